@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the optimised program and runs the benchmark (not part of the tests).
+# Extra arguments go to the benchmark, e.g. ./bench.sh --benchmark_filter=RenderFrame
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+
+relcam_install_dependencies
+relcam_build "$RELCAM_ROOT/build" Release
+"$RELCAM_ROOT/build/bench/relcam-bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true "$@"

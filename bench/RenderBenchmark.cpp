@@ -1,0 +1,107 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+
+#include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "imaging/ReferenceRenderer.h"
+
+namespace relcam {
+namespace {
+
+using namespace geometry;
+
+// The state of a typical mid-run frame: 0.80 c, distance 40, shift 500.
+constexpr double kSpeed = 0.80;
+constexpr int kDistance = 40;
+constexpr int kShift = 500;
+
+RenderState BenchState() {
+    RenderState state;
+    state.speedRatio = kSpeed;
+    state.lorentzFactor = LorentzFactor(kSpeed);
+    state.cameraDistance = kDistance;
+    state.cameraTime = CameraTimeForShift(kShift, state.speedRatio, state.lorentzFactor);
+    return state;
+}
+
+Raster StripedObject() {
+    constexpr int kStripe = 10;
+    Raster picture(kObjectWidth, kObjectHeight, colours::kWhite);
+    for (int y = 0; y < kObjectHeight; ++y)
+        for (int x = 0; x < kObjectWidth; x += kStripe) picture.SetPixel(x, y, colours::kBlack);
+    return picture;
+}
+
+struct Fixture {
+    Raster background{kFrameWidth, kFrameHeight, colours::kWhite};
+    Raster object = StripedObject();
+    Raster frame{kFrameWidth, kFrameHeight};
+    RenderState state = BenchState();
+};
+
+void SetFrameCounters(benchmark::State& state) {
+    state.counters["pixels/s"] = benchmark::Counter(
+        static_cast<double>(kObjectWidth) * (kLastObjectRow - kFirstObjectRow + 1),
+        benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        ClearToBackground(f.frame, f.background);
+        RenderFrame(f.frame, f.object, f.state);
+        benchmark::DoNotOptimize(f.frame.Words());
+        benchmark::ClobberMemory();
+    }
+    SetFrameCounters(state);
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderFrameReference(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        ClearToBackground(f.frame, f.background);
+        RenderFrameReference(f.frame, f.object, f.state);
+        benchmark::DoNotOptimize(f.frame.Words());
+        benchmark::ClobberMemory();
+    }
+    SetFrameCounters(state);
+}
+BENCHMARK(BM_RenderFrameReference)->Unit(benchmark::kMicrosecond);
+
+// What no exact renderer can beat: the background copy plus one write per
+// object pixel to columns known in advance (here those of the real frame).
+void BM_FrameFloor(benchmark::State& state) {
+    Fixture f;
+    constexpr int kRows = kLastObjectRow - kFirstObjectRow + 1;
+    static std::array<std::array<std::int32_t, kObjectWidth>, kRows> columns;
+    for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j)
+        for (int i = 1; i <= kObjectWidth; ++i)
+            columns[j - kFirstObjectRow][i - 1] = static_cast<std::int32_t>(
+                kCameraColumn - RoundHalfEven(ApparentPosition(
+                                    i, j - kCameraRow, f.state.cameraTime, f.state.speedRatio,
+                                    f.state.lorentzFactor, f.state.cameraDistance)));
+    for (auto _ : state) {
+        ClearToBackground(f.frame, f.background);
+        for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j) {
+            const Raster::Word* source = f.object.Row(j);
+            Raster::Word* target = f.frame.Row(j);
+            const auto& row = columns[j - kFirstObjectRow];
+            for (int k = 0; k < kObjectWidth; ++k) {
+                const auto column = static_cast<std::uint32_t>(row[k]);
+                if (column < static_cast<std::uint32_t>(kFrameWidth))
+                    target[column] = source[kObjectWidth - 1 - k];
+            }
+        }
+        benchmark::DoNotOptimize(f.frame.Words());
+        benchmark::ClobberMemory();
+    }
+    SetFrameCounters(state);
+}
+BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace relcam

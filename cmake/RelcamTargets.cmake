@@ -1,0 +1,55 @@
+# Shared helpers for every relcam target.
+
+# Warnings are errors on our own code only; third-party headers come in as
+# system includes and stay out of it.
+function(relcam_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# The layers below the window are standard C++ only. Qt headers are not on
+# their include path, so a stray Qt include already fails to compile; this
+# check also names the offending file at configure time.
+function(relcam_forbid_qt target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  file(GLOB headers "${source_dir}/*.h")
+  foreach(file IN LISTS sources headers)
+    if(NOT IS_ABSOLUTE "${file}")
+      set(file "${source_dir}/${file}")
+    endif()
+    file(STRINGS "${file}" qt_lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+    if(qt_lines)
+      message(FATAL_ERROR "${target} must not use Qt: ${file}: ${qt_lines}")
+    endif()
+  endforeach()
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(lib MATCHES "^Qt")
+      message(FATAL_ERROR "${target} must not link Qt (${lib})")
+    endif()
+  endforeach()
+endfunction()
+
+# relcam_add_test(NAME <name> SOURCES <files...> LIBRARIES <libs...> [QT])
+# Registers one test executable with CTest. GoogleTest executables get
+# gtest_main; QT tests are Qt Test executables run on the offscreen platform
+# with a fixed 1920x1080 virtual screen.
+function(relcam_add_test)
+  cmake_parse_arguments(ARG "QT" "NAME;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  relcam_set_warnings(${ARG_NAME})
+  if(ARG_QT)
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen-1920x1080.json;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+      TIMEOUT ${ARG_TIMEOUT})
+  else()
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
+endfunction()

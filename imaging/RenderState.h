@@ -1,0 +1,13 @@
+#pragma once
+
+namespace relcam {
+
+// The part of the simulation state a frame depends on.
+struct RenderState {
+    double speedRatio = 0.0;     // beta = v/c, 0.10..0.99
+    double lorentzFactor = 0.0;  // gamma for speedRatio
+    int cameraDistance = 0;      // pixels, 0..500
+    int cameraTime = 0;          // pixels of light travel, 0..10149
+};
+
+}  // namespace relcam

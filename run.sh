@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the optimised program and starts it.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+
+relcam_install_dependencies
+relcam_build "$RELCAM_ROOT/build" Release
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "  To run without a screen: xvfb-run -a -s \"-screen 0 1920x1080x24\" $RELCAM_ROOT/build/ui/relcam" >&2
+  exit 1
+fi
+exec "$RELCAM_ROOT/build/ui/relcam" "$@"

@@ -1,0 +1,45 @@
+# Shared set-up for run.sh, test.sh and bench.sh: installs whatever of the
+# build and test dependencies is missing (Debian 12 packages), then offers
+# a configure-and-build helper. Sourced, not run.
+
+RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Compiler, build tools, Qt 6 Widgets (+ SVG for the picture generator),
+# the test and benchmark frameworks, the window font's metric-compatible
+# substitute, and the validators for the desktop files.
+RELCAM_PACKAGES=(
+  g++ make cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation
+  desktop-file-utils appstream
+)
+
+relcam_install_dependencies() {
+  local missing=()
+  local package
+  for package in "${RELCAM_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  if [ "${#missing[@]}" -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+}
+
+# relcam_build <build-dir> <build-type> [extra cmake arguments...]
+relcam_build() {
+  local build_dir="$1" build_type="$2"
+  shift 2
+  cmake -S "$RELCAM_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@"
+  cmake --build "$build_dir" --parallel "$(nproc)"
+}
