@@ -72,6 +72,18 @@ void BM_RenderFrameReference(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrameReference)->Unit(benchmark::kMicrosecond);
 
+// The background copy alone (1500 x 300 x 4 bytes = 1.8 MB), which every
+// frame starts with.
+void BM_ClearToBackground(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        ClearToBackground(f.frame, f.background);
+        benchmark::DoNotOptimize(f.frame.Words());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ClearToBackground)->Unit(benchmark::kMicrosecond);
+
 // What no exact renderer can beat: the background copy plus one write per
 // object pixel to columns known in advance (here those of the real frame).
 void BM_FrameFloor(benchmark::State& state) {
