@@ -1,0 +1,209 @@
+#include "simulation/Simulation.h"
+
+#include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "imaging/RenderState.h"
+
+namespace relcam {
+
+Simulation::Simulation(SimulationView& view, const SimulationClock& clock, const Raster& background,
+                       const Raster& objectPicture)
+    : view_(view),
+      clock_(clock),
+      background_(background),
+      objectPicture_(objectPicture),
+      frameBitmap_(geometry::kFrameWidth, geometry::kFrameHeight) {
+    state_.stepWidth = SimulationState::kDefaultStepWidth;
+    state_.stopRequested = false;
+    ClearToBackground(frameBitmap_, background_);
+}
+
+void Simulation::StartRun() {
+    state_.stopRequested = false;
+    state_.paused = false;
+    view_.SetManualShiftPosition(0);
+    state_.objectShift = 0;
+    if (running_) {
+        // Called from the running loop's event pump: a loop nested here
+        // would grow the stack with every click. The running loop picks up
+        // the shift 0 set above instead.
+        ++restartCount_;
+        return;
+    }
+    running_ = true;
+    RunLoop();
+    running_ = false;
+}
+
+void Simulation::RunLoop() {
+    do {
+        const std::uint64_t restartsAtFrameStart = restartCount_;
+        BeginFrame();
+        ClearToBackground(frameBitmap_, background_);
+        ReadControls();
+        state_.objectShift += state_.stepWidth;
+        ComputeCameraTime();
+        view_.MoveRestView(state_.objectShift);
+        RenderObjectPass();
+        PresentFrame();
+        if (state_.stopRequested) {
+            return;
+        }
+        if (restartCount_ == restartsAtFrameStart) {
+            view_.PumpEvents();
+            WaitBeforeNextFrame(restartsAtFrameStart);
+        }
+        // The test follows the frame, so the first frame beyond the end is
+        // still shown.
+    } while (!RunEnds());
+}
+
+void Simulation::WaitBeforeNextFrame(std::uint64_t restartsAtFrameStart) {
+    while (!RunInterrupted(restartsAtFrameStart)) {
+        const TimePoint now = clock_.Now();
+        if (state_.paused) {
+            view_.WaitForEvents(now + kPausedWaitSpan);
+        } else if (now < frameDeadline_) {
+            view_.WaitForEvents(frameDeadline_);
+        } else {
+            return;
+        }
+    }
+}
+
+// End, restart and Reset (which parks the shift) each make waiting out the
+// current frame pointless.
+bool Simulation::RunInterrupted(std::uint64_t restartsAtFrameStart) const {
+    return state_.stopRequested || restartCount_ != restartsAtFrameStart ||
+           state_.objectShift == kParkingShift;
+}
+
+bool Simulation::RunEnds() const {
+    return state_.objectShift > kEndOfRunShift || state_.stopRequested;
+}
+
+void Simulation::Pause() {
+    state_.paused = true;
+    view_.ShowPauseButton(false);
+}
+
+void Simulation::Continue() {
+    state_.paused = false;
+    view_.ShowPauseButton(true);
+}
+
+void Simulation::ResetButton() {
+    state_.objectShift = kParkingShift;
+    view_.PumpEvents();
+    if (state_.stopRequested) {
+        // The window is closing: leave it alone, and keep the shift parked
+        // so that a running loop ends too.
+        return;
+    }
+    ResetSimulation();
+    state_.objectShift = kParkingShift;
+    view_.ShowPauseButton(true);
+}
+
+void Simulation::ResetSimulation() {
+    view_.SetManualShiftPosition(0);
+    state_.stopRequested = false;
+    state_.paused = false;
+    view_.MoveRestView(0);
+    state_.objectShift = 0;
+    BeginFrame();
+    ClearToBackground(frameBitmap_, background_);
+    ReadControls();
+    // At shift 0 the object's leading column is abreast of the camera at
+    // time 0; no division needed.
+    state_.cameraTime = state_.objectShift;
+    state_.lorentzFactor = LorentzFactor(state_.speedRatio);
+    RenderObjectPass();
+    PresentFrame();
+}
+
+void Simulation::ComputeAtShift() {
+    state_.stopRequested = false;
+    state_.paused = false;
+    state_.objectShift = view_.ManualShiftPosition();
+    BeginFrame();
+    ClearToBackground(frameBitmap_, background_);
+    ReadControls();
+    ComputeCameraTime();
+    RenderObjectPass();
+    PresentFrame();
+}
+
+void Simulation::RequestEnd() {
+    state_.paused = false;
+    state_.stopRequested = true;
+}
+
+void Simulation::PresentFrame() {
+    const std::uint64_t restartsBeforePump = restartCount_;
+    view_.PumpEvents();
+    // After an end request the window may be gone; after a restart
+    // FrameBitmap still holds a frame of the interrupted run.
+    if (state_.stopRequested || restartCount_ != restartsBeforePump) {
+        return;
+    }
+    view_.PaintFrame();
+}
+
+void Simulation::SetSpeedRatio(double speedRatio) {
+    state_.speedRatio = speedRatio;
+}
+
+void Simulation::SetCameraDistance(int cameraDistance) {
+    state_.cameraDistance = cameraDistance;
+}
+
+void Simulation::SetStepWidth(int stepWidth) {
+    state_.stepWidth = stepWidth;
+}
+
+void Simulation::SetFramePeriod(std::chrono::nanoseconds period) {
+    framePeriod_ = period;
+}
+
+const SimulationState& Simulation::State() const {
+    return state_;
+}
+
+const Raster& Simulation::FrameBitmap() const {
+    return frameBitmap_;
+}
+
+bool Simulation::IsRunning() const {
+    return running_;
+}
+
+// Every computed frame, also one computed by hand during a run, stays on
+// screen for at least the frame period counted from here.
+void Simulation::BeginFrame() {
+    frameDeadline_ = clock_.Now() + framePeriod_;
+}
+
+void Simulation::ReadControls() {
+    state_.speedRatio = view_.SpeedPosition() / kSpeedPositionsPerLightSpeed;
+    state_.cameraDistance = view_.DistancePosition();
+}
+
+// gamma always belongs to the speed just read, and the camera time to both.
+void Simulation::ComputeCameraTime() {
+    state_.lorentzFactor = LorentzFactor(state_.speedRatio);
+    state_.cameraTime =
+        CameraTimeForShift(state_.objectShift, state_.speedRatio, state_.lorentzFactor);
+}
+
+void Simulation::RenderObjectPass() {
+    RenderState renderState;
+    renderState.speedRatio = state_.speedRatio;
+    renderState.lorentzFactor = state_.lorentzFactor;
+    renderState.cameraDistance = state_.cameraDistance;
+    renderState.cameraTime = state_.cameraTime;
+    RenderFrame(frameBitmap_, objectPicture_, renderState);
+}
+
+}  // namespace relcam

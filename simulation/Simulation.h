@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "imaging/Raster.h"
+#include "simulation/SimulationClock.h"
+#include "simulation/SimulationState.h"
+#include "simulation/SimulationView.h"
+
+namespace relcam {
+
+// Run control: owns the simulation state and FrameBitmap and carries out
+// the operations behind the window's buttons. Everything runs on the
+// window's event thread; the operations re-enter through the view's event
+// pump, and the animation loop sees their changes at its next step.
+//
+// The loop never nests: Start during a run restarts the running loop from
+// shift 0. Each frame of a run stays on screen for at least the frame
+// period; the rest of the period, and all of a pause, is spent blocked in
+// the view's WaitForEvents, so the controls stay live without spinning.
+class Simulation {
+  public:
+    // About one display refresh at 60 Hz: the shortest time a frame of a
+    // run stays on screen, its computing time included.
+    static constexpr std::chrono::nanoseconds kDefaultFramePeriod{16'666'667};
+
+    // A run ends after the first frame whose shift exceeds this (pixels).
+    static constexpr int kEndOfRunShift = 1000;
+    // Reset leaves this shift behind: beyond the end of a run, so a
+    // running loop ends at its next check.
+    static constexpr int kParkingShift = 1800;
+    // The speed bar's position is v/c in hundredths.
+    static constexpr double kSpeedPositionsPerLightSpeed = 100.0;
+    // While paused the loop sleeps until the next event; this deadline
+    // only bounds one wait and is far enough never to matter. Kept finite
+    // so a view may convert the remaining time to milliseconds in an int.
+    static constexpr std::chrono::hours kPausedWaitSpan{1};
+
+    // `background` (1500 x 300) and `objectPicture` (410 x 300) are owned by
+    // the window and outlive the simulation; the object picture may be
+    // overwritten in place when the user picks another object. Sets the
+    // step width to 10 and fills FrameBitmap from the background.
+    Simulation(SimulationView& view, const SimulationClock& clock, const Raster& background,
+               const Raster& objectPicture);
+
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    void StartRun();
+    void Pause();
+    void Continue();
+    void ResetButton();
+    void ResetSimulation();
+    void ComputeAtShift();
+    void RequestEnd();
+    void PresentFrame();
+
+    // Control changes; they take effect with the next frame.
+    void SetSpeedRatio(double speedRatio);
+    void SetCameraDistance(int cameraDistance);
+    void SetStepWidth(int stepWidth);
+
+    void SetFramePeriod(std::chrono::nanoseconds period);
+
+    const SimulationState& State() const;
+    const Raster& FrameBitmap() const;
+    bool IsRunning() const;
+
+  private:
+    using TimePoint = SimulationClock::TimePoint;
+
+    void RunLoop();
+    void BeginFrame();
+    void ReadControls();
+    void ComputeCameraTime();
+    void RenderObjectPass();
+    void WaitBeforeNextFrame(std::uint64_t restartsAtFrameStart);
+    bool RunInterrupted(std::uint64_t restartsAtFrameStart) const;
+    bool RunEnds() const;
+
+    SimulationView& view_;
+    const SimulationClock& clock_;
+    const Raster& background_;
+    const Raster& objectPicture_;
+
+    SimulationState state_;
+    Raster frameBitmap_;
+
+    std::chrono::nanoseconds framePeriod_ = kDefaultFramePeriod;
+    // The earliest time the run may paint its next frame: the start of the
+    // last frame computed plus the frame period.
+    TimePoint frameDeadline_{};
+    bool running_ = false;
+    // Counts the restarts by Start during a run; a loop step that sees it
+    // change drops its frame and carries on from the new shift 0.
+    std::uint64_t restartCount_ = 0;
+};
+
+}  // namespace relcam

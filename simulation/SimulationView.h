@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+
+namespace relcam {
+
+// What the run control needs of the window. The window implements it;
+// tests implement it with a scripted fake. Every call happens on the
+// window's event thread, and PumpEvents/WaitForEvents may run any other
+// handler nested inside them.
+class SimulationView {
+  public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    virtual ~SimulationView() = default;
+
+    // Scroll bar positions: speed 10..99 (v/c in hundredths), camera
+    // distance 0..500 pixels, hand-set shift 0..1000 pixels.
+    virtual int SpeedPosition() const = 0;
+    virtual int DistancePosition() const = 0;
+    virtual int ManualShiftPosition() const = 0;
+
+    // Moves the hand-shift bar; when the value changes its change handler
+    // runs, as after a user's change.
+    virtual void SetManualShiftPosition(int position) = 0;
+
+    // Puts the rest-view picture at this horizontal position (Left).
+    virtual void MoveRestView(int left) = 0;
+
+    // Shows "Pause" (pauseShown) or "Weiter" in their shared place.
+    virtual void ShowPauseButton(bool pauseShown) = 0;
+
+    // Paints FrameBitmap into the frame view now, without waiting for a
+    // paint event.
+    virtual void PaintFrame() = 0;
+
+    // Handles every pending window event once, then returns.
+    virtual void PumpEvents() = 0;
+
+    // Blocks until at least one event has been handled or the deadline
+    // has passed, whichever comes first.
+    virtual void WaitForEvents(TimePoint deadline) = 0;
+};
+
+}  // namespace relcam

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include "imaging/ApparentPositionModel.h"
+#include "tests/simulation/SimulationRig.h"
+
+namespace relcam::testing {
+namespace {
+
+int CameraTimeAt(int speedPosition, int objectShift) {
+    const double speedRatio = speedPosition / Simulation::kSpeedPositionsPerLightSpeed;
+    return CameraTimeForShift(objectShift, speedRatio, LorentzFactor(speedRatio));
+}
+
+TEST(SimulationConstruction, StartsIdleWithTheBackgroundAndLeavesTheViewAlone) {
+    SimulationRig rig;
+
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.background);
+    EXPECT_EQ(rig.sim.State().stepWidth, 10);
+    EXPECT_FALSE(rig.sim.State().stopRequested);
+    EXPECT_FALSE(rig.sim.IsRunning());
+    EXPECT_EQ(rig.view.pumpCount, 0);
+    EXPECT_TRUE(rig.view.frames.empty());
+}
+
+// --- A whole run ----------------------------------------------------------
+
+struct StepCase {
+    std::string name;
+    int stepWidth;
+    std::size_t frames;
+    int lastShift;
+};
+
+void PrintTo(const StepCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class StepWidthRunTest : public ::testing::TestWithParam<StepCase> {
+  protected:
+    SimulationRig rig;
+};
+
+TEST_P(StepWidthRunTest, ShowsEveryStepUpToTheFirstShiftBeyondTheEnd) {
+    const StepCase& run = GetParam();
+    rig.view.manualShiftPosition = 300;
+    rig.sim.SetStepWidth(run.stepWidth);
+
+    rig.sim.StartRun();
+
+    ASSERT_EQ(rig.view.frames.size(), run.frames);
+    EXPECT_EQ(rig.view.frames.back().objectShift, run.lastShift);
+    for (std::size_t i = 0; i < rig.view.frames.size(); ++i) {
+        const PaintedFrame& frame = rig.view.frames[i];
+        const int shift = static_cast<int>(i + 1) * run.stepWidth;
+        ASSERT_EQ(frame.objectShift, shift) << "frame " << i;
+        ASSERT_EQ(frame.restViewLeft, shift) << "frame " << i;
+        ASSERT_EQ(frame.cameraTime, CameraTimeAt(80, shift)) << "frame " << i;
+    }
+    EXPECT_EQ(rig.view.manualShiftPosition, 0);
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(80, 40, run.lastShift));
+    EXPECT_FALSE(rig.sim.IsRunning());
+    // Unpaced and never paused: one pump to present each frame, one after.
+    EXPECT_EQ(rig.view.pumpCount, 2 * static_cast<int>(run.frames));
+    EXPECT_EQ(rig.view.waitCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepWidths, StepWidthRunTest,
+                         ::testing::Values(StepCase{"Step1", 1, 1001, 1001},
+                                           StepCase{"Step2", 2, 501, 1002},
+                                           StepCase{"Step5", 5, 201, 1005},
+                                           StepCase{"Step10", 10, 101, 1010},
+                                           StepCase{"Step20", 20, 51, 1020}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SimulationRun, ControlChangesDuringARunTakeEffectWithTheNextFrame) {
+    SimulationRig rig;
+    rig.view.AfterFrame(3, EventSite::kPump, [&] {
+        rig.view.speedPosition = 50;
+        rig.view.distancePosition = 200;
+        rig.sim.SetStepWidth(20);
+    });
+
+    rig.sim.StartRun();
+
+    const auto& frames = rig.view.frames;
+    ASSERT_EQ(frames.size(), 52u);
+    EXPECT_EQ(frames[2].objectShift, 30);
+    EXPECT_DOUBLE_EQ(frames[2].speedRatio, 0.8);
+    EXPECT_EQ(frames[2].cameraDistance, 40);
+    EXPECT_EQ(frames[3].objectShift, 50);
+    EXPECT_DOUBLE_EQ(frames[3].speedRatio, 0.5);
+    EXPECT_EQ(frames[3].cameraDistance, 200);
+    EXPECT_EQ(frames[3].cameraTime, CameraTimeAt(50, 50));
+    EXPECT_NE(frames[3].cameraTime, CameraTimeAt(80, 50));
+    EXPECT_EQ(frames.back().objectShift, 1010);
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(50, 200, 1010));
+}
+
+TEST(SimulationRun, PauseWhileIdleLeavesWeiterShownThroughTheNextRun) {
+    SimulationRig rig;
+    rig.sim.Pause();
+    ASSERT_FALSE(rig.view.pauseShown);
+
+    rig.sim.StartRun();
+
+    ASSERT_EQ(rig.view.frames.size(), 101u);
+    for (const PaintedFrame& frame : rig.view.frames) {
+        ASSERT_FALSE(frame.pauseShown);
+    }
+    EXPECT_FALSE(rig.sim.State().paused);
+    EXPECT_EQ(rig.view.waitsWhilePaused, 0);
+}
+
+// --- Reset and the picture for a hand-set shift ---------------------------
+
+TEST(SimulationSinglePicture, ResetShowsShiftZeroAndReleasesPauseAndEnd) {
+    SimulationRig rig;
+    rig.view.SetManualShiftPosition(700);
+    rig.sim.Pause();
+    rig.sim.RequestEnd();
+
+    rig.sim.ResetSimulation();
+
+    ASSERT_EQ(rig.view.frames.size(), 1u);
+    EXPECT_EQ(rig.view.frames[0].objectShift, 0);
+    EXPECT_EQ(rig.view.frames[0].cameraTime, 0);
+    EXPECT_EQ(rig.view.manualShiftPosition, 0);
+    EXPECT_EQ(rig.view.restViewLeft, 0);
+    EXPECT_FALSE(rig.sim.State().paused);
+    EXPECT_FALSE(rig.sim.State().stopRequested);
+    EXPECT_DOUBLE_EQ(rig.sim.State().lorentzFactor, LorentzFactor(0.8));
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(80, 40, 0));
+}
+
+TEST(SimulationSinglePicture, ComputeAtShiftZeroGivesTheResetFrame) {
+    SimulationRig rig;
+    rig.sim.ResetSimulation();
+    const Raster resetFrame = rig.sim.FrameBitmap();
+    rig.view.manualShiftPosition = 400;
+    rig.sim.ComputeAtShift();
+    ASSERT_NE(rig.sim.FrameBitmap(), resetFrame);
+
+    rig.view.manualShiftPosition = 0;
+    rig.sim.ComputeAtShift();
+
+    EXPECT_EQ(rig.sim.State().cameraTime, 0);
+    EXPECT_EQ(rig.sim.FrameBitmap(), resetFrame);
+}
+
+TEST(SimulationSinglePicture, ComputeAtShiftComposesTheHandSetShiftFromTheBars) {
+    SimulationRig rig;
+    rig.view.speedPosition = 57;
+    rig.view.distancePosition = 250;
+    rig.view.manualShiftPosition = 300;
+
+    rig.sim.ComputeAtShift();
+
+    ASSERT_EQ(rig.view.frames.size(), 1u);
+    EXPECT_EQ(rig.view.frames[0].objectShift, 300);
+    EXPECT_EQ(rig.view.frames[0].cameraTime, CameraTimeAt(57, 300));
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(57, 250, 300));
+}
+
+TEST(SimulationSinglePicture, AfterARunTheUntouchedBarGivesShiftZeroAndTheRestViewStays) {
+    SimulationRig rig;
+    rig.sim.StartRun();
+
+    rig.sim.ComputeAtShift();
+
+    EXPECT_EQ(rig.view.frames.back().objectShift, 0);
+    EXPECT_EQ(rig.view.frames.back().cameraTime, 0);
+    EXPECT_EQ(rig.view.restViewLeft, 1010);
+}
+
+}  // namespace
+}  // namespace relcam::testing
