@@ -1,0 +1,171 @@
+#include "tools/RenderArguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace relcam {
+namespace {
+
+using Outcome = RenderArguments::Outcome;
+using Format = RenderArguments::OutputFormat;
+
+RenderArguments Parse(std::vector<std::string_view> arguments) {
+    return RenderArguments::Parse(arguments);
+}
+
+// Every option at its place; `replace` swaps one "--name value" pair.
+std::vector<std::string_view> Complete() {
+    return {"--object", "bike",    "--speed", "0.80",  "--distance",
+            "40",       "--shift", "500",     "--out", "frame.png"};
+}
+
+TEST(RenderArgumentsTest, ReadsACompleteCommandLine) {
+    const RenderArguments parsed = Parse(Complete());
+    ASSERT_EQ(parsed.GetOutcome(), Outcome::kRender) << parsed.Error();
+    EXPECT_EQ(parsed.Object(), "bike");
+    EXPECT_EQ(parsed.SpeedHundredths(), 80);
+    EXPECT_EQ(parsed.SpeedRatio(), 80 / 100.0) << "the same double as the speed scroll bar gives";
+    EXPECT_EQ(parsed.CameraDistance(), 40);
+    EXPECT_EQ(parsed.ObjectShift(), 500);
+    EXPECT_EQ(parsed.OutputPath(), "frame.png");
+    EXPECT_EQ(parsed.Format(), Format::kPng);
+}
+
+TEST(RenderArgumentsTest, AcceptsEqualsFormInAnyOrder) {
+    const RenderArguments parsed = Parse({"--out=dir/x.PPM", "--shift=0", "--distance=500",
+                                          "--speed=.9", "--object=./my picture.png"});
+    ASSERT_EQ(parsed.GetOutcome(), Outcome::kRender) << parsed.Error();
+    EXPECT_EQ(parsed.Object(), "./my picture.png");
+    EXPECT_EQ(parsed.SpeedHundredths(), 90);
+    EXPECT_EQ(parsed.CameraDistance(), 500);
+    EXPECT_EQ(parsed.ObjectShift(), 0);
+    EXPECT_EQ(parsed.Format(), Format::kPpm);
+}
+
+struct GoodValue {
+    std::string name;
+    std::string_view option;
+    std::string_view value;
+    int expected;  // speed in hundredths, or the integer
+};
+
+class RenderArgumentsRangeTest : public testing::TestWithParam<GoodValue> {};
+
+TEST_P(RenderArgumentsRangeTest, AcceptsTheValue) {
+    std::vector<std::string_view> arguments = Complete();
+    const auto at = std::find(arguments.begin(), arguments.end(), GetParam().option);
+    *(at + 1) = GetParam().value;
+    const RenderArguments parsed = Parse(arguments);
+    ASSERT_EQ(parsed.GetOutcome(), Outcome::kRender) << parsed.Error();
+    const int actual = GetParam().option == "--speed"      ? parsed.SpeedHundredths()
+                       : GetParam().option == "--distance" ? parsed.CameraDistance()
+                                                           : parsed.ObjectShift();
+    EXPECT_EQ(actual, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, RenderArgumentsRangeTest,
+                         testing::Values(GoodValue{"SlowestSpeed", "--speed", "0.10", 10},
+                                         GoodValue{"FastestSpeed", "--speed", "0.99", 99},
+                                         GoodValue{"OneDecimal", "--speed", "0.5", 50},
+                                         GoodValue{"NearestDistance", "--distance", "0", 0},
+                                         GoodValue{"FarthestDistance", "--distance", "500", 500},
+                                         GoodValue{"LastShiftOfARun", "--shift", "1020", 1020}),
+                         [](const testing::TestParamInfo<GoodValue>& info) {
+                             return info.param.name;
+                         });
+
+struct BadLine {
+    std::string name;
+    std::vector<std::string_view> arguments;
+    std::string message;  // part of the one-line error
+};
+
+class RenderArgumentsErrorTest : public testing::TestWithParam<BadLine> {};
+
+TEST_P(RenderArgumentsErrorTest, NamesTheProblemAndTheAcceptedValues) {
+    const RenderArguments parsed = Parse(GetParam().arguments);
+    ASSERT_EQ(parsed.GetOutcome(), Outcome::kError);
+    EXPECT_NE(parsed.Error().find(GetParam().message), std::string::npos) << parsed.Error();
+    EXPECT_EQ(parsed.Error().find('\n'), std::string::npos) << "one line";
+}
+
+std::vector<std::string_view> With(std::string_view option, std::string_view value) {
+    std::vector<std::string_view> arguments = Complete();
+    *(std::find(arguments.begin(), arguments.end(), option) + 1) = value;
+    return arguments;
+}
+
+std::vector<std::string_view> Without(std::string_view option) {
+    std::vector<std::string_view> arguments = Complete();
+    const auto at = std::find(arguments.begin(), arguments.end(), option);
+    arguments.erase(at, at + 2);
+    return arguments;
+}
+
+std::vector<std::string_view> Plus(std::vector<std::string_view> extra) {
+    std::vector<std::string_view> arguments = Complete();
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, RenderArgumentsErrorTest,
+    testing::Values(
+        BadLine{
+            "Nothing",
+            {},
+            "missing option --object: bike, car, rods-vertical, ufo, rods-horizontal or a 410x300"},
+        BadLine{"UnknownOption", Plus({"--zoom", "2"}),
+                "unknown option \"--zoom\"; options are --object"},
+        BadLine{"StrayArgument", Plus({"extra"}), "unexpected argument \"extra\""},
+        BadLine{"HelpWithOthers", Plus({"--help"}), "--help takes no other options"},
+        BadLine{"RepeatedOption", Plus({"--speed", "0.5"}), "--speed is given twice"},
+        BadLine{"MissingSpeed", Without("--speed"),
+                "missing option --speed: a number from 0.10 to 0.99"},
+        BadLine{"MissingOut", Without("--out"),
+                "missing option --out: a file name ending in .png, .bmp or .ppm"},
+        BadLine{"ValueMissingAtEnd",
+                {"--object", "bike", "--speed"},
+                "--speed needs a value: a number from 0.10"},
+        BadLine{
+            "ValueMissingBeforeOption", {"--speed", "--distance", "4"}, "--speed needs a value"},
+        BadLine{"EmptyObject", With("--object", ""), "--object must be bike, car"},
+        BadLine{
+            "SpeedTooLow", With("--speed", "0.09"),
+            "--speed must be a number from 0.10 to 0.99 with at most two decimals, not \"0.09\""},
+        BadLine{"SpeedOfLight", With("--speed", "1"), "not \"1\""},
+        BadLine{"SpeedThreeDecimals", With("--speed", "0.805"),
+                "at most two decimals, not \"0.805\""},
+        BadLine{"SpeedWithComma", With("--speed", "0,8"), "not \"0,8\""},
+        BadLine{"SpeedNegative", With("--speed", "-0.5"), "not \"-0.5\""},
+        BadLine{"SpeedExponent", With("--speed", "8e-1"), "not \"8e-1\""},
+        BadLine{"SpeedTrailingPoint", With("--speed", "0."), "not \"0.\""},
+        BadLine{"SpeedText", With("--speed", "fast"), "not \"fast\""},
+        BadLine{"DistanceFraction", With("--distance", "40.5"),
+                "--distance must be an integer from 0 to 500, not \"40.5\""},
+        BadLine{"DistanceTooFar", With("--distance", "501"), "from 0 to 500, not \"501\""},
+        BadLine{"DistanceNegative", With("--distance", "-1"), "not \"-1\""},
+        BadLine{"DistanceHuge", With("--distance", "99999999999"), "not \"99999999999\""},
+        BadLine{"ShiftPastTheRun", With("--shift", "1021"),
+                "--shift must be an integer from 0 to 1020, not \"1021\""},
+        BadLine{"ShiftPlusSign", With("--shift", "+5"), "not \"+5\""},
+        BadLine{"OutUnknownFormat", With("--out", "frame.jpg"),
+                "--out must be a file name ending in .png, .bmp or .ppm, not \"frame.jpg\""},
+        BadLine{"OutNoExtension", With("--out", "frame"), "not \"frame\""},
+        BadLine{"OutDotInFolderOnly", With("--out", "a.png/frame"), "not \"a.png/frame\""},
+        BadLine{"OutOnlyExtension", With("--out", "out/.png"), "not \"out/.png\""}),
+    [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
+
+TEST(RenderArgumentsTest, HelpAloneAsksForTheUsage) {
+    EXPECT_EQ(Parse({"--help"}).GetOutcome(), Outcome::kHelp);
+    const std::string usage = RenderArguments::Usage();
+    for (const char* option : {"--object", "--speed", "--distance", "--shift", "--out", "0.10",
+                               "0.99", "500", "1020", ".png", ".bmp", ".ppm", "rods-horizontal"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace relcam
