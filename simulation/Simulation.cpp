@@ -175,6 +175,10 @@ const Raster& Simulation::FrameBitmap() const {
     return frameBitmap_;
 }
 
+const ComputedFrame& Simulation::LastComputedFrame() const {
+    return lastComputedFrame_;
+}
+
 bool Simulation::IsRunning() const {
     return running_;
 }
@@ -204,6 +208,7 @@ void Simulation::RenderObjectPass() {
     renderState.cameraDistance = state_.cameraDistance;
     renderState.cameraTime = state_.cameraTime;
     RenderFrame(frameBitmap_, objectPicture_, renderState);
+    lastComputedFrame_ = ComputedFrame{state_.objectShift, renderState};
 }
 
 }  // namespace relcam

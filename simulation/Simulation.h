@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "imaging/Raster.h"
+#include "simulation/ComputedFrame.h"
 #include "simulation/SimulationClock.h"
 #include "simulation/SimulationState.h"
 #include "simulation/SimulationView.h"
@@ -65,6 +66,7 @@ class Simulation {
 
     const SimulationState& State() const;
     const Raster& FrameBitmap() const;
+    const ComputedFrame& LastComputedFrame() const;
     bool IsRunning() const;
 
   private:
@@ -86,6 +88,7 @@ class Simulation {
 
     SimulationState state_;
     Raster frameBitmap_;
+    ComputedFrame lastComputedFrame_;
 
     std::chrono::nanoseconds framePeriod_ = kDefaultFramePeriod;
     // The earliest time the run may paint its next frame: the start of the

@@ -100,6 +100,29 @@ TEST(SimulationRun, ControlChangesDuringARunTakeEffectWithTheNextFrame) {
     EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(50, 200, 1010));
 }
 
+// The shared state moves on between frames (a new speed, Start's shift 0,
+// Reset's parking value); the record of the last computed frame keeps
+// describing the pixels in FrameBitmap.
+TEST(SimulationRun, LastComputedFrameDescribesFrameBitmapNotTheMovedOnState) {
+    SimulationRig rig;
+    rig.sim.SetStepWidth(20);
+    rig.view.AfterFrame(51, EventSite::kPump, [&] { rig.view.speedPosition = 50; });
+    rig.sim.StartRun();
+    rig.sim.SetSpeedRatio(0.5);
+
+    const ComputedFrame& last = rig.sim.LastComputedFrame();
+    EXPECT_EQ(last.objectShift, 1020);
+    EXPECT_DOUBLE_EQ(last.renderState.speedRatio, 0.8);
+    EXPECT_EQ(last.renderState.cameraTime, CameraTimeAt(80, 1020));
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(80, 40, 1020));
+
+    rig.sim.ResetButton();
+    EXPECT_EQ(rig.sim.State().objectShift, Simulation::kParkingShift);
+    EXPECT_EQ(rig.sim.LastComputedFrame().objectShift, 0);
+    EXPECT_EQ(rig.sim.LastComputedFrame().renderState.cameraTime, 0);
+    EXPECT_DOUBLE_EQ(rig.sim.LastComputedFrame().renderState.speedRatio, 0.5);
+}
+
 TEST(SimulationRun, PauseWhileIdleLeavesWeiterShownThroughTheNextRun) {
     SimulationRig rig;
     rig.sim.Pause();
