@@ -1,0 +1,78 @@
+#include "FormDriver.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "ui/PaintBox.h"
+
+namespace relcam::test {
+
+namespace {
+
+constexpr double kStartSpeedRatio = 0.8;
+constexpr int kStartDistance = 40;
+
+}  // namespace
+
+std::unique_ptr<TForm1> OpenForm(std::chrono::nanoseconds framePeriod) {
+    auto form = std::make_unique<TForm1>(framePeriod);
+    form->showMaximized();
+    if (!QTest::qWaitFor([&form] { return form->IsActivated(); })) {
+        return nullptr;
+    }
+    return form;
+}
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ClickIndicator(QRadioButton* radioButton) {
+    QStyleOptionButton option;
+    option.initFrom(radioButton);
+    const QRect indicator =
+        radioButton->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radioButton);
+    QTest::mouseClick(radioButton, Qt::LeftButton, Qt::NoModifier, indicator.center());
+}
+
+void ShowSimulation(TForm1& form) {
+    Click(form.Button7);
+}
+
+Raster FrameAtCameraTime(const Raster& objectPicture, int cameraTime) {
+    const Raster background(geometry::kFrameWidth, geometry::kFrameHeight);
+    Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
+    ClearToBackground(frame, background);
+    const RenderState state{kStartSpeedRatio, LorentzFactor(kStartSpeedRatio), kStartDistance,
+                            cameraTime};
+    RenderFrame(frame, objectPicture, state);
+    return frame;
+}
+
+Raster ResetFrame(const Raster& objectPicture) {
+    return FrameAtCameraTime(objectPicture, 0);
+}
+
+FrameRecorder::FrameRecorder(TForm1& form) : form_(form) {
+    form_.PaintBox1->installEventFilter(this);
+}
+
+bool FrameRecorder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_.PaintBox1 && event->type() == QEvent::Paint) {
+        const int shift = form_.State().objectShift;
+        if (shifts_.empty() || shifts_.back() != shift) {
+            shifts_.push_back(shift);
+        }
+    }
+    return false;
+}
+
+}  // namespace relcam::test

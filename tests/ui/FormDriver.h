@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "imaging/Raster.h"
+#include "ui/Unit1.h"
+
+class QAbstractButton;
+class QRadioButton;
+
+namespace relcam::test {
+
+// Frames follow each other as fast as they are computed.
+inline constexpr std::chrono::nanoseconds kNoFramePeriod{0};
+
+// A shown, maximised window whose start frame has been computed.
+std::unique_ptr<TForm1> OpenForm(std::chrono::nanoseconds framePeriod = kNoFramePeriod);
+
+// A left click in the middle of the button, as a user's.
+void Click(QAbstractButton* button);
+// A left click on the radio button's indicator.
+void ClickIndicator(QRadioButton* radioButton);
+// Leaves the info page: "Simulation".
+void ShowSimulation(TForm1& form);
+
+// Runs `action` at the event loop's next turn; inside a run, at its next
+// event pump.
+template <typename Action>
+void Soon(TForm1& form, Action action) {
+    QTimer::singleShot(0, &form, action);
+}
+
+// The frame that a reset shows for `objectPicture` at the start settings:
+// speed 0.80, distance 40, camera time 0.
+Raster ResetFrame(const Raster& objectPicture);
+// The frame for a hand-set shift at the start settings.
+Raster FrameAtCameraTime(const Raster& objectPicture, int cameraTime);
+
+// Records the object shift at every paint of the frame view, i.e. the
+// shift of every frame shown.
+class FrameRecorder : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit FrameRecorder(TForm1& form);
+
+    // The shifts of the frames painted, repeated paints of one frame
+    // counted once.
+    const std::vector<int>& Shifts() const { return shifts_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    TForm1& form_;
+    std::vector<int> shifts_;
+};
+
+}  // namespace relcam::test

@@ -1,0 +1,95 @@
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+
+#include "ui/FormSimulationView.h"
+
+using relcam::FormSimulationView;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Far enough away that reaching it means the wait ignored the event.
+constexpr std::chrono::seconds kFarDeadline{60};
+
+}  // namespace
+
+class FormSimulationViewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void pumpHandlesPendingEventsAndReturns();
+    void waitReturnsOnceAnEventIsHandled();
+    void waitPastItsDeadlineReturnsAtOnce();
+    void pauseAndContinueShareOnePlace_data();
+    void pauseAndContinueShareOnePlace();
+
+  private:
+    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<FormSimulationView> view_;
+    QPushButton* pause_ = nullptr;
+    QPushButton* resume_ = nullptr;
+};
+
+void FormSimulationViewTest::init() {
+    window_ = std::make_unique<QWidget>();
+    auto* speed = new QScrollBar(Qt::Horizontal, window_.get());
+    auto* distance = new QScrollBar(Qt::Horizontal, window_.get());
+    auto* shift = new QScrollBar(Qt::Horizontal, window_.get());
+    auto* picture = new QWidget(window_.get());
+    pause_ = new QPushButton(window_.get());
+    resume_ = new QPushButton(window_.get());
+    auto* frame = new QWidget(window_.get());
+    view_ = std::make_unique<FormSimulationView>(
+        FormSimulationView::Controls{speed, distance, shift, picture, pause_, resume_, frame});
+    window_->show();
+}
+
+void FormSimulationViewTest::cleanup() {
+    view_.reset();
+    window_.reset();
+}
+
+void FormSimulationViewTest::pumpHandlesPendingEventsAndReturns() {
+    bool handled = false;
+    QTimer::singleShot(0, [&handled] { handled = true; });
+    view_->PumpEvents();
+    QVERIFY(handled);
+}
+
+void FormSimulationViewTest::waitReturnsOnceAnEventIsHandled() {
+    bool handled = false;
+    QTimer::singleShot(0, [&handled] { handled = true; });
+    const Clock::time_point deadline = Clock::now() + kFarDeadline;
+    view_->WaitForEvents(deadline);
+    QVERIFY(handled);
+    QVERIFY(Clock::now() < deadline);
+}
+
+void FormSimulationViewTest::waitPastItsDeadlineReturnsAtOnce() {
+    // Nothing is pending; a wait that ignored its deadline would never end.
+    view_->WaitForEvents(Clock::now() - std::chrono::milliseconds(1));
+    view_->WaitForEvents(Clock::now() + std::chrono::milliseconds(1));
+}
+
+void FormSimulationViewTest::pauseAndContinueShareOnePlace_data() {
+    QTest::addColumn<bool>("pauseShown");
+    QTest::newRow("Pause") << true;
+    QTest::newRow("Weiter") << false;
+}
+
+void FormSimulationViewTest::pauseAndContinueShareOnePlace() {
+    QFETCH(bool, pauseShown);
+    view_->ShowPauseButton(pauseShown);
+    QCOMPARE(pause_->isVisible(), pauseShown);
+    QCOMPARE(resume_->isVisible(), !pauseShown);
+}
+
+QTEST_MAIN(FormSimulationViewTest)
+#include "FormSimulationViewTest.moc"

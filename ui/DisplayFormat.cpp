@@ -1,0 +1,41 @@
+#include "ui/DisplayFormat.h"
+
+#include <array>
+#include <charconv>
+
+namespace relcam {
+
+namespace {
+
+// "-d.dddddddddddddde-ddd": sign, kSignificantDigits digits, point,
+// exponent with its sign and up to three digits.
+constexpr std::size_t kScientificBufferSize = 32;
+
+// The double nearest to `value` rounded to kSignificantDigits significant
+// digits. Its shortest round-trip text has at most that many digits and is
+// exactly that rounding with trailing zeros dropped, because no two
+// decimals of 15 significant digits map to the same double.
+double RoundToSignificantDigits(double value) {
+    std::array<char, kScientificBufferSize> text{};
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific,
+                      DisplayFormat::kSignificantDigits - 1);
+    double rounded = value;
+    std::from_chars(text.data(), written.ptr, rounded);
+    return rounded;
+}
+
+}  // namespace
+
+QString DisplayFormat::SpeedText(double speedRatio, const QLocale& locale) {
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(RoundToSignificantDigits(speedRatio), 'f',
+                          QLocale::FloatingPointShortest);
+}
+
+QString DisplayFormat::DistanceText(int cameraDistance) {
+    return QString::number(cameraDistance);
+}
+
+}  // namespace relcam

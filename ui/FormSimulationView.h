@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTimer>
+
+#include "simulation/SimulationView.h"
+
+class QAbstractButton;
+class QScrollBar;
+class QWidget;
+
+namespace relcam {
+
+// The window's side of the run control: the simulation reads the scroll
+// bars, moves the rest-view picture, swaps "Pause" and "Weiter", paints the
+// frame view and pumps the application's event queue through it.
+class FormSimulationView final : public SimulationView {
+  public:
+    struct Controls {
+        QScrollBar* speed;
+        QScrollBar* distance;
+        QScrollBar* manualShift;
+        QWidget* restPicture;
+        QAbstractButton* pauseButton;
+        QAbstractButton* continueButton;
+        QWidget* frameView;
+    };
+
+    explicit FormSimulationView(const Controls& controls);
+
+    int SpeedPosition() const override;
+    int DistancePosition() const override;
+    int ManualShiftPosition() const override;
+    void SetManualShiftPosition(int position) override;
+    void MoveRestView(int left) override;
+    void ShowPauseButton(bool pauseShown) override;
+    void PaintFrame() override;
+    void PumpEvents() override;
+    void WaitForEvents(TimePoint deadline) override;
+
+  private:
+    Controls controls_;
+    // Wakes a wait at its deadline when no other event comes first; created
+    // once so that waiting allocates nothing.
+    QTimer deadlineTimer_;
+};
+
+}  // namespace relcam

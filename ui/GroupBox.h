@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QGroupBox>
+
+namespace relcam {
+
+// A group box drawn the classic way: an etched frame whose top line runs
+// through the middle of the caption, and the caption in the box's own font
+// and text colour (not emboldened by the style), blanks included, on the
+// box's background.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    GroupBox(const QString& title, QWidget* parent, int captionLeft);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int captionLeft_;
+};
+
+}  // namespace relcam
