@@ -48,27 +48,27 @@ void SetFrameCounters(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+using Renderer = void (*)(Raster&, const Raster&, const RenderState&);
+
+// Clear plus object pass plus marker, as every frame of a run.
+void RunRenderer(benchmark::State& state, Renderer render) {
     Fixture f;
     for (auto _ : state) {
         ClearToBackground(f.frame, f.background);
-        RenderFrame(f.frame, f.object, f.state);
+        render(f.frame, f.object, f.state);
         benchmark::DoNotOptimize(f.frame.Words());
         benchmark::ClobberMemory();
     }
     SetFrameCounters(state);
 }
+
+void BM_RenderFrame(benchmark::State& state) {
+    RunRenderer(state, &RenderFrame);
+}
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFrameReference(benchmark::State& state) {
-    Fixture f;
-    for (auto _ : state) {
-        ClearToBackground(f.frame, f.background);
-        RenderFrameReference(f.frame, f.object, f.state);
-        benchmark::DoNotOptimize(f.frame.Words());
-        benchmark::ClobberMemory();
-    }
-    SetFrameCounters(state);
+    RunRenderer(state, &RenderFrameReference);
 }
 BENCHMARK(BM_RenderFrameReference)->Unit(benchmark::kMicrosecond);
 
