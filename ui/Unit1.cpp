@@ -36,9 +36,6 @@ const QString kWindowCaption = QStringLiteral("Wie sehen relativistische Bewegun
 // down, not yet in the user's locale.
 const QString kInitialSpeedText = QStringLiteral("0,8");
 
-// Scroll-bar positions per unit of v/c.
-constexpr double kSpeedPositionsPerUnit = 100.0;
-
 // Step widths of the step group's buttons, in pixels per frame.
 constexpr int kStepWidthButton3 = 1;
 constexpr int kStepWidthButton4 = 2;
@@ -201,6 +198,10 @@ const SimulationState& TForm1::State() const {
 
 const Raster& TForm1::FrameBitmap() const {
     return simulation_->FrameBitmap();
+}
+
+const ComputedFrame& TForm1::LastComputedFrame() const {
+    return simulation_->LastComputedFrame();
 }
 
 bool TForm1::IsRunning() const {
@@ -463,7 +464,7 @@ void TForm1::Button8Click() {
 }
 
 void TForm1::ScrollBar1Change() {
-    simulation_->SetSpeedRatio(ScrollBar1->value() / kSpeedPositionsPerUnit);
+    simulation_->SetSpeedRatio(ScrollBar1->value() / Simulation::kSpeedPositionsPerLightSpeed);
     Edit1->setText(DisplayFormat::SpeedText(simulation_->State().speedRatio));
 }
 

@@ -47,6 +47,8 @@ class TForm1 : public QWidget {
 
     const SimulationState& State() const;
     const Raster& FrameBitmap() const;
+    // What FrameBitmap was last computed from.
+    const ComputedFrame& LastComputedFrame() const;
     bool IsRunning() const;
     // True once FormActivate has computed the start frame.
     bool IsActivated() const { return activated_; }

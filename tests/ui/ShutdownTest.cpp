@@ -17,7 +17,16 @@ constexpr int kHangMilliseconds = 10'000;
 constexpr int kHungExitStatus = 99;
 
 enum class Trigger { kEndButton, kCloseBox };
-enum class Activity { kIdle, kRunning, kPaused, kRestarted };
+enum class Activity {
+    kIdle,
+    kRunning,
+    kPaused,
+    kRestarted,
+    kInsideReset,
+    kInsideCompute,
+    kInsideResetDuringRun,
+    kInsideComputeDuringRun
+};
 
 }  // namespace
 
@@ -41,7 +50,12 @@ void ShutdownTest::endsTheEventLoopFromEveryState_data() {
         for (const auto& [activityName, activity] :
              {std::pair{"idle", Activity::kIdle}, std::pair{"running", Activity::kRunning},
               std::pair{"paused", Activity::kPaused},
-              std::pair{"inside a restarted run", Activity::kRestarted}}) {
+              std::pair{"inside a restarted run", Activity::kRestarted},
+              std::pair{"inside Reset's pump", Activity::kInsideReset},
+              std::pair{"inside the pump of \"Bild berechnen\"", Activity::kInsideCompute},
+              std::pair{"inside Reset's pump during a run", Activity::kInsideResetDuringRun},
+              std::pair{"inside the pump of \"Bild berechnen\" during a run",
+                        Activity::kInsideComputeDuringRun}}) {
             for (const bool paced : {false, true}) {
                 QTest::addRow("%s, %s%s", triggerName, activityName, paced ? ", paced" : "")
                     << trigger << activity << paced;
@@ -66,6 +80,11 @@ void ShutdownTest::endsTheEventLoopFromEveryState() {
             form->close();
         }
     };
+    // The end comes in the event pump of the button's handler.
+    const auto endInside = [&](QPushButton* button) {
+        Soon(*form, end);
+        Click(button);
+    };
     const auto endWhile = [&] {
         switch (activity) {
             case Activity::kIdle:
@@ -87,6 +106,20 @@ void ShutdownTest::endsTheEventLoopFromEveryState() {
                     Soon(*form, end);
                     Click(form->Button1);
                 });
+                Click(form->Button1);
+                break;
+            case Activity::kInsideReset:
+                endInside(form->Button5);
+                break;
+            case Activity::kInsideCompute:
+                endInside(form->Button8);
+                break;
+            case Activity::kInsideResetDuringRun:
+                Soon(*form, [&] { endInside(form->Button5); });
+                Click(form->Button1);
+                break;
+            case Activity::kInsideComputeDuringRun:
+                Soon(*form, [&] { endInside(form->Button8); });
                 Click(form->Button1);
                 break;
         }
