@@ -427,11 +427,12 @@ void TForm1::FormActivate() {
 
 void TForm1::FormCloseQuery(bool& canClose) {
     simulation_->RequestEnd();
+    closing_ = true;
     canClose = true;
 }
 
 void TForm1::Button1Click() {
-    simulation_->StartRun();
+    if (!closing_) simulation_->StartRun();
 }
 
 void TForm1::Button2Click() {

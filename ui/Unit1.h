@@ -156,6 +156,10 @@ class TForm1 : public QWidget {
     QImage frameImage_;
     bool activationQueued_ = false;
     bool activated_ = false;
+    // Set once the close has been granted. A Start still queued behind the
+    // close must not begin a run: a run paused on the hidden window would
+    // keep the ending program alive.
+    bool closing_ = false;
 };
 
 }  // namespace relcam

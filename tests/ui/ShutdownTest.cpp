@@ -25,7 +25,8 @@ enum class Activity {
     kInsideReset,
     kInsideCompute,
     kInsideResetDuringRun,
-    kInsideComputeDuringRun
+    kInsideComputeDuringRun,
+    kStartQueuedBehindTheClose
 };
 
 }  // namespace
@@ -55,7 +56,9 @@ void ShutdownTest::endsTheEventLoopFromEveryState_data() {
               std::pair{"inside the pump of \"Bild berechnen\"", Activity::kInsideCompute},
               std::pair{"inside Reset's pump during a run", Activity::kInsideResetDuringRun},
               std::pair{"inside the pump of \"Bild berechnen\" during a run",
-                        Activity::kInsideComputeDuringRun}}) {
+                        Activity::kInsideComputeDuringRun},
+              std::pair{"with Start and Pause queued behind it",
+                        Activity::kStartQueuedBehindTheClose}}) {
             for (const bool paced : {false, true}) {
                 QTest::addRow("%s, %s%s", triggerName, activityName, paced ? ", paced" : "")
                     << trigger << activity << paced;
@@ -121,6 +124,16 @@ void ShutdownTest::endsTheEventLoopFromEveryState() {
             case Activity::kInsideComputeDuringRun:
                 Soon(*form, [&] { endInside(form->Button8); });
                 Click(form->Button1);
+                break;
+            case Activity::kStartQueuedBehindTheClose:
+                // Clicks that were queued before the window closed arrive
+                // after the close; a run they started would pause on the
+                // hidden window and never let the program end.
+                Soon(*form, [&] {
+                    Soon(*form, [&] { form->Button3->click(); });
+                    form->Button1->click();
+                });
+                end();
                 break;
         }
     };
