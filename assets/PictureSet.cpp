@@ -13,10 +13,6 @@ namespace relcam {
 
 namespace {
 
-// Size of the info page, the one picture the frame geometry does not fix.
-constexpr int kInfoWidth = 775;
-constexpr int kInfoHeight = 600;
-
 constexpr std::array<std::string_view, 5> kObjectNames = {
     "bike", "car", "rods-vertical", "ufo", "rods-horizontal",
 };

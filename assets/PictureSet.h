@@ -10,6 +10,11 @@ namespace relcam {
 // The program's built-in pictures, decoded from the BMP files embedded in
 // the executable. The program reads no picture file at run time.
 struct PictureSet {
+    // The info page, the one picture whose size the frame geometry does
+    // not fix.
+    static constexpr int kInfoWidth = 775;
+    static constexpr int kInfoHeight = 600;
+
     Raster background;      // 1500 x 300, all white: every frame starts from it
     Raster bike;            // 410 x 300, bicycle over a blue grid
     Raster car;             // 410 x 300

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/PictureSet.h"
 #include "imaging/Colour.h"
 
 // Measurements of the pictures that are drawn from numbers rather than from
@@ -52,8 +53,8 @@ inline constexpr std::array<int, 10> kGridColumns = {0, 10, 60, 110, 160, 210, 2
 inline constexpr std::array<int, 7> kGridRows = {0, 52, 101, 150, 199, 248, 299};
 
 // The info page and the icon.
-inline constexpr int kInfoWidth = 775;
-inline constexpr int kInfoHeight = 600;
+inline constexpr int kInfoWidth = PictureSet::kInfoWidth;
+inline constexpr int kInfoHeight = PictureSet::kInfoHeight;
 inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 
 }  // namespace relcam::pictures

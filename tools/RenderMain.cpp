@@ -72,11 +72,9 @@ int main(int argc, char* argv[]) {
     state.speedRatio = parsed.SpeedRatio();
     state.lorentzFactor = relcam::LorentzFactor(state.speedRatio);
     state.cameraDistance = parsed.CameraDistance();
-    // Shift 0 is the reset frame, which starts at camera time 0 directly.
-    state.cameraTime = parsed.ObjectShift() == 0
-                           ? 0
-                           : relcam::CameraTimeForShift(parsed.ObjectShift(), state.speedRatio,
-                                                        state.lorentzFactor);
+    // Shift 0 gives camera time 0, the reset frame.
+    state.cameraTime =
+        relcam::CameraTimeForShift(parsed.ObjectShift(), state.speedRatio, state.lorentzFactor);
 
     relcam::Raster frame(kFrameWidth, kFrameHeight);
     relcam::ClearToBackground(frame, pictures.background);
