@@ -19,12 +19,7 @@ constexpr int kDistance = 40;
 constexpr int kShift = 500;
 
 RenderState BenchState() {
-    RenderState state;
-    state.speedRatio = kSpeed;
-    state.lorentzFactor = LorentzFactor(kSpeed);
-    state.cameraDistance = kDistance;
-    state.cameraTime = CameraTimeForShift(kShift, state.speedRatio, state.lorentzFactor);
-    return state;
+    return RenderState::ForShift(kSpeed, kDistance, kShift);
 }
 
 Raster StripedObject() {

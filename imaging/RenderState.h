@@ -8,6 +8,11 @@ struct RenderState {
     double lorentzFactor = 0.0;  // gamma for speedRatio
     int cameraDistance = 0;      // pixels, 0..500
     int cameraTime = 0;          // pixels of light travel, 0..10149
+
+    // The state of the frame a run shows at `objectShift`: gamma for the
+    // speed and camera time round(shift / (beta * gamma)), which is 0 for
+    // shift 0, the reset frame.
+    static RenderState ForShift(double speedRatio, int cameraDistance, int objectShift);
 };
 
 }  // namespace relcam

@@ -4,6 +4,7 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "simulation/Controls.h"
 
 namespace relcam {
 
@@ -14,7 +15,7 @@ Simulation::Simulation(SimulationView& view, const SimulationClock& clock, const
       background_(background),
       objectPicture_(objectPicture),
       frameBitmap_(geometry::kFrameWidth, geometry::kFrameHeight) {
-    state_.stepWidth = SimulationState::kDefaultStepWidth;
+    state_.stepWidth = controls::kDefaultStepWidth;
     state_.stopRequested = false;
     ClearToBackground(frameBitmap_, background_);
 }
@@ -80,7 +81,7 @@ bool Simulation::RunInterrupted(std::uint64_t restartsAtFrameStart) const {
 }
 
 bool Simulation::RunEnds() const {
-    return state_.objectShift > kEndOfRunShift || state_.stopRequested;
+    return state_.objectShift > controls::kEndOfRunShift || state_.stopRequested;
 }
 
 void Simulation::Pause() {
@@ -190,7 +191,7 @@ void Simulation::BeginFrame() {
 }
 
 void Simulation::ReadControls() {
-    state_.speedRatio = view_.SpeedPosition() / kSpeedPositionsPerLightSpeed;
+    state_.speedRatio = controls::SpeedRatioForPosition(view_.SpeedPosition());
     state_.cameraDistance = view_.DistancePosition();
 }
 

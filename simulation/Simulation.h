@@ -26,13 +26,9 @@ class Simulation {
     // run stays on screen, its computing time included.
     static constexpr std::chrono::nanoseconds kDefaultFramePeriod{16'666'667};
 
-    // A run ends after the first frame whose shift exceeds this (pixels).
-    static constexpr int kEndOfRunShift = 1000;
     // Reset leaves this shift behind: beyond the end of a run, so a
     // running loop ends at its next check.
     static constexpr int kParkingShift = 1800;
-    // The speed bar's position is v/c in hundredths.
-    static constexpr double kSpeedPositionsPerLightSpeed = 100.0;
     // While paused the loop sleeps until the next event; this deadline
     // only bounds one wait and is far enough never to matter. Kept finite
     // so a view may convert the remaining time to milliseconds in an int.

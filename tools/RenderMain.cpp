@@ -68,13 +68,8 @@ int main(int argc, char* argv[]) {
         object = &filePicture;
     }
 
-    relcam::RenderState state;
-    state.speedRatio = parsed.SpeedRatio();
-    state.lorentzFactor = relcam::LorentzFactor(state.speedRatio);
-    state.cameraDistance = parsed.CameraDistance();
-    // Shift 0 gives camera time 0, the reset frame.
-    state.cameraTime =
-        relcam::CameraTimeForShift(parsed.ObjectShift(), state.speedRatio, state.lorentzFactor);
+    const relcam::RenderState state = relcam::RenderState::ForShift(
+        parsed.SpeedRatio(), parsed.CameraDistance(), parsed.ObjectShift());
 
     relcam::Raster frame(kFrameWidth, kFrameHeight);
     relcam::ClearToBackground(frame, pictures.background);

@@ -99,17 +99,8 @@ inline constexpr QRect kImage8{24, 32, 775, 600};
 inline constexpr QRect kLabel1{808, 664, 145, 16};
 inline constexpr QRect kButton7{808, 600, 89, 33};
 
-// Scroll-bar ranges and steps. Speed is v/c in hundredths, distance and
-// shift in pixels. The small step is one unit, the large step ten.
-inline constexpr int kSpeedMinimum = 10;
-inline constexpr int kSpeedMaximum = 99;
-inline constexpr int kSpeedInitial = 80;
-inline constexpr int kDistanceMinimum = 0;
-inline constexpr int kDistanceMaximum = 500;
-inline constexpr int kDistanceInitial = 40;
-inline constexpr int kShiftMinimum = 0;
-inline constexpr int kShiftMaximum = 1000;
-inline constexpr int kShiftInitial = 0;
+// Scroll-bar steps (ranges: simulation/Controls.h): one unit for an arrow,
+// ten for a click beside the slider.
 inline constexpr int kSmallStep = 1;
 inline constexpr int kLargeStep = 10;
 

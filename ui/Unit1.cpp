@@ -19,6 +19,7 @@
 #include "assets/ApplicationIcon.h"
 #include "assets/PictureSet.h"
 #include "assets/RasterImage.h"
+#include "simulation/Controls.h"
 #include "ui/DisplayFormat.h"
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
@@ -35,13 +36,6 @@ const QString kWindowCaption = QStringLiteral("Wie sehen relativistische Bewegun
 // The stored text of the speed display: the start speed 0.80 as written
 // down, not yet in the user's locale.
 const QString kInitialSpeedText = QStringLiteral("0,8");
-
-// Step widths of the step group's buttons, in pixels per frame.
-constexpr int kStepWidthButton3 = 1;
-constexpr int kStepWidthButton4 = 2;
-constexpr int kStepWidthButton5 = 5;
-constexpr int kStepWidthButton6 = 10;
-constexpr int kStepWidthButton7 = 20;
 
 // Metric-close stand-ins where the layout's font is not installed; the
 // positions and sizes of the layout assume its metrics.
@@ -299,16 +293,16 @@ void TForm1::CreateSettings() {
                                layout::kGroupBox2);
     ScrollBar1 = CreateScrollBar(
         GroupBox2, u"ScrollBar1", layout::kSettingScrollBar,
-        ScrollRange{layout::kSpeedMinimum, layout::kSpeedMaximum, layout::kSpeedInitial});
+        ScrollRange{controls::kSpeedMinimum, controls::kSpeedMaximum, controls::kSpeedInitial});
     Edit1 = CreateValueDisplay(GroupBox2, u"Edit1", kInitialSpeedText);
 
     GroupBox3 = CreateGroupBox(this, u"GroupBox3", QStringLiteral(" Abstand zur Kamera  (Pixel)  "),
                                layout::kGroupBox3);
     ScrollBar2 = CreateScrollBar(
         GroupBox3, u"ScrollBar2", layout::kSettingScrollBar,
-        ScrollRange{layout::kDistanceMinimum, layout::kDistanceMaximum, layout::kDistanceInitial});
+        ScrollRange{controls::kDistanceMinimum, controls::kDistanceMaximum, controls::kDistanceInitial});
     Edit2 = CreateValueDisplay(GroupBox3, u"Edit2",
-                               DisplayFormat::DistanceText(layout::kDistanceInitial));
+                               DisplayFormat::DistanceText(controls::kDistanceInitial));
 
     GroupBox4 = CreateGroupBox(this, u"GroupBox4", QStringLiteral(" Schrittweite  (Pixel)  "),
                                layout::kGroupBox4);
@@ -336,7 +330,7 @@ void TForm1::CreateManualShiftPanel() {
     SetColour(*Button8, QPalette::ButtonText, layout::kBlack);
     ScrollBar3 = CreateScrollBar(
         Panel2, u"ScrollBar3", layout::kScrollBar3,
-        ScrollRange{layout::kShiftMinimum, layout::kShiftMaximum, layout::kShiftInitial});
+        ScrollRange{controls::kShiftMinimum, controls::kShiftMaximum, controls::kShiftInitial});
 }
 
 void TForm1::CreateInfoPanel() {
@@ -465,7 +459,7 @@ void TForm1::Button8Click() {
 }
 
 void TForm1::ScrollBar1Change() {
-    simulation_->SetSpeedRatio(ScrollBar1->value() / Simulation::kSpeedPositionsPerLightSpeed);
+    simulation_->SetSpeedRatio(controls::SpeedRatioForPosition(ScrollBar1->value()));
     Edit1->setText(DisplayFormat::SpeedText(simulation_->State().speedRatio));
 }
 
@@ -503,23 +497,23 @@ void TForm1::RadioButton10Click() {
 }
 
 void TForm1::RadioButton3Click() {
-    simulation_->SetStepWidth(kStepWidthButton3);
+    simulation_->SetStepWidth(controls::kStepWidths[0]);
 }
 
 void TForm1::RadioButton4Click() {
-    simulation_->SetStepWidth(kStepWidthButton4);
+    simulation_->SetStepWidth(controls::kStepWidths[1]);
 }
 
 void TForm1::RadioButton5Click() {
-    simulation_->SetStepWidth(kStepWidthButton5);
+    simulation_->SetStepWidth(controls::kStepWidths[2]);
 }
 
 void TForm1::RadioButton6Click() {
-    simulation_->SetStepWidth(kStepWidthButton6);
+    simulation_->SetStepWidth(controls::kStepWidths[3]);
 }
 
 void TForm1::RadioButton7Click() {
-    simulation_->SetStepWidth(kStepWidthButton7);
+    simulation_->SetStepWidth(controls::kStepWidths[4]);
 }
 
 void TForm1::ChooseObject(const PictureBox& source) {

@@ -65,12 +65,8 @@ class WhiteObjectFrameTest : public EmbeddedPicturesTest,
 // White background and a white object leave only the camera marker: a
 // black ring, at most 14 px across, around (MarkerX, 150).
 TEST_P(WhiteObjectFrameTest, IsWhiteExceptForTheMarker) {
-    RenderState state;
-    state.speedRatio = GetParam().speedRatio;
-    state.lorentzFactor = LorentzFactor(state.speedRatio);
-    state.cameraDistance = GetParam().cameraDistance;
-    state.cameraTime =
-        CameraTimeForShift(GetParam().objectShift, state.speedRatio, state.lorentzFactor);
+    const RenderState state = RenderState::ForShift(
+        GetParam().speedRatio, GetParam().cameraDistance, GetParam().objectShift);
     const long markerX = 1150 - RoundHalfEven(CameraMarkerPosition(
                                     state.speedRatio, state.lorentzFactor, state.cameraDistance));
 

@@ -29,12 +29,7 @@ Colour SourceColour(int columnIndex, int row) {
 }
 
 RenderState StateFor(int speedPosition, int distance, int shift) {
-    RenderState state;
-    state.speedRatio = speedPosition / 100.0;
-    state.lorentzFactor = LorentzFactor(state.speedRatio);
-    state.cameraDistance = distance;
-    state.cameraTime = CameraTimeForShift(shift, state.speedRatio, state.lorentzFactor);
-    return state;
+    return RenderState::ForShift(speedPosition / 100.0, distance, shift);
 }
 
 class FrameRendererTest : public ::testing::Test {

@@ -18,9 +18,9 @@
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
+#include "simulation/Controls.h"
 #include "tests/ui/FormDriver.h"
 #include "ui/DisplayFormat.h"
-#include "ui/FormLayout.h"
 #include "ui/PictureBox.h"
 
 namespace relcam::test {
@@ -76,10 +76,6 @@ constexpr std::array<ObjectButton, 5> kObjectButtons = {
      {&TForm1::RadioButton8, &TForm1::Image5},
      {&TForm1::RadioButton9, &TForm1::Image6},
      {&TForm1::RadioButton10, &TForm1::Image7}}};
-
-// A run's last frame lies at most one largest step beyond the end-of-run
-// shift.
-constexpr int kLargestRunShift = Simulation::kEndOfRunShift + kStepButtons.back().width;
 
 // An action, even opening a window under the sanitizers, takes far less.
 constexpr std::chrono::seconds kWatchdogPeriod{20};
@@ -429,33 +425,31 @@ void RandomSession::CheckInvariants(int index, const QString& description) {
     }
     CheckControlsAgree(index, description);
     const int shift = form.State().objectShift;
-    if ((shift < 0 || shift > kLargestRunShift) && shift != Simulation::kParkingShift) {
+    if ((shift < 0 || shift > controls::kLargestRunShift) && shift != Simulation::kParkingShift) {
         fail(QStringLiteral("ObjectShift is %1").arg(shift));
     }
 
     const ComputedFrame& last = form.LastComputedFrame();
     const RenderState& state = last.renderState;
-    const long position = std::lround(state.speedRatio * Simulation::kSpeedPositionsPerLightSpeed);
-    if (position < layout::kSpeedMinimum || position > layout::kSpeedMaximum ||
-        position / Simulation::kSpeedPositionsPerLightSpeed != state.speedRatio) {
+    const long position =
+        std::lround(state.speedRatio * controls::kSpeedPositionsPerLightSpeed);
+    if (position < controls::kSpeedMinimum || position > controls::kSpeedMaximum ||
+        controls::SpeedRatioForPosition(static_cast<int>(position)) != state.speedRatio) {
         fail(QStringLiteral("the last frame's speed is no bar position: ") + Describe(last));
     } else if (state.lorentzFactor != LorentzFactor(state.speedRatio)) {
         fail(QStringLiteral("the last frame's gamma is not that of its speed: ") + Describe(last));
-    } else if (last.objectShift < 0 || last.objectShift > kLargestRunShift) {
+    } else if (last.objectShift < 0 || last.objectShift > controls::kLargestRunShift) {
         fail(QStringLiteral("the last frame's shift is out of range: ") + Describe(last));
     } else {
-        // The reset frame takes camera time 0 without dividing.
         const int cameraTime =
-            last.objectShift == 0
-                ? 0
-                : CameraTimeForShift(last.objectShift, state.speedRatio, state.lorentzFactor);
+            CameraTimeForShift(last.objectShift, state.speedRatio, state.lorentzFactor);
         if (state.cameraTime != cameraTime) {
             fail(QStringLiteral("the last frame's camera time should be %1: ").arg(cameraTime) +
                  Describe(last));
         }
     }
-    if (state.cameraDistance < layout::kDistanceMinimum ||
-        state.cameraDistance > layout::kDistanceMaximum) {
+    if (state.cameraDistance < controls::kDistanceMinimum ||
+        state.cameraDistance > controls::kDistanceMaximum) {
         fail(QStringLiteral("the last frame's distance is out of range: ") + Describe(last));
     }
     const Raster& frame = form.FrameBitmap();
@@ -474,7 +468,7 @@ void RandomSession::CheckControlsAgree(int index, const QString& description) {
     const auto fail = [&](const QString& what) {
         Fail(index, QStringLiteral("after \"%1\": %2").arg(description, what));
     };
-    const double speedRatio = form.ScrollBar1->value() / Simulation::kSpeedPositionsPerLightSpeed;
+    const double speedRatio = controls::SpeedRatioForPosition(form.ScrollBar1->value());
     if (state.speedRatio != speedRatio || state.cameraDistance != form.ScrollBar2->value()) {
         fail(QStringLiteral("SpeedRatio %1 and CameraDistance %2 do not follow their bars at %3 "
                             "and %4")
@@ -487,7 +481,7 @@ void RandomSession::CheckControlsAgree(int index, const QString& description) {
     // written with a decimal comma.
     const bool speedShown =
         form.Edit1->text() == DisplayFormat::SpeedText(speedRatio) ||
-        (form.ScrollBar1->value() == layout::kSpeedInitial &&
+        (form.ScrollBar1->value() == controls::kSpeedInitial &&
          form.Edit1->text() == DisplayFormat::SpeedText(speedRatio, QLocale(QLocale::German)));
     if (!speedShown || form.Edit2->text() != DisplayFormat::DistanceText(state.cameraDistance)) {
         fail(QStringLiteral("the displays show %1 and %2 for the bars at %3 and %4")

@@ -7,6 +7,7 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "simulation/Controls.h"
 
 namespace relcam::testing {
 namespace {
@@ -51,11 +52,8 @@ SimulationRig::SimulationRig() : background(TestBackground()), object(TestObject
 }
 
 Raster SimulationRig::ExpectedFrame(int speedPosition, int distance, int objectShift) const {
-    RenderState state;
-    state.speedRatio = speedPosition / Simulation::kSpeedPositionsPerLightSpeed;
-    state.lorentzFactor = LorentzFactor(state.speedRatio);
-    state.cameraDistance = distance;
-    state.cameraTime = CameraTimeForShift(objectShift, state.speedRatio, state.lorentzFactor);
+    const RenderState state = RenderState::ForShift(
+        controls::SpeedRatioForPosition(speedPosition), distance, objectShift);
     Raster frame(kFrameWidth, kFrameHeight);
     ClearToBackground(frame, background);
     RenderFrame(frame, object, state);

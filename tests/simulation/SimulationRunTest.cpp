@@ -5,13 +5,14 @@
 #include <string>
 
 #include "imaging/ApparentPositionModel.h"
+#include "simulation/Controls.h"
 #include "tests/simulation/SimulationRig.h"
 
 namespace relcam::testing {
 namespace {
 
 int CameraTimeAt(int speedPosition, int objectShift) {
-    const double speedRatio = speedPosition / Simulation::kSpeedPositionsPerLightSpeed;
+    const double speedRatio = controls::SpeedRatioForPosition(speedPosition);
     return CameraTimeForShift(objectShift, speedRatio, LorentzFactor(speedRatio));
 }
 

@@ -54,12 +54,8 @@ QImage TestPattern() {
 
 relcam::Raster ExpectedFrame(const relcam::Raster& object, int speedHundredths, int distance,
                              int shift) {
-    relcam::RenderState state;
-    state.speedRatio = speedHundredths / 100.0;
-    state.lorentzFactor = relcam::LorentzFactor(state.speedRatio);
-    state.cameraDistance = distance;
-    state.cameraTime =
-        shift == 0 ? 0 : relcam::CameraTimeForShift(shift, state.speedRatio, state.lorentzFactor);
+    const relcam::RenderState state =
+        relcam::RenderState::ForShift(speedHundredths / 100.0, distance, shift);
     relcam::Raster frame(1500, 300);
     relcam::ClearToBackground(frame, relcam::Raster(1500, 300, relcam::colours::kWhite));
     relcam::RenderFrame(frame, object, state);
