@@ -4,12 +4,14 @@
 
 namespace relcam {
 
-RenderState RenderState::ForShift(double speedRatio, int cameraDistance, int objectShift) {
+RenderState RenderState::ForShift(double speedRatio, int cameraDistance, int objectShift,
+                                  ViewKind view) {
     RenderState state;
     state.speedRatio = speedRatio;
     state.lorentzFactor = LorentzFactor(speedRatio);
     state.cameraDistance = cameraDistance;
     state.cameraTime = CameraTimeForShift(objectShift, speedRatio, state.lorentzFactor);
+    state.view = view;
     return state;
 }
 

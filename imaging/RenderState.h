@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/ViewKind.h"
+
 namespace relcam {
 
 // The part of the simulation state a frame depends on.
@@ -8,11 +10,13 @@ struct RenderState {
     double lorentzFactor = 0.0;  // gamma for speedRatio
     int cameraDistance = 0;      // pixels, 0..500
     int cameraTime = 0;          // pixels of light travel, 0..10149
+    ViewKind view = ViewKind::kCamera;
 
     // The state of the frame a run shows at `objectShift`: gamma for the
     // speed and camera time round(shift / (beta * gamma)), which is 0 for
     // shift 0, the reset frame.
-    static RenderState ForShift(double speedRatio, int cameraDistance, int objectShift);
+    static RenderState ForShift(double speedRatio, int cameraDistance, int objectShift,
+                                ViewKind view = ViewKind::kCamera);
 };
 
 }  // namespace relcam
