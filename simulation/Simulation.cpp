@@ -14,10 +14,12 @@ Simulation::Simulation(SimulationView& view, const SimulationClock& clock, const
       clock_(clock),
       background_(background),
       objectPicture_(objectPicture),
-      frameBitmap_(geometry::kFrameWidth, geometry::kFrameHeight) {
+      frameBitmap_(geometry::kFrameWidth, geometry::kFrameHeight),
+      comparisonBitmap_(geometry::kFrameWidth, geometry::kFrameHeight) {
     state_.stepWidth = controls::kDefaultStepWidth;
     state_.stopRequested = false;
     ClearToBackground(frameBitmap_, background_);
+    ClearToBackground(comparisonBitmap_, background_);
 }
 
 void Simulation::StartRun() {
@@ -168,12 +170,33 @@ void Simulation::SetFramePeriod(std::chrono::nanoseconds period) {
     framePeriod_ = period;
 }
 
+void Simulation::SetView(ViewKind view) {
+    viewKind_ = view;
+}
+
+void Simulation::SetComparisonView(std::optional<ViewKind> view) {
+    comparisonViewKind_ = view;
+}
+
+void Simulation::RedrawViews() {
+    if (!frameComputed_ || state_.stopRequested) {
+        return;
+    }
+    RenderViews(lastComputedFrame_.renderState);
+    lastComputedFrame_.renderState.view = viewKind_;
+    view_.PaintFrame();
+}
+
 const SimulationState& Simulation::State() const {
     return state_;
 }
 
 const Raster& Simulation::FrameBitmap() const {
     return frameBitmap_;
+}
+
+const Raster& Simulation::ComparisonBitmap() const {
+    return comparisonBitmap_;
 }
 
 const ComputedFrame& Simulation::LastComputedFrame() const {
@@ -202,14 +225,37 @@ void Simulation::ComputeCameraTime() {
         CameraTimeForShift(state_.objectShift, state_.speedRatio, state_.lorentzFactor);
 }
 
+// FrameBitmap was cleared by the caller, before the controls were read.
 void Simulation::RenderObjectPass() {
     RenderState renderState;
     renderState.speedRatio = state_.speedRatio;
     renderState.lorentzFactor = state_.lorentzFactor;
     renderState.cameraDistance = state_.cameraDistance;
     renderState.cameraTime = state_.cameraTime;
+    renderState.view = viewKind_;
     RenderFrame(frameBitmap_, objectPicture_, renderState);
+    RenderComparison(renderState);
     lastComputedFrame_ = ComputedFrame{state_.objectShift, renderState};
+    frameComputed_ = true;
+}
+
+void Simulation::RenderComparison(const RenderState& instant) {
+    if (!comparisonViewKind_) {
+        return;
+    }
+    RenderState comparison = instant;
+    comparison.view = *comparisonViewKind_;
+    ClearToBackground(comparisonBitmap_, background_);
+    RenderFrame(comparisonBitmap_, objectPicture_, comparison);
+}
+
+// Both frames of one instant, each in its current view.
+void Simulation::RenderViews(const RenderState& instant) {
+    RenderState main = instant;
+    main.view = viewKind_;
+    ClearToBackground(frameBitmap_, background_);
+    RenderFrame(frameBitmap_, objectPicture_, main);
+    RenderComparison(main);
 }
 
 }  // namespace relcam

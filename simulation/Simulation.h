@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "imaging/Raster.h"
+#include "imaging/ViewKind.h"
 #include "simulation/ComputedFrame.h"
 #include "simulation/SimulationClock.h"
 #include "simulation/SimulationState.h"
@@ -60,8 +62,23 @@ class Simulation {
 
     void SetFramePeriod(std::chrono::nanoseconds period);
 
+    // Which effects FrameBitmap shows, and the view of the comparison
+    // frame (none: no comparison frame is computed). Both take effect with
+    // the next frame; RedrawViews shows them at once.
+    void SetView(ViewKind view);
+    void SetComparisonView(std::optional<ViewKind> view);
+    // Recomputes the instant last shown in the current views and paints it,
+    // without pumping events or touching the run. Does nothing before the
+    // first frame and after an end request.
+    void RedrawViews();
+
     const SimulationState& State() const;
     const Raster& FrameBitmap() const;
+    // The same instant as FrameBitmap in the comparison view; valid while
+    // a comparison view is set.
+    const Raster& ComparisonBitmap() const;
+    ViewKind View() const { return viewKind_; }
+    std::optional<ViewKind> ComparisonView() const { return comparisonViewKind_; }
     const ComputedFrame& LastComputedFrame() const;
     bool IsRunning() const;
 
@@ -73,6 +90,8 @@ class Simulation {
     void ReadControls();
     void ComputeCameraTime();
     void RenderObjectPass();
+    void RenderComparison(const RenderState& instant);
+    void RenderViews(const RenderState& instant);
     void WaitBeforeNextFrame(std::uint64_t restartsAtFrameStart);
     bool RunInterrupted(std::uint64_t restartsAtFrameStart) const;
     bool RunEnds() const;
@@ -84,7 +103,13 @@ class Simulation {
 
     SimulationState state_;
     Raster frameBitmap_;
+    // Created with FrameBitmap, so that switching the comparison on
+    // allocates nothing.
+    Raster comparisonBitmap_;
+    ViewKind viewKind_ = ViewKind::kCamera;
+    std::optional<ViewKind> comparisonViewKind_;
     ComputedFrame lastComputedFrame_;
+    bool frameComputed_ = false;
 
     std::chrono::nanoseconds framePeriod_ = kDefaultFramePeriod;
     // The earliest time the run may paint its next frame: the start of the

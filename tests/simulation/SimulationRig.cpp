@@ -51,9 +51,10 @@ SimulationRig::SimulationRig() : background(TestBackground()), object(TestObject
     sim.SetFramePeriod(std::chrono::nanoseconds{0});
 }
 
-Raster SimulationRig::ExpectedFrame(int speedPosition, int distance, int objectShift) const {
+Raster SimulationRig::ExpectedFrame(int speedPosition, int distance, int objectShift,
+                                    ViewKind view) const {
     const RenderState state = RenderState::ForShift(
-        controls::SpeedRatioForPosition(speedPosition), distance, objectShift);
+        controls::SpeedRatioForPosition(speedPosition), distance, objectShift, view);
     Raster frame(kFrameWidth, kFrameHeight);
     ClearToBackground(frame, background);
     RenderFrame(frame, object, state);

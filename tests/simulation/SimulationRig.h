@@ -14,7 +14,8 @@ struct SimulationRig {
 
     // The frame for these control positions, composed with the imaging
     // layer directly, as the simulation is expected to compose it.
-    Raster ExpectedFrame(int speedPosition, int distance, int objectShift) const;
+    Raster ExpectedFrame(int speedPosition, int distance, int objectShift,
+                         ViewKind view = ViewKind::kCamera) const;
 
     FakeClock clock;
     Raster background;

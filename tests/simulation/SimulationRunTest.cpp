@@ -200,5 +200,60 @@ TEST(SimulationSinglePicture, AfterARunTheUntouchedBarGivesShiftZeroAndTheRestVi
     EXPECT_EQ(rig.view.restViewLeft, 1010);
 }
 
+// --- Views ------------------------------------------------------------------
+
+TEST(SimulationViews, TheComparisonFrameShowsTheSameInstantOnlyWhileItIsOn) {
+    SimulationRig rig;
+    rig.view.manualShiftPosition = 400;
+    rig.sim.SetView(ViewKind::kLightTravel);
+    rig.sim.SetComparisonView(ViewKind::kContraction);
+
+    rig.sim.ComputeAtShift();
+
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(80, 40, 400, ViewKind::kLightTravel));
+    EXPECT_EQ(rig.sim.ComparisonBitmap(), rig.ExpectedFrame(80, 40, 400, ViewKind::kContraction));
+    EXPECT_EQ(rig.sim.LastComputedFrame().renderState.view, ViewKind::kLightTravel);
+
+    // Switched off, the comparison frame is left as it was.
+    rig.sim.SetComparisonView(std::nullopt);
+    rig.view.manualShiftPosition = 700;
+    rig.sim.ComputeAtShift();
+    EXPECT_EQ(rig.sim.ComparisonBitmap(), rig.ExpectedFrame(80, 40, 400, ViewKind::kContraction));
+}
+
+TEST(SimulationViews, RedrawShowsTheLastInstantInTheNewViewsWithoutPumping) {
+    SimulationRig rig;
+    rig.view.manualShiftPosition = 250;
+    rig.sim.ComputeAtShift();
+    // Moved bars take effect only with the next computed frame.
+    rig.view.speedPosition = 95;
+    const int pumps = rig.view.pumpCount;
+    const std::size_t paints = rig.view.frames.size();
+
+    rig.sim.SetView(ViewKind::kContraction);
+    rig.sim.SetComparisonView(ViewKind::kCamera);
+    rig.sim.RedrawViews();
+
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(80, 40, 250, ViewKind::kContraction));
+    EXPECT_EQ(rig.sim.ComparisonBitmap(), rig.ExpectedFrame(80, 40, 250, ViewKind::kCamera));
+    EXPECT_EQ(rig.sim.LastComputedFrame().objectShift, 250);
+    EXPECT_EQ(rig.view.pumpCount, pumps);
+    EXPECT_EQ(rig.view.frames.size(), paints + 1);
+}
+
+TEST(SimulationViews, RedrawBeforeTheFirstFrameOrAfterTheEndLeavesTheViewAlone) {
+    SimulationRig rig;
+    rig.sim.SetView(ViewKind::kContraction);
+    rig.sim.RedrawViews();
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.background);
+    EXPECT_TRUE(rig.view.frames.empty());
+
+    rig.sim.ResetSimulation();
+    rig.sim.RequestEnd();
+    const std::size_t paints = rig.view.frames.size();
+    rig.sim.RedrawViews();
+    EXPECT_EQ(rig.view.frames.size(), paints);
+}
+
 }  // namespace
 }  // namespace relcam::testing
