@@ -1,12 +1,13 @@
+// The window's handlers: what each control does. Each turns one control
+// event into one call of the run control (Simulation); the controls
+// themselves are created in Unit1Layout.cpp.
+
 #include "ui/Unit1.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -14,144 +15,25 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <utility>
 
 #include "assets/ApplicationIcon.h"
-#include "assets/PictureSet.h"
 #include "assets/RasterImage.h"
 #include "simulation/Controls.h"
+#include "ui/ControlFactory.h"
 #include "ui/DisplayFormat.h"
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
-#include "ui/GroupBox.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
-#include "ui/Shape.h"
 
 namespace relcam {
 
 namespace {
 
-const QString kWindowCaption = QStringLiteral("Wie sehen relativistische Bewegungen aus?");
-// The stored text of the speed display: the start speed 0.80 as written
-// down, not yet in the user's locale.
-const QString kInitialSpeedText = QStringLiteral("0,8");
-
 // Metric-close stand-ins where the layout's font is not installed; the
 // positions and sizes of the layout assume its metrics.
 const QStringList kFontSubstitutes = {QStringLiteral("Microsoft Sans Serif"),
                                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-
-enum class Weight { kNormal, kBold };
-
-QFont FormFont(int pixelSize, Weight weight = Weight::kNormal) {
-    QFont font(QString::fromLatin1(layout::kFontFamily));
-    font.setPixelSize(pixelSize);
-    font.setBold(weight == Weight::kBold);
-    return font;
-}
-
-void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, QColor(colour));
-    widget.setPalette(palette);
-}
-
-// Every control carries its member's name as its object name.
-template <typename Widget>
-Widget* Named(Widget* widget, QStringView name) {
-    widget->setObjectName(name.toString());
-    return widget;
-}
-
-// A panel with its default raised bevel and no caption.
-QFrame* CreatePanel(QWidget* parent, QStringView name, const QRect& geometry, QRgb colour) {
-    auto* panel = Named(new QFrame(parent), name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(geometry);
-    SetColour(*panel, QPalette::Window, colour);
-    panel->setAutoFillBackground(true);
-    return panel;
-}
-
-QPushButton* CreateButton(QWidget* parent, QStringView name, const QString& caption,
-                          const QRect& geometry, int pixelSize) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setGeometry(geometry);
-    button->setFont(FormFont(pixelSize, Weight::kBold));
-    // Return does not click a button that lacks the focus.
-    button->setAutoDefault(false);
-    return button;
-}
-
-QRadioButton* CreateRadioButton(QWidget* parent, QStringView name, const QString& caption,
-                                const QRect& geometry, QStyle* style) {
-    auto* radioButton = Named(new QRadioButton(caption, parent), name);
-    radioButton->setStyle(style);
-    radioButton->setGeometry(geometry);
-    return radioButton;
-}
-
-struct ScrollRange {
-    int minimum;
-    int maximum;
-    int position;
-};
-
-QScrollBar* CreateScrollBar(QWidget* parent, QStringView name, const QRect& geometry,
-                            const ScrollRange& range) {
-    auto* scrollBar = Named(new QScrollBar(Qt::Horizontal, parent), name);
-    scrollBar->setGeometry(geometry);
-    scrollBar->setRange(range.minimum, range.maximum);
-    scrollBar->setValue(range.position);
-    scrollBar->setSingleStep(layout::kSmallStep);
-    scrollBar->setPageStep(layout::kLargeStep);
-    // Reachable with the tab key and movable with the arrow keys.
-    scrollBar->setFocusPolicy(Qt::StrongFocus);
-    // The arrows take the text colour; a group box's white captions would
-    // make them vanish on the light buttons.
-    SetColour(*scrollBar, QPalette::WindowText,
-              QApplication::palette().color(QPalette::WindowText).rgb());
-    return scrollBar;
-}
-
-// A read-only, flat value display in the small black font.
-QLineEdit* CreateValueDisplay(QWidget* parent, QStringView name, const QString& text) {
-    auto* edit = Named(new QLineEdit(text, parent), name);
-    edit->setGeometry(layout::kSettingEdit);
-    edit->setReadOnly(true);
-    edit->setFrame(false);
-    edit->setFont(FormFont(layout::kSmallFontPixels));
-    SetColour(*edit, QPalette::Text, layout::kBlack);
-    return edit;
-}
-
-QLabel* CreateLabel(QWidget* parent, QStringView name, const QString& caption,
-                    const QRect& geometry) {
-    auto* label = Named(new QLabel(caption, parent), name);
-    label->setGeometry(geometry);
-    label->setFont(FormFont(layout::kLargeFontPixels));
-    return label;
-}
-
-GroupBox* CreateGroupBox(QWidget* parent, QStringView name, const QString& caption,
-                         const QRect& geometry) {
-    auto* groupBox = Named(new GroupBox(caption, parent, layout::kGroupCaptionLeft), name);
-    groupBox->setGeometry(geometry);
-    groupBox->setFont(FormFont(layout::kLargeFontPixels));
-    SetColour(*groupBox, QPalette::Window, layout::kPanelGrey);
-    SetColour(*groupBox, QPalette::WindowText, layout::kWhite);
-    groupBox->setAutoFillBackground(true);
-    return groupBox;
-}
-
-PictureBox* CreatePictureBox(QWidget* parent, QStringView name, const QRect& geometry,
-                             Raster picture) {
-    auto* pictureBox = Named(new PictureBox(parent), name);
-    pictureBox->setGeometry(geometry);
-    pictureBox->SetPicture(std::move(picture));
-    return pictureBox;
-}
 
 // A radio button's handler runs when the button becomes checked, by a
 // click or the arrow keys; clicking the checked button runs nothing.
@@ -169,11 +51,11 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     : QWidget(parent), framePeriod_(framePeriod) {
     QFont::insertSubstitutions(QString::fromLatin1(layout::kFontFamily), kFontSubstitutes);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kWindowCaption);
+    setWindowTitle(tr("Wie sehen relativistische Bewegungen aus?"));
     setWindowIcon(ApplicationIcon());
     setGeometry(layout::kForm);
-    SetColour(*this, QPalette::Window, layout::kDarkGrey);
-    setFont(FormFont(layout::kSmallFontPixels));
+    ControlFactory::SetColour(*this, QPalette::Window, layout::kDarkGrey);
+    setFont(ControlFactory::FormFont(layout::kSmallFontPixels));
 
     style_ = new FormStyle(this);
     CreateControls();
@@ -200,158 +82,6 @@ const ComputedFrame& TForm1::LastComputedFrame() const {
 
 bool TForm1::IsRunning() const {
     return simulation_->IsRunning();
-}
-
-void TForm1::CreateControls() {
-    PictureSet pictures = PictureSet::LoadEmbedded();
-    Image3 = CreatePictureBox(this, u"Image3", layout::kImage3, pictures.bike);
-    Image4 = CreatePictureBox(this, u"Image4", layout::kImage4, std::move(pictures.car));
-    Image5 = CreatePictureBox(this, u"Image5", layout::kImage5, std::move(pictures.rodsVertical));
-    Image6 = CreatePictureBox(this, u"Image6", layout::kImage6, std::move(pictures.ufo));
-    Image7 = CreatePictureBox(this, u"Image7", layout::kImage7, std::move(pictures.rodsHorizontal));
-    for (PictureBox* holder : {Image3, Image4, Image5, Image6, Image7}) {
-        holder->hide();
-    }
-
-    CreateCommandPanel();
-
-    ScrollBox1 = Named(new QScrollArea(this), u"ScrollBox1");
-    auto* frameArea = new QWidget;
-    frameArea->resize(layout::kFrameArea.size());
-    Image1 =
-        CreatePictureBox(frameArea, u"Image1", layout::kFrameArea, std::move(pictures.background));
-    PaintBox1 = Named(new PaintBox(frameArea), u"PaintBox1");
-    CreateFrameView(frameArea);
-
-    Panel6 = CreatePanel(this, u"Panel6", layout::kPanel6, layout::kWhite);
-    Image2 = CreatePictureBox(Panel6, u"Image2", layout::kImage2, std::move(pictures.bike));
-    CreateRestView();
-
-    CreateSettings();
-    CreateManualShiftPanel();
-
-    Panel1 = CreatePanel(this, u"Panel1", layout::kPanel1, layout::kDarkGrey);
-    Image8 = CreatePictureBox(Panel1, u"Image8", layout::kImage8, std::move(pictures.info));
-    CreateInfoPanel();
-}
-
-void TForm1::CreateCommandPanel() {
-    Panel5 = CreatePanel(this, u"Panel5", layout::kPanel5, layout::kPanelGrey);
-    const auto place = [](QPoint position) { return QRect(position, layout::kCommandButtonSize); };
-    const int size = layout::kLargeFontPixels;
-    Button1 =
-        CreateButton(Panel5, u"Button1", QStringLiteral("Start"), place(layout::kButton1), size);
-    Button4 =
-        CreateButton(Panel5, u"Button4", QStringLiteral("Weiter"), place(layout::kButton4), size);
-    Button4->hide();
-    Button3 =
-        CreateButton(Panel5, u"Button3", QStringLiteral("Pause"), place(layout::kButton3), size);
-    Button5 =
-        CreateButton(Panel5, u"Button5", QStringLiteral("Reset"), place(layout::kButton5), size);
-    Button2 =
-        CreateButton(Panel5, u"Button2", QStringLiteral("Ende"), place(layout::kButton2), size);
-    Button6 =
-        CreateButton(Panel5, u"Button6", QStringLiteral("Info"), place(layout::kButton6), size);
-}
-
-void TForm1::CreateFrameView(QWidget* frameArea) {
-    ScrollBox1->setGeometry(layout::kScrollBox1);
-    SetColour(*ScrollBox1, QPalette::Window, layout::kGray);
-    ScrollBox1->setBackgroundRole(QPalette::Window);
-    // The 300 rows always fit; only the 1500 columns scroll.
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ScrollBox1->horizontalScrollBar()->setTracking(true);
-    PaintBox1->setGeometry(layout::kFrameArea);
-    ScrollBox1->setWidget(frameArea);
-}
-
-void TForm1::CreateRestView() {
-    Shape1 = Named(new Shape(Panel6, Shape::Style{layout::kShapePenWidth, QColor(layout::kBlack),
-                                                  QColor(layout::kWhite)}),
-                   u"Shape1");
-    Shape1->setGeometry(layout::kShape1);
-    Label5 = CreateLabel(Panel6, u"Label5", QStringLiteral("Kamera"), layout::kLabel5);
-}
-
-void TForm1::CreateSettings() {
-    GroupBox1 =
-        CreateGroupBox(this, u"GroupBox1", QStringLiteral(" Bildauswahl "), layout::kGroupBox1);
-    RadioButton1 = CreateRadioButton(GroupBox1, u"RadioButton1", QStringLiteral("Velnors Bike"),
-                                     layout::kRadioButton1, style_);
-    RadioButton1->setChecked(true);
-    RadioButton2 = CreateRadioButton(GroupBox1, u"RadioButton2", QStringLiteral("Auto"),
-                                     layout::kRadioButton2, style_);
-    RadioButton8 = CreateRadioButton(GroupBox1, u"RadioButton8", QStringLiteral("Stäbe (vert.)"),
-                                     layout::kRadioButton8, style_);
-    RadioButton9 = CreateRadioButton(GroupBox1, u"RadioButton9", QStringLiteral("Ufo"),
-                                     layout::kRadioButton9, style_);
-    RadioButton10 = CreateRadioButton(GroupBox1, u"RadioButton10", QStringLiteral("Stäbe (hori.)"),
-                                      layout::kRadioButton10, style_);
-
-    GroupBox2 = CreateGroupBox(this, u"GroupBox2", QStringLiteral(" Geschwindigkeit  v/c  "),
-                               layout::kGroupBox2);
-    ScrollBar1 = CreateScrollBar(
-        GroupBox2, u"ScrollBar1", layout::kSettingScrollBar,
-        ScrollRange{controls::kSpeedMinimum, controls::kSpeedMaximum, controls::kSpeedInitial});
-    Edit1 = CreateValueDisplay(GroupBox2, u"Edit1", kInitialSpeedText);
-
-    GroupBox3 = CreateGroupBox(this, u"GroupBox3", QStringLiteral(" Abstand zur Kamera  (Pixel)  "),
-                               layout::kGroupBox3);
-    ScrollBar2 = CreateScrollBar(
-        GroupBox3, u"ScrollBar2", layout::kSettingScrollBar,
-        ScrollRange{controls::kDistanceMinimum, controls::kDistanceMaximum, controls::kDistanceInitial});
-    Edit2 = CreateValueDisplay(GroupBox3, u"Edit2",
-                               DisplayFormat::DistanceText(controls::kDistanceInitial));
-
-    GroupBox4 = CreateGroupBox(this, u"GroupBox4", QStringLiteral(" Schrittweite  (Pixel)  "),
-                               layout::kGroupBox4);
-    const auto place = [](QPoint position) { return QRect(position, layout::kStepButtonSize); };
-    RadioButton3 = CreateRadioButton(GroupBox4, u"RadioButton3", QStringLiteral("1"),
-                                     place(layout::kRadioButton3), style_);
-    RadioButton4 = CreateRadioButton(GroupBox4, u"RadioButton4", QStringLiteral("2"),
-                                     place(layout::kRadioButton4), style_);
-    RadioButton5 = CreateRadioButton(GroupBox4, u"RadioButton5", QStringLiteral("5"),
-                                     place(layout::kRadioButton5), style_);
-    RadioButton6 = CreateRadioButton(GroupBox4, u"RadioButton6", QStringLiteral("10"),
-                                     place(layout::kRadioButton6), style_);
-    RadioButton6->setChecked(true);
-    RadioButton7 = CreateRadioButton(GroupBox4, u"RadioButton7", QStringLiteral("20"),
-                                     place(layout::kRadioButton7), style_);
-}
-
-void TForm1::CreateManualShiftPanel() {
-    Panel2 = CreatePanel(this, u"Panel2", layout::kPanel2, layout::kPanelGrey);
-    Label2 = CreateLabel(Panel2, u"Label2", QStringLiteral("Objekt manuell verschieben"),
-                         layout::kLabel2);
-    SetColour(*Label2, QPalette::WindowText, layout::kWhite);
-    Button8 = CreateButton(Panel2, u"Button8", QStringLiteral("Bild berechnen"), layout::kButton8,
-                           layout::kLargeFontPixels);
-    SetColour(*Button8, QPalette::ButtonText, layout::kBlack);
-    ScrollBar3 = CreateScrollBar(
-        Panel2, u"ScrollBar3", layout::kScrollBar3,
-        ScrollRange{controls::kShiftMinimum, controls::kShiftMaximum, controls::kShiftInitial});
-}
-
-void TForm1::CreateInfoPanel() {
-    Label1 = CreateLabel(Panel1, u"Label1", QStringLiteral("Orvandel, 2020"), layout::kLabel1);
-    SetColour(*Label1, QPalette::WindowText, layout::kWhite);
-    Button7 = CreateButton(Panel1, u"Button7", QStringLiteral("Simulation"), layout::kButton7,
-                           layout::kLargeFontPixels);
-}
-
-void TForm1::SetTabOrder() {
-    // Container by container: Panel5, ScrollBox1, Panel6 (nothing to
-    // focus), GroupBox1 to GroupBox4, Panel1, Panel2; inside each, the
-    // creation order.
-    const QWidget* const chain[] = {
-        Button1,      Button4,      Button3,      Button5,      Button2,      Button6,
-        ScrollBox1,   RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10,
-        ScrollBar1,   Edit1,        ScrollBar2,   Edit2,        RadioButton3, RadioButton4,
-        RadioButton5, RadioButton6, RadioButton7, Button7,      Button8,      ScrollBar3};
-    for (std::size_t index = 1; index < std::size(chain); ++index) {
-        setTabOrder(const_cast<QWidget*>(chain[index - 1]), const_cast<QWidget*>(chain[index]));
-    }
 }
 
 void TForm1::ConnectHandlers() {
@@ -419,14 +149,19 @@ void TForm1::FormActivate() {
     activated_ = true;
 }
 
+// Once the close is granted, every control of the window is disabled: a
+// click or key still queued behind the close (Start, "Bild berechnen",
+// Pause, an object choice, ...) then does nothing, so no run starts or
+// resumes on the hidden window and keeps the ending program alive.
 void TForm1::FormCloseQuery(bool& canClose) {
     simulation_->RequestEnd();
     closing_ = true;
+    setEnabled(false);
     canClose = true;
 }
 
 void TForm1::Button1Click() {
-    if (!closing_) simulation_->StartRun();
+    simulation_->StartRun();
 }
 
 void TForm1::Button2Click() {

@@ -29,9 +29,10 @@ class PictureBox;
 class Shape;
 
 // The program's one window, Form1. It owns every control and, through its
-// picture holders, every picture. Its handlers turn a control event into
-// one call of the run control; the run control does the work and reaches
-// back through FormSimulationView.
+// picture holders, every picture. Each handler (Unit1.cpp) turns a control
+// event into one call of the run control, which does the work and reaches
+// back through FormSimulationView; the controls are created in
+// Unit1Layout.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -52,56 +53,82 @@ class TForm1 : public QWidget {
     bool IsRunning() const;
     // True once FormActivate has computed the start frame.
     bool IsActivated() const { return activated_; }
+    // True once the close has been granted; from then on no control acts.
+    bool IsClosing() const { return closing_; }
 
     // Controls, children of the window in creation order; later ones lie
     // above earlier ones. Owned by their Qt parents.
-    PictureBox* Image3;
-    PictureBox* Image4;
-    PictureBox* Image5;
-    PictureBox* Image6;
-    PictureBox* Image7;
-    QFrame* Panel5;
-    QPushButton* Button1;
-    QPushButton* Button4;
-    QPushButton* Button3;
-    QPushButton* Button5;
-    QPushButton* Button2;
-    QPushButton* Button6;
-    QScrollArea* ScrollBox1;
-    PictureBox* Image1;
-    PaintBox* PaintBox1;
-    QFrame* Panel6;
-    PictureBox* Image2;
-    Shape* Shape1;
-    QLabel* Label5;
-    GroupBox* GroupBox1;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton8;
-    QRadioButton* RadioButton9;
-    QRadioButton* RadioButton10;
-    GroupBox* GroupBox2;
-    QScrollBar* ScrollBar1;
-    QLineEdit* Edit1;
-    GroupBox* GroupBox3;
-    QScrollBar* ScrollBar2;
-    QLineEdit* Edit2;
-    GroupBox* GroupBox4;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    QRadioButton* RadioButton6;
-    QRadioButton* RadioButton7;
-    QFrame* Panel2;
-    QLabel* Label2;
-    QPushButton* Button8;
-    QScrollBar* ScrollBar3;
-    QFrame* Panel1;
-    PictureBox* Image8;
-    QLabel* Label1;
-    QPushButton* Button7;
 
-  public slots:
+    // Hidden holders of the object pictures.
+    PictureBox* Image3;  // "Velnors Bike": a bicycle over a grid
+    PictureBox* Image4;  // "Auto"
+    PictureBox* Image5;  // "Stäbe (vert.)"
+    PictureBox* Image6;  // "Ufo"
+    PictureBox* Image7;  // "Stäbe (hori.)"
+
+    // Command buttons.
+    QFrame* Panel5;
+    QPushButton* Button1;  // "Start": a run from shift 0
+    QPushButton* Button4;  // "Weiter": continue; hidden at start, in Pause's place
+    QPushButton* Button3;  // "Pause"
+    QPushButton* Button5;  // "Reset": end a run, show the start frame
+    QPushButton* Button2;  // "Ende": close the program
+    QPushButton* Button6;  // "Info": show the info page
+
+    // Frame view: the camera's picture, 1500 x 300, scrolled horizontally.
+    QScrollArea* ScrollBox1;
+    PictureBox* Image1;  // the white background under the frame
+    PaintBox* PaintBox1;  // draws FrameBitmap
+
+    // Rest view: the object in its own frame beside the camera mark.
+    QFrame* Panel6;
+    PictureBox* Image2;  // the chosen object; Left = object shift
+    Shape* Shape1;       // the camera dot
+    QLabel* Label5;      // "Kamera"
+
+    // Object choice " Bildauswahl ".
+    GroupBox* GroupBox1;
+    QRadioButton* RadioButton1;   // "Velnors Bike", checked at start
+    QRadioButton* RadioButton2;   // "Auto"
+    QRadioButton* RadioButton8;   // "Stäbe (vert.)"
+    QRadioButton* RadioButton9;   // "Ufo"
+    QRadioButton* RadioButton10;  // "Stäbe (hori.)"
+
+    // Speed " Geschwindigkeit  v/c  ".
+    GroupBox* GroupBox2;
+    QScrollBar* ScrollBar1;  // v/c in hundredths, 10..99
+    QLineEdit* Edit1;        // v/c, "0,8"
+
+    // Camera distance " Abstand zur Kamera  (Pixel)  ".
+    GroupBox* GroupBox3;
+    QScrollBar* ScrollBar2;  // pixels, 0..500
+    QLineEdit* Edit2;        // "40"
+
+    // Step width " Schrittweite  (Pixel)  ".
+    GroupBox* GroupBox4;
+    QRadioButton* RadioButton3;  // "1"
+    QRadioButton* RadioButton4;  // "2"
+    QRadioButton* RadioButton5;  // "5"
+    QRadioButton* RadioButton6;  // "10", checked at start
+    QRadioButton* RadioButton7;  // "20"
+
+    // Moving the object by hand.
+    QFrame* Panel2;
+    QLabel* Label2;          // "Objekt manuell verschieben"
+    QPushButton* Button8;    // "Bild berechnen": the frame at the hand-set shift
+    QScrollBar* ScrollBar3;  // hand-set shift, 0..1000; moves the rest view only
+
+    // Info page, on top at start.
+    QFrame* Panel1;
+    PictureBox* Image8;    // the info text as a picture
+    QLabel* Label1;        // "Orvandel, 2020"
+    QPushButton* Button7;  // "Simulation": leave the info page
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private slots:
     void FormCreate();
     void FormActivate();
     void FormCloseQuery(bool& canClose);
@@ -128,11 +155,8 @@ class TForm1 : public QWidget {
     void RadioButton6Click();
     void RadioButton7Click();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
   private:
+    // Unit1Layout.cpp
     void CreateControls();
     void CreateCommandPanel();
     void CreateFrameView(QWidget* frameArea);
@@ -141,6 +165,7 @@ class TForm1 : public QWidget {
     void CreateManualShiftPanel();
     void CreateInfoPanel();
     void SetTabOrder();
+
     void ConnectHandlers();
     // Object choice: Image2 takes a copy of `source`'s picture, then the
     // Reset button is clicked.
@@ -156,9 +181,6 @@ class TForm1 : public QWidget {
     QImage frameImage_;
     bool activationQueued_ = false;
     bool activated_ = false;
-    // Set once the close has been granted. A Start still queued behind the
-    // close must not begin a run: a run paused on the hidden window would
-    // keep the ending program alive.
     bool closing_ = false;
 };
 

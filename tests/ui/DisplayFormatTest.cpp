@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "ScopedDefaultLocale.h"
 #include "ui/DisplayFormat.h"
 
 using relcam::DisplayFormat;
@@ -54,12 +55,10 @@ void DisplayFormatTest::everySpeedPositionShowsAtMostTwoDecimals() {
 }
 
 void DisplayFormatTest::distanceTextIsAPlainInteger() {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const relcam::test::ScopedDefaultLocale arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
     QCOMPARE(DisplayFormat::DistanceText(0), QStringLiteral("0"));
     QCOMPARE(DisplayFormat::DistanceText(40), QStringLiteral("40"));
     QCOMPARE(DisplayFormat::DistanceText(500), QStringLiteral("500"));
-    QLocale::setDefault(previous);
 }
 
 QTEST_MAIN(DisplayFormatTest)

@@ -73,8 +73,14 @@ void FormSimulationViewTest::waitReturnsOnceAnEventIsHandled() {
 }
 
 void FormSimulationViewTest::waitPastItsDeadlineReturnsAtOnce() {
-    // Nothing is pending; a wait that ignored its deadline would never end.
+    // At once means without handling what is pending: the caller's loop
+    // pumps again when it needs to.
+    bool handled = false;
+    QTimer::singleShot(0, [&handled] { handled = true; });
     view_->WaitForEvents(Clock::now() - std::chrono::milliseconds(1));
+    QVERIFY(!handled);
+    // With nothing pending, a wait that ignored its deadline would never end.
+    view_->PumpEvents();
     view_->WaitForEvents(Clock::now() + std::chrono::milliseconds(1));
 }
 

@@ -12,8 +12,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <optional>
 
 #include "FormDriver.h"
+#include "ScopedDefaultLocale.h"
 #include "assets/RasterImage.h"
 #include "ui/FormLayout.h"
 #include "ui/PaintBox.h"
@@ -61,6 +63,7 @@ class FormTest : public QObject {
 
   private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -85,11 +88,16 @@ class FormTest : public QObject {
     void stepButtonsSetTheStepWidth();
 
   private:
+    std::optional<ScopedDefaultLocale> german_;
     std::unique_ptr<TForm1> form_;
 };
 
 void FormTest::initTestCase() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    german_.emplace(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void FormTest::cleanupTestCase() {
+    german_.reset();
 }
 
 void FormTest::init() {
@@ -143,13 +151,12 @@ void FormTest::startsOnInfoPageWithStartFrame() {
 }
 
 void FormTest::speedDisplayStartsWithTheStoredText() {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     std::unique_ptr<TForm1> form = OpenForm();
     QVERIFY(form);
     QCOMPARE(form->Edit1->text(), QStringLiteral("0,8"));
     form->ScrollBar1->triggerAction(QScrollBar::SliderSingleStepAdd);
     QCOMPARE(form->Edit1->text(), QStringLiteral("0.81"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 void FormTest::showingAgainRunsNoSecondStart() {

@@ -1,11 +1,16 @@
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QScrollBar>
+#include <functional>
+#include <optional>
 
 #include "FormDriver.h"
 #include "simulation/Simulation.h"
 
+using relcam::ComputedFrame;
 using relcam::Simulation;
 using relcam::TForm1;
 using namespace relcam::test;
@@ -25,14 +30,28 @@ enum class Activity {
     kInsideReset,
     kInsideCompute,
     kInsideResetDuringRun,
-    kInsideComputeDuringRun,
-    kStartQueuedBehindTheClose
+    kInsideComputeDuringRun
 };
+
+// A user's use of one control of the window: a click on a button (the
+// programmatic click is what a mouse click ends in, shown or not) or a key
+// on a scroll bar.
+using QueuedControl = std::function<void(TForm1&)>;
+
+template <typename Member>
+QueuedControl ClickOn(Member member) {
+    return [member](TForm1& form) { (form.*member)->click(); };
+}
+
+QueuedControl PageUpOn(QScrollBar* TForm1::*bar) {
+    return [bar](TForm1& form) { QTest::keyClick(form.*bar, Qt::Key_PageUp); };
+}
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Trigger)
 Q_DECLARE_METATYPE(Activity)
+Q_DECLARE_METATYPE(QueuedControl)
 
 class ShutdownTest : public QObject {
     Q_OBJECT
@@ -40,6 +59,8 @@ class ShutdownTest : public QObject {
   private slots:
     void endsTheEventLoopFromEveryState_data();
     void endsTheEventLoopFromEveryState();
+    void controlsQueuedBehindTheCloseDoNothing_data();
+    void controlsQueuedBehindTheCloseDoNothing();
 };
 
 void ShutdownTest::endsTheEventLoopFromEveryState_data() {
@@ -56,9 +77,7 @@ void ShutdownTest::endsTheEventLoopFromEveryState_data() {
               std::pair{"inside the pump of \"Bild berechnen\"", Activity::kInsideCompute},
               std::pair{"inside Reset's pump during a run", Activity::kInsideResetDuringRun},
               std::pair{"inside the pump of \"Bild berechnen\" during a run",
-                        Activity::kInsideComputeDuringRun},
-              std::pair{"with Start and Pause queued behind it",
-                        Activity::kStartQueuedBehindTheClose}}) {
+                        Activity::kInsideComputeDuringRun}}) {
             for (const bool paced : {false, true}) {
                 QTest::addRow("%s, %s%s", triggerName, activityName, paced ? ", paced" : "")
                     << trigger << activity << paced;
@@ -125,16 +144,6 @@ void ShutdownTest::endsTheEventLoopFromEveryState() {
                 Soon(*form, [&] { endInside(form->Button8); });
                 Click(form->Button1);
                 break;
-            case Activity::kStartQueuedBehindTheClose:
-                // Clicks that were queued before the window closed arrive
-                // after the close; a run they started would pause on the
-                // hidden window and never let the program end.
-                Soon(*form, [&] {
-                    Soon(*form, [&] { form->Button3->click(); });
-                    form->Button1->click();
-                });
-                end();
-                break;
         }
     };
     Soon(*form, endWhile);
@@ -156,6 +165,94 @@ void ShutdownTest::endsTheEventLoopFromEveryState() {
     QVERIFY(!form->IsRunning());
     QVERIFY(form->State().stopRequested);
     QVERIFY(!form->State().paused);
+}
+
+// Clicks and keys that were queued behind "Ende" or the close box arrive
+// after the close has been granted, in the same event pump of a running
+// run. None of them may act: "Bild berechnen" would clear the end request
+// and let the run play on behind the hidden window, and a Pause after it
+// would keep the program alive for good.
+void ShutdownTest::controlsQueuedBehindTheCloseDoNothing_data() {
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QueuedControl>("control");
+    QTest::addColumn<bool>("thenPause");
+    const std::pair<const char*, QueuedControl> controls[] = {
+        {"Start", ClickOn(&TForm1::Button1)},
+        {"Weiter", ClickOn(&TForm1::Button4)},
+        {"Pause", ClickOn(&TForm1::Button3)},
+        {"Reset", ClickOn(&TForm1::Button5)},
+        {"Info", ClickOn(&TForm1::Button6)},
+        {"Simulation", ClickOn(&TForm1::Button7)},
+        {"Bild berechnen", ClickOn(&TForm1::Button8)},
+        {"Auto", ClickOn(&TForm1::RadioButton2)},
+        {"Staebe (vert.)", ClickOn(&TForm1::RadioButton8)},
+        {"Ufo", ClickOn(&TForm1::RadioButton9)},
+        {"Staebe (hori.)", ClickOn(&TForm1::RadioButton10)},
+        {"step 1", ClickOn(&TForm1::RadioButton3)},
+        {"step 20", ClickOn(&TForm1::RadioButton7)},
+        {"speed bar", PageUpOn(&TForm1::ScrollBar1)},
+        {"distance bar", PageUpOn(&TForm1::ScrollBar2)},
+        {"shift bar", PageUpOn(&TForm1::ScrollBar3)},
+    };
+    for (const auto& [triggerName, trigger] :
+         {std::pair{"Ende", Trigger::kEndButton}, std::pair{"close box", Trigger::kCloseBox}}) {
+        for (const auto& [controlName, control] : controls) {
+            for (const bool thenPause : {false, true}) {
+                QTest::addRow("%s, then %s%s", triggerName, controlName,
+                              thenPause ? ", then Pause" : "")
+                    << trigger << control << thenPause;
+            }
+        }
+    }
+}
+
+void ShutdownTest::controlsQueuedBehindTheCloseDoNothing() {
+    QFETCH(Trigger, trigger);
+    QFETCH(QueuedControl, control);
+    QFETCH(bool, thenPause);
+    std::unique_ptr<TForm1> form = OpenForm(kNoFramePeriod);
+    QVERIFY(form);
+    ShowSimulation(*form);
+
+    std::optional<ComputedFrame> frameAtTheClose;
+    const auto end = [&] {
+        if (trigger == Trigger::kEndButton) {
+            form->Button2->click();
+        } else {
+            form->close();
+        }
+        frameAtTheClose = form->LastComputedFrame();
+    };
+    const auto work = [&] { control(*form); };
+    // All of them are queued in one pump of the run and handled in order.
+    Soon(*form, [&] {
+        Soon(*form, end);
+        Soon(*form, work);
+        if (thenPause) {
+            Soon(*form, [&] { form->Button3->click(); });
+        }
+    });
+    Soon(*form, [&] { form->Button1->click(); });
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [&] {
+        QCoreApplication::exit(kHungExitStatus);
+        form->Button4->click();
+    });
+    hang.start(kHangMilliseconds);
+
+    const int status = QApplication::exec();
+
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+    QCOMPARE(status, 0);
+    QVERIFY(form->isHidden());
+    QVERIFY(!form->IsRunning());
+    QVERIFY(form->State().stopRequested);
+    QVERIFY(!form->State().paused);
+    QVERIFY(frameAtTheClose.has_value());
+    QCOMPARE(form->LastComputedFrame().objectShift, frameAtTheClose->objectShift);
+    QCOMPARE(form->LastComputedFrame().renderState.cameraTime,
+             frameAtTheClose->renderState.cameraTime);
 }
 
 QTEST_MAIN(ShutdownTest)

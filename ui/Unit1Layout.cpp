@@ -1,0 +1,188 @@
+// The creation of the window's controls: geometry, captions, colours and
+// start values. What the controls do is in Unit1.cpp.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <iterator>
+#include <utility>
+
+#include "assets/PictureSet.h"
+#include "simulation/Controls.h"
+#include "ui/ControlFactory.h"
+#include "ui/DisplayFormat.h"
+#include "ui/FormLayout.h"
+#include "ui/GroupBox.h"
+#include "ui/PaintBox.h"
+#include "ui/PictureBox.h"
+#include "ui/Shape.h"
+#include "ui/Unit1.h"
+
+namespace relcam {
+
+namespace {
+
+using Factory = ControlFactory;
+
+// The stored text of the speed display: the start speed 0.80 as written
+// down, not yet in the user's locale.
+const QString kInitialSpeedText = QStringLiteral("0,8");
+
+// The step group's buttons are RadioButton3 to RadioButton7, one for each
+// step width in rising order.
+constexpr int kFirstStepButtonNumber = 3;
+
+}  // namespace
+
+void TForm1::CreateControls() {
+    PictureSet pictures = PictureSet::LoadEmbedded();
+    Image3 = Factory::Picture(this, u"Image3", layout::kImage3, pictures.bike);
+    Image4 = Factory::Picture(this, u"Image4", layout::kImage4, std::move(pictures.car));
+    Image5 = Factory::Picture(this, u"Image5", layout::kImage5, std::move(pictures.rodsVertical));
+    Image6 = Factory::Picture(this, u"Image6", layout::kImage6, std::move(pictures.ufo));
+    Image7 =
+        Factory::Picture(this, u"Image7", layout::kImage7, std::move(pictures.rodsHorizontal));
+    for (PictureBox* holder : {Image3, Image4, Image5, Image6, Image7}) {
+        holder->hide();
+    }
+
+    CreateCommandPanel();
+
+    ScrollBox1 = Factory::Named(new QScrollArea(this), u"ScrollBox1");
+    auto* frameArea = new QWidget;
+    frameArea->resize(layout::kFrameArea.size());
+    Image1 =
+        Factory::Picture(frameArea, u"Image1", layout::kFrameArea, std::move(pictures.background));
+    PaintBox1 = Factory::Named(new PaintBox(frameArea), u"PaintBox1");
+    CreateFrameView(frameArea);
+
+    Panel6 = Factory::Panel(this, u"Panel6", layout::kPanel6, layout::kWhite);
+    Image2 = Factory::Picture(Panel6, u"Image2", layout::kImage2, std::move(pictures.bike));
+    CreateRestView();
+
+    CreateSettings();
+    CreateManualShiftPanel();
+
+    Panel1 = Factory::Panel(this, u"Panel1", layout::kPanel1, layout::kDarkGrey);
+    Image8 = Factory::Picture(Panel1, u"Image8", layout::kImage8, std::move(pictures.info));
+    CreateInfoPanel();
+}
+
+void TForm1::CreateCommandPanel() {
+    Panel5 = Factory::Panel(this, u"Panel5", layout::kPanel5, layout::kPanelGrey);
+    const auto place = [](QPoint position) { return QRect(position, layout::kCommandButtonSize); };
+    const int size = layout::kLargeFontPixels;
+    Button1 = Factory::Button(Panel5, u"Button1", tr("Start"), place(layout::kButton1), size);
+    Button4 = Factory::Button(Panel5, u"Button4", tr("Weiter"), place(layout::kButton4), size);
+    Button4->hide();
+    Button3 = Factory::Button(Panel5, u"Button3", tr("Pause"), place(layout::kButton3), size);
+    Button5 = Factory::Button(Panel5, u"Button5", tr("Reset"), place(layout::kButton5), size);
+    Button2 = Factory::Button(Panel5, u"Button2", tr("Ende"), place(layout::kButton2), size);
+    Button6 = Factory::Button(Panel5, u"Button6", tr("Info"), place(layout::kButton6), size);
+}
+
+void TForm1::CreateFrameView(QWidget* frameArea) {
+    ScrollBox1->setGeometry(layout::kScrollBox1);
+    Factory::SetColour(*ScrollBox1, QPalette::Window, layout::kGray);
+    ScrollBox1->setBackgroundRole(QPalette::Window);
+    // The 300 rows always fit; only the 1500 columns scroll.
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBox1->horizontalScrollBar()->setTracking(true);
+    PaintBox1->setGeometry(layout::kFrameArea);
+    ScrollBox1->setWidget(frameArea);
+}
+
+void TForm1::CreateRestView() {
+    Shape1 = Factory::Named(new Shape(Panel6, Shape::Style{layout::kShapePenWidth,
+                                                           QColor(layout::kBlack),
+                                                           QColor(layout::kWhite)}),
+                            u"Shape1");
+    Shape1->setGeometry(layout::kShape1);
+    Label5 = Factory::Label(Panel6, u"Label5", tr("Kamera"), layout::kLabel5);
+}
+
+void TForm1::CreateSettings() {
+    GroupBox1 = Factory::Group(this, u"GroupBox1", tr(" Bildauswahl "), layout::kGroupBox1);
+    RadioButton1 = Factory::RadioButton(GroupBox1, u"RadioButton1", tr("Velnors Bike"),
+                                        layout::kRadioButton1, style_);
+    RadioButton1->setChecked(true);
+    RadioButton2 = Factory::RadioButton(GroupBox1, u"RadioButton2", tr("Auto"),
+                                        layout::kRadioButton2, style_);
+    RadioButton8 = Factory::RadioButton(GroupBox1, u"RadioButton8", tr("Stäbe (vert.)"),
+                                        layout::kRadioButton8, style_);
+    RadioButton9 = Factory::RadioButton(GroupBox1, u"RadioButton9", tr("Ufo"),
+                                        layout::kRadioButton9, style_);
+    RadioButton10 = Factory::RadioButton(GroupBox1, u"RadioButton10", tr("Stäbe (hori.)"),
+                                         layout::kRadioButton10, style_);
+
+    GroupBox2 =
+        Factory::Group(this, u"GroupBox2", tr(" Geschwindigkeit  v/c  "), layout::kGroupBox2);
+    ScrollBar1 = Factory::ScrollBar(
+        GroupBox2, u"ScrollBar1", layout::kSettingScrollBar,
+        {controls::kSpeedMinimum, controls::kSpeedMaximum, controls::kSpeedInitial});
+    Edit1 = Factory::ValueDisplay(GroupBox2, u"Edit1", kInitialSpeedText);
+
+    GroupBox3 = Factory::Group(this, u"GroupBox3", tr(" Abstand zur Kamera  (Pixel)  "),
+                               layout::kGroupBox3);
+    ScrollBar2 = Factory::ScrollBar(
+        GroupBox3, u"ScrollBar2", layout::kSettingScrollBar,
+        {controls::kDistanceMinimum, controls::kDistanceMaximum, controls::kDistanceInitial});
+    Edit2 = Factory::ValueDisplay(GroupBox3, u"Edit2",
+                                  DisplayFormat::DistanceText(controls::kDistanceInitial));
+
+    GroupBox4 =
+        Factory::Group(this, u"GroupBox4", tr(" Schrittweite  (Pixel)  "), layout::kGroupBox4);
+    const auto place = [](QPoint position) { return QRect(position, layout::kStepButtonSize); };
+    const QPoint positions[] = {layout::kRadioButton3, layout::kRadioButton4,
+                                layout::kRadioButton5, layout::kRadioButton6,
+                                layout::kRadioButton7};
+    QRadioButton** const buttons[] = {&RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6,
+                                      &RadioButton7};
+    for (std::size_t index = 0; index < controls::kStepWidths.size(); ++index) {
+        const int width = controls::kStepWidths[index];
+        *buttons[index] = Factory::RadioButton(
+            GroupBox4, QStringLiteral("RadioButton%1").arg(index + kFirstStepButtonNumber),
+            QString::number(width), place(positions[index]), style_);
+        (*buttons[index])->setChecked(width == controls::kDefaultStepWidth);
+    }
+}
+
+void TForm1::CreateManualShiftPanel() {
+    Panel2 = Factory::Panel(this, u"Panel2", layout::kPanel2, layout::kPanelGrey);
+    Label2 = Factory::Label(Panel2, u"Label2", tr("Objekt manuell verschieben"), layout::kLabel2);
+    Factory::SetColour(*Label2, QPalette::WindowText, layout::kWhite);
+    Button8 = Factory::Button(Panel2, u"Button8", tr("Bild berechnen"), layout::kButton8,
+                              layout::kLargeFontPixels);
+    Factory::SetColour(*Button8, QPalette::ButtonText, layout::kBlack);
+    ScrollBar3 = Factory::ScrollBar(
+        Panel2, u"ScrollBar3", layout::kScrollBar3,
+        {controls::kShiftMinimum, controls::kShiftMaximum, controls::kShiftInitial});
+}
+
+void TForm1::CreateInfoPanel() {
+    Label1 = Factory::Label(Panel1, u"Label1", tr("Orvandel, 2020"), layout::kLabel1);
+    Factory::SetColour(*Label1, QPalette::WindowText, layout::kWhite);
+    Button7 = Factory::Button(Panel1, u"Button7", tr("Simulation"), layout::kButton7,
+                              layout::kLargeFontPixels);
+}
+
+void TForm1::SetTabOrder() {
+    // Container by container: Panel5, ScrollBox1, Panel6 (nothing to
+    // focus), GroupBox1 to GroupBox4, Panel1, Panel2; inside each, the
+    // creation order.
+    QWidget* const chain[] = {
+        Button1,      Button4,      Button3,      Button5,      Button2,      Button6,
+        ScrollBox1,   RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10,
+        ScrollBar1,   Edit1,        ScrollBar2,   Edit2,        RadioButton3, RadioButton4,
+        RadioButton5, RadioButton6, RadioButton7, Button7,      Button8,      ScrollBar3};
+    for (std::size_t index = 1; index < std::size(chain); ++index) {
+        setTabOrder(chain[index - 1], chain[index]);
+    }
+}
+
+}  // namespace relcam
