@@ -5,6 +5,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 relcam_install_dependencies
-relcam_build "$RELCAM_ROOT/build" Release
+relcam_build release
 "$RELCAM_ROOT/build/bench/relcam-bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@"

@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 relcam_install_dependencies
-relcam_build "$RELCAM_ROOT/build" Release
+relcam_build release
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2

@@ -1,9 +1,29 @@
 # Shared helpers for every relcam target.
 
-# Warnings are errors on our own code only; third-party headers come in as
-# system includes and stay out of it.
+# The full warning set on our own code only; third-party headers come in as
+# system includes and stay out of it. With RELCAM_WERROR (CI and ./test.sh)
+# every warning is an error.
 function(relcam_set_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${RELCAM_WERROR}>:/WX>)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${RELCAM_WERROR}>:-Werror>)
+  endif()
+endfunction()
+
+# Floating-point code whose results must be the same on every compiler:
+# no contraction of a multiply and an add into one fused operation (it
+# would change roundings), and no errno from the square root, so that the
+# packed square-root instruction may be used (its results are the same
+# correctly rounded values).
+function(relcam_exact_floating_point)
+  if(MSVC)
+    set(options /fp:precise)
+  else()
+    set(options -fno-math-errno -ffp-contract=off)
+  endif()
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES COMPILE_OPTIONS "${options}")
 endfunction()
 
 # The layers below the window are standard C++ only. Qt headers are not on

@@ -36,10 +36,11 @@ relcam_install_dependencies() {
     "${missing[@]}"
 }
 
-# relcam_build <build-dir> <build-type> [extra cmake arguments...]
+# relcam_build <preset> [extra cmake arguments...]
+# Configures and builds with a preset of CMakePresets.json (release, debug,
+# sanitize); the build folder is the preset's.
 relcam_build() {
-  local build_dir="$1" build_type="$2"
-  shift 2
-  cmake -S "$RELCAM_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@"
-  cmake --build "$build_dir" --parallel "$(nproc)"
+  local preset="$1"
+  shift
+  (cd "$RELCAM_ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" --parallel "$(nproc)")
 }
