@@ -58,14 +58,20 @@ QRadioButton* ControlFactory::RadioButton(QWidget* parent, QStringView name,
 }
 
 QScrollBar* ControlFactory::ScrollBar(QWidget* parent, QStringView name, const QRect& geometry,
-                                      const ScrollRange& range) {
+                                      const ScrollRange& range, QStyle* style) {
     auto* scrollBar = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    scrollBar->setStyle(style);
     scrollBar->setGeometry(geometry);
     scrollBar->setRange(range.minimum, range.maximum);
     scrollBar->setValue(range.position);
     scrollBar->setSingleStep(layout::kSmallStep);
     scrollBar->setPageStep(layout::kLargeStep);
     scrollBar->setFocusPolicy(Qt::StrongFocus);
+    // A setting, not a page: Right, Up and PageUp raise the value, Left,
+    // Down and PageDown lower it, as on every slider. A scroll bar's
+    // default inverts Up/Down and PageUp/PageDown, and with them the
+    // horizontal arrows.
+    scrollBar->setInvertedControls(false);
     // The arrows take the text colour; a group box's white captions would
     // make them vanish on the light buttons.
     SetColour(*scrollBar, QPalette::WindowText,

@@ -57,7 +57,7 @@ class ControlFactory {
     // A horizontal bar with the layout's small and large steps, reachable
     // with the tab key.
     static QScrollBar* ScrollBar(QWidget* parent, QStringView name, const QRect& geometry,
-                                 const ScrollRange& range);
+                                 const ScrollRange& range, QStyle* style);
     // A read-only, flat value display in the small black font.
     static QLineEdit* ValueDisplay(QWidget* parent, QStringView name, const QString& text);
     static QLabel* Label(QWidget* parent, QStringView name, const QString& caption,

@@ -34,9 +34,18 @@ void FormSimulationView::MoveRestView(int left) {
     controls_.restPicture->move(left, controls_.restPicture->y());
 }
 
+// The two share one place. Whoever had the focus hands it to the one now
+// shown, so that Space on "Pause" and Space again means "Weiter"; hiding
+// the focused button first would pass the focus on to "Reset".
 void FormSimulationView::ShowPauseButton(bool pauseShown) {
-    controls_.pauseButton->setVisible(pauseShown);
-    controls_.continueButton->setVisible(!pauseShown);
+    QAbstractButton* const shown = pauseShown ? controls_.pauseButton : controls_.continueButton;
+    QAbstractButton* const hidden = pauseShown ? controls_.continueButton : controls_.pauseButton;
+    const bool hadFocus = hidden->hasFocus();
+    shown->setVisible(true);
+    if (hadFocus) {
+        shown->setFocus(Qt::OtherFocusReason);
+    }
+    hidden->setVisible(false);
 }
 
 void FormSimulationView::PaintFrame() {

@@ -64,6 +64,7 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
                                                Button4, PaintBox1});
     FormCreate();
     ConnectHandlers();
+    destroyWatch_.emplace(*this, [this] { NativeWindowDestroyed(); });
 }
 
 TForm1::~TForm1() = default;
@@ -120,6 +121,8 @@ void TForm1::showEvent(QShowEvent* event) {
     // frame view's range is known once the scroll box has its size.
     activationQueued_ = true;
     ScrollBox1->horizontalScrollBar()->setValue(layout::kInitialFrameScroll);
+    // The info page is on top: its one button takes the keys.
+    Button7->setFocus(Qt::OtherFocusReason);
     QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
 }
 
@@ -131,10 +134,25 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    // Queued, not sent: a run in progress takes the request from the queue
-    // in its event pump, finishes its frame and stops at its loop test;
-    // the application's event loop ends once control is back in it.
+    QueueQuit();
+}
+
+// Queued, not sent: a run in progress takes the request from the queue in
+// its event pump, finishes its frame and stops at its loop test; the
+// application's event loop ends once control is back in it.
+void TForm1::QueueQuit() {
     QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+}
+
+// Another program destroyed the native window without a close request:
+// nothing is left to show or click, so the program ends as after "Ende".
+void TForm1::NativeWindowDestroyed() {
+    if (closing_) {
+        return;
+    }
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    QueueQuit();
 }
 
 void TForm1::FormCreate() {
@@ -183,10 +201,12 @@ void TForm1::Button5Click() {
 
 void TForm1::Button6Click() {
     Panel1->show();
+    Button7->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button7Click() {
     Panel1->hide();
+    Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button8Click() {

@@ -8,6 +8,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "ui/FormSimulationView.h"
+#include "ui/WindowDestroyWatch.h"
 
 class QCloseEvent;
 class QFrame;
@@ -55,6 +56,9 @@ class TForm1 : public QWidget {
     bool IsActivated() const { return activated_; }
     // True once the close has been granted; from then on no control acts.
     bool IsClosing() const { return closing_; }
+    // The scroll area that holds every control; it scrolls only where the
+    // window is smaller than the layout.
+    QScrollArea* WorkingArea() const { return workingArea_; }
 
     // Controls, children of the window in creation order; later ones lie
     // above earlier ones. Owned by their Qt parents.
@@ -158,6 +162,7 @@ class TForm1 : public QWidget {
   private:
     // Unit1Layout.cpp
     void CreateControls();
+    void CreateWorkingArea();
     void CreateCommandPanel();
     void CreateFrameView(QWidget* frameArea);
     void CreateRestView();
@@ -167,10 +172,13 @@ class TForm1 : public QWidget {
     void SetTabOrder();
 
     void ConnectHandlers();
+    void QueueQuit();
+    void NativeWindowDestroyed();
     // Object choice: Image2 takes a copy of `source`'s picture, then the
     // Reset button is clicked.
     void ChooseObject(const PictureBox& source);
 
+    QScrollArea* workingArea_ = nullptr;
     std::chrono::nanoseconds framePeriod_;
     // The radio buttons' style; a child of the window.
     QStyle* style_ = nullptr;
@@ -182,6 +190,7 @@ class TForm1 : public QWidget {
     bool activationQueued_ = false;
     bool activated_ = false;
     bool closing_ = false;
+    std::optional<WindowDestroyWatch> destroyWatch_;
 };
 
 }  // namespace relcam

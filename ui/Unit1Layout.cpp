@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <iterator>
 #include <utility>
 
@@ -39,20 +40,22 @@ constexpr int kFirstStepButtonNumber = 3;
 }  // namespace
 
 void TForm1::CreateControls() {
+    CreateWorkingArea();
+    QWidget* const area = workingArea_->widget();
     PictureSet pictures = PictureSet::LoadEmbedded();
-    Image3 = Factory::Picture(this, u"Image3", layout::kImage3, pictures.bike);
-    Image4 = Factory::Picture(this, u"Image4", layout::kImage4, std::move(pictures.car));
-    Image5 = Factory::Picture(this, u"Image5", layout::kImage5, std::move(pictures.rodsVertical));
-    Image6 = Factory::Picture(this, u"Image6", layout::kImage6, std::move(pictures.ufo));
+    Image3 = Factory::Picture(area, u"Image3", layout::kImage3, pictures.bike);
+    Image4 = Factory::Picture(area, u"Image4", layout::kImage4, std::move(pictures.car));
+    Image5 = Factory::Picture(area, u"Image5", layout::kImage5, std::move(pictures.rodsVertical));
+    Image6 = Factory::Picture(area, u"Image6", layout::kImage6, std::move(pictures.ufo));
     Image7 =
-        Factory::Picture(this, u"Image7", layout::kImage7, std::move(pictures.rodsHorizontal));
+        Factory::Picture(area, u"Image7", layout::kImage7, std::move(pictures.rodsHorizontal));
     for (PictureBox* holder : {Image3, Image4, Image5, Image6, Image7}) {
         holder->hide();
     }
 
     CreateCommandPanel();
 
-    ScrollBox1 = Factory::Named(new QScrollArea(this), u"ScrollBox1");
+    ScrollBox1 = Factory::Named(new QScrollArea(area), u"ScrollBox1");
     auto* frameArea = new QWidget;
     frameArea->resize(layout::kFrameArea.size());
     Image1 =
@@ -60,20 +63,44 @@ void TForm1::CreateControls() {
     PaintBox1 = Factory::Named(new PaintBox(frameArea), u"PaintBox1");
     CreateFrameView(frameArea);
 
-    Panel6 = Factory::Panel(this, u"Panel6", layout::kPanel6, layout::kWhite);
+    Panel6 = Factory::Panel(area, u"Panel6", layout::kPanel6, layout::kWhite);
     Image2 = Factory::Picture(Panel6, u"Image2", layout::kImage2, std::move(pictures.bike));
     CreateRestView();
 
     CreateSettings();
     CreateManualShiftPanel();
 
-    Panel1 = Factory::Panel(this, u"Panel1", layout::kPanel1, layout::kDarkGrey);
+    Panel1 = Factory::Panel(area, u"Panel1", layout::kPanel1, layout::kDarkGrey);
     Image8 = Factory::Picture(Panel1, u"Image8", layout::kImage8, std::move(pictures.info));
     CreateInfoPanel();
+    // From the window's corner to the farthest shown control.
+    const QRect used = area->childrenRect();
+    area->setFixedSize(used.right() + 1, used.bottom() + 1);
+}
+
+// Every control lies on one fixed-size area, which fills the window. Where
+// the window is smaller than that area (a small screen, a large scale
+// factor) scroll bars appear, so that every control stays reachable; on a
+// large enough screen the area sits in the window's top-left corner as if
+// it were the window itself.
+void TForm1::CreateWorkingArea() {
+    workingArea_ = Factory::Named(new QScrollArea(this), u"WorkingArea");
+    workingArea_->setFrameShape(QFrame::NoFrame);
+    // Moving the focus scrolls the focused control into view; the area
+    // itself takes no focus.
+    workingArea_->setFocusPolicy(Qt::NoFocus);
+    workingArea_->setWidgetResizable(false);
+    workingArea_->viewport()->setAutoFillBackground(false);
+    auto* area = new QWidget;
+    area->setAutoFillBackground(false);
+    workingArea_->setWidget(area);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(workingArea_);
 }
 
 void TForm1::CreateCommandPanel() {
-    Panel5 = Factory::Panel(this, u"Panel5", layout::kPanel5, layout::kPanelGrey);
+    Panel5 = Factory::Panel(workingArea_->widget(), u"Panel5", layout::kPanel5, layout::kPanelGrey);
     const auto place = [](QPoint position) { return QRect(position, layout::kCommandButtonSize); };
     const int size = layout::kLargeFontPixels;
     Button1 = Factory::Button(Panel5, u"Button1", tr("Start"), place(layout::kButton1), size);
@@ -87,6 +114,7 @@ void TForm1::CreateCommandPanel() {
 
 void TForm1::CreateFrameView(QWidget* frameArea) {
     ScrollBox1->setGeometry(layout::kScrollBox1);
+    ScrollBox1->setStyle(style_);
     Factory::SetColour(*ScrollBox1, QPalette::Window, layout::kGray);
     ScrollBox1->setBackgroundRole(QPalette::Window);
     // The 300 rows always fit; only the 1500 columns scroll.
@@ -107,7 +135,7 @@ void TForm1::CreateRestView() {
 }
 
 void TForm1::CreateSettings() {
-    GroupBox1 = Factory::Group(this, u"GroupBox1", tr(" Bildauswahl "), layout::kGroupBox1);
+    GroupBox1 = Factory::Group(workingArea_->widget(), u"GroupBox1", tr(" Bildauswahl "), layout::kGroupBox1);
     RadioButton1 = Factory::RadioButton(GroupBox1, u"RadioButton1", tr("Velnors Bike"),
                                         layout::kRadioButton1, style_);
     RadioButton1->setChecked(true);
@@ -120,23 +148,21 @@ void TForm1::CreateSettings() {
     RadioButton10 = Factory::RadioButton(GroupBox1, u"RadioButton10", tr("Stäbe (hori.)"),
                                          layout::kRadioButton10, style_);
 
-    GroupBox2 =
-        Factory::Group(this, u"GroupBox2", tr(" Geschwindigkeit  v/c  "), layout::kGroupBox2);
+    GroupBox2 = Factory::Group(workingArea_->widget(), u"GroupBox2", tr(" Geschwindigkeit  v/c  "), layout::kGroupBox2);
     ScrollBar1 = Factory::ScrollBar(
         GroupBox2, u"ScrollBar1", layout::kSettingScrollBar,
-        {controls::kSpeedMinimum, controls::kSpeedMaximum, controls::kSpeedInitial});
+        {controls::kSpeedMinimum, controls::kSpeedMaximum, controls::kSpeedInitial}, style_);
     Edit1 = Factory::ValueDisplay(GroupBox2, u"Edit1", kInitialSpeedText);
 
-    GroupBox3 = Factory::Group(this, u"GroupBox3", tr(" Abstand zur Kamera  (Pixel)  "),
+    GroupBox3 = Factory::Group(workingArea_->widget(), u"GroupBox3", tr(" Abstand zur Kamera  (Pixel)  "),
                                layout::kGroupBox3);
     ScrollBar2 = Factory::ScrollBar(
         GroupBox3, u"ScrollBar2", layout::kSettingScrollBar,
-        {controls::kDistanceMinimum, controls::kDistanceMaximum, controls::kDistanceInitial});
+        {controls::kDistanceMinimum, controls::kDistanceMaximum, controls::kDistanceInitial}, style_);
     Edit2 = Factory::ValueDisplay(GroupBox3, u"Edit2",
                                   DisplayFormat::DistanceText(controls::kDistanceInitial));
 
-    GroupBox4 =
-        Factory::Group(this, u"GroupBox4", tr(" Schrittweite  (Pixel)  "), layout::kGroupBox4);
+    GroupBox4 = Factory::Group(workingArea_->widget(), u"GroupBox4", tr(" Schrittweite  (Pixel)  "), layout::kGroupBox4);
     const auto place = [](QPoint position) { return QRect(position, layout::kStepButtonSize); };
     const QPoint positions[] = {layout::kRadioButton3, layout::kRadioButton4,
                                 layout::kRadioButton5, layout::kRadioButton6,
@@ -153,7 +179,7 @@ void TForm1::CreateSettings() {
 }
 
 void TForm1::CreateManualShiftPanel() {
-    Panel2 = Factory::Panel(this, u"Panel2", layout::kPanel2, layout::kPanelGrey);
+    Panel2 = Factory::Panel(workingArea_->widget(), u"Panel2", layout::kPanel2, layout::kPanelGrey);
     Label2 = Factory::Label(Panel2, u"Label2", tr("Objekt manuell verschieben"), layout::kLabel2);
     Factory::SetColour(*Label2, QPalette::WindowText, layout::kWhite);
     Button8 = Factory::Button(Panel2, u"Button8", tr("Bild berechnen"), layout::kButton8,
@@ -161,7 +187,7 @@ void TForm1::CreateManualShiftPanel() {
     Factory::SetColour(*Button8, QPalette::ButtonText, layout::kBlack);
     ScrollBar3 = Factory::ScrollBar(
         Panel2, u"ScrollBar3", layout::kScrollBar3,
-        {controls::kShiftMinimum, controls::kShiftMaximum, controls::kShiftInitial});
+        {controls::kShiftMinimum, controls::kShiftMaximum, controls::kShiftInitial}, style_);
 }
 
 void TForm1::CreateInfoPanel() {

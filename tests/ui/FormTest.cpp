@@ -238,7 +238,12 @@ void FormTest::controlsFollowTheLayout() {
     QVERIFY(control);
     QWidget* expectedParent =
         parent == u"ScrollBox1" ? form.ScrollBox1->widget() : Control(form, parent);
-    if (parent == u"Form1") expectedParent = &form;
+    // The window's children lie on its working area, which on a screen
+    // as large as this one is the window's client area itself.
+    if (parent == u"Form1") expectedParent = form.WorkingArea()->widget();
+    QCOMPARE(form.WorkingArea()->widget()->mapTo(&form, QPoint(0, 0)), QPoint(0, 0));
+    QVERIFY(!form.WorkingArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(!form.WorkingArea()->verticalScrollBar()->isVisible());
     QCOMPARE(control->parentWidget(), expectedParent);
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(Caption(control), caption);
@@ -262,7 +267,7 @@ void FormTest::captionsFitTheirControls() {
 
 void FormTest::windowChildrenStackInCreationOrder() {
     QStringList children;
-    for (QObject* child : form_->children()) {
+    for (QObject* child : form_->WorkingArea()->widget()->children()) {
         if (child->isWidgetType()) children << child->objectName();
     }
     const QStringList expected = {"Image3",    "Image4",     "Image5", "Image6",    "Image7",
