@@ -51,14 +51,20 @@ function(relcam_forbid_qt target)
   endforeach()
 endfunction()
 
-# relcam_add_test(NAME <name> SOURCES <files...> LIBRARIES <libs...> [QT])
+# relcam_add_test(NAME <name> SOURCES <files...> LIBRARIES <libs...> [QT]
+#                 [SCREEN <width>x<height>] [TIMEOUT <seconds>]
+#                 [ENVIRONMENT <VAR=value>...])
 # Registers one test executable with CTest. GoogleTest executables get
 # gtest_main; QT tests are Qt Test executables run on the offscreen platform
-# with a fixed 1920x1080 virtual screen.
+# with a fixed virtual screen, 1920x1080 unless SCREEN names another
+# (tests/offscreen-<SCREEN>.json).
 function(relcam_add_test)
-  cmake_parse_arguments(ARG "QT" "NAME;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "NAME;TIMEOUT;SCREEN" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
+  endif()
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1920x1080)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   relcam_set_warnings(${ARG_NAME})
@@ -66,7 +72,7 @@ function(relcam_add_test)
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen-1920x1080.json;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen-${ARG_SCREEN}.json;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;${ARG_ENVIRONMENT}"
       TIMEOUT ${ARG_TIMEOUT})
   else()
     set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)

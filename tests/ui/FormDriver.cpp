@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "imaging/ApparentPositionModel.h"
@@ -45,6 +46,13 @@ void ClickIndicator(QRadioButton* radioButton) {
 
 void ShowSimulation(TForm1& form) {
     Click(form.Button7);
+}
+
+bool ScrollIntoView(TForm1& form, QWidget* control, QPoint point) {
+    const QPoint onArea = control->mapTo(form.WorkingArea()->widget(), point);
+    form.WorkingArea()->ensureVisible(onArea.x(), onArea.y());
+    return form.WorkingArea()->viewport()->geometry().contains(
+        control->mapTo(form.WorkingArea(), point));
 }
 
 Raster FrameAtCameraTime(const Raster& objectPicture, int cameraTime) {

@@ -27,6 +27,11 @@ void ClickIndicator(QRadioButton* radioButton);
 // Leaves the info page: "Simulation".
 void ShowSimulation(TForm1& form);
 
+// Scrolls the window's working area so that `point` of `control` comes
+// into view, as a user would, and tells whether it then lies inside the
+// window's visible part.
+bool ScrollIntoView(TForm1& form, QWidget* control, QPoint point);
+
 // Runs `action` at the event loop's next turn; inside a run, at its next
 // event pump.
 template <typename Action>

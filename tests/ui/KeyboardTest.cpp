@@ -1,0 +1,144 @@
+#include <QImage>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "FormDriver.h"
+#include "ui/PaintBox.h"
+
+using relcam::TForm1;
+using namespace relcam::test;
+
+namespace {
+
+// A setting in the middle of its range, so that every key can move it.
+constexpr int kSpeedMiddle = 50;
+constexpr int kDistanceMiddle = 250;
+constexpr int kShiftMiddle = 500;
+
+QImage Grab(QWidget* widget) {
+    return widget->grab().toImage();
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void keysMoveTheSettingsLikeASlider_data();
+    void keysMoveTheSettingsLikeASlider();
+    void spaceOnPauseAndWeiterKeepsTheFocusOnTheShownOne();
+    void focusStartsOnSimulationAndReturnsWithInfo();
+    void focusIsVisible_data();
+    void focusIsVisible();
+
+  private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void KeyboardTest::init() {
+    form_ = OpenForm();
+    QVERIFY(form_);
+}
+
+void KeyboardTest::cleanup() {
+    form_.reset();
+}
+
+void KeyboardTest::keysMoveTheSettingsLikeASlider_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    const std::pair<const char*, int> bars[] = {
+        {"ScrollBar1", kSpeedMiddle}, {"ScrollBar2", kDistanceMiddle}, {"ScrollBar3", kShiftMiddle}};
+    const std::tuple<const char*, Qt::Key, int> keys[] = {
+        {"Right", Qt::Key_Right, 1},        {"Up", Qt::Key_Up, 1},
+        {"PageUp", Qt::Key_PageUp, 10},     {"Left", Qt::Key_Left, -1},
+        {"Down", Qt::Key_Down, -1},         {"PageDown", Qt::Key_PageDown, -10}};
+    for (const auto& [bar, start] : bars) {
+        for (const auto& [keyName, key, change] : keys) {
+            QTest::addRow("%s, %s", bar, keyName)
+                << QString::fromLatin1(bar) << start << int(key) << start + change;
+        }
+    }
+    QTest::newRow("ScrollBar1, Home") << "ScrollBar1" << kSpeedMiddle << int(Qt::Key_Home) << 10;
+    QTest::newRow("ScrollBar1, End") << "ScrollBar1" << kSpeedMiddle << int(Qt::Key_End) << 99;
+}
+
+void KeyboardTest::keysMoveTheSettingsLikeASlider() {
+    QFETCH(QString, bar);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    ShowSimulation(*form_);
+    auto* scrollBar = form_->findChild<QScrollBar*>(bar);
+    QVERIFY(scrollBar);
+    scrollBar->setValue(start);
+    scrollBar->setFocus();
+    QTest::keyClick(scrollBar, static_cast<Qt::Key>(key));
+    QCOMPARE(scrollBar->value(), expected);
+}
+
+// "Pause" hides itself for "Weiter" in the same place: the focus goes with
+// it, so that Space pauses and Space again continues.
+void KeyboardTest::spaceOnPauseAndWeiterKeepsTheFocusOnTheShownOne() {
+    form_ = OpenForm(relcam::Simulation::kDefaultFramePeriod);
+    QVERIFY(form_);
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    bool checked = false;
+    Soon(form, [&] {
+        form.Button3->setFocus();
+        QTest::keyClick(form.Button3, Qt::Key_Space);
+        const bool pausedWithFocusOnWeiter =
+            form.State().paused && form.focusWidget() == form.Button4;
+        QTest::keyClick(form.Button4, Qt::Key_Space);
+        checked = pausedWithFocusOnWeiter && !form.State().paused &&
+                  form.focusWidget() == form.Button3 && form.IsRunning();
+        Click(form.Button5);
+    });
+    Click(form.Button1);
+    QVERIFY(checked);
+}
+
+void KeyboardTest::focusStartsOnSimulationAndReturnsWithInfo() {
+    TForm1& form = *form_;
+    QCOMPARE(form.focusWidget(), form.Button7);
+    QTest::keyClick(form.Button7, Qt::Key_Space);
+    QVERIFY(form.Panel1->isHidden());
+    QCOMPARE(form.focusWidget(), form.Button1);
+    Click(form.Button6);
+    QVERIFY(form.Panel1->isVisible());
+    QCOMPARE(form.focusWidget(), form.Button7);
+}
+
+void KeyboardTest::focusIsVisible_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBox1", "Button1",
+                                "RadioButton1"}) {
+        QTest::newRow(control) << QString::fromLatin1(control);
+    }
+}
+
+void KeyboardTest::focusIsVisible() {
+    QFETCH(QString, control);
+    ShowSimulation(*form_);
+    auto* widget = form_->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    form_->Button6->setFocus();
+    const QImage unfocused = Grab(widget);
+    // As after moving the focus with the tab key, when styles show it.
+    form_->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(widget->hasFocus());
+    QVERIFY(Grab(widget) != unfocused);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
