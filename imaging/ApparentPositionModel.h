@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/ViewKind.h"
+
 // Where a moving camera-facing picture appears to the camera.
 //
 // Units: pixels; c = 1 pixel per time unit, so a speed is beta = v/c and a
@@ -10,11 +12,8 @@
 // results are returned as double, the type the values are stored in
 // between steps. Valid for 0 < beta < 1; the program uses 0.10..0.99.
 //
-// Each function takes the view (ViewKind.h), which says which effects the
-// position shows; the default is the camera's, both effects.
-
-#include "imaging/ViewKind.h"
-
+// The position functions take the view (ViewKind.h), which says which
+// effects the position shows; the default is the camera's, both effects.
 namespace relcam {
 
 // gamma = 1 / sqrt(1 - beta^2).

@@ -29,11 +29,12 @@
 // 149^2 + 500^2) is an exact double, and that A_i, B_i and gamma*beta are the
 // long double values rounded once to double; it bounds the error relative to
 // |P| + |B|, which the kernel computes per pixel, so it holds for any w_i.
-// What grows is the size: |B_i| = gamma^2 |w_i| instead of about gamma |i|.
-// In a run t <= 1020/(beta*gamma), so |w_i| <= max(410, 1020/gamma) and
-// |B_i| <= 50.25 * 410 < 2.1e4 (beta = 0.99); P < gamma*beta*sqrt(A_i + C_y)
-// stays below 2.1e4 as well. Even at t = 10149, |P| + |B| < 2^21. So x stays
-// far inside |x| < 2^51, where kRoundMagic rounds exactly, and the tie band
+// What grows is the size: |B_i| = gamma^2 |i - t*beta| instead of
+// gamma |i - gamma*t*beta|. In a run t <= 1020/(beta*gamma) + 1/2, so
+// |w_i| <= max(410, 1020/gamma + 1) and |B_i| <= 50.25 * 410 < 2.1e4
+// (beta = 0.99); P = gamma*beta*sqrt(A_i + C_y) stays below 2.1e4 as well.
+// Even at t = 10149, |P| + |B| < 2^21. So x stays far inside |x| < 2^51,
+// where kRoundMagic rounds exactly, and the tie band
 // 2^-45 * (|P| + |B|) stays narrower than 2^-24, so fallbacks remain as rare
 // as in the camera view. While the object recedes (w_i < 0), x = P + B
 // cancels down to about (1 - beta) |B|; the bound, taken on |P| + |B| and
