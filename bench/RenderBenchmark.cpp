@@ -18,8 +18,8 @@ constexpr double kSpeed = 0.80;
 constexpr int kDistance = 40;
 constexpr int kShift = 500;
 
-RenderState BenchState() {
-    return RenderState::ForShift(kSpeed, kDistance, kShift);
+RenderState BenchState(ViewKind view) {
+    return RenderState::ForShift(kSpeed, kDistance, kShift, view);
 }
 
 Raster StripedObject() {
@@ -31,10 +31,12 @@ Raster StripedObject() {
 }
 
 struct Fixture {
+    explicit Fixture(ViewKind view = ViewKind::kCamera) : state(BenchState(view)) {}
+
     Raster background{kFrameWidth, kFrameHeight, colours::kWhite};
     Raster object = StripedObject();
     Raster frame{kFrameWidth, kFrameHeight};
-    RenderState state = BenchState();
+    RenderState state;
 };
 
 void SetFrameCounters(benchmark::State& state) {
@@ -46,8 +48,8 @@ void SetFrameCounters(benchmark::State& state) {
 using Renderer = void (*)(Raster&, const Raster&, const RenderState&);
 
 // Clear plus object pass plus marker, as every frame of a run.
-void RunRenderer(benchmark::State& state, Renderer render) {
-    Fixture f;
+void RunRenderer(benchmark::State& state, Renderer render, ViewKind view) {
+    Fixture f(view);
     for (auto _ : state) {
         ClearToBackground(f.frame, f.background);
         render(f.frame, f.object, f.state);
@@ -57,15 +59,25 @@ void RunRenderer(benchmark::State& state, Renderer render) {
     SetFrameCounters(state);
 }
 
-void BM_RenderFrame(benchmark::State& state) {
-    RunRenderer(state, &RenderFrame);
+// One benchmark per view: BM_RenderFrame/camera, /contraction, /light-travel.
+void BM_RenderFrame(benchmark::State& state, ViewKind view) {
+    RunRenderer(state, &RenderFrame, view);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrame, camera, ViewKind::kCamera)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrame, contraction, ViewKind::kContraction)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrame, light-travel, ViewKind::kLightTravel)
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_RenderFrameReference(benchmark::State& state) {
-    RunRenderer(state, &RenderFrameReference);
+void BM_RenderFrameReference(benchmark::State& state, ViewKind view) {
+    RunRenderer(state, &RenderFrameReference, view);
 }
-BENCHMARK(BM_RenderFrameReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrameReference, camera, ViewKind::kCamera)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrameReference, contraction, ViewKind::kContraction)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrameReference, light-travel, ViewKind::kLightTravel)
+    ->Unit(benchmark::kMicrosecond);
 
 // The background copy alone (1500 x 300 x 4 bytes = 1.8 MB), which every
 // frame starts with.
@@ -80,7 +92,8 @@ void BM_ClearToBackground(benchmark::State& state) {
 BENCHMARK(BM_ClearToBackground)->Unit(benchmark::kMicrosecond);
 
 // What no exact renderer can beat: the background copy plus one write per
-// object pixel to columns known in advance (here those of the real frame).
+// object pixel to columns known in advance (here those of the real camera
+// frame).
 void BM_FrameFloor(benchmark::State& state) {
     Fixture f;
     constexpr int kRows = kLastObjectRow - kFirstObjectRow + 1;

@@ -20,11 +20,21 @@ int CameraTimeForShift(int objectShift, double speedRatio, double lorentzFactor)
     return static_cast<int>(std::nearbyint(static_cast<Wide>(objectShift) / divisor));
 }
 
+long double LabPosition(int columnIndex, int cameraTime, double speedRatio, double lorentzFactor,
+                        ViewKind view) {
+    const Wide beta = speedRatio;
+    const Wide restPosition = view == ViewKind::kLightTravel
+                                  ? static_cast<Wide>(columnIndex)
+                                  : static_cast<Wide>(columnIndex) / static_cast<Wide>(lorentzFactor);
+    return restPosition - static_cast<Wide>(cameraTime) * beta;
+}
+
 double ApparentPosition(int columnIndex, double rowOffset, int cameraTime, double speedRatio,
-                        double lorentzFactor, int cameraDistance) {
+                        double lorentzFactor, int cameraDistance, ViewKind view) {
+    const Wide w = LabPosition(columnIndex, cameraTime, speedRatio, lorentzFactor, view);
+    if (view == ViewKind::kContraction) return static_cast<double>(w);
     const Wide beta = speedRatio;
     const Wide gamma = lorentzFactor;
-    const Wide w = static_cast<Wide>(columnIndex) / gamma - static_cast<Wide>(cameraTime) * beta;
     const long long distanceSquared = static_cast<long long>(cameraDistance) * cameraDistance;
     const Wide y = rowOffset;
     const Wide gammaSquared = gamma * gamma;
@@ -33,12 +43,13 @@ double ApparentPosition(int columnIndex, double rowOffset, int cameraTime, doubl
     return static_cast<double>(root * (gamma * beta) + gammaSquared * w);
 }
 
-double CameraMarkerPosition(double speedRatio, double lorentzFactor, int cameraDistance) {
+double CameraMarkerPosition(double speedRatio, double lorentzFactor, int cameraDistance,
+                            ViewKind view) {
     constexpr int kLeadingColumn = 1;
     constexpr double kCameraRowOffset = 0.0;
     constexpr int kStartTime = 0;
     return ApparentPosition(kLeadingColumn, kCameraRowOffset, kStartTime, speedRatio, lorentzFactor,
-                            cameraDistance);
+                            cameraDistance, view);
 }
 
 long RoundHalfEven(double value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/ViewKind.h"
+
 // Where a moving camera-facing picture appears to the camera.
 //
 // Units: pixels; c = 1 pixel per time unit, so a speed is beta = v/c and a
@@ -9,6 +11,9 @@
 // Every term is evaluated in long double (80-bit extended on x86) and the
 // results are returned as double, the type the values are stored in
 // between steps. Valid for 0 < beta < 1; the program uses 0.10..0.99.
+//
+// The position functions take the view (ViewKind.h), which says which
+// effects the position shows; the default is the camera's, both effects.
 namespace relcam {
 
 // gamma = 1 / sqrt(1 - beta^2).
@@ -20,19 +25,32 @@ double LorentzFactor(double speedRatio);
 // `lorentzFactor` must belong to `speedRatio`.
 int CameraTimeForShift(int objectShift, double speedRatio, double lorentzFactor);
 
-// ApparentX of column index i at row offset y and camera time t, for a camera
-// at perpendicular distance d:
-//   w = i/gamma - t*beta                     (lab position at lab time t)
-//   X = sqrt(gamma^2*w^2 + y^2 + d^2) * (gamma*beta) + gamma^2*w
-// X solves X - w = beta * sqrt(X^2 + y^2 + d^2) with X >= w: the position
-// at which the point emitted the light that reaches the camera at time t.
-// X grows strictly with w, so column order is never reversed.
-double ApparentPosition(int columnIndex, double rowOffset, int cameraTime, double speedRatio,
-                        double lorentzFactor, int cameraDistance);
+// The lab position w at lab time t of column index i, in long double for
+// the renderers' per-column terms:
+//   camera, contraction  w = i/gamma - t*beta  (the contracted object)
+//   light travel         w = i - t*beta        (the object at rest length)
+long double LabPosition(int columnIndex, int cameraTime, double speedRatio, double lorentzFactor,
+                        ViewKind view = ViewKind::kCamera);
 
-// The same expression for i = 1, y = 0, t = 0:
-// gamma*beta*sqrt(1 + d^2) + gamma. Independent of the camera time.
-double CameraMarkerPosition(double speedRatio, double lorentzFactor, int cameraDistance);
+// ApparentX of column index i at row offset y and camera time t, for a camera
+// at perpendicular distance d, with the view's w from LabPosition:
+//   camera, light travel  X = sqrt(gamma^2*w^2 + y^2 + d^2) * (gamma*beta) + gamma^2*w
+//   contraction           X = w, whatever y and d
+// The first X solves X - w = beta * sqrt(X^2 + y^2 + d^2) with X >= w: the
+// position at which the point emitted the light that reaches the camera at
+// time t. X grows strictly with w, and w with i, so column order is never
+// reversed.
+double ApparentPosition(int columnIndex, double rowOffset, int cameraTime, double speedRatio,
+                        double lorentzFactor, int cameraDistance,
+                        ViewKind view = ViewKind::kCamera);
+
+// The same expression for i = 1, y = 0, t = 0, independent of the camera
+// time:
+//   camera        gamma*beta*sqrt(1 + d^2) + gamma
+//   contraction   1/gamma
+//   light travel  gamma*beta*sqrt(gamma^2 + d^2) + gamma^2
+double CameraMarkerPosition(double speedRatio, double lorentzFactor, int cameraDistance,
+                            ViewKind view = ViewKind::kCamera);
 
 // Nearest integer, halves to the even neighbour.
 long RoundHalfEven(double value);

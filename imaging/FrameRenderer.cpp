@@ -9,7 +9,8 @@
 
 // How the fast object pass stays exact.
 //
-// ApparentX = sqrt(A_i + C_y) * (gamma*beta) + B_i with, per column index i,
+// Camera view. ApparentX = sqrt(A_i + C_y) * (gamma*beta) + B_i with, per
+// column index i,
 //   w_i = i/gamma - t*beta,  A_i = gamma^2 * w_i^2,  B_i = gamma^2 * w_i,
 // and per row C_y = y^2 + d^2. A_i and B_i are formed in long double once per
 // frame (410 columns) and rounded to double; every pixel then costs one
@@ -22,6 +23,27 @@
 // x lies further than kTieTolerance * (|P| + |B|) = 256u * (|P| + |B|) from a
 // half-integer, both round to the same integer. The rare pixels closer to a
 // tie are recomputed in long double, exactly as the reference does.
+//
+// Light-travel view. The same kernel with w_i = i - t*beta. The bound above
+// uses only that A_i and C_y are not negative, that C_y (at most
+// 149^2 + 500^2) is an exact double, and that A_i, B_i and gamma*beta are the
+// long double values rounded once to double; it bounds the error relative to
+// |P| + |B|, which the kernel computes per pixel, so it holds for any w_i.
+// What grows is the size: |B_i| = gamma^2 |i - t*beta| instead of
+// gamma |i - gamma*t*beta|. In a run t <= 1020/(beta*gamma) + 1/2, so
+// |w_i| <= max(410, 1020/gamma + 1) and |B_i| <= 50.25 * 410 < 2.1e4
+// (beta = 0.99); P = gamma*beta*sqrt(A_i + C_y) stays below 2.1e4 as well.
+// Even at t = 10149, |P| + |B| < 2^21. So x stays far inside |x| < 2^51,
+// where kRoundMagic rounds exactly, and the tie band
+// 2^-45 * (|P| + |B|) stays narrower than 2^-24, so fallbacks remain as rare
+// as in the camera view. While the object recedes (w_i < 0), x = P + B
+// cancels down to about (1 - beta) |B|; the bound, taken on |P| + |B| and
+// not on |x|, covers that.
+//
+// Contraction view. ApparentX = w_i depends on the column index alone, so
+// one column map, the long double values of the reference rounded half to
+// even (410 evaluations per frame), serves every row; ties are decided there
+// exactly as the reference decides them.
 //
 // Results must not depend on contraction into fused multiply-adds, so the
 // file is compiled with -ffp-contract=off.
@@ -53,21 +75,20 @@ struct RowColumns {
     alignas(64) std::int32_t column[kPaddedColumns];  // frame column per column index
 };
 
+// The per-column terms of the camera and light-travel views.
 void ComputeColumnTerms(const RenderState& state, ColumnTerms& terms) {
     using Wide = long double;
-    const Wide beta = state.speedRatio;
     const Wide gamma = state.lorentzFactor;
     const Wide gammaSquared = gamma * gamma;
-    const Wide travelled = static_cast<Wide>(state.cameraTime) * beta;
-    for (int k = 0; k < kPaddedColumns; ++k) {
-        if (k >= kObjectWidth) {
-            terms.quadratic[k] = 0.0;
-            terms.linear[k] = 0.0;
-            continue;
-        }
-        const Wide w = static_cast<Wide>(k + 1) / gamma - travelled;
+    for (int k = 0; k < kObjectWidth; ++k) {
+        const Wide w = LabPosition(k + 1, state.cameraTime, state.speedRatio, state.lorentzFactor,
+                                   state.view);
         terms.quadratic[k] = static_cast<double>(gammaSquared * (w * w));
         terms.linear[k] = static_cast<double>(gammaSquared * w);
+    }
+    for (int k = kObjectWidth; k < kPaddedColumns; ++k) {
+        terms.quadratic[k] = 0.0;
+        terms.linear[k] = 0.0;
     }
 }
 
@@ -92,14 +113,16 @@ bool ComputeRowColumns(const ColumnTerms& terms, double rowTerm, double gammaBet
     return anyNearTie != 0;
 }
 
-// A row with a pixel near a rounding tie is recomputed whole in long double.
-// Such rows are rare (exact ties need special speeds, such as 0.60 with no
-// distance), so this costs nothing on average and keeps the kernel simple.
-void ResolveNearTies(const RenderState& state, int rowOffset, RowColumns& out) {
+// Frame columns of one row in long double, exactly as the reference. A row
+// with a pixel near a rounding tie is recomputed whole this way: such rows
+// are rare (exact ties need special speeds, such as 0.60 with no distance),
+// so this costs nothing on average and keeps the kernel simple. The
+// contraction view computes its one column map this way.
+void ComputeRowColumnsExactly(const RenderState& state, int rowOffset, RowColumns& out) {
     for (int k = 0; k < kObjectWidth; ++k) {
         const double apparentX =
             ApparentPosition(k + 1, rowOffset, state.cameraTime, state.speedRatio,
-                             state.lorentzFactor, state.cameraDistance);
+                             state.lorentzFactor, state.cameraDistance, state.view);
         out.column[k] = static_cast<std::int32_t>(kCameraColumn - RoundHalfEven(apparentX));
     }
 }
@@ -111,6 +134,27 @@ void TransferRow(const Raster::Word* source, Raster::Word* target, const RowColu
         const auto column = static_cast<std::uint32_t>(columns.column[k]);
         if (column < static_cast<std::uint32_t>(kFrameWidth))
             target[column] = source[kObjectWidth - 1 - k];
+    }
+}
+
+// The object pass of the camera and light-travel views, row pair by row pair.
+void TransferKernelRows(Raster& frame, const Raster& objectPicture, const RenderState& state,
+                        RowColumns& columns) {
+    ColumnTerms terms;
+    ComputeColumnTerms(state, terms);
+    const double gammaBeta = static_cast<double>(static_cast<long double>(state.lorentzFactor) *
+                                                 static_cast<long double>(state.speedRatio));
+    const double distanceSquared =
+        static_cast<double>(static_cast<long long>(state.cameraDistance) * state.cameraDistance);
+
+    for (int offset = 0; offset <= kLastObjectRow - kCameraRow; ++offset) {
+        const double rowTerm = static_cast<double>(offset) * offset + distanceSquared;
+        if (ComputeRowColumns(terms, rowTerm, gammaBeta, columns))
+            ComputeRowColumnsExactly(state, offset, columns);
+        const int below = kCameraRow + offset;
+        const int above = kCameraRow - offset;
+        TransferRow(objectPicture.Row(below), frame.Row(below), columns);
+        if (offset != 0) TransferRow(objectPicture.Row(above), frame.Row(above), columns);
     }
 }
 
@@ -131,22 +175,14 @@ void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& 
         return;
     }
 
-    ColumnTerms terms;
     RowColumns columns;
-    ComputeColumnTerms(state, terms);
-    const double gammaBeta = static_cast<double>(static_cast<long double>(state.lorentzFactor) *
-                                                 static_cast<long double>(state.speedRatio));
-    const double distanceSquared =
-        static_cast<double>(static_cast<long long>(state.cameraDistance) * state.cameraDistance);
-
-    for (int offset = 0; offset <= kLastObjectRow - kCameraRow; ++offset) {
-        const double rowTerm = static_cast<double>(offset) * offset + distanceSquared;
-        if (ComputeRowColumns(terms, rowTerm, gammaBeta, columns))
-            ResolveNearTies(state, offset, columns);
-        const int below = kCameraRow + offset;
-        const int above = kCameraRow - offset;
-        TransferRow(objectPicture.Row(below), frame.Row(below), columns);
-        if (offset != 0) TransferRow(objectPicture.Row(above), frame.Row(above), columns);
+    if (state.view == ViewKind::kContraction) {
+        constexpr int kAnyRowOffset = 0;
+        ComputeRowColumnsExactly(state, kAnyRowOffset, columns);
+        for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j)
+            TransferRow(objectPicture.Row(j), frame.Row(j), columns);
+    } else {
+        TransferKernelRows(frame, objectPicture, state, columns);
     }
     DrawCameraMarker(frame, state);
 }
@@ -154,8 +190,8 @@ void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& 
 void DrawCameraMarker(Raster& frame, const RenderState& state) {
     using namespace geometry;
     const long markerX =
-        kCameraColumn - RoundHalfEven(CameraMarkerPosition(state.speedRatio, state.lorentzFactor,
-                                                           state.cameraDistance));
+        kCameraColumn - RoundHalfEven(CameraMarkerPosition(
+                            state.speedRatio, state.lorentzFactor, state.cameraDistance, state.view));
     frame.CurrentPen() = Raster::Pen{colours::kBlack, kMarkerPenWidth};
     frame.SetBrush(colours::kWhite);
     const int centre = static_cast<int>(markerX);

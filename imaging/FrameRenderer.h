@@ -8,17 +8,19 @@ namespace relcam {
 // Copies the background picture onto the frame at (0, 0).
 void ClearToBackground(Raster& frame, const Raster& background);
 
-// Object pass and camera marker. For rows j = 1..299 and column indices
-// i = 1..410 the object's pixel (410 - i, j) is written to frame column
-// 1150 - round(ApparentX(i, j - 150)), rising i, last write wins; writes
-// outside the frame are dropped, frame row 0 is left alone. Then the
-// camera marker ring is drawn around (1150 - round(marker position), 150).
+// Object pass and camera marker of the state's view. For rows j = 1..299
+// and column indices i = 1..410 the object's pixel (410 - i, j) is written
+// to frame column 1150 - round(ApparentX(i, j - 150)), rising i, last write
+// wins; writes outside the frame are dropped, frame row 0 is left alone.
+// Then the camera marker ring is drawn around
+// (1150 - round(the view's marker position), 150).
 //
 // The result is pixel for pixel that of RenderFrameReference; the caller
 // clears the frame first. Allocates nothing.
 void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& state);
 
-// The black ring around the camera's image point, drawn over the object.
+// The black ring around the camera's image point in the state's view,
+// drawn over the object.
 void DrawCameraMarker(Raster& frame, const RenderState& state);
 
 }  // namespace relcam

@@ -52,7 +52,6 @@ class Raster {
     Pen& CurrentPen() { return pen_; }
     const Pen& CurrentPen() const { return pen_; }
     void SetBrush(Colour colour) { brush_ = colour; }
-    Colour Brush() const { return brush_; }
 
     // Raw rows for the renderer and for viewing in place.
     Word* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }

@@ -13,7 +13,7 @@ void RenderFrameReference(Raster& frame, const Raster& objectPicture, const Rend
         for (int i = 1; i <= kObjectWidth; ++i) {
             const double apparentX =
                 ApparentPosition(i, rowOffset, state.cameraTime, state.speedRatio,
-                                 state.lorentzFactor, state.cameraDistance);
+                                 state.lorentzFactor, state.cameraDistance, state.view);
             const Colour colour = objectPicture.GetPixel(kObjectWidth - i, j);
             const long column = kCameraColumn - RoundHalfEven(apparentX);
             if (column >= 0 && column < kFrameWidth)
