@@ -38,4 +38,22 @@ QString DisplayFormat::DistanceText(int cameraDistance) {
     return QString::number(cameraDistance);
 }
 
+QLocale DisplayFormat::TextLocale() {
+    QLocale locale(QLocale::German, QLocale::Germany);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString DisplayFormat::Number(double value) {
+    return TextLocale().toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString DisplayFormat::Number(int value) {
+    return TextLocale().toString(value);
+}
+
+QString DisplayFormat::LorentzFactorText(double lorentzFactor) {
+    return TextLocale().toString(lorentzFactor, 'f', kLorentzFactorDecimals);
+}
+
 }  // namespace relcam

@@ -20,6 +20,18 @@ class DisplayFormat {
 
     // A plain decimal integer, whatever the locale: "0" to "500".
     static QString DistanceText(int cameraDistance);
+
+    // Decimals of the Lorentz factor in the readouts: 1.667 at v/c = 0.8.
+    static constexpr int kLorentzFactorDecimals = 3;
+
+    // The locale of the readouts: the language of the window's texts.
+    static QLocale TextLocale();
+    // Readout numbers in the text locale, without group separators:
+    // the shortest text that reads back as the value ("0,8", "1,5", "757").
+    static QString Number(double value);
+    static QString Number(int value);
+    // Gamma with kLorentzFactorDecimals decimals: "1,667".
+    static QString LorentzFactorText(double lorentzFactor);
 };
 
 }  // namespace relcam

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <array>
 
 // The fixed geometry, colours and fonts of the main window. Positions are
 // Left, Top in pixels relative to the parent's client area; sizes are
@@ -98,6 +99,29 @@ inline constexpr QRect kPanel1{0, 8, 1209, 697};
 inline constexpr QRect kImage8{24, 32, 775, 600};
 inline constexpr QRect kLabel1{808, 664, 145, 16};
 inline constexpr QRect kButton7{808, 600, 89, 33};
+
+// Views and readouts, in the free area right of the fixed layout, and the
+// comparison frame view below it; a window on a 1920 x 1080 screen shows
+// both frame views at once.
+inline constexpr QRect kViewGroup{1213, 8, 300, 321};
+inline constexpr QRect kViewChoice1{12, 26, 280, 20};
+inline constexpr int kViewChoiceSpacing = 24;
+inline constexpr QRect kComparisonCheck{12, 104, 280, 20};
+inline constexpr QRect kComparisonChoice{30, 128, 262, 24};
+inline constexpr QRect kOwnPictureButton{12, 190, 137, 25};
+inline constexpr QRect kZoomLabel{12, 240, 280, 20};
+inline constexpr QRect kReadoutGroup{1213, 336, 300, 297};
+inline constexpr int kReadoutTop = 30;
+inline constexpr int kReadoutSpacing = 30;
+inline constexpr int kReadoutLabelLeft = 12;
+inline constexpr int kReadoutLabelWidth = 170;
+inline constexpr int kReadoutValueLeft = 190;
+inline constexpr int kReadoutValueWidth = 96;
+inline constexpr int kReadoutHeight = 20;
+inline constexpr QRect kComparisonBox{0, 712, 1200, 302};
+
+// Magnifications of the frame views for a projector, nearest neighbour.
+inline constexpr std::array kZoomFactors{1.0, 1.5, 2.0, 3.0};
 
 // Scroll-bar steps (ranges: simulation/Controls.h): one unit for an arrow,
 // ten for a click beside the slider.

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QWidget>
+#include <utility>
 
 namespace relcam {
 
@@ -48,8 +49,18 @@ void FormSimulationView::ShowPauseButton(bool pauseShown) {
     hidden->setVisible(false);
 }
 
+void FormSimulationView::SetFramePresented(std::function<void()> presented) {
+    presented_ = std::move(presented);
+}
+
 void FormSimulationView::PaintFrame() {
     controls_.frameView->repaint();
+    if (controls_.comparisonView->isVisible()) {
+        controls_.comparisonView->repaint();
+    }
+    if (presented_) {
+        presented_();
+    }
 }
 
 void FormSimulationView::PumpEvents() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 
 #include "simulation/SimulationView.h"
 
@@ -23,9 +24,14 @@ class FormSimulationView final : public SimulationView {
         QAbstractButton* pauseButton;
         QAbstractButton* continueButton;
         QWidget* frameView;
+        // The comparison frame view; painted with the frame while shown.
+        QWidget* comparisonView;
     };
 
     explicit FormSimulationView(const Controls& controls);
+
+    // Runs after every painted frame, for what shows the frame's state.
+    void SetFramePresented(std::function<void()> presented);
 
     int SpeedPosition() const override;
     int DistancePosition() const override;
@@ -39,6 +45,7 @@ class FormSimulationView final : public SimulationView {
 
   private:
     Controls controls_;
+    std::function<void()> presented_;
     // Wakes a wait at its deadline when no other event comes first; created
     // once so that waiting allocates nothing.
     QTimer deadlineTimer_;

@@ -4,7 +4,12 @@
 
 #include "ui/Unit1.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
@@ -18,6 +23,8 @@
 
 #include "assets/ApplicationIcon.h"
 #include "assets/RasterImage.h"
+#include "imaging/ApparentPositionModel.h"
+#include "imaging/Geometry.h"
 #include "simulation/Controls.h"
 #include "ui/ControlFactory.h"
 #include "ui/DisplayFormat.h"
@@ -45,6 +52,13 @@ void ConnectCheck(QRadioButton* radioButton, TForm1* form, void (TForm1::*handle
     });
 }
 
+// The frame column of the camera marker's centre in the frame of `state`.
+int MarkerColumn(const RenderState& state) {
+    return geometry::kCameraColumn -
+           static_cast<int>(RoundHalfEven(CameraMarkerPosition(
+               state.speedRatio, state.lorentzFactor, state.cameraDistance, state.view)));
+}
+
 }  // namespace
 
 TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
@@ -61,9 +75,12 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     CreateControls();
     SetTabOrder();
     view_.emplace(FormSimulationView::Controls{ScrollBar1, ScrollBar2, ScrollBar3, Image2, Button3,
-                                               Button4, PaintBox1});
+                                               Button4, PaintBox1, PaintBox2});
+    view_->SetFramePresented([this] { UpdateReadouts(); });
     FormCreate();
     ConnectHandlers();
+    CreateShortcuts();
+    ApplyZoom(0);
     destroyWatch_.emplace(*this, [this] { NativeWindowDestroyed(); });
 }
 
@@ -108,6 +125,17 @@ void TForm1::ConnectHandlers() {
     ConnectCheck(RadioButton5, this, &TForm1::RadioButton5Click);
     ConnectCheck(RadioButton6, this, &TForm1::RadioButton6Click);
     ConnectCheck(RadioButton7, this, &TForm1::RadioButton7Click);
+    for (QRadioButton* view : {ViewCamera, ViewContraction, ViewLightTravel}) {
+        ConnectCheck(view, this, &TForm1::ViewChange);
+    }
+    connect(ComparisonCheck, &QCheckBox::toggled, this, &TForm1::ComparisonChange);
+    connect(ComparisonChoice, &QComboBox::currentIndexChanged, this, &TForm1::ComparisonChange);
+    connect(PaintBox2, &PaintBox::Paint, this, &TForm1::PaintBox2Paint);
+    // Both frame views show the same columns.
+    connect(ScrollBox1->horizontalScrollBar(), &QScrollBar::valueChanged,
+            ScrollBox2->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged,
+            ScrollBox2->verticalScrollBar(), &QScrollBar::setValue);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -159,6 +187,7 @@ void TForm1::FormCreate() {
     simulation_.emplace(*view_, clock_, Image1->Picture(), Image2->Picture());
     simulation_->SetFramePeriod(framePeriod_);
     frameImage_ = ImageView(simulation_->FrameBitmap());
+    comparisonImage_ = ImageView(simulation_->ComparisonBitmap());
 }
 
 void TForm1::FormActivate() {
@@ -227,8 +256,18 @@ void TForm1::ScrollBar3Change() {
     Image2->move(ScrollBar3->value(), Image2->y());
 }
 
+// Nearest neighbour at every magnification: each frame pixel stays a
+// crisp block, also at 1.5 (blocks of one and two screen pixels).
 void TForm1::PaintBox1Paint(QPainter& painter) {
+    const qreal zoom = layout::kZoomFactors[static_cast<std::size_t>(zoomStep_)];
+    painter.scale(zoom, zoom);
     painter.drawImage(0, 0, frameImage_);
+}
+
+void TForm1::PaintBox2Paint(QPainter& painter) {
+    const qreal zoom = layout::kZoomFactors[static_cast<std::size_t>(zoomStep_)];
+    painter.scale(zoom, zoom);
+    painter.drawImage(0, 0, comparisonImage_);
 }
 
 void TForm1::RadioButton1Click() {
@@ -269,6 +308,106 @@ void TForm1::RadioButton6Click() {
 
 void TForm1::RadioButton7Click() {
     simulation_->SetStepWidth(controls::kStepWidths[4]);
+}
+
+ViewKind TForm1::ChosenView() const {
+    if (ViewContraction->isChecked()) return ViewKind::kContraction;
+    if (ViewLightTravel->isChecked()) return ViewKind::kLightTravel;
+    return ViewKind::kCamera;
+}
+
+void TForm1::ViewChange() {
+    simulation_->SetView(ChosenView());
+    simulation_->RedrawViews();
+}
+
+// The comparison frame is computed only while it is shown.
+void TForm1::ComparisonChange() {
+    const bool shown = ComparisonCheck->isChecked();
+    ScrollBox2->setVisible(shown);
+    simulation_->SetComparisonView(
+        shown ? std::optional(kViewKinds[static_cast<std::size_t>(ComparisonChoice->currentIndex())])
+              : std::nullopt);
+    simulation_->RedrawViews();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Space) {
+        SpaceKey();
+    } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_R) {
+        ResetKey();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// Whichever applies: leave the info page, continue, pause or start.
+void TForm1::SpaceKey() {
+    if (Panel1->isVisible()) {
+        Button7->click();
+    } else if (!IsRunning()) {
+        Button1->click();
+    } else if (Button4->isVisible()) {
+        Button4->click();
+    } else {
+        Button3->click();
+    }
+}
+
+void TForm1::ResetKey() {
+    Button5->click();
+}
+
+void TForm1::FullScreenKey() {
+    if (isFullScreen()) {
+        showMaximized();
+    } else {
+        showFullScreen();
+    }
+}
+
+void TForm1::ZoomIn() {
+    ApplyZoom(std::min(zoomStep_ + 1, static_cast<int>(layout::kZoomFactors.size()) - 1));
+}
+
+void TForm1::ZoomOut() {
+    ApplyZoom(std::max(zoomStep_ - 1, 0));
+}
+
+void TForm1::ZoomReset() {
+    ApplyZoom(0);
+}
+
+// Both frame views grow by the factor; the camera marker is brought to the
+// middle of the frame view, so that it stays in view.
+void TForm1::ApplyZoom(int zoomStep) {
+    zoomStep_ = zoomStep;
+    const qreal zoom = layout::kZoomFactors[static_cast<std::size_t>(zoomStep_)];
+    const QSize size(qRound(layout::kFrameArea.width() * zoom),
+                     qRound(layout::kFrameArea.height() * zoom));
+    for (QWidget* frame : {ScrollBox1->widget(), static_cast<QWidget*>(PaintBox1),
+                           static_cast<QWidget*>(Image1), static_cast<QWidget*>(PaintBox2)}) {
+        frame->resize(size);
+    }
+    const Qt::ScrollBarPolicy vertical = zoomStep_ == 0 ? Qt::ScrollBarAlwaysOff
+                                                        : Qt::ScrollBarAsNeeded;
+    ScrollBox1->setVerticalScrollBarPolicy(vertical);
+    ZoomLabel->setText(tr("Vergrößerung: %1×").arg(DisplayFormat::Number(zoom)));
+    if (simulation_ && activated_) {
+        const int markerColumn = MarkerColumn(simulation_->LastComputedFrame().renderState);
+        ScrollBox1->ensureVisible(qRound(markerColumn * zoom),
+                                  qRound(geometry::kCameraRow * zoom),
+                                  ScrollBox1->viewport()->width() / 2,
+                                  ScrollBox1->viewport()->height() / 2);
+    }
+}
+
+void TForm1::UpdateReadouts() {
+    const ComputedFrame& frame = simulation_->LastComputedFrame();
+    SpeedReadout->setText(DisplayFormat::Number(frame.renderState.speedRatio));
+    LorentzFactorReadout->setText(DisplayFormat::LorentzFactorText(frame.renderState.lorentzFactor));
+    CameraTimeReadout->setText(DisplayFormat::Number(frame.renderState.cameraTime));
+    ShiftReadout->setText(DisplayFormat::Number(frame.objectShift));
 }
 
 void TForm1::ChooseObject(const PictureBox& source) {

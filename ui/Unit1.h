@@ -10,7 +10,10 @@
 #include "ui/FormSimulationView.h"
 #include "ui/WindowDestroyWatch.h"
 
+class QCheckBox;
 class QCloseEvent;
+class QComboBox;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -128,9 +131,36 @@ class TForm1 : public QWidget {
     QLabel* Label1;        // "Orvandel, 2020"
     QPushButton* Button7;  // "Simulation": leave the info page
 
+    // Which effects the frames show, right of the frame view.
+    GroupBox* GroupBox5;              // " Ansicht "
+    QRadioButton* ViewCamera;         // "Kamerabild (Lichtlaufzeit und Kontraktion)", checked
+    QRadioButton* ViewContraction;    // "Nur Lorentz-Kontraktion (gemessen)"
+    QRadioButton* ViewLightTravel;    // "Nur Lichtlaufzeit (ohne Kontraktion)"
+    QCheckBox* ComparisonCheck;       // "Vergleichsbild darunter": show ScrollBox2
+    QComboBox* ComparisonChoice;      // the view of the comparison frame
+    QPushButton* OwnPictureButton;    // "Eigenes Bild …": load a picture file
+    QLabel* ZoomLabel;                // the frame views' magnification
+
+    // Readouts of the instant shown, updated with every frame.
+    GroupBox* GroupBox6;           // " Momentaufnahme "
+    QLabel* SpeedReadout;          // v/c
+    QLabel* LorentzFactorReadout;  // gamma, three decimals
+    QLabel* CameraTimeReadout;     // camera time t
+    QLabel* ShiftReadout;          // object shift
+
+    // Comparison frame view: the same instant in a second view, below the
+    // layout, scrolled together with the frame view; hidden until chosen.
+    QScrollArea* ScrollBox2;
+    PaintBox* PaintBox2;
+
+    // Index into layout::kZoomFactors of the frame views' magnification.
+    int ZoomStep() const { return zoomStep_; }
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Space and R, when the focused control does not use them itself.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private slots:
     void FormCreate();
@@ -158,6 +188,15 @@ class TForm1 : public QWidget {
     void RadioButton5Click();
     void RadioButton6Click();
     void RadioButton7Click();
+    void ViewChange();
+    void ComparisonChange();
+    void PaintBox2Paint(QPainter& painter);
+    void SpaceKey();
+    void ResetKey();
+    void FullScreenKey();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
 
   private:
     // Unit1Layout.cpp
@@ -169,10 +208,18 @@ class TForm1 : public QWidget {
     void CreateSettings();
     void CreateManualShiftPanel();
     void CreateInfoPanel();
+    void CreateViewPanel();
+    void CreateReadouts();
+    void CreateComparisonView();
+    void CreateShortcuts();
     void SetTabOrder();
 
     void ConnectHandlers();
     void QueueQuit();
+    // The readouts and the magnification's label for the frame last shown.
+    void UpdateReadouts();
+    void ApplyZoom(int zoomStep);
+    ViewKind ChosenView() const;
     void NativeWindowDestroyed();
     // Object choice: Image2 takes a copy of `source`'s picture, then the
     // Reset button is clicked.
@@ -190,6 +237,9 @@ class TForm1 : public QWidget {
     bool activationQueued_ = false;
     bool activated_ = false;
     bool closing_ = false;
+    int zoomStep_ = 0;
+    // Views the comparison frame's memory.
+    QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;
 };
 

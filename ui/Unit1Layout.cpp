@@ -1,7 +1,11 @@
 // The creation of the window's controls: geometry, captions, colours and
 // start values. What the controls do is in Unit1.cpp.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +77,10 @@ void TForm1::CreateControls() {
     Panel1 = Factory::Panel(area, u"Panel1", layout::kPanel1, layout::kDarkGrey);
     Image8 = Factory::Picture(Panel1, u"Image8", layout::kImage8, std::move(pictures.info));
     CreateInfoPanel();
+
+    CreateViewPanel();
+    CreateReadouts();
+    CreateComparisonView();
     // From the window's corner to the farthest shown control.
     const QRect used = area->childrenRect();
     area->setFixedSize(used.right() + 1, used.bottom() + 1);
@@ -197,6 +205,115 @@ void TForm1::CreateInfoPanel() {
                               layout::kLargeFontPixels);
 }
 
+void TForm1::CreateViewPanel() {
+    QWidget* const area = workingArea_->widget();
+    GroupBox5 = Factory::Group(area, u"GroupBox5", tr(" Ansicht "), layout::kViewGroup);
+    const QString captions[] = {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),
+                                tr("Nur Lorentz-Kontraktion (gemessen)"),
+                                tr("Nur Lichtlaufzeit (ohne Kontraktion)")};
+    const QString toolTips[] = {
+        tr("Was die Kamera aufnimmt: Lorentz-Kontraktion und Lichtlaufzeit zusammen"),
+        tr("Was Messungen zu einer Laborzeit ergeben: nur die Lorentz-Kontraktion"),
+        tr("Nur die Lichtlaufzeit, als wäre das Objekt nicht verkürzt")};
+    const QStringView names[] = {u"ViewCamera", u"ViewContraction", u"ViewLightTravel"};
+    QRadioButton** const buttons[] = {&ViewCamera, &ViewContraction, &ViewLightTravel};
+    for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
+        const QRect place = layout::kViewChoice1.translated(
+            0, static_cast<int>(index) * layout::kViewChoiceSpacing);
+        *buttons[index] = Factory::RadioButton(GroupBox5, names[index], captions[index], place,
+                                               style_);
+        (*buttons[index])->setToolTip(toolTips[index]);
+    }
+    ViewCamera->setChecked(true);
+
+    ComparisonCheck = Factory::Named(new QCheckBox(tr("Vergleichsbild darunter:"), GroupBox5),
+                                     u"ComparisonCheck");
+    ComparisonCheck->setGeometry(layout::kComparisonCheck);
+    ComparisonCheck->setToolTip(
+        tr("Zeigt unter dem Bild denselben Augenblick in einer zweiten Ansicht"));
+    ComparisonChoice = Factory::Named(new QComboBox(GroupBox5), u"ComparisonChoice");
+    ComparisonChoice->setGeometry(layout::kComparisonChoice);
+    for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
+        ComparisonChoice->addItem(captions[index], static_cast<int>(index));
+    }
+    // Camera picture above, measured picture below: the pair a class
+    // compares first.
+    ComparisonChoice->setCurrentIndex(static_cast<int>(ViewKind::kContraction));
+    Factory::SetColour(*ComparisonChoice, QPalette::Text, layout::kBlack);
+    Factory::SetColour(*ComparisonChoice, QPalette::WindowText, layout::kBlack);
+
+    OwnPictureButton = Factory::Button(GroupBox5, u"OwnPictureButton", tr("Eigenes Bild …"),
+                                       layout::kOwnPictureButton, layout::kLargeFontPixels);
+    Factory::SetColour(*OwnPictureButton, QPalette::ButtonText, layout::kBlack);
+    OwnPictureButton->setToolTip(
+        tr("Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; "
+           "es kann auch auf die Ruheansicht gezogen werden"));
+
+    ZoomLabel = Factory::Label(GroupBox5, u"ZoomLabel", QString(), layout::kZoomLabel);
+    ZoomLabel->setToolTip(tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
+                             "Vollbild: F11"));
+}
+
+void TForm1::CreateReadouts() {
+    GroupBox6 = Factory::Group(workingArea_->widget(), u"GroupBox6", tr(" Momentaufnahme "),
+                               layout::kReadoutGroup);
+    const QString captions[] = {tr("Geschwindigkeit v/c"), tr("Lorentz-Faktor γ"),
+                                tr("Kamerazeit t"), tr("Verschiebung (Pixel)")};
+    const QStringView names[] = {u"SpeedReadout", u"LorentzFactorReadout", u"CameraTimeReadout",
+                                 u"ShiftReadout"};
+    QLabel** const values[] = {&SpeedReadout, &LorentzFactorReadout, &CameraTimeReadout,
+                               &ShiftReadout};
+    for (std::size_t row = 0; row < std::size(values); ++row) {
+        const int top = layout::kReadoutTop + static_cast<int>(row) * layout::kReadoutSpacing;
+        Factory::Label(GroupBox6, QStringLiteral("ReadoutCaption%1").arg(row), captions[row],
+                       QRect(layout::kReadoutLabelLeft, top, layout::kReadoutLabelWidth,
+                             layout::kReadoutHeight));
+        *values[row] = Factory::Label(
+            GroupBox6, names[row], QString(),
+            QRect(layout::kReadoutValueLeft, top, layout::kReadoutValueWidth,
+                  layout::kReadoutHeight));
+        (*values[row])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void TForm1::CreateComparisonView() {
+    ScrollBox2 = Factory::Named(new QScrollArea(workingArea_->widget()), u"ScrollBox2");
+    ScrollBox2->setGeometry(layout::kComparisonBox);
+    ScrollBox2->setStyle(style_);
+    Factory::SetColour(*ScrollBox2, QPalette::Window, layout::kGray);
+    ScrollBox2->setBackgroundRole(QPalette::Window);
+    // Scrolled by the frame view's bar, so that both show the same columns.
+    ScrollBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox2->setFocusPolicy(Qt::NoFocus);
+    PaintBox2 = Factory::Named(new PaintBox(nullptr), u"PaintBox2");
+    PaintBox2->setGeometry(layout::kFrameArea);
+    ScrollBox2->setWidget(PaintBox2);
+    ScrollBox2->hide();
+}
+
+void TForm1::CreateShortcuts() {
+    const auto shortcut = [this](const QKeySequence& keys, void (TForm1::*handler)()) {
+        auto* action = new QShortcut(keys, this);
+        connect(action, &QShortcut::activated, this, handler);
+    };
+    shortcut(QKeySequence(Qt::Key_F11), &TForm1::FullScreenKey);
+    shortcut(QKeySequence::ZoomIn, &TForm1::ZoomIn);
+    // Ctrl and the "=" key under "+" on keyboards without a plus key of
+    // its own, and Ctrl and the keypad's keys.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TForm1::ZoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TForm1::ZoomIn);
+    shortcut(QKeySequence::ZoomOut, &TForm1::ZoomOut);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TForm1::ZoomOut);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &TForm1::ZoomReset);
+    Button1->setToolTip(tr("Startet die Vorbeifahrt (Leertaste)"));
+    Button3->setToolTip(tr("Hält die Vorbeifahrt an (Leertaste)"));
+    Button4->setToolTip(tr("Setzt die Vorbeifahrt fort (Leertaste)"));
+    Button5->setToolTip(tr("Zurück zum Anfangsbild (R)"));
+    Button7->setToolTip(tr("Zur Simulation (Leertaste)"));
+    ScrollBox1->setToolTip(ZoomLabel->toolTip());
+}
+
 void TForm1::SetTabOrder() {
     // Container by container: Panel5, ScrollBox1, Panel6 (nothing to
     // focus), GroupBox1 to GroupBox4, Panel1, Panel2; inside each, the
@@ -205,7 +322,9 @@ void TForm1::SetTabOrder() {
         Button1,      Button4,      Button3,      Button5,      Button2,      Button6,
         ScrollBox1,   RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10,
         ScrollBar1,   Edit1,        ScrollBar2,   Edit2,        RadioButton3, RadioButton4,
-        RadioButton5, RadioButton6, RadioButton7, Button7,      Button8,      ScrollBar3};
+        RadioButton5, RadioButton6, RadioButton7, Button7,      Button8,      ScrollBar3,
+        ViewCamera,   ViewContraction, ViewLightTravel, ComparisonCheck, ComparisonChoice,
+        OwnPictureButton};
     for (std::size_t index = 1; index < std::size(chain); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
     }

@@ -46,8 +46,9 @@ void FormSimulationViewTest::init() {
     pause_ = new QPushButton(window_.get());
     resume_ = new QPushButton(window_.get());
     auto* frame = new QWidget(window_.get());
-    view_ = std::make_unique<FormSimulationView>(
-        FormSimulationView::Controls{speed, distance, shift, picture, pause_, resume_, frame});
+    auto* comparison = new QWidget(window_.get());
+    view_ = std::make_unique<FormSimulationView>(FormSimulationView::Controls{
+        speed, distance, shift, picture, pause_, resume_, frame, comparison});
     window_->show();
 }
 

@@ -272,7 +272,8 @@ void FormTest::windowChildrenStackInCreationOrder() {
     }
     const QStringList expected = {"Image3",    "Image4",     "Image5", "Image6",    "Image7",
                                   "Panel5",    "ScrollBox1", "Panel6", "GroupBox1", "GroupBox2",
-                                  "GroupBox3", "GroupBox4",  "Panel2", "Panel1"};
+                                  "GroupBox3", "GroupBox4",  "Panel2", "Panel1",
+                                  "GroupBox5", "GroupBox6",  "ScrollBox2"};
     QCOMPARE(children, expected);
 }
 
@@ -290,7 +291,9 @@ void FormTest::tabOrderFollowsContainers() {
                                   "RadioButton2", "RadioButton8", "RadioButton9", "RadioButton10",
                                   "ScrollBar1",   "Edit1",        "ScrollBar2",   "Edit2",
                                   "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6",
-                                  "RadioButton7", "Button7",      "Button8",      "ScrollBar3"};
+                                  "RadioButton7", "Button7",      "Button8",      "ScrollBar3",
+                                  "ViewCamera",   "ViewContraction", "ViewLightTravel",
+                                  "ComparisonCheck", "ComparisonChoice", "OwnPictureButton"};
     QCOMPARE(chain, expected);
 }
 
