@@ -43,7 +43,7 @@ std::string ObjectList() {
     std::string list;
     for (std::size_t index = 0; index < names.size(); ++index) {
         if (index > 0) {
-            list += index + 1 == names.size() ? " or " : ", ";
+            list += ", ";
         }
         list += names[index];
     }
