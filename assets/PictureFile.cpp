@@ -7,6 +7,8 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <atomic>
+#include <cstdlib>
+#include <limits>
 #include <cerrno>
 #include <system_error>
 
@@ -243,11 +245,10 @@ bool TooManyPixels(QSize size) {
     return qint64{size.width()} * size.height() > PictureFile::kMaxPixels;
 }
 
-PictureFile::Result DecodeSvg(const QByteArray& bytes) {
+PictureFile::Result DecodeSvg(const QByteArray& bytes, const MessageCapture& capture) {
     if (std::optional<Refusal> refusal = CheckSvg(bytes)) {
         return *refusal;
     }
-    MessageCapture capture;
     QSvgRenderer renderer(bytes);
     if (!renderer.isValid()) {
         return Refuse(Reason::kDamaged,
@@ -301,11 +302,46 @@ QImage Blank(QSize size, QImage::Format format) {
     return image;
 }
 
+// The size a BMP, GIF or PNG header declares, read directly: the image
+// library may refuse to tell a size it deems too large, and the refusal
+// should name it.
+QSize DeclaredSize(const QByteArray& bytes, const QByteArray& format) {
+    constexpr qsizetype kBmpSizeAt = 18;
+    constexpr qsizetype kGifSizeAt = 6;
+    constexpr qsizetype kPngSizeAt = 16;  // in the IHDR chunk, big-endian
+    auto big32 = [&bytes](qsizetype at) {
+        return (Little16(bytes, at) & 0xFF) << 24 | (Little16(bytes, at) >> 8) << 16 |
+               (Little16(bytes, at + 2) & 0xFF) << 8 | Little16(bytes, at + 2) >> 8;
+    };
+    std::int64_t width = -1;
+    std::int64_t height = -1;
+    if (format == "bmp" && bytes.size() >= kBmpSizeAt + 8 && Little32(bytes, 14) >= 40) {
+        width = static_cast<std::int32_t>(Little32(bytes, kBmpSizeAt));
+        height = std::abs(static_cast<std::int64_t>(
+            static_cast<std::int32_t>(Little32(bytes, kBmpSizeAt + 4))));
+    } else if (format == "gif" && bytes.size() >= kGifSizeAt + 4) {
+        width = Little16(bytes, kGifSizeAt);
+        height = Little16(bytes, kGifSizeAt + 2);
+    } else if (format == "png" && bytes.size() >= kPngSizeAt + 8) {
+        width = big32(kPngSizeAt);
+        height = big32(kPngSizeAt + 4);
+    }
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+    return width < 0 || height < 0
+               ? QSize()
+               : QSize(static_cast<int>(std::min(width, kLargest)),
+                       static_cast<int>(std::min(height, kLargest)));
+}
+
 PictureFile::Result DecodeRaster(const QByteArray& bytes, const QByteArray& format,
-                                 QImageReader& reader) {
+                                 QImageReader& reader, const MessageCapture& capture) {
+    if (const QSize declared = DeclaredSize(bytes, format); TooManyPixels(declared)) {
+        return Refuse(Reason::kTooManyPixels, PixelText(declared));
+    }
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
-        return Refuse(Reason::kDamaged, QStringLiteral("no picture size in the header"));
+        return Refuse(Reason::kDamaged, WithMessages(QStringLiteral("no picture size in the header"),
+                                                     capture.Warnings()));
     }
     if (TooManyPixels(size)) {
         return Refuse(Reason::kTooManyPixels, PixelText(size));
@@ -319,9 +355,8 @@ PictureFile::Result DecodeRaster(const QByteArray& bytes, const QByteArray& form
     if (image.isNull()) {
         return Refuse(Reason::kTooManyPixels, PixelText(size));
     }
-    MessageCapture capture;
     // libjpeg reports a cut-off or corrupt stream only as a warning and
-    // fills the rest with grey; any warning during the read is damage.
+    // fills the rest with grey; any warning while decoding is damage.
     if (!reader.read(&image) || image.isNull() || !capture.Warnings().isEmpty()) {
         return Refuse(Reason::kDamaged, WithMessages(reader.errorString(), capture.Warnings()));
     }
@@ -478,16 +513,13 @@ PictureFile::Result PictureFile::Decode(const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(kAllocationLimitMiB);
-    QByteArray format;
-    {
-        const MessageCapture capture;
-        format = reader.format();
-    }
+    const MessageCapture capture;
+    const QByteArray format = reader.format();
     if (IsOneOf(format, {"png", "jpeg", "bmp", "gif"})) {
-        return DecodeRaster(bytes, format, reader);
+        return DecodeRaster(bytes, format, reader, capture);
     }
     if (format == "svg" || (format.isEmpty() && bytes.trimmed().startsWith('<'))) {
-        return DecodeSvg(bytes);
+        return DecodeSvg(bytes, capture);
     }
     return Refuse(Reason::kUnknownFormat,
                   format.isEmpty() ? QString() : QString::fromLatin1(format).toUpper());
