@@ -1,16 +1,10 @@
 #include "assets/ApplicationIcon.h"
 
 #include <QString>
-#include <array>
+
+#include "assets/IconSizes.h"
 
 namespace relcam {
-
-namespace {
-
-// Square edge lengths of the embedded icon PNGs, in pixels.
-constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
-
-}  // namespace
 
 QIcon ApplicationIcon() {
     QIcon icon;

@@ -4,14 +4,15 @@
 
 RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Compiler, build tools, Qt 6 Widgets (+ SVG for the picture generator),
+# Compiler, build tools, Qt 6 Widgets (+ SVG for the picture generator and
+# users' SVG pictures), giflib for the GIF test pictures,
 # the test and benchmark frameworks, the window font's metric-compatible
 # substitute, the validators for the desktop files, and a virtual X server
 # with a driver for the test of a window destroyed from outside.
 RELCAM_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
   fonts-liberation
   desktop-file-utils appstream
   xvfb xauth xdotool libxcb1-dev

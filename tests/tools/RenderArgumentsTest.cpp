@@ -1,4 +1,4 @@
-#include "tools/RenderArguments.h"
+#include "tools/render/RenderArguments.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,19 @@
 namespace relcam {
 namespace {
 
-using Outcome = RenderArguments::Outcome;
-using Format = RenderArguments::OutputFormat;
+using Format = FrameFile::Format;
 
-RenderArguments Parse(std::vector<std::string_view> arguments) {
+ParsedArguments Parse(std::vector<std::string_view> arguments) {
     return RenderArguments::Parse(arguments);
+}
+
+// The request, or a failure showing what came instead.
+RenderRequest Request(const ParsedArguments& parsed) {
+    if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
+        ADD_FAILURE() << error->message;
+    }
+    return std::holds_alternative<RenderRequest>(parsed) ? std::get<RenderRequest>(parsed)
+                                                         : RenderRequest{};
 }
 
 // Every option at its place; `replace` swaps one "--name value" pair.
@@ -22,26 +30,33 @@ std::vector<std::string_view> Complete() {
 }
 
 TEST(RenderArgumentsTest, ReadsACompleteCommandLine) {
-    const RenderArguments parsed = Parse(Complete());
-    ASSERT_EQ(parsed.GetOutcome(), Outcome::kRender) << parsed.Error();
-    EXPECT_EQ(parsed.Object(), "bike");
-    EXPECT_EQ(parsed.SpeedHundredths(), 80);
+    const RenderRequest parsed = Request(Parse(Complete()));
+    EXPECT_EQ(parsed.object, "bike");
+    EXPECT_EQ(parsed.speedPosition, 80);
     EXPECT_EQ(parsed.SpeedRatio(), 80 / 100.0) << "the same double as the speed scroll bar gives";
-    EXPECT_EQ(parsed.CameraDistance(), 40);
-    EXPECT_EQ(parsed.ObjectShift(), 500);
-    EXPECT_EQ(parsed.OutputPath(), "frame.png");
-    EXPECT_EQ(parsed.Format(), Format::kPng);
+    EXPECT_EQ(parsed.cameraDistance, 40);
+    EXPECT_EQ(parsed.objectShift, 500);
+    EXPECT_EQ(parsed.out, "frame.png");
+    EXPECT_EQ(parsed.format, Format::kPng);
 }
 
 TEST(RenderArgumentsTest, AcceptsEqualsFormInAnyOrder) {
-    const RenderArguments parsed = Parse({"--out=dir/x.PPM", "--shift=0", "--distance=500",
-                                          "--speed=.9", "--object=./my picture.png"});
-    ASSERT_EQ(parsed.GetOutcome(), Outcome::kRender) << parsed.Error();
-    EXPECT_EQ(parsed.Object(), "./my picture.png");
-    EXPECT_EQ(parsed.SpeedHundredths(), 90);
-    EXPECT_EQ(parsed.CameraDistance(), 500);
-    EXPECT_EQ(parsed.ObjectShift(), 0);
-    EXPECT_EQ(parsed.Format(), Format::kPpm);
+    const RenderRequest parsed = Request(Parse({"--out=dir/x.PPM", "--shift=0", "--distance=500",
+                                                "--speed=.9", "--object=./my picture.png"}));
+    EXPECT_EQ(parsed.object, "./my picture.png");
+    EXPECT_EQ(parsed.speedPosition, 90);
+    EXPECT_EQ(parsed.cameraDistance, 500);
+    EXPECT_EQ(parsed.objectShift, 0);
+    EXPECT_EQ(parsed.format, Format::kPpm);
+}
+
+TEST(RenderArgumentsTest, TakesFileNamesAsTheSystemsBytes) {
+    const RenderRequest parsed =
+        Request(Parse({"--object", "car\xff.png", "--speed", "0.8", "--distance", "0", "--shift",
+                       "0", "--out", "o\xff" ".Bmp"}));
+    EXPECT_EQ(parsed.object, "car\xff.png");
+    EXPECT_EQ(parsed.out.native(), "o\xff" ".Bmp");
+    EXPECT_EQ(parsed.format, Format::kBmp);
 }
 
 struct GoodValue {
@@ -57,11 +72,10 @@ TEST_P(RenderArgumentsRangeTest, AcceptsTheValue) {
     std::vector<std::string_view> arguments = Complete();
     const auto at = std::find(arguments.begin(), arguments.end(), GetParam().option);
     *(at + 1) = GetParam().value;
-    const RenderArguments parsed = Parse(arguments);
-    ASSERT_EQ(parsed.GetOutcome(), Outcome::kRender) << parsed.Error();
-    const int actual = GetParam().option == "--speed"      ? parsed.SpeedHundredths()
-                       : GetParam().option == "--distance" ? parsed.CameraDistance()
-                                                           : parsed.ObjectShift();
+    const RenderRequest parsed = Request(Parse(arguments));
+    const int actual = GetParam().option == "--speed"      ? parsed.speedPosition
+                       : GetParam().option == "--distance" ? parsed.cameraDistance
+                                                           : parsed.objectShift;
     EXPECT_EQ(actual, GetParam().expected);
 }
 
@@ -85,10 +99,11 @@ struct BadLine {
 class RenderArgumentsErrorTest : public testing::TestWithParam<BadLine> {};
 
 TEST_P(RenderArgumentsErrorTest, NamesTheProblemAndTheAcceptedValues) {
-    const RenderArguments parsed = Parse(GetParam().arguments);
-    ASSERT_EQ(parsed.GetOutcome(), Outcome::kError);
-    EXPECT_NE(parsed.Error().find(GetParam().message), std::string::npos) << parsed.Error();
-    EXPECT_EQ(parsed.Error().find('\n'), std::string::npos) << "one line";
+    const ParsedArguments parsed = Parse(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    const std::string& message = std::get<UsageError>(parsed).message;
+    EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
 }
 
 std::vector<std::string_view> With(std::string_view option, std::string_view value) {
@@ -134,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"EmptyObject", With("--object", ""), "--object must be bike, car"},
         BadLine{
             "SpeedTooLow", With("--speed", "0.09"),
-            "--speed must be a number from 0.10 to 0.99 with at most two decimals, not \"0.09\""},
+            "--speed must be a number from 0.10 to 0.99 with at most 2 decimals, not \"0.09\""},
         BadLine{"SpeedOfLight", With("--speed", "1"), "not \"1\""},
         BadLine{"SpeedThreeDecimals", With("--speed", "0.805"),
-                "at most two decimals, not \"0.805\""},
+                "at most 2 decimals, not \"0.805\""},
         BadLine{"SpeedWithComma", With("--speed", "0,8"), "not \"0,8\""},
         BadLine{"SpeedNegative", With("--speed", "-0.5"), "not \"-0.5\""},
         BadLine{"SpeedExponent", With("--speed", "8e-1"), "not \"8e-1\""},
@@ -155,14 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "--out must be a file name ending in .png, .bmp or .ppm, not \"frame.jpg\""},
         BadLine{"OutNoExtension", With("--out", "frame"), "not \"frame\""},
         BadLine{"OutDotInFolderOnly", With("--out", "a.png/frame"), "not \"a.png/frame\""},
-        BadLine{"OutOnlyExtension", With("--out", "out/.png"), "not \"out/.png\""}),
+        BadLine{"OutOnlyExtension", With("--out", "out/.png"), "not \"out/.png\""},
+        BadLine{"OutOnlyExtensionUpperCase", With("--out", "out/.PNG"), "not \"out/.PNG\""},
+        BadLine{"OutFolder", With("--out", "out/"), "not \"out/\""},
+        BadLine{"NewlineInValueIsEscaped", With("--speed", "0.8\nfast"), "not \"0.8\\nfast\""}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 
 TEST(RenderArgumentsTest, HelpAloneAsksForTheUsage) {
-    EXPECT_EQ(Parse({"--help"}).GetOutcome(), Outcome::kHelp);
+    EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"--help"})));
     const std::string usage = RenderArguments::Usage();
-    for (const char* option : {"--object", "--speed", "--distance", "--shift", "--out", "0.10",
-                               "0.99", "500", "1020", ".png", ".bmp", ".ppm", "rods-horizontal"}) {
+    for (const char* option :
+         {"--object", "--speed", "--distance", "--shift", "--out", "0.10 to 0.99", "0 to 500",
+          "0 to 1020", ".png, .bmp or .ppm", "rods-horizontal", "410x300", "50000000 pixels",
+          "Exit status: 0", "1 when FILE cannot be written", "2 on bad input"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

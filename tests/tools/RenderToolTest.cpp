@@ -1,6 +1,11 @@
-// Runs the built relcam-render as a user would and checks what it leaves
-// behind: the frame RenderFrame computes, or one line on stderr, exit
-// status 2 and no file.
+// Runs the built relcam-render as a user would and checks what only the
+// process shows: the frame RenderFrame computes and nothing on stderr, or
+// one line on stderr, the exit status (2 bad input, 1 write failure) and
+// no file touched. The parser's cases are in RenderArgumentsTest.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
 
 #include "assets/PictureSet.h"
 #include "assets/RasterImage.h"
@@ -17,6 +23,7 @@
 namespace {
 
 constexpr int kTimeoutMs = 60000;
+constexpr int kExitWriteFailure = 1;
 constexpr int kExitBadInput = 2;
 
 struct Run {
@@ -25,8 +32,17 @@ struct Run {
     QString err;
 };
 
-Run RunRenderer(const QStringList& arguments) {
+// `limitFileBytes` > 0 limits the size of files the process may write, as
+// a full disk would.
+Run RunRenderer(const QStringList& arguments, rlim_t limitFileBytes = 0) {
     QProcess process;
+    if (limitFileBytes > 0) {
+        process.setChildProcessModifier([limitFileBytes] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{limitFileBytes, limitFileBytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     process.start(QStringLiteral(RELCAM_RENDER_EXECUTABLE), arguments);
     Run run;
     if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
@@ -71,13 +87,19 @@ class RenderToolTest : public QObject {
     void initTestCase();
     void writesTheFrameRenderFrameComputes_data();
     void writesTheFrameRenderFrameComputes();
-    void rejectsBadInputWithoutWritingAFile_data();
-    void rejectsBadInputWithoutWritingAFile();
+    void failsWithOneLineAndTouchesNothing_data();
+    void failsWithOneLineAndTouchesNothing();
+    void takesFileNamesAsTheSystemsBytes();
+    void reportsAFailedWriteAndLeavesNothingBehind();
     void keepsAnExistingFileOnFailure();
     void explainsItselfOnHelp();
 
   private:
     QString Path(const QString& name) const { return folder_.filePath(name); }
+    QStringList Entries() const {
+        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                              QDir::System);
+    }
 
     QTemporaryDir folder_;
     relcam::PictureSet pictures_;
@@ -92,6 +114,17 @@ void RenderToolTest::initTestCase() {
     notes.write("not a picture\n");
     notes.close();
     QVERIFY(QDir(folder_.path()).mkdir("taken.png"));
+    QFile bike(":/relcam/pictures/bike.bmp");
+    QVERIFY(bike.open(QIODevice::ReadOnly));
+    QFile cut(Path("cut.bmp"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(bike.read(20000));
+    cut.close();
+    // An opaque picture with alpha channel under a name the image library
+    // reads as "device pixel ratio 2".
+    QVERIFY(TestPattern().convertToFormat(QImage::Format_ARGB32).save(Path("pattern@2x.png")));
+    QVERIFY(::mkfifo(QFile::encodeName(Path("pipe.png")).constData(), 0600) == 0);
+    QVERIFY(QFile::link("/dev/full", Path("full.png")));
     pictures_ = relcam::PictureSet::LoadEmbedded();
 }
 
@@ -114,6 +147,9 @@ void RenderToolTest::writesTheFrameRenderFrameComputes_data() {
                                    << "0.80" << 40 << 500 << "bike.png";
     QTest::newRow("built-in horizontal rods") << "rods-horizontal"
                                               << "0.55" << 120 << 250 << "rods.bmp";
+    QTest::newRow("alpha picture named @2x, drawn at full size")
+        << "pattern@2x.png"
+        << "0.60" << 40 << 300 << "hidpi.png";
 }
 
 void RenderToolTest::writesTheFrameRenderFrameComputes() {
@@ -124,8 +160,10 @@ void RenderToolTest::writesTheFrameRenderFrameComputes() {
     QFETCH(QString, out);
 
     const relcam::Raster* builtIn = pictures_.ObjectByName(object.toStdString());
+    QImage picture(builtIn ? QString() : Path(object));
+    picture.setDevicePixelRatio(1.0);  // the pixels, whatever the name says
     const relcam::Raster filePicture =
-        builtIn ? relcam::Raster() : relcam::RasterFromImage(QImage(Path(object)));
+        builtIn ? relcam::Raster() : relcam::RasterFromImage(picture);
     const Run run = RunRenderer({"--object", builtIn ? object : Path(object), "--speed", speed,
                                  "--distance", QString::number(distance), "--shift",
                                  QString::number(shift), "--out", Path(out)});
@@ -140,62 +178,103 @@ void RenderToolTest::writesTheFrameRenderFrameComputes() {
     QVERIFY(relcam::RasterFromImage(written) == expected);
 }
 
-void RenderToolTest::rejectsBadInputWithoutWritingAFile_data() {
-    QTest::addColumn<QStringList>("arguments");
+void RenderToolTest::failsWithOneLineAndTouchesNothing_data() {
+    QTest::addColumn<QString>("object");  // "@" stands for the test folder
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
-    // "@" stands for the test folder.
-    const QStringList good = {"--object", "bike",    "--speed", "0.80",  "--distance",
-                              "40",       "--shift", "500",     "--out", "@/frame.png"};
-    auto with = [&good](const QString& option, const QString& value) {
-        QStringList arguments = good;
-        arguments[arguments.indexOf(option) + 1] = value;
-        return arguments;
-    };
-    QStringList withoutShift = good;
-    withoutShift.remove(withoutShift.indexOf("--shift"), 2);
-
-    QTest::newRow("unknown option") << (QStringList(good) << "--zoom"
-                                                          << "2")
-                                    << "unknown option \"--zoom\"";
-    QTest::newRow("missing option")
-        << withoutShift << "missing option --shift: an integer from 0 to 1020";
-    QTest::newRow("speed out of range")
-        << with("--speed", "1.5") << "--speed must be a number from 0.10 to 0.99";
-    QTest::newRow("distance not a number")
-        << with("--distance", "far") << "an integer from 0 to 500, not \"far\"";
-    QTest::newRow("shift out of range")
-        << with("--shift", "2000") << "an integer from 0 to 1020, not \"2000\"";
-    QTest::newRow("picture missing") << with("--object", "@/missing.png") << "cannot read picture";
-    QTest::newRow("not a picture") << with("--object", "@/notes.txt") << "cannot read picture";
+    QTest::newRow("bad option value") << "bike"
+                                      << "@/frame.png" << kExitBadInput << "--speed must be";
+    QTest::newRow("newline in an argument") << "a\nb"
+                                            << "@/frame.png" << kExitBadInput << "\"a\\nb\"";
+    QTest::newRow("picture cut short") << "@/cut.bmp"
+                                       << "@/frame.png" << kExitBadInput
+                                       << "cut.bmp\": damaged or incomplete";
+    QTest::newRow("picture is a pipe without writer")
+        << "@/pipe.png"
+        << "@/frame.png" << kExitBadInput << "is not a regular file but a named pipe";
+    QTest::newRow("picture is a folder") << "@/taken.png"
+                                         << "@/frame.png" << kExitBadInput << "is a folder";
+    QTest::newRow("not a picture") << "@/notes.txt"
+                                   << "@/frame.png" << kExitBadInput << "not a picture";
     QTest::newRow("picture of the wrong size")
-        << with("--object", "@/small.png") << "is 100x50 pixels; it must be 410x300";
-    QTest::newRow("unknown output format")
-        << with("--out", "@/frame.gif") << "ending in .png, .bmp or .ppm";
+        << "@/small.png"
+        << "@/frame.png" << kExitBadInput << "is 100x50 pixels; it must be 410x300";
+    QTest::newRow("output is a pipe") << "bike"
+                                      << "@/pipe.png" << kExitBadInput << "not a regular file";
+    QTest::newRow("output links to a device")
+        << "bike"
+        << "@/full.png" << kExitBadInput << "not a regular file";
+    QTest::newRow("output is a folder") << "bike"
+                                        << "@/taken.png" << kExitBadInput << "is a folder";
     QTest::newRow("output folder missing")
-        << with("--out", "@/no/such/frame.png") << "cannot write";
-    QTest::newRow("output is a folder") << with("--out", "@/taken.png") << "cannot write";
+        << "bike"
+        << "@/no/such/frame.png" << kExitWriteFailure
+        << "cannot write \"@/no/such/frame.png\": No such file or directory";
 }
 
-void RenderToolTest::rejectsBadInputWithoutWritingAFile() {
-    QFETCH(QStringList, arguments);
+void RenderToolTest::failsWithOneLineAndTouchesNothing() {
+    QFETCH(QString, object);
+    QFETCH(QString, out);
+    QFETCH(int, status);
     QFETCH(QString, message);
-    arguments.replaceInStrings(QStringLiteral("@"), folder_.path());
+    const QString speed = QTest::currentDataTag() == QLatin1String("bad option value") ? "2" : "0.8";
+    for (QString* text : {&object, &out, &message}) {
+        text->replace(QLatin1Char('@'), folder_.path());
+    }
 
-    const QStringList before =
-        QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    const Run run = RunRenderer(arguments);
-    QCOMPARE(run.exitCode, kExitBadInput);
+    const QStringList before = Entries();
+    const Run run = RunRenderer({"--object", object, "--speed", speed, "--distance", "40",
+                                 "--shift", "500", "--out", out});
+    QCOMPARE(run.exitCode, status);
     QVERIFY2(
         run.err.startsWith("relcam-render: ") && run.err.count('\n') == 1 && run.err.endsWith('\n'),
         qPrintable(run.err));
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.out, QString());
-    QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             before);
-    QCOMPARE(
-        QDir(Path("taken.png")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList());
+    QCOMPARE(Entries(), before);
+    QVERIFY(QDir(Path("taken.png")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QVERIFY(QFileInfo(Path("pipe.png")).isFile() == false);
+    QCOMPARE(QFileInfo(Path("full.png")).symLinkTarget(), QStringLiteral("/dev/full"));
+}
+
+void RenderToolTest::takesFileNamesAsTheSystemsBytes() {
+    // "car\xff.png" and "o\xff.png": names that are not UTF-8, passed as
+    // bytes through the shell (QProcess would encode a QString as UTF-8).
+    const QByteArray folder = QFile::encodeName(folder_.path());
+    QVERIFY(QFile::copy(Path("pattern.png"), Path("car.png")));
+    QCOMPARE(::rename((folder + "/car.png").constData(), (folder + "/car\xff.png").constData()), 0);
+
+    QProcess process;
+    process.setProgram("/bin/sh");
+    process.setArguments({"-c",
+                          "exec \"$0\" --object \"$1/car\"$(printf '\\377').png --speed 0.8 "
+                          "--distance 40 --shift 500 --out \"$1/o\"$(printf '\\377').png",
+                          RELCAM_RENDER_EXECUTABLE, folder_.path()});
+    process.start();
+    QVERIFY(process.waitForFinished(kTimeoutMs));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+
+    std::ifstream written((folder + "/o\xff.png").toStdString(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+    const QImage frame = QImage::fromData(QByteArray::fromStdString(bytes), "PNG");
+    QVERIFY(relcam::RasterFromImage(frame) ==
+            ExpectedFrame(relcam::RasterFromImage(TestPattern()), 80, 40, 500));
+}
+
+void RenderToolTest::reportsAFailedWriteAndLeavesNothingBehind() {
+    // The frame needs far more than 1000 bytes: the write fails halfway,
+    // as on a full disk.
+    const QStringList before = Entries();
+    const Run run = RunRenderer({"--object", "bike", "--speed", "0.8", "--distance", "40",
+                                 "--shift", "500", "--out", Path("big.bmp")},
+                                1000);
+    QCOMPARE(run.exitCode, kExitWriteFailure);
+    QCOMPARE(run.err, "relcam-render: --out: cannot write \"" + Path("big.bmp") +
+                          "\": File too large\n");
+    QCOMPARE(Entries(), before);
 }
 
 void RenderToolTest::keepsAnExistingFileOnFailure() {
@@ -216,7 +295,9 @@ void RenderToolTest::explainsItselfOnHelp() {
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     for (const char* text : {"--object", "--speed", "0.10 to 0.99", "--distance", "0 to 500",
-                             "--shift", "0 to 1020", "--out", ".png", ".bmp", ".ppm", "410x300"}) {
+                             "--shift", "0 to 1020", "--out", ".png", ".bmp", ".ppm", "410x300",
+                             "50000000 pixels", "1 when FILE cannot be written",
+                             "2 on bad input"}) {
         QVERIFY2(run.out.contains(QLatin1String(text)), text);
     }
 }

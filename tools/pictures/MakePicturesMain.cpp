@@ -14,9 +14,10 @@
 #include <stdexcept>
 
 #include "assets/BmpFile.h"
-#include "tools/IconFile.h"
-#include "tools/PictureGenerator.h"
-#include "tools/PictureMeasurements.h"
+#include "assets/IconSizes.h"
+#include "tools/pictures/IconFile.h"
+#include "tools/pictures/PictureGenerator.h"
+#include "tools/pictures/PictureMeasurements.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char* argv[]) {
         WriteBytes(assets.filePath("relcam.ico"), relcam::IconFile::Encode(paletteIcons));
 
         assets.mkpath(QStringLiteral("icons"));
-        for (const int size : relcam::pictures::kIconSizes) {
+        for (const int size : relcam::kIconSizes) {
             const QString path = assets.filePath(QStringLiteral("icons/relcam-%1.png").arg(size));
             const auto palette =
                 std::find(kPaletteIconSizes.begin(), kPaletteIconSizes.end(), size);

@@ -1,4 +1,4 @@
-#include "tools/IconFile.h"
+#include "tools/pictures/IconFile.h"
 
 namespace relcam {
 
@@ -37,7 +37,7 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
 }
 
 std::size_t ColourRowBytes(int size) {
-    return Aligned(static_cast<std::size_t>(size) / kPixelsPerByte);
+    return Aligned((static_cast<std::size_t>(size) + kPixelsPerByte - 1) / kPixelsPerByte);
 }
 std::size_t MaskRowBytes(int size) {
     return Aligned((static_cast<std::size_t>(size) + kMaskBitsPerByte - 1) / kMaskBitsPerByte);

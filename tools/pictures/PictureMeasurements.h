@@ -52,9 +52,8 @@ inline constexpr int kShortRodFirstColumn = 184;
 inline constexpr std::array<int, 10> kGridColumns = {0, 10, 60, 110, 160, 210, 260, 310, 360, 409};
 inline constexpr std::array<int, 7> kGridRows = {0, 52, 101, 150, 199, 248, 299};
 
-// The info page and the icon.
+// The info page.
 inline constexpr int kInfoWidth = PictureSet::kInfoWidth;
 inline constexpr int kInfoHeight = PictureSet::kInfoHeight;
-inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 
 }  // namespace relcam::pictures

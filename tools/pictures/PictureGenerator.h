@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "imaging/Raster.h"
-#include "tools/IconFile.h"
+#include "tools/pictures/IconFile.h"
 
 namespace relcam {
 

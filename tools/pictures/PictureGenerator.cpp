@@ -1,4 +1,4 @@
-#include "tools/PictureGenerator.h"
+#include "tools/pictures/PictureGenerator.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -14,7 +14,7 @@
 
 #include "assets/RasterImage.h"
 #include "imaging/Geometry.h"
-#include "tools/PictureMeasurements.h"
+#include "tools/pictures/PictureMeasurements.h"
 
 namespace relcam {
 

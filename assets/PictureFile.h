@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <filesystem>
+#include <variant>
+
+#include "imaging/Raster.h"
+
+namespace relcam {
+
+// A picture file chosen by a user, read as untrusted input: PNG, JPEG, BMP,
+// GIF or SVG, recognised by content (the file name never matters). A
+// picture is either decoded completely, every pixel from the file, or
+// refused with a reason; nothing blocks, and nothing is allocated for a
+// size the header merely declares before that size is checked.
+//
+// Messages the image library writes through Qt's message handler while a
+// picture decodes are taken as the decoder's signals and end up in the
+// refusal's detail; call Read and Decode from one thread at a time.
+class PictureFile {
+  public:
+    // At most 50 megapixels, checked against the header before decoding.
+    static constexpr qint64 kMaxPixels = 50'000'000;
+    // The largest file read: an uncompressed 32-bit picture of kMaxPixels
+    // plus 1 MiB of headers and palette.
+    static constexpr qint64 kMaxFileBytes = kMaxPixels * 4 + (qint64{1} << 20);
+    // SVG drawings are rendered element by element; these limits keep that
+    // to a second or so (200,000 elements took more than half a minute).
+    static constexpr qint64 kMaxSvgBytes = qint64{1} << 20;
+    static constexpr int kMaxSvgElements = 10'000;
+    static constexpr int kMaxSvgDepth = 64;
+
+    // Why a file is refused. The window words its own texts from these;
+    // EnglishText words the tools' texts.
+    enum class Reason {
+        kNotFound,          // detail: the system's text
+        kPermissionDenied,  // detail: the system's text
+        kIsFolder,
+        kNotRegularFile,    // a pipe, device or socket; detail: which
+        kSystemError,       // any other failure to open or read; detail: the system's text
+        kFileTooLarge,      // detail: "N bytes"
+        kUnknownFormat,     // not one of the five formats
+        kTooManyPixels,     // detail: "W x H pixels"
+        kTooComplex,        // an SVG beyond the limits above; detail: which limit
+        kDamaged,           // does not decode completely; detail: the decoder's text
+    };
+
+    struct Refusal {
+        Reason reason = Reason::kDamaged;
+        QString detail;
+    };
+
+    // The decoded picture (device pixel ratio 1) or the refusal.
+    using Result = std::variant<QImage, Refusal>;
+
+    // `path` is taken as the system's bytes. Anything but a regular file is
+    // refused before it is opened, and checked again once open.
+    static Result Read(const std::filesystem::path& path);
+
+    // The picture in `bytes`, with the same checks.
+    static Result Decode(const QByteArray& bytes);
+
+    // One line without the file's name, e.g. "is a folder" or
+    // "too large: 100000 x 100000 pixels, at most 50000000 pixels".
+    static QString EnglishText(const Refusal& refusal);
+
+    // The 410 x 300 object picture of any picture: scaled smoothly to fit,
+    // aspect ratio kept, centred on white; translucent pixels are laid over
+    // white. A picture of exactly 410 x 300 keeps its pixels.
+    static Raster ObjectPicture(const QImage& picture);
+};
+
+}  // namespace relcam

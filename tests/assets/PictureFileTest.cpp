@@ -1,0 +1,303 @@
+// The picture loader on files a careless or hostile user might choose:
+// every bad file is refused with its real reason, every good one decodes
+// to its pixels whatever its name.
+
+#include "assets/PictureFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "PictureFixtures.h"
+
+using relcam::PictureFile;
+using Reason = PictureFile::Reason;
+using relcam::test::FixtureFormat;
+
+Q_DECLARE_METATYPE(PictureFile::Reason)
+Q_DECLARE_METATYPE(relcam::test::FixtureFormat)
+
+namespace {
+
+QByteArray SvgWithElements(int count) {
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">";
+    for (int index = 0; index < count; ++index) {
+        svg += "<rect width=\"1\" height=\"1\"/>";
+    }
+    return svg + "</svg>";
+}
+
+QByteArray Nested(int depth) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">" +
+           QByteArray("<g>").repeated(depth) + QByteArray("</g>").repeated(depth) + "</svg>";
+}
+
+// Little-endian 32-bit field at `offset`, as BMP headers store it.
+QByteArray WithField32(QByteArray bytes, int offset, quint32 value) {
+    for (int byte = 0; byte < 4; ++byte) {
+        bytes[offset + byte] = static_cast<char>((value >> (8 * byte)) & 0xFF);
+    }
+    return bytes;
+}
+
+QByteArray WithField16(QByteArray bytes, int offset, quint16 value) {
+    bytes[offset] = static_cast<char>(value & 0xFF);
+    bytes[offset + 1] = static_cast<char>(value >> 8);
+    return bytes;
+}
+
+QByteArray Fixture(FixtureFormat format) {
+    return relcam::test::Fixtures(format).front().bytes;
+}
+
+// The largest channel difference between two pictures of the same size,
+// compared premultiplied: the colour of a transparent pixel does not count.
+int Difference(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                                std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+QImage ImageOf(const relcam::Raster& raster) {
+    QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < raster.Height(); ++y) {
+        std::memcpy(image.scanLine(y), raster.Row(y), raster.BytesPerLine());
+    }
+    return image;
+}
+
+}  // namespace
+
+class PictureFileTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(folder_.isValid()); }
+
+    void refusesWithTheRealReason_data();
+    void refusesWithTheRealReason();
+    void refusesFilesThatAreNotRegular_data();
+    void refusesFilesThatAreNotRegular();
+    void decodesEveryFormatToItsPixels_data();
+    void decodesEveryFormatToItsPixels();
+    void ignoresTheFileName();
+    void keepsTheObjectSizeAsItIs();
+    void makesTheObjectPicture_data();
+    void makesTheObjectPicture();
+
+  private:
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QFile file(folder_.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir folder_;
+};
+
+void PictureFileTest::refusesWithTheRealReason_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("text");
+
+    for (const FixtureFormat format : {FixtureFormat::kPng, FixtureFormat::kJpeg,
+                                       FixtureFormat::kBmp, FixtureFormat::kGif}) {
+        const QByteArray whole = Fixture(format);
+        for (const double kept : {0.95, 0.6}) {
+            QTest::addRow("%s cut to %d%%", relcam::test::Fixtures(format)
+                                                .front()
+                                                .name.toLatin1()
+                                                .constData(),
+                          static_cast<int>(kept * 100))
+                << whole.left(static_cast<qsizetype>(whole.size() * kept)) << Reason::kDamaged
+                << "damaged or incomplete";
+        }
+    }
+    // A GIF must end with its trailer byte; a BMP must hold its rows.
+    const QByteArray gif = Fixture(FixtureFormat::kGif);
+    QTest::newRow("gif without trailer") << gif.chopped(1) << Reason::kDamaged << "damaged";
+    const QByteArray svg = Fixture(FixtureFormat::kSvg);
+    QTest::newRow("svg cut") << svg.left(svg.size() / 2) << Reason::kDamaged << "damaged";
+
+    const QByteArray bmp = Fixture(FixtureFormat::kBmp);
+    QTest::newRow("bmp declaring 100000 x 100000")
+        << WithField32(WithField32(bmp, 18, 100000), 22, 100000) << Reason::kTooManyPixels
+        << "too large: 100000 x 100000 pixels, at most 50000000 pixels";
+    QTest::newRow("gif declaring 65535 x 65535")
+        << WithField16(WithField16(gif, 6, 65535), 8, 65535) << Reason::kTooManyPixels
+        << "65535 x 65535 pixels";
+    QTest::newRow("svg of 100000 x 100000")
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" "
+                      "height=\"100000\"/>")
+        << Reason::kTooManyPixels << "100000 x 100000 pixels";
+    QTest::newRow("svg of 20000 elements")
+        << SvgWithElements(20000) << Reason::kTooComplex << "more than 10000 elements";
+    QTest::newRow("svg nested 1000 deep") << Nested(1000) << Reason::kTooComplex << "nested";
+    QTest::newRow("svg naming another file")
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                      "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9\" height=\"9\">"
+                      "<image xlink:href=\"/dev/zero\" width=\"9\" height=\"9\"/></svg>")
+        << Reason::kTooComplex << "refers to another file";
+    QTest::newRow("svg without size")
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>") << Reason::kDamaged
+        << "no size";
+    QTest::newRow("text") << QByteArray("not a picture\n") << Reason::kUnknownFormat
+                          << "not a picture; PNG, JPEG, BMP, GIF and SVG are read";
+    QTest::newRow("empty") << QByteArray() << Reason::kUnknownFormat << "not a picture";
+}
+
+void PictureFileTest::refusesWithTheRealReason() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Reason, reason);
+    QFETCH(QString, text);
+    const PictureFile::Result result = PictureFile::Read(Write("bad", bytes).toStdString());
+    const auto* refusal = std::get_if<PictureFile::Refusal>(&result);
+    QVERIFY2(refusal != nullptr, "accepted");
+    QCOMPARE(refusal->reason, reason);
+    const QString english = PictureFile::EnglishText(*refusal);
+    QVERIFY2(english.contains(text), qPrintable(english));
+    QVERIFY(!english.contains('\n'));
+}
+
+void PictureFileTest::refusesFilesThatAreNotRegular_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("text");
+
+    const QDir dir(folder_.path());
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.png")).constData(), 0600) == 0);
+    QVERIFY(dir.mkdir("folder.png"));
+    QVERIFY(QFile::link("loop.png", dir.filePath("loop.png")));
+    QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.png")));
+
+    QTest::newRow("pipe without writer") << "pipe.png" << Reason::kNotRegularFile
+                                         << "is not a regular file but a named pipe";
+    QTest::newRow("folder") << "folder.png" << Reason::kIsFolder << "is a folder";
+    QTest::newRow("symbolic link loop")
+        << "loop.png" << Reason::kSystemError << "Too many levels of symbolic links";
+    QTest::newRow("link to a device") << "zero.png" << Reason::kNotRegularFile << "a device";
+    QTest::newRow("missing") << "missing.png" << Reason::kNotFound << "No such file or directory";
+    if (::geteuid() != 0) {
+        Write("locked.png", Fixture(FixtureFormat::kPng));
+        QFile::setPermissions(dir.filePath("locked.png"), QFileDevice::WriteOwner);
+        QTest::newRow("no permission")
+            << "locked.png" << Reason::kPermissionDenied << "Permission denied";
+    }
+}
+
+void PictureFileTest::refusesFilesThatAreNotRegular() {
+    QFETCH(QString, name);
+    QFETCH(Reason, reason);
+    QFETCH(QString, text);
+    const PictureFile::Result result =
+        PictureFile::Read(QFile::encodeName(folder_.filePath(name)).toStdString());
+    const auto* refusal = std::get_if<PictureFile::Refusal>(&result);
+    QVERIFY2(refusal != nullptr, "accepted");
+    QCOMPARE(refusal->reason, reason);
+    QVERIFY2(PictureFile::EnglishText(*refusal).contains(text),
+             qPrintable(PictureFile::EnglishText(*refusal)));
+}
+
+void PictureFileTest::decodesEveryFormatToItsPixels_data() {
+    QTest::addColumn<FixtureFormat>("format");
+    QTest::addColumn<int>("tolerance");  // largest channel difference, premultiplied
+    QTest::newRow("png") << FixtureFormat::kPng << 0;
+    QTest::newRow("bmp") << FixtureFormat::kBmp << 0;
+    QTest::newRow("gif") << FixtureFormat::kGif << 0;
+    QTest::newRow("svg") << FixtureFormat::kSvg << 1;  // opacity as a fraction
+    QTest::newRow("jpeg") << FixtureFormat::kJpeg << 0;  // against the decoder's own pixels
+}
+
+void PictureFileTest::decodesEveryFormatToItsPixels() {
+    QFETCH(FixtureFormat, format);
+    QFETCH(int, tolerance);
+    for (const relcam::test::Fixture& fixture : relcam::test::Fixtures(format)) {
+        const PictureFile::Result result = PictureFile::Decode(fixture.bytes);
+        if (const auto* refusal = std::get_if<PictureFile::Refusal>(&result)) {
+            QFAIL(qPrintable(fixture.name + ": " + PictureFile::EnglishText(*refusal)));
+        }
+        const QImage& image = std::get<QImage>(result);
+        QCOMPARE(image.size(), fixture.picture.size());
+        QCOMPARE(image.devicePixelRatio(), 1.0);
+        const QImage expected = format == FixtureFormat::kJpeg
+                                    ? QImage::fromData(fixture.bytes)
+                                    : fixture.picture;
+        QVERIFY2(Difference(image, expected) <= tolerance, qPrintable(fixture.name));
+    }
+}
+
+void PictureFileTest::ignoresTheFileName() {
+    // An RGBA picture; the image library reads "@2x" in a name as a
+    // device pixel ratio hint, and would draw the picture at half size.
+    const QByteArray png = relcam::test::Fixtures(FixtureFormat::kPng)[2].bytes;
+    for (const QByteArray& name : {QByteArray("half@2x.png"), QByteArray("picture.jpg"),
+                                   QByteArray("car\xff.png"), QByteArray("no extension")}) {
+        const std::string bytes = (QFile::encodeName(folder_.path()) + "/" + name).toStdString();
+        std::ofstream(bytes, std::ios::binary).write(png.constData(), png.size());
+        const PictureFile::Result result = PictureFile::Read(bytes);
+        QVERIFY2(std::holds_alternative<QImage>(result), name.constData());
+        QCOMPARE(std::get<QImage>(result).size(), QSize(8, 8));
+        QCOMPARE(std::get<QImage>(result).devicePixelRatio(), 1.0);
+    }
+}
+
+void PictureFileTest::keepsTheObjectSizeAsItIs() {
+    const QImage pattern = relcam::test::Pattern(410, 300);
+    QCOMPARE(ImageOf(PictureFile::ObjectPicture(pattern)),
+             pattern.convertToFormat(QImage::Format_RGB32));
+}
+
+void PictureFileTest::makesTheObjectPicture_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QRect>("area");  // where the picture lands; white around it
+    QTest::addColumn<QRgb>("inside");  // a colour at the area's centre
+
+    QImage red(1, 1, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    QTest::newRow("1x1 fills the height") << red << QRect(55, 0, 300, 300) << qRgb(255, 0, 0);
+    QImage wide(6000, 100, QImage::Format_Grayscale8);
+    wide.fill(qRgb(60, 60, 60));
+    QTest::newRow("6000x100 grayscale fills the width")
+        << wide << QRect(0, 147, 410, 6) << qRgb(60, 60, 60);
+    QImage clear(20, 30, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QTest::newRow("transparent becomes white") << clear << QRect(105, 0, 200, 300)
+                                               << qRgb(255, 255, 255);
+    QImage indexed(41, 30, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 128, 0)});
+    indexed.fill(0);
+    QTest::newRow("indexed, scaled up") << indexed << QRect(0, 0, 410, 300) << qRgb(0, 128, 0);
+}
+
+void PictureFileTest::makesTheObjectPicture() {
+    QFETCH(QImage, picture);
+    QFETCH(QRect, area);
+    QFETCH(QRgb, inside);
+    const QImage object = ImageOf(PictureFile::ObjectPicture(picture));
+    QCOMPARE(object.size(), QSize(410, 300));
+    QCOMPARE(object.pixel(area.center()) | 0xFF000000u, inside);
+    for (const QPoint outside : {area.topLeft() - QPoint(1, 1), area.bottomRight() + QPoint(1, 1)}) {
+        if (object.rect().contains(outside)) {
+            QCOMPARE(object.pixel(outside), qRgb(255, 255, 255));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(PictureFileTest)
+#include "PictureFileTest.moc"

@@ -1,0 +1,278 @@
+#include "tools/render/RenderArguments.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "assets/PictureFile.h"
+#include "assets/PictureSet.h"
+#include "imaging/Geometry.h"
+#include "tools/render/TerminalText.h"
+
+namespace relcam {
+
+namespace {
+
+using namespace controls;
+
+constexpr std::string_view kOptionPrefix = "--";
+constexpr std::string_view kHelp = "--help";
+
+enum Option { kObject, kSpeed, kDistance, kShift, kOut, kOptionCount };
+
+constexpr std::array<std::string_view, kOptionCount> kOptionNames = {
+    "--object", "--speed", "--distance", "--shift", "--out",
+};
+
+constexpr std::string_view kOptionList =
+    "options are --object, --speed, --distance, --shift, --out and --help";
+
+// More digits than any accepted value has; keeps the sum below overflow.
+constexpr std::size_t kMaxDigits = 6;
+constexpr int kDecimalBase = 10;
+
+constexpr int PowerOfTen(int exponent) {
+    return exponent == 0 ? 1 : kDecimalBase * PowerOfTen(exponent - 1);
+}
+static_assert(PowerOfTen(kSpeedDecimals) == kSpeedPositionsPerLightSpeed,
+              "a speed position is one unit of the last decimal");
+
+std::string ObjectList() {
+    const std::span<const std::string_view> names = PictureSet::ObjectNames();
+    std::string list;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (index > 0) {
+            list += ", ";
+        }
+        list += names[index];
+    }
+    return list;
+}
+
+std::string PictureSize() {
+    return std::to_string(geometry::kObjectWidth) + "x" + std::to_string(geometry::kObjectHeight);
+}
+
+// A speed position as v/c with kSpeedDecimals decimals: 10 -> "0.10".
+std::string SpeedText(int position) {
+    std::string fraction = std::to_string(position % kSpeedPositionsPerLightSpeed);
+    fraction.insert(0, static_cast<std::size_t>(kSpeedDecimals) - fraction.size(), '0');
+    return std::to_string(position / kSpeedPositionsPerLightSpeed) + "." + fraction;
+}
+
+std::string Range(int low, int high) {
+    return std::to_string(low) + " to " + std::to_string(high);
+}
+
+// For messages: what the option's value must be.
+std::string Accepted(Option option) {
+    switch (option) {
+        case kObject:
+            return ObjectList() + " or a " + PictureSize() + " picture file";
+        case kSpeed:
+            return "a number from " + SpeedText(kSpeedMinimum) + " to " +
+                   SpeedText(kSpeedMaximum) + " with at most " + std::to_string(kSpeedDecimals) +
+                   " decimals";
+        case kDistance:
+            return "an integer from " + Range(kDistanceMinimum, kDistanceMaximum);
+        case kShift:
+            return "an integer from " + Range(kShiftMinimum, kLargestRunShift);
+        case kOut:
+        case kOptionCount:
+            break;
+    }
+    return "a file name ending in " + FrameFile::ExtensionList();
+}
+
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A non-negative decimal integer of at most kMaxDigits digits.
+std::optional<int> ParseDigits(std::string_view text) {
+    if (text.empty() || text.size() > kMaxDigits ||
+        !std::all_of(text.begin(), text.end(), IsDigit)) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        value = value * kDecimalBase + (c - '0');
+    }
+    return value;
+}
+
+// "0.8", "0.80", ".8" or "1" as a speed position (hundredths); no more
+// decimals than a position carries.
+std::optional<int> ParseSpeedPosition(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) ||
+        (point != std::string_view::npos && fraction.empty()) ||
+        fraction.size() > static_cast<std::size_t>(kSpeedDecimals)) {
+        return std::nullopt;
+    }
+    const std::optional<int> wholeValue = whole.empty() ? 0 : ParseDigits(whole);
+    const std::optional<int> fractionValue = fraction.empty() ? 0 : ParseDigits(fraction);
+    if (!wholeValue || !fractionValue) {
+        return std::nullopt;
+    }
+    const int fractionScale = PowerOfTen(kSpeedDecimals - static_cast<int>(fraction.size()));
+    return *wholeValue * kSpeedPositionsPerLightSpeed + *fractionValue * fractionScale;
+}
+
+std::optional<int> InRange(std::optional<int> value, int low, int high) {
+    return value && *value >= low && *value <= high ? value : std::nullopt;
+}
+
+}  // namespace
+
+ParsedArguments RenderArguments::Parse(std::span<const std::string_view> arguments) {
+    using TerminalText = relcam::TerminalText;
+    if (arguments.size() == 1 && arguments[0] == kHelp) {
+        return HelpRequest{};
+    }
+
+    std::array<std::optional<std::string_view>, kOptionCount> values;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        if (argument == kHelp) {
+            return UsageError{"--help takes no other options"};
+        }
+        if (!argument.starts_with(kOptionPrefix)) {
+            return UsageError{"unexpected argument " + TerminalText::Quoted(argument) + "; " +
+                              std::string(kOptionList)};
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const auto known = std::find(kOptionNames.begin(), kOptionNames.end(), name);
+        if (known == kOptionNames.end()) {
+            return UsageError{"unknown option " + TerminalText::Quoted(name) + "; " +
+                              std::string(kOptionList)};
+        }
+        const auto option = static_cast<Option>(known - kOptionNames.begin());
+        std::optional<std::string_view>& value = values[option];
+        if (value) {
+            return UsageError{std::string(name) + " is given twice"};
+        }
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (index + 1 < arguments.size() &&
+                   !arguments[index + 1].starts_with(kOptionPrefix)) {
+            value = arguments[++index];
+        } else {
+            return UsageError{std::string(name) + " needs a value: " + Accepted(option)};
+        }
+    }
+
+    for (std::size_t option = 0; option < kOptionCount; ++option) {
+        if (!values[option]) {
+            return UsageError{"missing option " + std::string(kOptionNames[option]) + ": " +
+                              Accepted(static_cast<Option>(option))};
+        }
+    }
+    auto invalid = [&values](Option option) {
+        return UsageError{std::string(kOptionNames[option]) + " must be " + Accepted(option) +
+                          ", not " + TerminalText::Quoted(*values[option])};
+    };
+
+    RenderRequest request;
+    if (values[kObject]->empty()) {
+        return invalid(kObject);
+    }
+    request.object = *values[kObject];
+
+    const std::optional<int> speed =
+        InRange(ParseSpeedPosition(*values[kSpeed]), kSpeedMinimum, kSpeedMaximum);
+    if (!speed) {
+        return invalid(kSpeed);
+    }
+    request.speedPosition = *speed;
+
+    const std::optional<int> distance =
+        InRange(ParseDigits(*values[kDistance]), kDistanceMinimum, kDistanceMaximum);
+    if (!distance) {
+        return invalid(kDistance);
+    }
+    request.cameraDistance = *distance;
+
+    const std::optional<int> shift =
+        InRange(ParseDigits(*values[kShift]), kShiftMinimum, kLargestRunShift);
+    if (!shift) {
+        return invalid(kShift);
+    }
+    request.objectShift = *shift;
+
+    request.out = std::filesystem::path(std::string(*values[kOut]));
+    const std::optional<FrameFile::Format> format = FrameFile::FormatForPath(request.out);
+    if (!format) {
+        return invalid(kOut);
+    }
+    request.format = *format;
+    return request;
+}
+
+std::string RenderArguments::Usage() {
+    const std::string pixels = std::to_string(PictureFile::kMaxPixels);
+    return "Usage: relcam-render --object OBJECT --speed S --distance D --shift N --out FILE\n"
+           "       relcam-render --help\n"
+           "\n"
+           "Writes the " +
+           std::to_string(geometry::kFrameWidth) + "x" + std::to_string(geometry::kFrameHeight) +
+           " picture that the camera records of an object passing it,\n"
+           "as the program shows it: white background, the distorted object, and the\n"
+           "black ring that marks where the camera sees the object's leading edge.\n"
+           "\n"
+           "  --object OBJECT  one of the built-in pictures: " +
+           ObjectList() +
+           ";\n"
+           "                   or a picture file of exactly " +
+           PictureSize() +
+           " pixels: PNG, JPEG, BMP, GIF or SVG,\n"
+           "                   recognised by content, at most " +
+           pixels +
+           " pixels. An SVG drawing\n"
+           "                   may have at most " +
+           std::to_string(PictureFile::kMaxSvgElements) + " elements and " +
+           std::to_string(PictureFile::kMaxSvgBytes) +
+           " bytes. Transparent parts\n"
+           "                   count as white. A name wins over a file of that name;\n"
+           "                   write ./bike for the file.\n"
+           "  --speed S        speed of the object as a fraction of the speed of light,\n"
+           "                   " +
+           SpeedText(kSpeedMinimum) + " to " + SpeedText(kSpeedMaximum) + ", at most " +
+           std::to_string(kSpeedDecimals) +
+           " decimals (0.8 = 0.80).\n"
+           "  --distance D     distance of the camera from the object plane in pixels,\n"
+           "                   an integer from " +
+           Range(kDistanceMinimum, kDistanceMaximum) +
+           ".\n"
+           "  --shift N        how far the object has moved, in its own pixels, an\n"
+           "                   integer from " +
+           Range(kShiftMinimum, kLargestRunShift) +
+           ". Shift 0 is the start frame\n"
+           "                   (camera time 0); any other shift uses the camera time\n"
+           "                   round(N / (v/c * gamma)) of the animation.\n"
+           "  --out FILE       the picture to write; the format follows the extension,\n"
+           "                   in any case: " +
+           FrameFile::ExtensionList() +
+           " (BMP: 24-bit). An existing regular\n"
+           "                   file is replaced; anything else (a folder, a pipe, a\n"
+           "                   device, or a link to one) is refused.\n"
+           "  --help           show this text.\n"
+           "\n"
+           "Options may also be written as --name=value.\n"
+           "\n"
+           "Exit status: 0 when the frame is written; 1 when FILE cannot be written\n"
+           "(no permission, disk full, missing folder); 2 on bad input (options,\n"
+           "picture, or an --out that is not a regular file). On failure one line on\n"
+           "standard error names the file and the reason, and no file is left behind.\n"
+           "\n"
+           "Example:\n"
+           "  relcam-render --object bike --speed 0.80 --distance 40 --shift 250 --out "
+           "frame.png\n";
+}
+
+}  // namespace relcam
