@@ -33,8 +33,10 @@ export async function launchBrowser() {
 }
 
 // Opens the page at the given size and waits until the start frame is shown.
-export async function openPage(browser, { width = 1280, height = 720 } = {}) {
+// `beforeLoad(page)` runs before the page is loaded, e.g. to watch requests.
+export async function openPage(browser, { width = 1280, height = 720, beforeLoad } = {}) {
   const page = await browser.newPage();
+  await beforeLoad?.(page);
   await page.setViewport({ width, height });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -99,19 +101,42 @@ export async function settle(page) {
   await page.waitForFunction(() => window.relcam.pendingActions() === 0);
 }
 
-// The canvas pixels (RGBA) of one frame view.
-export async function canvasPixels(page, id = 'frame') {
-  const base64 = await page.evaluate((canvasId) => {
+// A 32-bit FNV-1a digest of a canvas's pixels: equal digests, same picture.
+export async function canvasDigest(page, id = 'frame') {
+  return page.evaluate((canvasId) => {
     const canvas = document.getElementById(canvasId);
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    const chunk = 0x8000;
-    for (let index = 0; index < pixels.length; index += chunk) {
-      text += String.fromCharCode(...pixels.subarray(index, index + chunk));
-    }
-    return btoa(text);
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const words = new Uint32Array(data.buffer);
+    let hash = 0x811c9dc5;
+    for (const word of words) hash = Math.imul(hash ^ word, 0x01000193) >>> 0;
+    return hash;
   }, id);
-  return Buffer.from(base64, 'base64');
+}
+
+// Compares a canvas with reference RGB rows ({width, height, rgb}) inside the
+// page; returns null when every pixel is equal and opaque, or a description.
+export async function compareCanvas(page, reference, id = 'frame') {
+  return page.evaluate((canvasId, width, height, base64) => {
+    const canvas = document.getElementById(canvasId);
+    if (canvas.width !== width || canvas.height !== height) {
+      return `canvas is ${canvas.width} x ${canvas.height}, expected ${width} x ${height}`;
+    }
+    const shown = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const binary = atob(base64);
+    let differing = 0;
+    let first = -1;
+    for (let index = 0; index < width * height; ++index) {
+      const same = shown[index * 4] === binary.charCodeAt(index * 3) &&
+          shown[index * 4 + 1] === binary.charCodeAt(index * 3 + 1) &&
+          shown[index * 4 + 2] === binary.charCodeAt(index * 3 + 2) && shown[index * 4 + 3] === 255;
+      if (!same) {
+        ++differing;
+        if (first < 0) first = index;
+      }
+    }
+    if (differing === 0) return null;
+    return `${differing} pixels differ, the first at (${first % width}, ${Math.floor(first / width)})`;
+  }, id, reference.width, reference.height, Buffer.from(reference.rgb).toString('base64'));
 }
 
 export async function status(page) {
