@@ -125,6 +125,7 @@ class RelcamPage {
     this.suspended = false;
     this.zoomIndex = 0;
     this.objectIndex = 0;  // 0..4, or -1 for an own picture
+    this.paintCount = 0;
     this.frameContext = $('frame').getContext('2d', { alpha: false });
     this.comparisonContext = $('comparison').getContext('2d', { alpha: false });
     this.objectContext = $('restObject').getContext('2d', { alpha: false });
@@ -179,6 +180,7 @@ class RelcamPage {
   }
 
   paintFrame() {
+    ++this.paintCount;
     this.core._web_surface(Surface.frame);
     this.frameImage.data.set(this.frameBytes);
     this.frameContext.putImageData(this.frameImage, 0, 0);
@@ -593,9 +595,15 @@ async function start() {
     canvasShowsFrame: () => {
       core._web_surface(Surface.frame);
       const shown = page.frameContext.getImageData(0, 0, controls.frameWidth, controls.frameHeight).data;
-      return shown.every((value, index) => value === page.frameBytes[index]);
+      const shownWords = new Uint32Array(shown.buffer);
+      const frameWords = new Uint32Array(page.frameBytes.buffer, page.frameBytes.byteOffset, shownWords.length);
+      for (let index = 0; index < shownWords.length; ++index) {
+        if (shownWords[index] !== frameWords[index]) return false;
+      }
+      return true;
     },
     pendingActions: () => page.queue.length,
+    paintCount: () => page.paintCount,
     runActive: () => page.runActive,
     objectIndex: () => page.objectIndex,
     controls,
