@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test.
 #   ./test.sh             optimised build in build/
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-sanitize/
+#                         (the web edition's tests run only in the first)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
@@ -31,3 +32,4 @@ relcam_install_dependencies
 relcam_build "$build_dir" "$build_type" "${extra[@]}"
 cd "$build_dir"
 ctest --output-on-failure --parallel "$(nproc)"
+if [ "${1:-}" != --sanitize ]; then relcam_web_test "$build_dir"; fi

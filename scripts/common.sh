@@ -43,3 +43,6 @@ relcam_build() {
   cmake -S "$RELCAM_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@"
   cmake --build "$build_dir" --parallel "$(nproc)"
 }
+
+# The web edition's packages and build, test and run steps.
+source "$RELCAM_ROOT/scripts/web.sh"

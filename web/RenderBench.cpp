@@ -2,7 +2,10 @@
 // bench/RenderBenchmark.cpp: a striped object at 0.80 c, camera distance 40,
 // shift 500. Prints the median time of one frame (clear plus object pass
 // plus marker) over several repetitions, for ./bench.sh to show beside the
-// native figure.
+// native figure. Both the wall time and the process's CPU time are taken:
+// on a shared machine the CPU time is the fairer comparison.
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -33,7 +36,18 @@ Raster StripedObject() {
     return picture;
 }
 
+struct Sample {
+    double wallMicroseconds;
+    double cpuMicroseconds;
+};
+
 }  // namespace
+
+// User plus system CPU time of the node process so far.
+EM_JS(double, relcam_process_cpu_microseconds, (), {
+    const usage = process.cpuUsage();
+    return usage.user + usage.system;
+});
 
 int main() {
     const Raster background(kFrameWidth, kFrameHeight, colours::kWhite);
@@ -46,17 +60,21 @@ int main() {
     };
     for (int i = 0; i < kWarmUpFrames; ++i) renderOnce();
 
-    std::array<double, kRepetitions> microseconds{};
-    for (double& perFrame : microseconds) {
+    std::array<double, kRepetitions> wall{};
+    std::array<double, kRepetitions> cpu{};
+    for (int repetition = 0; repetition < kRepetitions; ++repetition) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = relcam_process_cpu_microseconds();
         for (int i = 0; i < kFramesPerRepetition; ++i) renderOnce();
         const std::chrono::duration<double, std::micro> elapsed =
             std::chrono::steady_clock::now() - start;
-        perFrame = elapsed.count() / kFramesPerRepetition;
+        wall[repetition] = elapsed.count() / kFramesPerRepetition;
+        cpu[repetition] = (relcam_process_cpu_microseconds() - cpuStart) / kFramesPerRepetition;
     }
-    std::sort(microseconds.begin(), microseconds.end());
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
     // A pixel of the frame, so that the work cannot be optimised away.
-    std::printf("BM_RenderFrame_wasm_median %.1f us (pixel 0x%08X)\n",
-                microseconds[kRepetitions / 2], frame.Row(kCameraRow)[kCameraColumn]);
+    std::printf("BM_RenderFrame_wasm median %.1f us wall, %.1f us cpu (pixel 0x%08X)\n",
+                wall[kRepetitions / 2], cpu[kRepetitions / 2], frame.Row(kCameraRow)[kCameraColumn]);
     return 0;
 }

@@ -93,7 +93,7 @@ bool WebApp::Create() {
     simulation_.emplace(view_, clock_, *pictures_[static_cast<std::size_t>(Slot::kBackground)],
                         objectPicture_);
     simulation_->SetFramePeriod(Simulation::kDefaultFramePeriod -
-                                WebSimulationView::kRefreshJitter);
+                                WebSimulationView::kCallbackDelayTolerance);
     return true;
 }
 

@@ -17,11 +17,14 @@ namespace relcam {
 // handles what was queued.
 class WebSimulationView final : public SimulationView {
   public:
-    // Callbacks of the page's display come every refresh (16.7 ms at 60 Hz)
-    // but their times jitter by a millisecond or two. Frame deadlines this
-    // much earlier than the frame period let every refresh of a 60 Hz
-    // display show a new frame instead of every second one.
-    static constexpr std::chrono::nanoseconds kRefreshJitter{2'000'000};
+    // The page's display callbacks come once per refresh (16.7 ms at 60 Hz),
+    // each some milliseconds after its refresh when the machine is busy.
+    // Frame deadlines this much shorter than the frame period let a run
+    // show a frame at every refresh of a 60 Hz display despite that delay;
+    // the page itself never accepts two refreshes closer than one 60 Hz
+    // period (page/relcam.js, waitForEvents), so a faster display gets no
+    // more frames either.
+    static constexpr std::chrono::nanoseconds kCallbackDelayTolerance{4'000'000};
 
     int SpeedPosition() const override;
     int DistancePosition() const override;

@@ -12,9 +12,11 @@ import {
 
 // A run at 60 frames a second covers this in well under a second.
 const kRunMoment = 400;
-// Main-thread busy time of a paused page, as a fraction of the wall time:
-// idle is zero plus the measuring itself.
-const kIdleCpuFraction = 0.02;
+// A quiet page (paused or idle) runs no script of its own; the browser's
+// own housekeeping (a memory purge, a GC) may take a few per cent now and
+// then. A polling loop would show in both figures.
+const kIdleCpuFraction = 0.05;
+const kIdleScriptSeconds = 0.001;
 const kParkingShift = 1800;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -27,24 +29,38 @@ async function runEnded(page) {
   await page.waitForFunction(() => !window.relcam.runActive(), { timeout: 20_000 });
 }
 
-// Fraction of `ms` the page's main thread spent in tasks.
-async function cpuFraction(page, ms) {
+// The page's main thread over `ms`: the fraction of the time spent in
+// tasks, and the seconds of script, measured after a short calm so that
+// what a change left behind (the last paint) does not count.
+const kCalmMs = 500;
+async function mainThreadUse(page, ms) {
+  await sleep(kCalmMs);
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
-  const busy = async () => (await session.send('Performance.getMetrics')).metrics
-    .find((metric) => metric.name === 'TaskDuration').value;
-  const before = await busy();
+  const sample = async () => Object.fromEntries((await session.send('Performance.getMetrics'))
+    .metrics.map(({ name, value }) => [name, value]));
+  const before = await sample();
   const start = performance.now();
   await sleep(ms);
-  const fraction = (await busy() - before) / ((performance.now() - start) / 1000);
+  const after = await sample();
   await session.detach();
-  return fraction;
+  return {
+    busy: (after.TaskDuration - before.TaskDuration) / ((performance.now() - start) / 1000),
+    script: after.ScriptDuration - before.ScriptDuration,
+  };
+}
+
+async function assertQuietCpu(page) {
+  const use = await mainThreadUse(page, 1000);
+  assert.ok(use.script < kIdleScriptSeconds, `the quiet page ran ${use.script * 1000} ms of script`);
+  assert.ok(use.busy < kIdleCpuFraction, `the quiet page uses ${use.busy * 100} % CPU`);
+  return use;
 }
 
 // The quiet page shows exactly the frame its last computed state describes.
 async function assertQuietFrame(page) {
-  assert.equal(await page.evaluate(() => window.relcam.frameIsExpected()), true);
-  assert.equal(await page.evaluate(() => window.relcam.canvasShowsFrame()), true);
+  assert.ok(await page.evaluate(() => window.relcam.frameIsExpected()), 'the frame is that of its record');
+  assert.ok(await page.evaluate(() => window.relcam.canvasShowsFrame()), 'the canvas shows the frame');
 }
 
 describe('page behaviour', () => {
@@ -78,15 +94,18 @@ describe('page behaviour', () => {
 
   test('a run animates; Pause freezes it and the page idles; Weiter continues', async (t) => {
     await clickButton(page, 'Simulation');
+    // Steps of 1 pixel: the run lasts 1000 frames, longer than this test.
+    await chooseOption(page, '1');
     const startFrame = await canvasDigest(page);
     await clickButton(page, 'Start');
     await sleep(kRunMoment);
     const running = await status(page);
+    assert.equal(running.stepWidth, 1);
     assert.equal(running.running, 1);
     assert.ok(running.lastShift > 0);
     assert.notEqual(await canvasDigest(page), startFrame);
-    const runCpu = await cpuFraction(page, 1000);
-    t.diagnostic(`CPU during a paced run: ${(runCpu * 100).toFixed(1)} % of one core`);
+    const run = await mainThreadUse(page, 1000);
+    t.diagnostic(`main thread during a paced run: ${(run.busy * 100).toFixed(1)} % of one core`);
 
     await clickButton(page, 'Pause');
     await settle(page);
@@ -94,15 +113,15 @@ describe('page behaviour', () => {
     assert.equal(await visible(page, 'pause'), false);
     const paused = await status(page);
     const frozen = await canvasDigest(page);
-    const pausedCpu = await cpuFraction(page, 1000);
-    t.diagnostic(`CPU while paused: ${(pausedCpu * 100).toFixed(2)} %`);
-    assert.ok(pausedCpu < kIdleCpuFraction, `paused page uses ${pausedCpu * 100} % CPU`);
+    const pausedUse = await assertQuietCpu(page);
+    t.diagnostic(`main thread while paused: ${(pausedUse.busy * 100).toFixed(2)} %`);
     assert.equal((await status(page)).lastShift, paused.lastShift);
     assert.equal(await canvasDigest(page), frozen);
 
     await clickButton(page, 'Weiter');
     await sleep(kRunMoment);
-    assert.ok((await status(page)).lastShift > paused.lastShift);
+    const resumed = await status(page);
+    assert.ok(resumed.lastShift > paused.lastShift, `shift ${resumed.lastShift} after Weiter, ${paused.lastShift} paused; ${JSON.stringify(resumed)}`);
     assert.equal(await visible(page, 'pause'), true);
   });
 
@@ -115,7 +134,7 @@ describe('page behaviour', () => {
     assert.equal(ended.lastShift, 1020);
     assert.equal(ended.running, 0);
     await assertQuietFrame(page);
-    assert.ok(await cpuFraction(page, 500) < kIdleCpuFraction);
+    await assertQuietCpu(page);
   });
 
   test('Start during a run restarts it from shift 0', async () => {

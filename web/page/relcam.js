@@ -36,6 +36,11 @@ const kZoomLevels = [1, 1.5, 2, 3];
 // Waits longer than this use a timer (a pause); shorter ones follow the
 // display's refresh. setTimeout takes at most 2^31 - 1 ms.
 const kLongWaitMs = 100;
+// A run shows at most 60 frames a second: two frames are at least one
+// 60 Hz period apart in display time (the callbacks' timestamps, which
+// unlike the callbacks themselves are not delayed by a busy machine), less
+// a margin for the timestamps' rounding.
+const kShortestFramePeriodMs = 1000 / 60 - 1;
 const kLongestTimeoutMs = 2 ** 31 - 1;
 
 // Own pictures larger than this are refused before they are drawn.
@@ -126,6 +131,7 @@ class RelcamPage {
     this.zoomIndex = 0;
     this.objectIndex = 0;  // 0..4, or -1 for an own picture
     this.paintCount = 0;
+    this.lastFrameTime = -Infinity;  // display time of the last run frame
     this.frameContext = $('frame').getContext('2d', { alpha: false });
     this.comparisonContext = $('comparison').getContext('2d', { alpha: false });
     this.objectContext = $('restObject').getContext('2d', { alpha: false });
@@ -220,9 +226,14 @@ class RelcamPage {
         return;
       }
       const deadline = performance.now() + milliseconds;
-      const refresh = () => {
-        if (performance.now() >= deadline) finish();
-        else frameRequest = requestAnimationFrame(refresh);
+      const refresh = (displayTime) => {
+        if (performance.now() >= deadline &&
+            displayTime - this.lastFrameTime >= kShortestFramePeriodMs) {
+          this.lastFrameTime = displayTime;
+          finish();
+        } else {
+          frameRequest = requestAnimationFrame(refresh);
+        }
       };
       frameRequest = requestAnimationFrame(refresh);
     });
