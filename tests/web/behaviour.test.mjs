@@ -2,7 +2,7 @@
 // run, Reset, the hand-set shift, the object choice, the info page, the
 // keyboard, own pictures and refused files.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, beforeEach, describe, test } from 'node:test';
@@ -251,6 +251,31 @@ describe('page behaviour', () => {
     await settle(page);
     assert.equal(await visible(page, 'comparisonView'), false);
     assert.equal((await status(page)).comparisonView, -1);
+  });
+
+  test('"Bild speichern" downloads the frame as PNG, both frames stacked with the comparison', async () => {
+    await clickButton(page, 'Simulation');
+    const downloads = mkdtempSync(join(folder, 'downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const saved = join(downloads, 'relcam-bild.png');
+    const save = async () => {
+      rmSync(saved, { force: true });
+      await clickButton(page, 'Bild speichern');
+      const deadline = Date.now() + 10_000;
+      while (!existsSync(saved) || readFileSync(saved).length < 24) {
+        assert.ok(Date.now() < deadline, 'no file was saved');
+        await sleep(50);
+      }
+      await sleep(100);
+      const png = readFileSync(saved);
+      assert.equal(png.subarray(1, 4).toString(), 'PNG');
+      return [png.readUInt32BE(16), png.readUInt32BE(20)];
+    };
+    assert.deepEqual(await save(), [1500, 300]);
+    await page.click('#compare');
+    await settle(page);
+    assert.deepEqual(await save(), [1500, 600]);
   });
 
   test('an own picture is scaled to fit, centred on white, and chosen like an object', async () => {

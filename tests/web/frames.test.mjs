@@ -64,6 +64,27 @@ describe('frames equal relcam-render', () => {
     assert.match(await compareCanvas(page, later), /pixels differ/);
   });
 
+  test('the comparison frame is the same instant in the second view', async (t) => {
+    if (!hasViews) {
+      t.skip('relcam-render has no --view yet');
+      return;
+    }
+    const c = { object: 'car', speed: 90, distance: 40, shift: 600, view: 'light-travel' };
+    await chooseOption(page, 'Auto');
+    await setSlider(page, 'Geschwindigkeit', c.speed);
+    await setSlider(page, 'Abstand zur Kamera', c.distance);
+    await page.select('#view', 'camera');
+    await page.select('#comparisonKind', c.view);
+    await page.click('#compare');
+    await setSlider(page, 'Objekt manuell verschieben', c.shift);
+    await clickButton(page, 'Bild berechnen');
+    await settle(page);
+    assert.equal(await compareCanvas(page, nativeFrame({ ...c, view: 'camera' })), null);
+    assert.equal(await compareCanvas(page, nativeFrame(c), 'comparison'), null);
+    await page.click('#compare');
+    await settle(page);
+  });
+
   for (const c of kCases) {
     test(caseName(c), async (t) => {
       if (c.view !== 'camera' && !hasViews) {
