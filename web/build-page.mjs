@@ -4,6 +4,7 @@
 // file, so the page works from a USB stick with no server and no network.
 //
 //   node build-page.mjs --root <repository> --core <build>/relcam-core.js --out relcam.html
+//                       [--unlimited 1]   (no size limit: the sanitizer build)
 //
 // The module and the pictures are deflated (node's zlib) and stored as
 // base64; the page inflates them with DecompressionStream. The pictures stay
@@ -105,7 +106,7 @@ function main() {
     html = html.replace(marker, () => content);
   }
   const size = Buffer.byteLength(html);
-  if (size > kMaximumPageBytes) {
+  if (size > kMaximumPageBytes && !options.unlimited) {
     throw new Error(`build-page: relcam.html has ${size} bytes, more than ${kMaximumPageBytes}`);
   }
   writeFileSync(options.out, html);
