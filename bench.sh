@@ -8,3 +8,4 @@ relcam_install_dependencies
 relcam_build release
 "$RELCAM_ROOT/build/bench/relcam-bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@"
+relcam_web_bench "$RELCAM_ROOT/build"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the optimised program and starts it.
+#   ./run.sh --web  builds the one-file web edition and prints its path
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+if [ "${1:-}" = --web ]; then relcam_web_run; exit 0; fi
 
 relcam_install_dependencies
 relcam_build release

@@ -2,6 +2,7 @@
 # Installs what is missing, builds with warnings as errors and runs every test.
 #   ./test.sh             optimised build in build/
 #   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-sanitize/
+#                         (the web edition's tests run only in the first)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
@@ -23,3 +24,4 @@ relcam_install_dependencies
 relcam_build "$preset" -DRELCAM_WERROR=ON
 cd "$RELCAM_ROOT"
 ctest --preset "$preset" --parallel "$(nproc)"
+if [ "$preset" = release ]; then relcam_web_test "$RELCAM_ROOT/build"; fi

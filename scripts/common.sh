@@ -47,3 +47,6 @@ relcam_build() {
   shift
   (cd "$RELCAM_ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" --parallel "$(nproc)")
 }
+
+# The web edition's packages and build, test and run steps.
+source "$RELCAM_ROOT/scripts/web.sh"

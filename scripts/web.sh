@@ -1,0 +1,75 @@
+# The web edition: build-web/relcam.html (emscripten), its browser tests
+# (node, puppeteer-core and Debian's chromium) and its benchmark. Sourced
+# by scripts/common.sh; run.sh --web, test.sh and bench.sh call the
+# functions below.
+
+# Debian's emscripten with the acorn parser its optimiser needs, and the
+# browser of the tests. node and npm come from Debian's nodejs and npm
+# unless the commands are there already.
+RELCAM_PACKAGES+=(emscripten node-acorn chromium)
+command -v node > /dev/null || RELCAM_PACKAGES+=(nodejs)
+command -v npm > /dev/null || RELCAM_PACKAGES+=(npm)
+
+RELCAM_WEB_BUILD="$RELCAM_ROOT/build-web"
+RELCAM_WEB_PAGE="$RELCAM_WEB_BUILD/relcam.html"
+
+# Debian's emscripten runs its optimiser under node and finds acorn here.
+# Its libraries come prebuilt in the package's frozen cache, so the build
+# needs no writable cache and downloads nothing (ports are not used).
+relcam_web_environment() {
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+}
+
+# Configures (once) and builds build-web/relcam.html and the benchmark.
+relcam_web_build() {
+  relcam_web_environment
+  if [ ! -f "$RELCAM_WEB_BUILD/CMakeCache.txt" ]; then
+    emcmake cmake -S "$RELCAM_ROOT/web" -B "$RELCAM_WEB_BUILD" -DCMAKE_BUILD_TYPE=Release
+  fi
+  cmake --build "$RELCAM_WEB_BUILD" --parallel "$(nproc)"
+}
+
+# The test tools, exactly as the lock file pins them.
+relcam_web_node_modules() {
+  local stamp="$RELCAM_ROOT/node_modules/.package-lock.json"
+  if [ ! -f "$stamp" ] || [ "$RELCAM_ROOT/package-lock.json" -nt "$stamp" ]; then
+    (cd "$RELCAM_ROOT" && npm ci --no-audit --no-fund)
+  fi
+}
+
+# relcam_web_test <native build dir>: the browser tests; the frames are
+# compared with that build's relcam-render.
+relcam_web_test() {
+  relcam_web_build
+  relcam_web_node_modules
+  echo "Browser tests of $RELCAM_WEB_PAGE"
+  (cd "$RELCAM_ROOT" && RELCAM_PAGE="$RELCAM_WEB_PAGE" \
+    RELCAM_RENDER="$1/tools/relcam-render" \
+    node --test --test-concurrency=1 tests/web/*.test.mjs)
+}
+
+# relcam_web_bench <native build dir>: the WebAssembly frame beside the
+# native one (same inputs), and the page's CPU use during a paced run.
+relcam_web_bench() {
+  relcam_web_build
+  relcam_web_node_modules
+  local native
+  native="$("$1/bench/relcam-bench" --benchmark_filter='^BM_RenderFrame$' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json)"
+  local wasm
+  wasm="$(node --no-experimental-fetch "$RELCAM_WEB_BUILD/relcam-web-bench.js")"
+  (cd "$RELCAM_ROOT" && RELCAM_PAGE="$RELCAM_WEB_PAGE" \
+    node tests/web/bench-report.mjs "$native" "$wasm")
+}
+
+# Builds the page, prints its path and opens it where a display and a
+# browser exist.
+relcam_web_run() {
+  relcam_install_dependencies
+  relcam_web_build
+  echo "$RELCAM_WEB_PAGE"
+  if { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; } && command -v xdg-open > /dev/null; then
+    xdg-open "$RELCAM_WEB_PAGE" > /dev/null 2>&1 &
+  fi
+}

@@ -1,0 +1,46 @@
+// The native renderer relcam-render, the reference the page's frames must
+// equal pixel for pixel.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+export const kRenderTool = resolve(process.env.RELCAM_RENDER ??
+    new URL('../../build/tools/relcam-render', import.meta.url).pathname);
+
+// Whether this relcam-render takes a --view option; frames of other views
+// than the camera picture can only be compared where it does.
+export function renderToolHasViews() {
+  return execFileSync(kRenderTool, ['--help'], { encoding: 'utf8' }).includes('--view');
+}
+
+// Binary PPM (P6, maxval 255) to RGB bytes.
+function readPpm(file) {
+  const bytes = readFileSync(file);
+  const header = [];
+  let offset = 0;
+  while (header.length < 4) {
+    while (/\s/.test(String.fromCharCode(bytes[offset]))) ++offset;
+    let token = '';
+    while (!/\s/.test(String.fromCharCode(bytes[offset]))) token += String.fromCharCode(bytes[offset++]);
+    header.push(token);
+  }
+  const [magic, width, height, maxval] = header;
+  if (magic !== 'P6' || maxval !== '255') throw new Error(`unexpected PPM header ${header}`);
+  return { width: Number(width), height: Number(height), rgb: bytes.subarray(offset + 1) };
+}
+
+// The frame relcam-render writes for one state: {width, height, rgb}.
+export function nativeFrame({ object, speed, distance, shift, view }) {
+  const folder = mkdtempSync(join(tmpdir(), 'relcam-render-'));
+  try {
+    const out = join(folder, 'frame.ppm');
+    const args = ['--object', object, '--speed', (speed / 100).toFixed(2), '--distance',
+      String(distance), '--shift', String(shift), '--out', out];
+    if (view !== 'camera') args.push('--view', view);
+    execFileSync(kRenderTool, args);
+    return readPpm(out);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}

@@ -1,0 +1,210 @@
+// A seeded random session over every control of the page, run inside the
+// page (the function is sent to it whole): actions while idle, during runs
+// and paused, queued into running loops, with the state's invariants
+// checked after each action, as the window's reliability test does.
+
+export async function randomSession({ seed, actionCount, longestIdleMs, idleOneIn }) {
+  // mulberry32: small, seedable, good enough to pick actions.
+  let state = seed >>> 0;
+  const random = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const integer = (low, high) => low + Math.floor(random() * (high - low + 1));
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  // One turn of the event loop, without the timers' 4 ms clamp.
+  const channel = new MessageChannel();
+  const turn = () => new Promise((resolve) => {
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(null);
+  });
+  const $ = (id) => document.getElementById(id);
+  const relcam = window.relcam;
+  const S = relcam.Status;
+  const controls = relcam.controls;
+
+  const infoShown = () => !$('infoPanel').hidden;
+  // Shown and not covered by the info page: a user can reach it.
+  const reachable = (element) => !element.closest('[hidden]') &&
+      (!infoShown() || $('infoPanel').contains(element));
+  const status = () => relcam.status();
+
+  const click = (id) => ({
+    name: id, available: () => reachable($(id)),
+    perform: () => { $(id).click(); return `click "${$(id).textContent.trim()}"`; },
+  });
+  const radio = (input, caption) => ({
+    name: `radio ${caption}`, available: () => reachable(input),
+    perform: () => { input.click(); return `choose "${caption}"`; },
+  });
+  const slider = (id) => ({
+    name: `slider ${id}`, available: () => reachable($(id)),
+    perform: () => {
+      const element = $(id);
+      const from = Number(element.value);
+      const minimum = Number(element.min);
+      const maximum = Number(element.max);
+      const moves = [
+        ['to its minimum', minimum], ['to its maximum', maximum],
+        ['dragged', integer(minimum, maximum)],
+        ['one step', from + (random() < 0.5 ? -1 : 1)], ['one page', from + (random() < 0.5 ? -10 : 10)],
+      ];
+      const [how, to] = moves[integer(0, moves.length - 1)];
+      element.value = String(to);
+      if (Number(element.value) !== from) element.dispatchEvent(new Event('input', { bubbles: true }));
+      return `${id} from ${from} ${how} to ${element.value}`;
+    },
+  });
+  const key = (name, init) => ({
+    name: `key ${name}`, available: () => true,
+    perform: () => {
+      document.body.dispatchEvent(new KeyboardEvent('keydown', { bubbles: true, cancelable: true, ...init }));
+      return `key ${name}`;
+    },
+  });
+  const select = (id) => ({
+    name: `select ${id}`, available: () => reachable($(id)),
+    perform: () => {
+      const element = $(id);
+      element.selectedIndex = integer(0, element.options.length - 1);
+      element.dispatchEvent(new Event('change', { bubbles: true }));
+      return `${id} set to "${element.value}"`;
+    },
+  });
+
+  const weighted = (weight, action) => ({ ...action, weight });
+  const actions = [
+    weighted(12, click('start')), weighted(12, click('pause')), weighted(12, click('continue')),
+    weighted(5, click('reset')), weighted(8, click('compute')), weighted(2, click('info')),
+    weighted(20, click('simulation')),
+    ...[...document.querySelectorAll('input[name=object]')]
+      .map((input) => weighted(2, radio(input, input.parentElement.textContent.trim()))),
+    ...[...document.querySelectorAll('input[name=step]')]
+      .map((input) => weighted(3, radio(input, input.value))),
+    weighted(6, slider('speed')), weighted(6, slider('distance')), weighted(6, slider('shift')),
+    weighted(2, select('view')), weighted(1, select('comparisonKind')),
+    weighted(2, { ...click('compare'), perform: () => { $('compare').click(); return `comparison ${$('compare').checked ? 'on' : 'off'}`; } }),
+    weighted(4, key('Space', { key: ' ', code: 'Space' })),
+    weighted(1, key('R', { key: 'r', code: 'KeyR' })),
+    weighted(1, key('Ctrl+plus', { key: '=', code: 'Equal', ctrlKey: true })),
+    weighted(1, key('Ctrl+minus', { key: '-', code: 'Minus', ctrlKey: true })),
+  ];
+
+  const situation = () => {
+    const values = status();
+    let text = relcam.runActive() ? (values[S.paused] ? 'running, paused' : 'running') : 'idle';
+    if (infoShown()) text += ', info page';
+    return text;
+  };
+
+  // v/c as the display shows it: "0,8" for 80, "0,79" for 79.
+  const speedDisplay = (position) => (position % 10 === 0 ? `0,${position / 10}` : `0,${String(position).padStart(2, '0')}`);
+
+  let lastQuietCheck = '';
+  const check = () => {
+    const values = status();
+    if ($('pause').hidden === $('continue').hidden) {
+      return $('pause').hidden ? 'neither "Pause" nor "Weiter" is shown' : 'both "Pause" and "Weiter" are shown';
+    }
+    const shift = values[S.objectShift];
+    if ((shift < 0 || shift > controls.largestRunShift) && shift !== controls.parkingShift) {
+      return `ObjectShift is ${shift}`;
+    }
+    const lastSpeed = values[S.lastSpeedRatio];
+    const position = Math.round(lastSpeed * controls.speedPositionsPerLightSpeed);
+    const describe = `shift ${values[S.lastShift]}, v/c ${lastSpeed}, gamma ${values[S.lastLorentzFactor]}, ` +
+        `distance ${values[S.lastCameraDistance]}, camera time ${values[S.lastCameraTime]}`;
+    if (position < controls.speedMinimum || position > controls.speedMaximum ||
+        position / controls.speedPositionsPerLightSpeed !== lastSpeed) {
+      return `the last frame's speed is no slider position: ${describe}`;
+    }
+    if (values[S.lastLorentzFactor] !== values[S.lastExpectedLorentzFactor]) {
+      return `the last frame's gamma is not that of its speed: ${describe}`;
+    }
+    if (values[S.lastShift] < 0 || values[S.lastShift] > controls.largestRunShift) {
+      return `the last frame's shift is out of range: ${describe}`;
+    }
+    if (values[S.lastCameraTime] !== values[S.lastExpectedCameraTime]) {
+      return `the last frame's camera time should be ${values[S.lastExpectedCameraTime]}: ${describe}`;
+    }
+    if (values[S.lastCameraDistance] < controls.distanceMinimum || values[S.lastCameraDistance] > controls.distanceMaximum) {
+      return `the last frame's distance is out of range: ${describe}`;
+    }
+    const speedPosition = Number($('speed').value);
+    if (values[S.speedRatio] !== speedPosition / controls.speedPositionsPerLightSpeed ||
+        values[S.cameraDistance] !== Number($('distance').value)) {
+      return `speed ${values[S.speedRatio]} and distance ${values[S.cameraDistance]} do not follow their sliders at ${speedPosition} and ${$('distance').value}`;
+    }
+    if ($('speedText').value !== speedDisplay(speedPosition) || $('distanceText').value !== $('distance').value) {
+      return `the displays show ${$('speedText').value} and ${$('distanceText').value} for the sliders at ${speedPosition} and ${$('distance').value}`;
+    }
+    const step = document.querySelector('input[name=step]:checked');
+    if (!step || Number(step.value) !== values[S.stepWidth]) {
+      return `step width ${values[S.stepWidth]} is not that of the checked step button`;
+    }
+    if (values[S.view] !== $('view').selectedIndex) return `view ${values[S.view]} is not the chosen one`;
+    const comparison = $('compare').checked ? $('comparisonKind').selectedIndex : -1;
+    if (values[S.comparisonView] !== comparison || $('comparisonView').hidden !== !$('compare').checked) {
+      return `comparison view ${values[S.comparisonView]} does not follow its controls`;
+    }
+    if ($('readShift').value !== String(values[S.lastShift]) ||
+        $('readTime').value !== String(values[S.lastCameraTime]) ||
+        $('readGamma').value !== values[S.lastLorentzFactor].toFixed(3).replace('.', ',')) {
+      return `the readouts do not show the last frame: ${describe}`;
+    }
+    if (!relcam.runActive()) {
+      if (values[S.running]) return 'the module runs with no run active on the page';
+      const checked = document.querySelector('input[name=object]:checked');
+      if ((checked ? Number(checked.value) : -1) !== relcam.objectIndex()) {
+        return 'the checked object is not the one shown';
+      }
+      // The frame, its record and the object change only with a paint or
+      // an object choice; checking a frame once is enough.
+      const shown = `${relcam.paintCount()} ${relcam.objectIndex()}`;
+      if (shown !== lastQuietCheck) {
+        if (!relcam.frameIsExpected()) return `with nothing going on, the frame is not that of ${describe}`;
+        if (!relcam.canvasShowsFrame()) return 'with nothing going on, the canvas does not show the frame';
+        lastQuietCheck = shown;
+      }
+    }
+    return null;
+  };
+
+  // Until the module has taken every queued action.
+  const settled = async () => {
+    while (relcam.pendingActions() > 0) await turn();
+  };
+
+  const log = [];
+  const counts = { idle: 0, running: 0, paused: 0 };
+  const total = actions.reduce((sum, action) => sum + action.weight, 0);
+  for (let index = 1; index <= actionCount; ++index) {
+    const available = actions.filter((action) => action.available());
+    const availableTotal = available.reduce((sum, action) => sum + action.weight, 0);
+    let pick = random() * availableTotal;
+    const chosen = available.find((action) => (pick -= action.weight) < 0) ?? available[available.length - 1];
+    const where = situation();
+    counts[where.startsWith('running, paused') ? 'paused' : where.startsWith('running') ? 'running' : 'idle'] += 1;
+    const description = chosen.perform();
+    log.push(`#${index} ${description} [${where}]`);
+    await settled();
+    const failure = check();
+    if (failure) {
+      return { failure: `action #${index} of ${actionCount}, after "${description}": ${failure}`, log: log.slice(-40), counts };
+    }
+    if (integer(1, idleOneIn) === 1) await sleep(integer(1, longestIdleMs));
+    else await turn();
+  }
+  // End as a user would: a run still going is reset.
+  if (relcam.runActive()) {
+    if (infoShown()) $('simulation').click();
+    $('reset').click();
+    while (relcam.runActive()) await sleep(5);
+    const failure = check();
+    if (failure) return { failure: `after the final Reset: ${failure}`, log: log.slice(-40), counts };
+  }
+  return { failure: null, log: [], counts, weights: total };
+}

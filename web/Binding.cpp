@@ -1,0 +1,120 @@
+// The module's exports: one call per control event of the page, as the
+// window's handlers make one Simulation call each. page/relcam.js calls
+// them; web_start may suspend (a run) and is called as an async export,
+// every other export returns before the page gets control back.
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "imaging/ViewKind.h"
+#include "simulation/Controls.h"
+#include "web/WebApp.h"
+
+namespace {
+
+relcam::WebApp& App() {
+    static relcam::WebApp app;
+    return app;
+}
+
+std::optional<relcam::ViewKind> ViewFromIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(relcam::kViewKinds.size())) {
+        return std::nullopt;
+    }
+    return relcam::kViewKinds[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* web_controls() {
+    return relcam::WebApp::ControlsJson();
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint8_t* web_staging(int bytes) {
+    return App().Staging(static_cast<std::size_t>(bytes));
+}
+
+EMSCRIPTEN_KEEPALIVE int web_load_picture(int slot, int bytes) {
+    return App().LoadPicture(slot, static_cast<std::size_t>(bytes)) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_create() {
+    return App().Create() ? 1 : 0;
+}
+
+// The first showing of the simulation: the start frame.
+EMSCRIPTEN_KEEPALIVE void web_activate() {
+    App().Run().ResetSimulation();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_start() {
+    App().Run().StartRun();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_pause() {
+    App().Run().Pause();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_continue() {
+    App().Run().Continue();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_reset() {
+    App().Run().ResetButton();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_compute() {
+    App().Run().ComputeAtShift();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_speed(int position) {
+    App().Run().SetSpeedRatio(relcam::controls::SpeedRatioForPosition(position));
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_distance(int distance) {
+    App().Run().SetCameraDistance(distance);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_step_width(int stepWidth) {
+    App().Run().SetStepWidth(stepWidth);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_choose_object(int index) {
+    App().ChooseObject(index);
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint8_t* web_own_picture_pixels() {
+    return App().OwnPicturePixels();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_choose_own_picture() {
+    App().ChooseOwnPicture();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_view(int index) {
+    if (const auto view = ViewFromIndex(index)) App().SetView(*view);
+}
+
+// index -1 (or any index that names no view) switches the comparison off.
+EMSCRIPTEN_KEEPALIVE void web_set_comparison_view(int index) {
+    App().SetComparisonView(ViewFromIndex(index));
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_surface(int surface) {
+    if (surface < 0 || surface >= relcam::WebApp::kSurfaceCount) return nullptr;
+    return App().PrepareSurface(static_cast<relcam::WebApp::Surface>(surface));
+}
+
+EMSCRIPTEN_KEEPALIVE const double* web_status() {
+    return App().Status();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_frame_is_expected() {
+    return App().FrameIsExpected() ? 1 : 0;
+}
+
+}  // extern "C"

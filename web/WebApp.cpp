@@ -1,0 +1,233 @@
+#include "web/WebApp.h"
+
+#include <algorithm>
+
+#include "assets/BmpFile.h"
+#include "assets/PictureSet.h"
+#include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "simulation/Controls.h"
+
+namespace relcam {
+
+namespace {
+
+using namespace geometry;
+
+constexpr std::size_t kRgbaBytes = 4;
+
+std::size_t RgbaSize(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kRgbaBytes;
+}
+
+// JSON list of the step widths, e.g. [1,2,5,10,20].
+std::string StepWidthsJson() {
+    std::string json = "[";
+    for (std::size_t index = 0; index < controls::kStepWidths.size(); ++index) {
+        if (index > 0) json += ',';
+        json += std::to_string(controls::kStepWidths[index]);
+    }
+    return json + "]";
+}
+
+std::string ViewNamesJson() {
+    std::string json = "[";
+    for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
+        if (index > 0) json += ',';
+        json += '"';
+        json += ViewKindName(kViewKinds[index]);
+        json += '"';
+    }
+    return json + "]";
+}
+
+}  // namespace
+
+std::uint8_t* WebApp::Staging(std::size_t bytes) {
+    staging_.resize(bytes);
+    return staging_.data();
+}
+
+bool WebApp::LoadPicture(int slot, std::size_t bytes) {
+    if (slot < 0 || slot >= kSlotCount || bytes > staging_.size()) {
+        return false;
+    }
+    std::optional<Raster> picture =
+        BmpFile::Decode(std::span<const std::uint8_t>(staging_.data(), bytes));
+    if (!picture) {
+        return false;
+    }
+    const bool isObject = slot >= kFirstObjectSlot && slot < kFirstObjectSlot + kObjectCount;
+    const bool isBackground = slot == static_cast<int>(Slot::kBackground);
+    if ((isObject && (picture->Width() != kObjectWidth || picture->Height() != kObjectHeight)) ||
+        (isBackground && (picture->Width() != kFrameWidth || picture->Height() != kFrameHeight))) {
+        return false;
+    }
+    pictures_[static_cast<std::size_t>(slot)] = std::move(picture);
+    return true;
+}
+
+bool WebApp::Create() {
+    if (simulation_) {
+        return true;
+    }
+    if (!std::all_of(pictures_.begin(), pictures_.end(),
+                     [](const std::optional<Raster>& picture) { return picture.has_value(); })) {
+        return false;
+    }
+    staging_.clear();
+    staging_.shrink_to_fit();
+    objectPicture_ = *pictures_[kFirstObjectSlot];
+    ownRgba_.assign(RgbaSize(kObjectWidth, kObjectHeight), 0);
+    expectedFrame_ = Raster(kFrameWidth, kFrameHeight);
+    const Raster& info = *pictures_[static_cast<std::size_t>(Slot::kInfo)];
+    surfaces_[static_cast<std::size_t>(Surface::kFrame)].resize(RgbaSize(kFrameWidth, kFrameHeight));
+    surfaces_[static_cast<std::size_t>(Surface::kComparison)].resize(
+        RgbaSize(kFrameWidth, kFrameHeight));
+    surfaces_[static_cast<std::size_t>(Surface::kObject)].resize(
+        RgbaSize(kObjectWidth, kObjectHeight));
+    surfaces_[static_cast<std::size_t>(Surface::kInfo)].resize(
+        RgbaSize(info.Width(), info.Height()));
+    status_.assign(static_cast<std::size_t>(StatusField::kCount), 0.0);
+    simulation_.emplace(view_, clock_, *pictures_[static_cast<std::size_t>(Slot::kBackground)],
+                        objectPicture_);
+    simulation_->SetFramePeriod(Simulation::kDefaultFramePeriod -
+                                WebSimulationView::kCallbackDelayTolerance);
+    return true;
+}
+
+void WebApp::ChooseObject(int index) {
+    if (index < 0 || index >= kObjectCount) {
+        return;
+    }
+    objectPicture_.Draw(0, 0, *pictures_[static_cast<std::size_t>(kFirstObjectSlot + index)]);
+    simulation_->ResetButton();
+}
+
+// RGBA bytes over white: the page already flattened any transparency.
+void WebApp::ChooseOwnPicture() {
+    for (int y = 0; y < kObjectHeight; ++y) {
+        Raster::Word* row = objectPicture_.Row(y);
+        const std::uint8_t* source = ownRgba_.data() + RgbaSize(kObjectWidth, y);
+        for (int x = 0; x < kObjectWidth; ++x) {
+            const std::uint8_t* pixel = source + static_cast<std::size_t>(x) * kRgbaBytes;
+            row[x] = Raster::ToWord(Colour::FromRgb(pixel[0], pixel[1], pixel[2]));
+        }
+    }
+    simulation_->ResetButton();
+}
+
+void WebApp::SetView(ViewKind view) {
+    simulation_->SetView(view);
+    simulation_->RedrawViews();
+}
+
+void WebApp::SetComparisonView(std::optional<ViewKind> view) {
+    simulation_->SetComparisonView(view);
+    simulation_->RedrawViews();
+}
+
+const std::uint8_t* WebApp::PrepareSurface(Surface surface) {
+    const Raster* raster = nullptr;
+    switch (surface) {
+        case Surface::kFrame:
+            raster = &simulation_->FrameBitmap();
+            break;
+        case Surface::kComparison:
+            raster = &simulation_->ComparisonBitmap();
+            break;
+        case Surface::kObject:
+            raster = &objectPicture_;
+            break;
+        case Surface::kInfo:
+            raster = &*pictures_[static_cast<std::size_t>(Slot::kInfo)];
+            break;
+    }
+    std::vector<std::uint8_t>& rgba = surfaces_[static_cast<std::size_t>(surface)];
+    ToRgba(*raster, rgba);
+    return rgba.data();
+}
+
+// 0xFFRRGGBB words to the bytes R, G, B, A.
+void WebApp::ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba) {
+    const Raster::Word* words = raster.Words();
+    const std::size_t count = static_cast<std::size_t>(raster.Width()) * raster.Height();
+    std::uint8_t* out = rgba.data();
+    for (std::size_t index = 0; index < count; ++index) {
+        const Raster::Word word = words[index];
+        out[0] = static_cast<std::uint8_t>(word >> 16);
+        out[1] = static_cast<std::uint8_t>(word >> 8);
+        out[2] = static_cast<std::uint8_t>(word);
+        out[3] = static_cast<std::uint8_t>(word >> 24);
+        out += kRgbaBytes;
+    }
+}
+
+const double* WebApp::Status() {
+    const SimulationState& state = simulation_->State();
+    const ComputedFrame& last = simulation_->LastComputedFrame();
+    const RenderState& frame = last.renderState;
+    const auto set = [this](StatusField field, double value) {
+        status_[static_cast<std::size_t>(field)] = value;
+    };
+    set(StatusField::kObjectShift, state.objectShift);
+    set(StatusField::kSpeedRatio, state.speedRatio);
+    set(StatusField::kLorentzFactor, state.lorentzFactor);
+    set(StatusField::kCameraDistance, state.cameraDistance);
+    set(StatusField::kStepWidth, state.stepWidth);
+    set(StatusField::kCameraTime, state.cameraTime);
+    set(StatusField::kPaused, state.paused ? 1.0 : 0.0);
+    set(StatusField::kStopRequested, state.stopRequested ? 1.0 : 0.0);
+    set(StatusField::kRunning, simulation_->IsRunning() ? 1.0 : 0.0);
+    set(StatusField::kLastShift, last.objectShift);
+    set(StatusField::kLastSpeedRatio, frame.speedRatio);
+    set(StatusField::kLastLorentzFactor, frame.lorentzFactor);
+    set(StatusField::kLastCameraDistance, frame.cameraDistance);
+    set(StatusField::kLastCameraTime, frame.cameraTime);
+    set(StatusField::kLastView, static_cast<double>(frame.view));
+    set(StatusField::kView, static_cast<double>(simulation_->View()));
+    const std::optional<ViewKind> comparison = simulation_->ComparisonView();
+    set(StatusField::kComparisonView, comparison ? static_cast<double>(*comparison) : -1.0);
+    const bool speedValid = frame.speedRatio > 0.0 && frame.speedRatio < 1.0;
+    const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
+    set(StatusField::kLastExpectedLorentzFactor, gamma);
+    set(StatusField::kLastExpectedCameraTime,
+        speedValid ? CameraTimeForShift(last.objectShift, frame.speedRatio, gamma) : -1.0);
+    return status_.data();
+}
+
+bool WebApp::FrameIsExpected() {
+    ClearToBackground(expectedFrame_, *pictures_[static_cast<std::size_t>(Slot::kBackground)]);
+    RenderFrame(expectedFrame_, objectPicture_, simulation_->LastComputedFrame().renderState);
+    return expectedFrame_ == simulation_->FrameBitmap();
+}
+
+const char* WebApp::ControlsJson() {
+    static const std::string json =
+        "{\"speedMinimum\":" + std::to_string(controls::kSpeedMinimum) +
+        ",\"speedMaximum\":" + std::to_string(controls::kSpeedMaximum) +
+        ",\"speedInitial\":" + std::to_string(controls::kSpeedInitial) +
+        ",\"speedPositionsPerLightSpeed\":" +
+        std::to_string(controls::kSpeedPositionsPerLightSpeed) +
+        ",\"distanceMinimum\":" + std::to_string(controls::kDistanceMinimum) +
+        ",\"distanceMaximum\":" + std::to_string(controls::kDistanceMaximum) +
+        ",\"distanceInitial\":" + std::to_string(controls::kDistanceInitial) +
+        ",\"shiftMinimum\":" + std::to_string(controls::kShiftMinimum) +
+        ",\"shiftMaximum\":" + std::to_string(controls::kShiftMaximum) +
+        ",\"shiftInitial\":" + std::to_string(controls::kShiftInitial) +
+        ",\"stepWidths\":" + StepWidthsJson() +
+        ",\"defaultStepWidth\":" + std::to_string(controls::kDefaultStepWidth) +
+        ",\"largestRunShift\":" + std::to_string(controls::kLargestRunShift) +
+        ",\"parkingShift\":" + std::to_string(Simulation::kParkingShift) +
+        ",\"frameWidth\":" + std::to_string(kFrameWidth) +
+        ",\"frameHeight\":" + std::to_string(kFrameHeight) +
+        ",\"objectWidth\":" + std::to_string(kObjectWidth) +
+        ",\"objectHeight\":" + std::to_string(kObjectHeight) +
+        ",\"infoWidth\":" + std::to_string(PictureSet::kInfoWidth) +
+        ",\"infoHeight\":" + std::to_string(PictureSet::kInfoHeight) +
+        ",\"views\":" + ViewNamesJson() + "}";
+    return json.c_str();
+}
+
+}  // namespace relcam
