@@ -29,6 +29,12 @@ std::vector<std::string_view> Complete() {
             "40",       "--shift", "500",     "--out", "frame.png"};
 }
 
+std::vector<std::string_view> Plus(std::vector<std::string_view> extra) {
+    std::vector<std::string_view> arguments = Complete();
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return arguments;
+}
+
 TEST(RenderArgumentsTest, ReadsACompleteCommandLine) {
     const RenderRequest parsed = Request(Parse(Complete()));
     EXPECT_EQ(parsed.object, "bike");
@@ -38,6 +44,13 @@ TEST(RenderArgumentsTest, ReadsACompleteCommandLine) {
     EXPECT_EQ(parsed.objectShift, 500);
     EXPECT_EQ(parsed.out, "frame.png");
     EXPECT_EQ(parsed.format, Format::kPng);
+    EXPECT_EQ(parsed.view, ViewKind::kCamera) << "without --view, the camera picture";
+}
+
+TEST(RenderArgumentsTest, ReadsEveryViewByName) {
+    for (const ViewKind view : kViewKinds) {
+        EXPECT_EQ(Request(Parse(Plus({"--view", ViewKindName(view)}))).view, view);
+    }
 }
 
 TEST(RenderArgumentsTest, AcceptsEqualsFormInAnyOrder) {
@@ -119,12 +132,6 @@ std::vector<std::string_view> Without(std::string_view option) {
     return arguments;
 }
 
-std::vector<std::string_view> Plus(std::vector<std::string_view> extra) {
-    std::vector<std::string_view> arguments = Complete();
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return arguments;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     BadInput, RenderArgumentsErrorTest,
     testing::Values(
@@ -173,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"OutOnlyExtension", With("--out", "out/.png"), "not \"out/.png\""},
         BadLine{"OutOnlyExtensionUpperCase", With("--out", "out/.PNG"), "not \"out/.PNG\""},
         BadLine{"OutFolder", With("--out", "out/"), "not \"out/\""},
+        BadLine{"UnknownView", Plus({"--view", "x-ray"}),
+                "--view must be camera, contraction or light-travel, not \"x-ray\""},
         BadLine{"NewlineInValueIsEscaped", With("--speed", "0.8\nfast"), "not \"0.8\\nfast\""}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 

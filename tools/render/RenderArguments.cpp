@@ -19,14 +19,27 @@ using namespace controls;
 constexpr std::string_view kOptionPrefix = "--";
 constexpr std::string_view kHelp = "--help";
 
-enum Option { kObject, kSpeed, kDistance, kShift, kOut, kOptionCount };
+// Every option up to kFirstOptional is required.
+enum Option { kObject, kSpeed, kDistance, kShift, kOut, kView, kOptionCount };
+constexpr int kFirstOptional = kView;
 
 constexpr std::array<std::string_view, kOptionCount> kOptionNames = {
-    "--object", "--speed", "--distance", "--shift", "--out",
+    "--object", "--speed", "--distance", "--shift", "--out", "--view",
 };
 
 constexpr std::string_view kOptionList =
-    "options are --object, --speed, --distance, --shift, --out and --help";
+    "options are --object, --speed, --distance, --shift, --out, --view and --help";
+
+std::string ViewList() {
+    std::string list;
+    for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
+        if (index > 0) {
+            list += index + 1 == kViewKinds.size() ? " or " : ", ";
+        }
+        list += ViewKindName(kViewKinds[index]);
+    }
+    return list;
+}
 
 // More digits than any accepted value has; keeps the sum below overflow.
 constexpr std::size_t kMaxDigits = 6;
@@ -78,6 +91,8 @@ std::string Accepted(Option option) {
             return "an integer from " + Range(kDistanceMinimum, kDistanceMaximum);
         case kShift:
             return "an integer from " + Range(kShiftMinimum, kLargestRunShift);
+        case kView:
+            return ViewList();
         case kOut:
         case kOptionCount:
             break;
@@ -167,7 +182,7 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
         }
     }
 
-    for (std::size_t option = 0; option < kOptionCount; ++option) {
+    for (std::size_t option = 0; option < kFirstOptional; ++option) {
         if (!values[option]) {
             return UsageError{"missing option " + std::string(kOptionNames[option]) + ": " +
                               Accepted(static_cast<Option>(option))};
@@ -211,12 +226,21 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
         return invalid(kOut);
     }
     request.format = *format;
+
+    if (values[kView]) {
+        const std::optional<ViewKind> view = ViewKindFromName(*values[kView]);
+        if (!view) {
+            return invalid(kView);
+        }
+        request.view = *view;
+    }
     return request;
 }
 
 std::string RenderArguments::Usage() {
     const std::string pixels = std::to_string(PictureFile::kMaxPixels);
     return "Usage: relcam-render --object OBJECT --speed S --distance D --shift N --out FILE\n"
+           "                     [--view VIEW]\n"
            "       relcam-render --help\n"
            "\n"
            "Writes the " +
@@ -261,6 +285,10 @@ std::string RenderArguments::Usage() {
            " (BMP: 24-bit). An existing regular\n"
            "                   file is replaced; anything else (a folder, a pipe, a\n"
            "                   device, or a link to one) is refused.\n"
+           "  --view VIEW      which effects the frame shows: camera (both, what the\n"
+           "                   camera records; the default), contraction (Lorentz\n"
+           "                   contraction only, as measured at one lab time) or\n"
+           "                   light-travel (light travel time only, no contraction).\n"
            "  --help           show this text.\n"
            "\n"
            "Options may also be written as --name=value.\n"

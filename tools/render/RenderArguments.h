@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "imaging/ViewKind.h"
 #include "simulation/Controls.h"
 #include "tools/render/FrameFile.h"
 
@@ -21,6 +22,7 @@ struct RenderRequest {
     int objectShift = 0;
     std::filesystem::path out;
     FrameFile::Format format = FrameFile::Format::kPng;
+    ViewKind view = ViewKind::kCamera;
 
     double SpeedRatio() const { return controls::SpeedRatioForPosition(speedPosition); }
 };
@@ -37,8 +39,8 @@ using ParsedArguments = std::variant<RenderRequest, HelpRequest, UsageError>;
 
 // The command line of relcam-render, checked completely before anything is
 // read or written:
-//   --object NAME|FILE --speed S --distance D --shift N --out FILE
-// Every option is required; each may be written "--name value" or
+//   --object NAME|FILE --speed S --distance D --shift N --out FILE [--view V]
+// Every option but --view (camera by default) is required; each may be written "--name value" or
 // "--name=value". The ranges are those of the window's controls
 // (simulation/Controls.h); the shift goes up to the last frame of a run.
 class RenderArguments {

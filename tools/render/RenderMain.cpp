@@ -99,7 +99,8 @@ int main(int argc, char* argv[]) {
     }
 
     const RenderState state =
-        RenderState::ForShift(request.SpeedRatio(), request.cameraDistance, request.objectShift);
+        RenderState::ForShift(request.SpeedRatio(), request.cameraDistance, request.objectShift,
+                              request.view);
     Raster frame(kFrameWidth, kFrameHeight);
     ClearToBackground(frame, pictures.background);
     RenderFrame(frame, *object, state);
