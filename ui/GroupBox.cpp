@@ -1,6 +1,7 @@
 #include "ui/GroupBox.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui/FormLayout.h"
@@ -26,6 +27,14 @@ void GroupBox::paintEvent(QPaintEvent*) {
     painter.fillRect(caption, palette().color(backgroundRole()));
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+}
+
+bool GroupBox::event(QEvent* event) {
+    if (!isCheckable() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        return QWidget::event(event);
+    }
+    return QGroupBox::event(event);
 }
 
 }  // namespace relcam

@@ -16,6 +16,9 @@ class GroupBox : public QGroupBox {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Space toggles only a checkable group box; ours pass keys on, so that
+    // Space reaches the window's keys from a scroll bar inside.
+    bool event(QEvent* event) override;
 
   private:
     int captionLeft_;

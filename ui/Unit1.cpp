@@ -6,6 +6,15 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +31,7 @@
 #include <QShowEvent>
 
 #include "assets/ApplicationIcon.h"
+#include "assets/PictureFile.h"
 #include "assets/RasterImage.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/Geometry.h"
@@ -41,6 +51,8 @@ namespace {
 // positions and sizes of the layout assume its metrics.
 const QStringList kFontSubstitutes = {QStringLiteral("Microsoft Sans Serif"),
                                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+
+constexpr qint64 kPixelsPerMegapixel = 1'000'000;
 
 // A radio button's handler runs when the button becomes checked, by a
 // click or the arrow keys; clicking the checked button runs nothing.
@@ -94,6 +106,10 @@ const Raster& TForm1::FrameBitmap() const {
     return simulation_->FrameBitmap();
 }
 
+const Raster& TForm1::ComparisonBitmap() const {
+    return simulation_->ComparisonBitmap();
+}
+
 const ComputedFrame& TForm1::LastComputedFrame() const {
     return simulation_->LastComputedFrame();
 }
@@ -128,6 +144,8 @@ void TForm1::ConnectHandlers() {
     for (QRadioButton* view : {ViewCamera, ViewContraction, ViewLightTravel}) {
         ConnectCheck(view, this, &TForm1::ViewChange);
     }
+    connect(OwnPictureButton, &QPushButton::clicked, this, &TForm1::OwnPictureClick);
+    Panel6->installEventFilter(this);
     connect(ComparisonCheck, &QCheckBox::toggled, this, &TForm1::ComparisonChange);
     connect(ComparisonChoice, &QComboBox::currentIndexChanged, this, &TForm1::ComparisonChange);
     connect(PaintBox2, &PaintBox::Paint, this, &TForm1::PaintBox2Paint);
@@ -308,6 +326,89 @@ void TForm1::RadioButton6Click() {
 
 void TForm1::RadioButton7Click() {
     simulation_->SetStepWidth(controls::kStepWidths[4]);
+}
+
+void TForm1::OwnPictureClick() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Eigenes Bild laden"), QString(),
+        tr("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)"));
+    if (!path.isEmpty()) {
+        LoadOwnPicture(path);
+    }
+}
+
+bool TForm1::LoadOwnPicture(const QString& path) {
+    const PictureFile::Result result =
+        PictureFile::Read(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    if (const auto* refusal = std::get_if<PictureFile::Refusal>(&result)) {
+        ShowRefusal(path, *refusal);
+        return false;
+    }
+    Image2->SetPicture(PictureFile::ObjectPicture(std::get<QImage>(result)));
+    OwnPictureChoice->setChecked(true);
+    Button5->click();
+    return true;
+}
+
+// Not modal: a run goes on behind it, and the window stays usable.
+void TForm1::ShowRefusal(const QString& path, const PictureFile::Refusal& refusal) {
+    if (refusalMessage_ == nullptr) {
+        refusalMessage_ = new QMessageBox(QMessageBox::Warning, tr("Eigenes Bild"), QString(),
+                                          QMessageBox::Ok, this);
+        refusalMessage_->setWindowModality(Qt::NonModal);
+    }
+    refusalMessage_->setText(tr("Das Bild „%1“ lässt sich nicht verwenden: %2.")
+                                 .arg(QFileInfo(path).fileName(), RefusalText(refusal)));
+    refusalMessage_->show();
+}
+
+QString TForm1::RefusalText(const PictureFile::Refusal& refusal) const {
+    using Reason = PictureFile::Reason;
+    switch (refusal.reason) {
+        case Reason::kNotFound:
+            return tr("die Datei gibt es nicht");
+        case Reason::kPermissionDenied:
+            return tr("die Datei darf nicht gelesen werden");
+        case Reason::kIsFolder:
+            return tr("das ist ein Ordner");
+        case Reason::kNotRegularFile:
+            return tr("das ist keine gewöhnliche Datei");
+        case Reason::kSystemError:
+            return tr("die Datei lässt sich nicht lesen (%1)").arg(refusal.detail);
+        case Reason::kFileTooLarge:
+            return tr("die Datei ist zu groß (%1)").arg(refusal.detail);
+        case Reason::kUnknownFormat:
+            return tr("das ist kein Bild im Format PNG, JPEG, BMP, GIF oder SVG");
+        case Reason::kTooManyPixels:
+            return tr("das Bild ist zu groß (%1, höchstens %2 Megapixel)")
+                .arg(refusal.detail)
+                .arg(PictureFile::kMaxPixels / kPixelsPerMegapixel);
+        case Reason::kTooComplex:
+            return tr("die Zeichnung ist zu umfangreich (%1)").arg(refusal.detail);
+        case Reason::kDamaged:
+            break;
+    }
+    return tr("das Bild ist beschädigt oder unvollständig");
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Panel6) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::DragEnter) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (drag->mimeData()->hasUrls() && drag->mimeData()->urls().first().isLocalFile()) {
+            drag->acceptProposedAction();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        LoadOwnPicture(drop->mimeData()->urls().first().toLocalFile());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 ViewKind TForm1::ChosenView() const {

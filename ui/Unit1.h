@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 
+#include "assets/PictureFile.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "ui/FormSimulationView.h"
@@ -14,6 +15,7 @@ class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
+class QMessageBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -52,6 +54,8 @@ class TForm1 : public QWidget {
 
     const SimulationState& State() const;
     const Raster& FrameBitmap() const;
+    // The comparison frame, valid while it is shown.
+    const Raster& ComparisonBitmap() const;
     // What FrameBitmap was last computed from.
     const ComputedFrame& LastComputedFrame() const;
     bool IsRunning() const;
@@ -100,6 +104,7 @@ class TForm1 : public QWidget {
     QRadioButton* RadioButton8;   // "Stäbe (vert.)"
     QRadioButton* RadioButton9;   // "Ufo"
     QRadioButton* RadioButton10;  // "Stäbe (hori.)"
+    QRadioButton* OwnPictureChoice;  // hidden; checked while an own picture is the object
 
     // Speed " Geschwindigkeit  v/c  ".
     GroupBox* GroupBox2;
@@ -153,6 +158,14 @@ class TForm1 : public QWidget {
     QScrollArea* ScrollBox2;
     PaintBox* PaintBox2;
 
+    // Makes the picture in `path` the object, as choosing one of the
+    // built-in objects does (the Reset follows): scaled to fit 410 x 300,
+    // centred on white. A file that cannot be used changes nothing and gets
+    // a message naming it and the reason; returns whether it was used.
+    bool LoadOwnPicture(const QString& path);
+    // The message about the last refused picture, while it is open.
+    QMessageBox* RefusalMessage() const { return refusalMessage_; }
+
     // Index into layout::kZoomFactors of the frame views' magnification.
     int ZoomStep() const { return zoomStep_; }
 
@@ -161,6 +174,8 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     // Space and R, when the focused control does not use them itself.
     void keyPressEvent(QKeyEvent* event) override;
+    // Picture files dropped on the rest view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private slots:
     void FormCreate();
@@ -189,6 +204,7 @@ class TForm1 : public QWidget {
     void RadioButton6Click();
     void RadioButton7Click();
     void ViewChange();
+    void OwnPictureClick();
     void ComparisonChange();
     void PaintBox2Paint(QPainter& painter);
     void SpaceKey();
@@ -220,6 +236,8 @@ class TForm1 : public QWidget {
     void UpdateReadouts();
     void ApplyZoom(int zoomStep);
     ViewKind ChosenView() const;
+    void ShowRefusal(const QString& path, const PictureFile::Refusal& refusal);
+    QString RefusalText(const PictureFile::Refusal& refusal) const;
     void NativeWindowDestroyed();
     // Object choice: Image2 takes a copy of `source`'s picture, then the
     // Reset button is clicked.
@@ -238,6 +256,7 @@ class TForm1 : public QWidget {
     bool activated_ = false;
     bool closing_ = false;
     int zoomStep_ = 0;
+    QMessageBox* refusalMessage_ = nullptr;
     // Views the comparison frame's memory.
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;

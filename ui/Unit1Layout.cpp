@@ -69,6 +69,7 @@ void TForm1::CreateControls() {
 
     Panel6 = Factory::Panel(area, u"Panel6", layout::kPanel6, layout::kWhite);
     Image2 = Factory::Picture(Panel6, u"Image2", layout::kImage2, std::move(pictures.bike));
+    Panel6->setAcceptDrops(true);
     CreateRestView();
 
     CreateSettings();
@@ -81,8 +82,9 @@ void TForm1::CreateControls() {
     CreateViewPanel();
     CreateReadouts();
     CreateComparisonView();
-    // From the window's corner to the farthest shown control.
-    const QRect used = area->childrenRect();
+    // From the window's corner to the farthest control, the comparison
+    // frame view included while it is still hidden.
+    const QRect used = area->childrenRect().united(layout::kComparisonBox);
     area->setFixedSize(used.right() + 1, used.bottom() + 1);
 }
 
@@ -155,6 +157,12 @@ void TForm1::CreateSettings() {
                                         layout::kRadioButton9, style_);
     RadioButton10 = Factory::RadioButton(GroupBox1, u"RadioButton10", tr("Stäbe (hori.)"),
                                          layout::kRadioButton10, style_);
+    // Takes the check from the five while an own picture is the object, so
+    // that choosing any of them again reloads it.
+    OwnPictureChoice = Factory::RadioButton(GroupBox1, u"OwnPictureChoice", QString(), QRect(),
+                                            style_);
+    OwnPictureChoice->setFocusPolicy(Qt::NoFocus);
+    OwnPictureChoice->hide();
 
     GroupBox2 = Factory::Group(workingArea_->widget(), u"GroupBox2", tr(" Geschwindigkeit  v/c  "), layout::kGroupBox2);
     ScrollBar1 = Factory::ScrollBar(

@@ -1,0 +1,251 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "FormDriver.h"
+#include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "ui/PaintBox.h"
+#include "ui/PictureBox.h"
+
+using relcam::Raster;
+using relcam::RenderState;
+using relcam::TForm1;
+using relcam::ViewKind;
+using namespace relcam::test;
+
+Q_DECLARE_METATYPE(ViewKind)
+
+namespace {
+
+constexpr double kStartSpeed = 0.8;
+constexpr int kStartDistance = 40;
+
+// The frame of `object` at the start settings and `shift`, in `view`.
+Raster Expected(const Raster& object, int shift, ViewKind view) {
+    Raster frame(relcam::geometry::kFrameWidth, relcam::geometry::kFrameHeight);
+    relcam::RenderFrame(frame, object,
+                        RenderState::ForShift(kStartSpeed, kStartDistance, shift, view));
+    return frame;
+}
+
+QRadioButton* ViewButton(TForm1& form, ViewKind view) {
+    switch (view) {
+        case ViewKind::kContraction:
+            return form.ViewContraction;
+        case ViewKind::kLightTravel:
+            return form.ViewLightTravel;
+        case ViewKind::kCamera:
+            break;
+    }
+    return form.ViewCamera;
+}
+
+}  // namespace
+
+class ViewsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void choosingAViewRedrawsTheSameInstant_data();
+    void choosingAViewRedrawsTheSameInstant();
+    void theComparisonFollowsEveryFrameOfARun();
+    void readoutsShowTheInstantShown();
+    void keysStartPauseResetAndZoom();
+    void ownPictures_data();
+    void ownPictures();
+
+  private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void ViewsTest::init() {
+    form_ = OpenForm();
+    QVERIFY(form_);
+}
+
+void ViewsTest::cleanup() {
+    form_.reset();
+}
+
+void ViewsTest::choosingAViewRedrawsTheSameInstant_data() {
+    QTest::addColumn<ViewKind>("view");
+    QTest::newRow("contraction") << ViewKind::kContraction;
+    QTest::newRow("light travel") << ViewKind::kLightTravel;
+    QTest::newRow("camera") << ViewKind::kCamera;
+}
+
+void ViewsTest::choosingAViewRedrawsTheSameInstant() {
+    QFETCH(ViewKind, view);
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    form.ScrollBar3->setValue(400);
+    Click(form.Button8);
+    ClickIndicator(ViewButton(form, ViewKind::kLightTravel));
+    ClickIndicator(ViewButton(form, view));
+    QVERIFY(form.FrameBitmap() == Expected(form.Image2->Picture(), 400, view));
+    QCOMPARE(form.LastComputedFrame().objectShift, 400);
+}
+
+void ViewsTest::theComparisonFollowsEveryFrameOfARun() {
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    QVERIFY(form.ScrollBox2->isHidden());
+    form.ComparisonCheck->click();
+    QVERIFY(form.ScrollBox2->isVisible());
+    QCOMPARE(form.ComparisonChoice->currentText(), QStringLiteral("Nur Lorentz-Kontraktion (gemessen)"));
+    // At once, the start frame in the second view.
+    QVERIFY(form.ComparisonBitmap() == Expected(form.Image2->Picture(), 0, ViewKind::kContraction));
+
+    int checkedFrames = 0;
+    bool allEqual = true;
+    QObject::connect(form.PaintBox2, &relcam::PaintBox::Paint, &form, [&](QPainter&) {
+        const int shift = form.LastComputedFrame().objectShift;
+        allEqual = allEqual && form.ComparisonBitmap() ==
+                                   Expected(form.Image2->Picture(), shift, ViewKind::kContraction);
+        ++checkedFrames;
+    });
+    Click(form.Button1);
+    QVERIFY(allEqual);
+    QVERIFY(checkedFrames >= 101);
+    // Both views scroll together.
+    form.ScrollBox1->horizontalScrollBar()->setValue(37);
+    QCOMPARE(form.ScrollBox2->horizontalScrollBar()->value(), 37);
+}
+
+void ViewsTest::readoutsShowTheInstantShown() {
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    QCOMPARE(form.SpeedReadout->text(), QStringLiteral("0,8"));
+    QCOMPARE(form.LorentzFactorReadout->text(), QStringLiteral("1,667"));
+    QCOMPARE(form.CameraTimeReadout->text(), QStringLiteral("0"));
+    QCOMPARE(form.ShiftReadout->text(), QStringLiteral("0"));
+    form.ScrollBar1->setValue(99);
+    form.ScrollBar3->setValue(1000);
+    // A moved bar is not yet the instant shown.
+    QCOMPARE(form.SpeedReadout->text(), QStringLiteral("0,8"));
+    Click(form.Button8);
+    QCOMPARE(form.SpeedReadout->text(), QStringLiteral("0,99"));
+    QCOMPARE(form.LorentzFactorReadout->text(), QStringLiteral("7,089"));
+    QCOMPARE(form.CameraTimeReadout->text(),
+             QString::number(relcam::CameraTimeForShift(1000, 0.99, relcam::LorentzFactor(0.99))));
+    QCOMPARE(form.ShiftReadout->text(), QStringLiteral("1000"));
+    Click(form.Button1);
+    QCOMPARE(form.ShiftReadout->text(), QStringLiteral("1010"));
+}
+
+void ViewsTest::keysStartPauseResetAndZoom() {
+    TForm1& form = *form_;
+    QTest::keyClick(&form, Qt::Key_Space);
+    QVERIFY(form.Panel1->isHidden());
+    form.ScrollBar2->setFocus();
+    bool pausedBySpace = false;
+    Soon(form, [&] {
+        QTest::keyClick(form.ScrollBar2, Qt::Key_Space);
+        pausedBySpace = form.State().paused && form.Button4->isVisible();
+            QTest::keyClick(form.ScrollBar2, Qt::Key_R);
+    });
+    QTest::keyClick(form.ScrollBar2, Qt::Key_Space);
+    QVERIFY(pausedBySpace);
+    QVERIFY(!form.IsRunning());
+    QCOMPARE(form.LastComputedFrame().objectShift, 0);
+    QVERIFY(form.Button3->isVisible());
+    // Space and R did not move the focused bar.
+    QCOMPARE(form.ScrollBar2->value(), 40);
+
+    QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(form.ZoomStep(), 1);
+    QCOMPARE(form.PaintBox1->width(), 2250);
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form.PaintBox1->width(), 1500);
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.ZoomStep(), 0);
+}
+
+void ViewsTest::ownPictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("used");
+    QTest::addColumn<QString>("reason");
+    QImage picture(20, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    QTest::newRow("PNG with transparency") << "wide.png" << png << true << QString();
+    QTest::newRow("text") << "notes.png" << QByteArray("not a picture") << false
+                          << "kein Bild im Format";
+    QTest::newRow("empty") << "empty.png" << QByteArray() << false << "kein Bild im Format";
+    QTest::newRow("truncated") << "cut.png" << png.left(png.size() / 2) << false
+                               << "beschädigt";
+    QTest::newRow("folder") << "folder" << QByteArray() << false << "Ordner";
+    QTest::newRow("missing") << "missing.png" << QByteArray() << false << "gibt es nicht";
+}
+
+void ViewsTest::ownPictures() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, used);
+    QFETCH(QString, reason);
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (name == u"folder") {
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    } else if (name != u"missing.png") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    form.ScrollBar3->setValue(300);
+    Click(form.Button8);
+    const Raster before = form.Image2->Picture();
+
+    QCOMPARE(form.LoadOwnPicture(path), used);
+
+    if (used) {
+        // Fitted: 20 x 10 grows to 410 x 205, centred; transparent is white.
+        const Raster& object = form.Image2->Picture();
+        QCOMPARE(object.Width(), 410);
+        QCOMPARE(object.Height(), 300);
+        QVERIFY(object.GetPixel(0, 0) == relcam::colours::kWhite);
+        QVERIFY(object.GetPixel(205, 150) == relcam::colours::kWhite);
+        QVERIFY(!form.RadioButton1->isChecked());
+        QCOMPARE(form.LastComputedFrame().objectShift, 0);
+        // Choosing the bicycle again brings it back.
+        ClickIndicator(form.RadioButton1);
+        QVERIFY(form.Image2->Picture() == form.Image3->Picture());
+    } else {
+        QVERIFY(form.RefusalMessage() != nullptr);
+        QVERIFY(form.RefusalMessage()->isVisible());
+        QVERIFY2(form.RefusalMessage()->text().contains(name), qPrintable(form.RefusalMessage()->text()));
+        QVERIFY2(form.RefusalMessage()->text().contains(reason),
+                 qPrintable(form.RefusalMessage()->text()));
+        QVERIFY(form.Image2->Picture() == before);
+        QCOMPARE(form.LastComputedFrame().objectShift, 300);
+        form.RefusalMessage()->close();
+    }
+}
+
+QTEST_MAIN(ViewsTest)
+#include "ViewsTest.moc"
