@@ -57,12 +57,6 @@ using namespace geometry;
 // Column arrays padded to whole vector registers (8 doubles).
 constexpr int kPaddedColumns = (kObjectWidth + 7) / 8 * 8;
 
-// The kernel of one row pair runs in chunks of this many columns, each
-// followed by the transfer of the same columns of the previous row pair, so
-// the sqrt latency and the scattered stores overlap.
-constexpr int kKernelChunk = 16;
-static_assert(kPaddedColumns % kKernelChunk == 0);
-
 // Adding and subtracting 1.5 * 2^52 rounds a double of magnitude below 2^51
 // to an integer, halves to even, in the default rounding mode.
 constexpr double kRoundMagic = 6755399441055744.0;
@@ -81,20 +75,6 @@ struct RowColumns {
     alignas(64) std::int32_t column[kPaddedColumns];  // frame column per column index
 };
 
-// The object's and the frame's rows at y and -y (the same rows for y = 0).
-struct RowPair {
-    const Raster::Word* sourceBelow;
-    Raster::Word* targetBelow;
-    const Raster::Word* sourceAbove;
-    Raster::Word* targetAbove;
-};
-
-RowPair RowPairAt(Raster& frame, const Raster& objectPicture, int rowOffset) {
-    const int below = kCameraRow + rowOffset;
-    const int above = kCameraRow - rowOffset;
-    return {objectPicture.Row(below), frame.Row(below), objectPicture.Row(above), frame.Row(above)};
-}
-
 // The per-column terms of the camera and light-travel views.
 void ComputeColumnTerms(const RenderState& state, ColumnTerms& terms) {
     using Wide = long double;
@@ -112,47 +92,23 @@ void ComputeColumnTerms(const RenderState& state, ColumnTerms& terms) {
     }
 }
 
-// Writes column indices k + 1 = begin + 1 .. end of one object row. Rising
-// column index i = k + 1 reads picture column kObjectWidth - i and writes in
-// that order, so where columns collapse the largest i wins.
-inline void TransferColumns(const Raster::Word* source, Raster::Word* target,
-                            const RowColumns& columns, int begin, int end) {
-    for (int k = begin; k < end; ++k) {
-        const auto column = static_cast<std::uint32_t>(columns.column[k]);
-        if (column < static_cast<std::uint32_t>(kFrameWidth))
-            target[column] = source[kObjectWidth - 1 - k];
-    }
-}
-
 // Frame columns of one row pair; returns whether any pixel lies near a
-// rounding tie. Chunk by chunk it also writes the previous row pair, if
-// there is one, with its final columns. Compiled for several instruction
-// sets and chosen at load time, so the binary runs on any x86-64 and uses
-// AVX2 where present.
+// rounding tie. Compiled for several instruction sets and chosen at load
+// time, so the binary runs on any x86-64 and uses AVX2 where present.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "arch=x86-64-v2", "default")))
 #endif
 bool ComputeRowColumns(const ColumnTerms& terms, double rowTerm, double gammaBeta,
-                       RowColumns& out, const RowColumns& previousColumns,
-                       const RowPair* previousRows) {
+                       RowColumns& out) {
     int anyNearTie = 0;  // an int, not a bool: the OR reduction then vectorises
-    for (int chunk = 0; chunk < kPaddedColumns; chunk += kKernelChunk) {
-        for (int k = chunk; k < chunk + kKernelChunk; ++k) {
-            const double projected = std::sqrt(terms.quadratic[k] + rowTerm) * gammaBeta;
-            const double apparentX = projected + terms.linear[k];
-            const double rounded = (apparentX + kRoundMagic) - kRoundMagic;
-            const double tolerance = (projected + std::fabs(terms.linear[k])) * kTieTolerance;
-            const int nearTie = std::fabs(apparentX - rounded) >= kHalf - tolerance;
-            out.column[k] = kCameraColumn - static_cast<std::int32_t>(rounded);
-            anyNearTie |= nearTie;
-        }
-        if (previousRows == nullptr) continue;
-        const int chunkEnd =
-            chunk + kKernelChunk < kObjectWidth ? chunk + kKernelChunk : kObjectWidth;
-        TransferColumns(previousRows->sourceBelow, previousRows->targetBelow, previousColumns,
-                        chunk, chunkEnd);
-        TransferColumns(previousRows->sourceAbove, previousRows->targetAbove, previousColumns,
-                        chunk, chunkEnd);
+    for (int k = 0; k < kPaddedColumns; ++k) {
+        const double projected = std::sqrt(terms.quadratic[k] + rowTerm) * gammaBeta;
+        const double apparentX = projected + terms.linear[k];
+        const double rounded = (apparentX + kRoundMagic) - kRoundMagic;
+        const double tolerance = (projected + std::fabs(terms.linear[k])) * kTieTolerance;
+        const int nearTie = std::fabs(apparentX - rounded) >= kHalf - tolerance;
+        out.column[k] = kCameraColumn - static_cast<std::int32_t>(rounded);
+        anyNearTie |= nearTie;
     }
     return anyNearTie != 0;
 }
@@ -171,10 +127,19 @@ void ComputeRowColumnsExactly(const RenderState& state, int rowOffset, RowColumn
     }
 }
 
-// The object pass of the camera and light-travel views, row pair by row
-// pair: the kernel of each pair runs together with the transfer of the one
-// before, whose columns are final by then.
-void TransferKernelRows(Raster& frame, const Raster& objectPicture, const RenderState& state) {
+// Rising column index i = k + 1 reads picture column kObjectWidth - i and
+// writes in that order, so where columns collapse the largest i wins.
+void TransferRow(const Raster::Word* source, Raster::Word* target, const RowColumns& columns) {
+    for (int k = 0; k < kObjectWidth; ++k) {
+        const auto column = static_cast<std::uint32_t>(columns.column[k]);
+        if (column < static_cast<std::uint32_t>(kFrameWidth))
+            target[column] = source[kObjectWidth - 1 - k];
+    }
+}
+
+// The object pass of the camera and light-travel views, row pair by row pair.
+void TransferKernelRows(Raster& frame, const Raster& objectPicture, const RenderState& state,
+                        RowColumns& columns) {
     ColumnTerms terms;
     ComputeColumnTerms(state, terms);
     const double gammaBeta = static_cast<double>(static_cast<long double>(state.lorentzFactor) *
@@ -182,21 +147,15 @@ void TransferKernelRows(Raster& frame, const Raster& objectPicture, const Render
     const double distanceSquared =
         static_cast<double>(static_cast<long long>(state.cameraDistance) * state.cameraDistance);
 
-    constexpr int kLastOffset = kLastObjectRow - kCameraRow;
-    RowColumns columns[2];
-    RowPair rows{};
-    const RowPair* previousRows = nullptr;
-    for (int offset = 0; offset <= kLastOffset; ++offset) {
-        RowColumns& current = columns[offset % 2];
+    for (int offset = 0; offset <= kLastObjectRow - kCameraRow; ++offset) {
         const double rowTerm = static_cast<double>(offset) * offset + distanceSquared;
-        if (ComputeRowColumns(terms, rowTerm, gammaBeta, current, columns[(offset + 1) % 2],
-                              previousRows))
-            ComputeRowColumnsExactly(state, offset, current);
-        rows = RowPairAt(frame, objectPicture, offset);
-        previousRows = &rows;
+        if (ComputeRowColumns(terms, rowTerm, gammaBeta, columns))
+            ComputeRowColumnsExactly(state, offset, columns);
+        const int below = kCameraRow + offset;
+        const int above = kCameraRow - offset;
+        TransferRow(objectPicture.Row(below), frame.Row(below), columns);
+        if (offset != 0) TransferRow(objectPicture.Row(above), frame.Row(above), columns);
     }
-    TransferColumns(rows.sourceBelow, rows.targetBelow, columns[kLastOffset % 2], 0, kObjectWidth);
-    TransferColumns(rows.sourceAbove, rows.targetAbove, columns[kLastOffset % 2], 0, kObjectWidth);
 }
 
 }  // namespace
@@ -216,14 +175,14 @@ void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& 
         return;
     }
 
+    RowColumns columns;
     if (state.view == ViewKind::kContraction) {
         constexpr int kAnyRowOffset = 0;
-        RowColumns columns;
         ComputeRowColumnsExactly(state, kAnyRowOffset, columns);
         for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j)
-            TransferColumns(objectPicture.Row(j), frame.Row(j), columns, 0, kObjectWidth);
+            TransferRow(objectPicture.Row(j), frame.Row(j), columns);
     } else {
-        TransferKernelRows(frame, objectPicture, state);
+        TransferKernelRows(frame, objectPicture, state, columns);
     }
     DrawCameraMarker(frame, state);
 }
