@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
@@ -59,25 +60,23 @@ void RunRenderer(benchmark::State& state, Renderer render, ViewKind view) {
     SetFrameCounters(state);
 }
 
-// One benchmark per view: BM_RenderFrame/camera, /contraction, /light-travel.
-void BM_RenderFrame(benchmark::State& state, ViewKind view) {
-    RunRenderer(state, &RenderFrame, view);
-}
-BENCHMARK_CAPTURE(BM_RenderFrame, camera, ViewKind::kCamera)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RenderFrame, contraction, ViewKind::kContraction)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RenderFrame, light-travel, ViewKind::kLightTravel)
-    ->Unit(benchmark::kMicrosecond);
-
-void BM_RenderFrameReference(benchmark::State& state, ViewKind view) {
-    RunRenderer(state, &RenderFrameReference, view);
-}
-BENCHMARK_CAPTURE(BM_RenderFrameReference, camera, ViewKind::kCamera)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RenderFrameReference, contraction, ViewKind::kContraction)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RenderFrameReference, light-travel, ViewKind::kLightTravel)
-    ->Unit(benchmark::kMicrosecond);
+// One benchmark per view and renderer, named after the view:
+// BM_RenderFrame/camera, /contraction, /light-travel, and the same for
+// BM_RenderFrameReference.
+[[maybe_unused]] const bool kViewBenchmarksRegistered = [] {
+    for (const ViewKind view : kViewKinds) {
+        const auto named = [view](std::string name) { return name.append(ViewKindName(view)); };
+        benchmark::RegisterBenchmark(
+            named("BM_RenderFrame/").c_str(),
+            [view](benchmark::State& state) { RunRenderer(state, &RenderFrame, view); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            named("BM_RenderFrameReference/").c_str(),
+            [view](benchmark::State& state) { RunRenderer(state, &RenderFrameReference, view); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 // The background copy alone (1500 x 300 x 4 bytes = 1.8 MB), which every
 // frame starts with.

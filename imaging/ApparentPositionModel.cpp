@@ -23,9 +23,9 @@ int CameraTimeForShift(int objectShift, double speedRatio, double lorentzFactor)
 long double LabPosition(int columnIndex, int cameraTime, double speedRatio, double lorentzFactor,
                         ViewKind view) {
     const Wide beta = speedRatio;
-    const Wide restPosition = view == ViewKind::kLightTravel
-                                  ? static_cast<Wide>(columnIndex)
-                                  : static_cast<Wide>(columnIndex) / static_cast<Wide>(lorentzFactor);
+    const Wide restPosition = view == ViewKind::kLightTravel ? static_cast<Wide>(columnIndex)
+                                                             : static_cast<Wide>(columnIndex) /
+                                                                   static_cast<Wide>(lorentzFactor);
     return restPosition - static_cast<Wide>(cameraTime) * beta;
 }
 

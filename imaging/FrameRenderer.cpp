@@ -81,8 +81,8 @@ void ComputeColumnTerms(const RenderState& state, ColumnTerms& terms) {
     const Wide gamma = state.lorentzFactor;
     const Wide gammaSquared = gamma * gamma;
     for (int k = 0; k < kObjectWidth; ++k) {
-        const Wide w = LabPosition(k + 1, state.cameraTime, state.speedRatio, state.lorentzFactor,
-                                   state.view);
+        const Wide w =
+            LabPosition(k + 1, state.cameraTime, state.speedRatio, state.lorentzFactor, state.view);
         terms.quadratic[k] = static_cast<double>(gammaSquared * (w * w));
         terms.linear[k] = static_cast<double>(gammaSquared * w);
     }
@@ -190,8 +190,8 @@ void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& 
 void DrawCameraMarker(Raster& frame, const RenderState& state) {
     using namespace geometry;
     const long markerX =
-        kCameraColumn - RoundHalfEven(CameraMarkerPosition(
-                            state.speedRatio, state.lorentzFactor, state.cameraDistance, state.view));
+        kCameraColumn - RoundHalfEven(CameraMarkerPosition(state.speedRatio, state.lorentzFactor,
+                                                           state.cameraDistance, state.view));
     frame.CurrentPen() = Raster::Pen{colours::kBlack, kMarkerPenWidth};
     frame.SetBrush(colours::kWhite);
     const int centre = static_cast<int>(markerX);

@@ -63,9 +63,8 @@ class ApparentPositionTest : public ::testing::TestWithParam<PositionCase> {};
 TEST_P(ApparentPositionTest, KnownValues) {
     const auto& c = GetParam();
     const double gamma = LorentzFactor(c.speed);
-    EXPECT_NEAR(
-        ApparentPosition(c.column, c.rowOffset, c.time, c.speed, gamma, c.distance, c.view),
-        c.expected, c.tolerance);
+    EXPECT_NEAR(ApparentPosition(c.column, c.rowOffset, c.time, c.speed, gamma, c.distance, c.view),
+                c.expected, c.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Light travel only: the camera formula with w = i - t*beta.
                       PositionCase{"LightTravelLeadingColumn", 0.80, 40, 0, 1, 0, 56.157, 5e-4,
                                    ViewKind::kLightTravel},
-                      PositionCase{"LightTravelTrailingColumn", 0.80, 40, 0, 410, 0, 2051.560,
-                                   5e-4, ViewKind::kLightTravel},
+                      PositionCase{"LightTravelTrailingColumn", 0.80, 40, 0, 410, 0, 2051.560, 5e-4,
+                                   ViewKind::kLightTravel},
                       PositionCase{"LightTravelTopRow", 0.80, 40, 0, 1, -149, 208.491, 5e-4,
                                    ViewKind::kLightTravel},
                       PositionCase{"LightTravelAfterSevenTicks", 0.80, 40, 7, 1, 0, 41.526, 5e-4,
@@ -113,21 +112,17 @@ TEST_P(CameraMarkerTest, KnownValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markers, CameraMarkerTest,
-    ::testing::Values(MarkerCase{"NoDistanceIsGammaTimesOnePlusBeta", 0.80, 0, 3.0, 1e-12},
-                      MarkerCase{"Slowest", 0.10, 40, 5.026, 5e-4},
-                      MarkerCase{"Default", 0.80, 40, 55.017, 5e-4},
-                      MarkerCase{"Fastest", 0.99, 40, 287.893, 5e-4},
-                      MarkerCase{"FarOutsideTheFrame", 0.99, 500, 3516.06, 5e-3},
-                      MarkerCase{"ContractionIsOneOverGamma", 0.80, 40, 0.6, 1e-12,
-                                 ViewKind::kContraction},
-                      // gamma^2 + gamma*beta*sqrt(gamma^2 + d^2); for d = 0 that is
-                      // gamma^2 (1 + beta) = 25/9 * 9/5.
-                      MarkerCase{"LightTravelNoDistance", 0.80, 0, 5.0, 1e-12,
-                                 ViewKind::kLightTravel},
-                      MarkerCase{"LightTravelDefault", 0.80, 40, 56.157, 5e-4,
-                                 ViewKind::kLightTravel},
-                      MarkerCase{"LightTravelFastest", 0.99, 500, 3559.566, 5e-3,
-                                 ViewKind::kLightTravel}),
+    ::testing::Values(
+        MarkerCase{"NoDistanceIsGammaTimesOnePlusBeta", 0.80, 0, 3.0, 1e-12},
+        MarkerCase{"Slowest", 0.10, 40, 5.026, 5e-4}, MarkerCase{"Default", 0.80, 40, 55.017, 5e-4},
+        MarkerCase{"Fastest", 0.99, 40, 287.893, 5e-4},
+        MarkerCase{"FarOutsideTheFrame", 0.99, 500, 3516.06, 5e-3},
+        MarkerCase{"ContractionIsOneOverGamma", 0.80, 40, 0.6, 1e-12, ViewKind::kContraction},
+        // gamma^2 + gamma*beta*sqrt(gamma^2 + d^2); for d = 0 that is
+        // gamma^2 (1 + beta) = 25/9 * 9/5.
+        MarkerCase{"LightTravelNoDistance", 0.80, 0, 5.0, 1e-12, ViewKind::kLightTravel},
+        MarkerCase{"LightTravelDefault", 0.80, 40, 56.157, 5e-4, ViewKind::kLightTravel},
+        MarkerCase{"LightTravelFastest", 0.99, 500, 3559.566, 5e-3, ViewKind::kLightTravel}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {

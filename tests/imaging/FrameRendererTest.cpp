@@ -79,21 +79,19 @@ TEST_P(StartFrameLandingTest, SourcePixelLandsOnItsColumn) {
     EXPECT_EQ(frame_.GetPixel(c.expectedFrameColumn, c.row), SourceColour(c.columnIndex, c.row));
 }
 
-INSTANTIATE_TEST_SUITE_P(Landings, StartFrameLandingTest,
-                         ::testing::Values(LandingCase{"LeadingColumnRow1", 1, 1, 943},
-                                           LandingCase{"MiddleColumnRow150", 205, 150, 530},
-                                           LandingCase{"LeadingColumnRow299", 1, 299, 943},
-                                           // X = 0.6 i: index 2 (X = 1.2) covers index 1
-                                           // (X = 0.6) on column 1149.
-                                           LandingCase{"ContractionSecondColumnRow1", 2, 1, 1149,
-                                                       ViewKind::kContraction},
-                                           LandingCase{"ContractionTrailingColumnRow299", 410, 299,
-                                                       904, ViewKind::kContraction},
-                                           LandingCase{"LightTravelLeadingColumnRow1", 1, 1, 942,
-                                                       ViewKind::kLightTravel},
-                                           LandingCase{"LightTravelMiddleColumnRow150", 205, 150,
-                                                       122, ViewKind::kLightTravel}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Landings, StartFrameLandingTest,
+    ::testing::Values(
+        LandingCase{"LeadingColumnRow1", 1, 1, 943},
+        LandingCase{"MiddleColumnRow150", 205, 150, 530},
+        LandingCase{"LeadingColumnRow299", 1, 299, 943},
+        // X = 0.6 i: index 2 (X = 1.2) covers index 1
+        // (X = 0.6) on column 1149.
+        LandingCase{"ContractionSecondColumnRow1", 2, 1, 1149, ViewKind::kContraction},
+        LandingCase{"ContractionTrailingColumnRow299", 410, 299, 904, ViewKind::kContraction},
+        LandingCase{"LightTravelLeadingColumnRow1", 1, 1, 942, ViewKind::kLightTravel},
+        LandingCase{"LightTravelMiddleColumnRow150", 205, 150, 122, ViewKind::kLightTravel}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FrameRendererTest, TrailingColumnFallsOffTheFrameAndMarkerCoversTheLeadingOne) {
     Render(StateFor(80, 40, 0));
@@ -165,8 +163,8 @@ TEST_F(FrameRendererTest, ContractionViewMapsEveryRowAlike) {
         if (first == colours::kWhite) continue;
         ++objectPixels;
         for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j) {
-            ASSERT_EQ(frame_.GetPixel(x, j).Value(), static_cast<std::uint32_t>(j) << 9 |
-                                                         (first.Value() & kColumnBits))
+            ASSERT_EQ(frame_.GetPixel(x, j).Value(),
+                      static_cast<std::uint32_t>(j) << 9 | (first.Value() & kColumnBits))
                 << x << "," << j;
         }
     }
@@ -195,18 +193,15 @@ TEST_P(MarkerPositionTest, RingIsCentredOnMarkerX) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Markers, MarkerPositionTest,
-                         ::testing::Values(MarkerCase{"Default", 80, 40, 1095},
-                                           MarkerCase{"NoDistance", 80, 0, 1147},
-                                           MarkerCase{"Fastest", 99, 40, 862},
-                                           MarkerCase{"OutsideTheFrame", 99, 500, -2366},
-                                           MarkerCase{"Contraction", 80, 40, 1149,
-                                                      ViewKind::kContraction},
-                                           MarkerCase{"LightTravelNoDistance", 80, 0, 1145,
-                                                      ViewKind::kLightTravel},
-                                           MarkerCase{"LightTravel", 80, 40, 1094,
-                                                      ViewKind::kLightTravel}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Markers, MarkerPositionTest,
+    ::testing::Values(MarkerCase{"Default", 80, 40, 1095}, MarkerCase{"NoDistance", 80, 0, 1147},
+                      MarkerCase{"Fastest", 99, 40, 862},
+                      MarkerCase{"OutsideTheFrame", 99, 500, -2366},
+                      MarkerCase{"Contraction", 80, 40, 1149, ViewKind::kContraction},
+                      MarkerCase{"LightTravelNoDistance", 80, 0, 1145, ViewKind::kLightTravel},
+                      MarkerCase{"LightTravel", 80, 40, 1094, ViewKind::kLightTravel}),
+    [](const auto& info) { return info.param.name; });
 
 // --- Exactness: the fast pass equals the per-pixel long double pass -------
 
@@ -242,17 +237,15 @@ TEST_P(ExactnessSweepTest, EverySpeedPosition) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ViewsAndDistances, ExactnessSweepTest,
-                         ::testing::Combine(::testing::ValuesIn(kViewKinds),
-                                            ::testing::Values(SweepCase{"Distance0", 0},
-                                                              SweepCase{"Distance1", 1},
-                                                              SweepCase{"Distance40", 40},
-                                                              SweepCase{"Distance250", 250},
-                                                              SweepCase{"Distance500", 500})),
-                         [](const auto& info) {
-                             return TestName(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ViewsAndDistances, ExactnessSweepTest,
+    ::testing::Combine(::testing::ValuesIn(kViewKinds),
+                       ::testing::Values(SweepCase{"Distance0", 0}, SweepCase{"Distance1", 1},
+                                         SweepCase{"Distance40", 40}, SweepCase{"Distance250", 250},
+                                         SweepCase{"Distance500", 500})),
+    [](const auto& info) {
+        return TestName(std::get<0>(info.param)) + std::get<1>(info.param).name;
+    });
 
 // At beta = 0.6 (gamma = 1.25) with no distance, the middle row has
 // X = gamma^2 (1 + beta) w = 2i - 1.5t in the camera view and 2.5i - 1.5t in
@@ -312,17 +305,17 @@ TEST_P(TieTest, RoundsHalfToEvenLikeTheReference) {
               SourceColour(c.columnIndex, c.row));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ties, TieTest,
-    ::testing::Values(
-        // X = 2i - 1.5t: every index is a tie at odd t.
-        TieCase{"Camera", ViewKind::kCamera, 0.60, 0, 1, 8, kCameraRow, 14.5},
-        // X = 2.5i at t = 0: every odd index is a tie.
-        TieCase{"LightTravel", ViewKind::kLightTravel, 0.60, 0, 0, 9, kCameraRow, 22.5},
-        // X = 3i/4: index 6 at 4.5 covers index 5 (X = 3.75) on column 1146.
-        TieCase{"Contraction", ViewKind::kContraction, kSpeedWithGammaFourThirds, 40, 0, 6, 20,
-                4.5}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ties, TieTest,
+                         ::testing::Values(
+                             // X = 2i - 1.5t: every index is a tie at odd t.
+                             TieCase{"Camera", ViewKind::kCamera, 0.60, 0, 1, 8, kCameraRow, 14.5},
+                             // X = 2.5i at t = 0: every odd index is a tie.
+                             TieCase{"LightTravel", ViewKind::kLightTravel, 0.60, 0, 0, 9,
+                                     kCameraRow, 22.5},
+                             // X = 3i/4: index 6 at 4.5 covers index 5 (X = 3.75) on column 1146.
+                             TieCase{"Contraction", ViewKind::kContraction,
+                                     kSpeedWithGammaFourThirds, 40, 0, 6, 20, 4.5}),
+                         [](const auto& info) { return info.param.name; });
 
 // The double kernel alone is not enough: at these tie pixels of 0.60 with
 // no distance it lands just beyond the half (2.5 + 4e-16, -0.5 - 1e-16)
@@ -341,16 +334,16 @@ TEST_F(ExactnessTest, DoubleKernelAloneMissesTies) {
         state.cameraTime = p.time;
         using Wide = long double;
         const Wide gamma = state.lorentzFactor;
-        const Wide w = LabPosition(p.columnIndex, p.time, state.speedRatio, state.lorentzFactor,
-                                   p.view);
+        const Wide w =
+            LabPosition(p.columnIndex, p.time, state.speedRatio, state.lorentzFactor, p.view);
         const auto quadratic = static_cast<double>(gamma * gamma * (w * w));
         const auto linear = static_cast<double>(gamma * gamma * w);
         const auto gammaBeta = static_cast<double>(gamma * static_cast<Wide>(state.speedRatio));
         const double kernelX =
             std::sqrt(quadratic + static_cast<double>(p.rowOffset * p.rowOffset)) * gammaBeta +
             linear;
-        const double exactX = ApparentPosition(p.columnIndex, p.rowOffset, p.time,
-                                               state.speedRatio, state.lorentzFactor, 0, p.view);
+        const double exactX = ApparentPosition(p.columnIndex, p.rowOffset, p.time, state.speedRatio,
+                                               state.lorentzFactor, 0, p.view);
         EXPECT_NE(RoundHalfEven(kernelX), RoundHalfEven(exactX)) << ViewKindName(p.view);
         ExpectSameAsReference(state);
     }
