@@ -13,7 +13,6 @@ constexpr std::uint16_t kPlanes = 1;
 
 // Offsets of the header fields used, counted from the start of the file.
 constexpr std::size_t kFileSizeOffset = 2;
-constexpr std::size_t kReservedOffset = 6;
 constexpr std::size_t kDataOffsetOffset = 10;
 constexpr std::size_t kInfoSizeOffset = 14;
 constexpr std::size_t kWidthOffset = 18;
