@@ -47,6 +47,29 @@ QueuedControl PageUpOn(QScrollBar* TForm1::*bar) {
     return [bar](TForm1& form) { QTest::keyClick(form.*bar, Qt::Key_PageUp); };
 }
 
+// Runs the application's event loop until the program ends, or fails it
+// with kHungExitStatus when it has not ended after kHangMilliseconds.
+int RunTheEventLoop(TForm1& form) {
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [&form] {
+        QCoreApplication::exit(kHungExitStatus);
+        // Releases a run still paused, so that the failure is reported.
+        form.Button4->click();
+    });
+    hang.start(kHangMilliseconds);
+    const int status = QApplication::exec();
+    // A second quit request (the last window closing) may still wait.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+    return status;
+}
+
+// Closed, no run left, and nothing to wait for.
+bool HasEnded(const TForm1& form) {
+    return form.isHidden() && !form.IsRunning() && form.State().stopRequested &&
+           !form.State().paused;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Trigger)
@@ -147,24 +170,8 @@ void ShutdownTest::endsTheEventLoopFromEveryState() {
         }
     };
     Soon(*form, endWhile);
-    QTimer hang;
-    hang.setSingleShot(true);
-    QObject::connect(&hang, &QTimer::timeout, [&] {
-        QCoreApplication::exit(kHungExitStatus);
-        // Releases a run still paused, so that the failure is reported.
-        form->Button4->click();
-    });
-    hang.start(kHangMilliseconds);
-
-    const int status = QApplication::exec();
-
-    // A second quit request (the last window closing) may still wait.
-    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
-    QCOMPARE(status, 0);
-    QVERIFY(form->isHidden());
-    QVERIFY(!form->IsRunning());
-    QVERIFY(form->State().stopRequested);
-    QVERIFY(!form->State().paused);
+    QCOMPARE(RunTheEventLoop(*form), 0);
+    QVERIFY(HasEnded(*form));
 }
 
 // Clicks and keys that were queued behind "Ende" or the close box arrive
@@ -233,22 +240,8 @@ void ShutdownTest::controlsQueuedBehindTheCloseDoNothing() {
         }
     });
     Soon(*form, [&] { form->Button1->click(); });
-    QTimer hang;
-    hang.setSingleShot(true);
-    QObject::connect(&hang, &QTimer::timeout, [&] {
-        QCoreApplication::exit(kHungExitStatus);
-        form->Button4->click();
-    });
-    hang.start(kHangMilliseconds);
-
-    const int status = QApplication::exec();
-
-    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
-    QCOMPARE(status, 0);
-    QVERIFY(form->isHidden());
-    QVERIFY(!form->IsRunning());
-    QVERIFY(form->State().stopRequested);
-    QVERIFY(!form->State().paused);
+    QCOMPARE(RunTheEventLoop(*form), 0);
+    QVERIFY(HasEnded(*form));
     QVERIFY(frameAtTheClose.has_value());
     QCOMPARE(form->LastComputedFrame().objectShift, frameAtTheClose->objectShift);
     QCOMPARE(form->LastComputedFrame().renderState.cameraTime,
