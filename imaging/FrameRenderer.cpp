@@ -187,14 +187,18 @@ void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& 
     DrawCameraMarker(frame, state);
 }
 
+int MarkerColumn(const RenderState& state) {
+    return static_cast<int>(
+        geometry::kCameraColumn - RoundHalfEven(CameraMarkerPosition(
+                                      state.speedRatio, state.lorentzFactor, state.cameraDistance,
+                                      state.view)));
+}
+
 void DrawCameraMarker(Raster& frame, const RenderState& state) {
     using namespace geometry;
-    const long markerX =
-        kCameraColumn - RoundHalfEven(CameraMarkerPosition(state.speedRatio, state.lorentzFactor,
-                                                           state.cameraDistance, state.view));
     frame.CurrentPen() = Raster::Pen{colours::kBlack, kMarkerPenWidth};
     frame.SetBrush(colours::kWhite);
-    const int centre = static_cast<int>(markerX);
+    const int centre = MarkerColumn(state);
     frame.Ellipse(centre - kMarkerRadius, kCameraRow - kMarkerRadius, centre + kMarkerRadius,
                   kCameraRow + kMarkerRadius);
 }

@@ -20,7 +20,11 @@ void ClearToBackground(Raster& frame, const Raster& background);
 void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& state);
 
 // The black ring around the camera's image point in the state's view,
-// drawn over the object.
+// drawn over the object, centred on MarkerColumn.
 void DrawCameraMarker(Raster& frame, const RenderState& state);
+
+// The frame column of the marker's centre: 1150 - round(the view's marker
+// position). It may lie outside the frame (-2366 at 0.99 c, distance 500).
+int MarkerColumn(const RenderState& state);
 
 }  // namespace relcam

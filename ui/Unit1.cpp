@@ -33,7 +33,7 @@
 #include "assets/ApplicationIcon.h"
 #include "assets/PictureFile.h"
 #include "assets/RasterImage.h"
-#include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "simulation/Controls.h"
 #include "ui/ControlFactory.h"
@@ -62,13 +62,6 @@ void ConnectCheck(QRadioButton* radioButton, TForm1* form, void (TForm1::*handle
             (form->*handler)();
         }
     });
-}
-
-// The frame column of the camera marker's centre in the frame of `state`.
-int MarkerColumn(const RenderState& state) {
-    return geometry::kCameraColumn -
-           static_cast<int>(RoundHalfEven(CameraMarkerPosition(
-               state.speedRatio, state.lorentzFactor, state.cameraDistance, state.view)));
 }
 
 }  // namespace
@@ -274,18 +267,24 @@ void TForm1::ScrollBar3Change() {
     Image2->move(ScrollBar3->value(), Image2->y());
 }
 
-// Nearest neighbour at every magnification: each frame pixel stays a
-// crisp block, also at 1.5 (blocks of one and two screen pixels).
 void TForm1::PaintBox1Paint(QPainter& painter) {
-    const qreal zoom = layout::kZoomFactors[static_cast<std::size_t>(zoomStep_)];
-    painter.scale(zoom, zoom);
-    painter.drawImage(0, 0, frameImage_);
+    PaintMagnified(painter, frameImage_);
 }
 
 void TForm1::PaintBox2Paint(QPainter& painter) {
-    const qreal zoom = layout::kZoomFactors[static_cast<std::size_t>(zoomStep_)];
+    PaintMagnified(painter, comparisonImage_);
+}
+
+// Nearest neighbour at every magnification: each frame pixel stays a
+// crisp block, also at 1.5 (blocks of one and two screen pixels).
+void TForm1::PaintMagnified(QPainter& painter, const QImage& frame) const {
+    const qreal zoom = ZoomFactor();
     painter.scale(zoom, zoom);
-    painter.drawImage(0, 0, comparisonImage_);
+    painter.drawImage(0, 0, frame);
+}
+
+qreal TForm1::ZoomFactor() const {
+    return layout::kZoomFactors[static_cast<std::size_t>(zoomStep_)];
 }
 
 void TForm1::RadioButton1Click() {
@@ -483,7 +482,7 @@ void TForm1::ZoomReset() {
 // middle of the frame view, so that it stays in view.
 void TForm1::ApplyZoom(int zoomStep) {
     zoomStep_ = zoomStep;
-    const qreal zoom = layout::kZoomFactors[static_cast<std::size_t>(zoomStep_)];
+    const qreal zoom = ZoomFactor();
     const QSize size(qRound(layout::kFrameArea.width() * zoom),
                      qRound(layout::kFrameArea.height() * zoom));
     for (QWidget* frame : {ScrollBox1->widget(), static_cast<QWidget*>(PaintBox1),

@@ -235,6 +235,8 @@ class TForm1 : public QWidget {
     // The readouts and the magnification's label for the frame last shown.
     void UpdateReadouts();
     void ApplyZoom(int zoomStep);
+    qreal ZoomFactor() const;
+    void PaintMagnified(QPainter& painter, const QImage& frame) const;
     ViewKind ChosenView() const;
     void ShowRefusal(const QString& path, const PictureFile::Refusal& refusal);
     QString RefusalText(const PictureFile::Refusal& refusal) const;
