@@ -267,8 +267,11 @@ void TForm1::ScrollBar3Change() {
     Image2->move(ScrollBar3->value(), Image2->y());
 }
 
+// Every paint shows FrameBitmap, also one computed but not presented by
+// its operation (a restart in its pump); the readouts follow what is shown.
 void TForm1::PaintBox1Paint(QPainter& painter) {
     PaintMagnified(painter, frameImage_);
+    UpdateReadouts();
 }
 
 void TForm1::PaintBox2Paint(QPainter& painter) {

@@ -1,6 +1,14 @@
 #include "RandomSession.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTest>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -15,12 +23,14 @@
 #include <cmath>
 #include <numeric>
 
+#include "assets/PictureFile.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "simulation/Controls.h"
 #include "tests/ui/FormDriver.h"
 #include "ui/DisplayFormat.h"
+#include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
 
 namespace relcam::test {
@@ -47,6 +57,23 @@ constexpr int kWeightStepWidth = 3;
 constexpr int kWeightScrollBar = 6;
 constexpr int kWeightEnd = 1;
 constexpr int kWeightCloseBox = 1;
+constexpr int kWeightView = 2;
+constexpr int kWeightComparison = 2;
+constexpr int kWeightKey = 6;
+constexpr int kWeightOwnPicture = 1;
+
+// The keys a user presses, each with its modifiers.
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+const std::array kKeys{Key{Qt::Key_Space, Qt::NoModifier, "Space"},
+                       Key{Qt::Key_R, Qt::NoModifier, "R"},
+                       Key{Qt::Key_F11, Qt::NoModifier, "F11"},
+                       Key{Qt::Key_Equal, Qt::ControlModifier, "Ctrl+="},
+                       Key{Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
+                       Key{Qt::Key_0, Qt::ControlModifier, "Ctrl+0"}};
 
 // After one action in this many the user watches for a while: the next
 // up to kLongestIdleGap turns of the event pumps pass without input, so
@@ -95,7 +122,7 @@ bool SameFrame(const ComputedFrame& a, const ComputedFrame& b) {
     const RenderState& y = b.renderState;
     return a.objectShift == b.objectShift && x.speedRatio == y.speedRatio &&
            x.lorentzFactor == y.lorentzFactor && x.cameraDistance == y.cameraDistance &&
-           x.cameraTime == y.cameraTime;
+           x.cameraTime == y.cameraTime && x.view == y.view;
 }
 
 QString Describe(const ComputedFrame& frame) {
@@ -113,6 +140,18 @@ QString Describe(const ComputedFrame& frame) {
 RandomSession::RandomSession(std::uint32_t seed, int actionCount)
     : seed_(seed), actionCount_(actionCount), random_(seed) {
     connect(&watchdog_, &QTimer::timeout, this, &RandomSession::CheckProgress);
+    goodPicture_ = pictureFolder_.filePath(QStringLiteral("own.png"));
+    badPicture_ = pictureFolder_.filePath(QStringLiteral("notes.png"));
+    constexpr int kOwnWidth = 40;
+    constexpr int kOwnHeight = 60;
+    QImage picture(kOwnWidth, kOwnHeight, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.save(goodPicture_, "PNG");
+    QFile bad(badPicture_);
+    if (bad.open(QIODevice::WriteOnly)) {
+        bad.write("not a picture");
+    }
+    ownObject_ = PictureFile::ObjectPicture(picture);
 }
 
 RandomSession::~RandomSession() {
@@ -289,6 +328,17 @@ std::vector<RandomSession::Action> RandomSession::AvailableActions() const {
     for (QScrollBar* scrollBar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3}) {
         offer(Kind::kScrollBar, scrollBar, kWeightScrollBar);
     }
+    // A view switch redraws without pumping.
+    for (QRadioButton* view : {form.ViewCamera, form.ViewContraction, form.ViewLightTravel}) {
+        offer(Kind::kRadioButton, view, kWeightView);
+    }
+    offer(Kind::kButton, form.ComparisonCheck, kWeightComparison);
+    offer(Kind::kComboBox, form.ComparisonChoice, kWeightComparison);
+    if (mayPump) {
+        // Space may start a run, R resets, a good own picture resets.
+        actions.push_back({Kind::kKey, nullptr, kWeightKey});
+        offer(Kind::kOwnPicture, form.OwnPictureButton, kWeightOwnPicture);
+    }
     // The window's close box is always there, also over the info page.
     actions.push_back({Kind::kCloseBox, nullptr, kWeightCloseBox});
     return actions;
@@ -329,6 +379,21 @@ QString RandomSession::Perform(const Action& action, int index, const QString& s
         }
         case Kind::kScrollBar:
             description = MoveScrollBar(static_cast<QScrollBar*>(action.control), index, situation);
+            break;
+        case Kind::kComboBox: {
+            auto* comboBox = static_cast<QComboBox*>(action.control);
+            const int choice = std::uniform_int_distribution<int>(0, comboBox->count() - 1)(random_);
+            description = QStringLiteral("choose \"%1\" in %2")
+                              .arg(comboBox->itemText(choice), comboBox->objectName());
+            Log(index, description, situation);
+            comboBox->setCurrentIndex(choice);
+            break;
+        }
+        case Kind::kKey:
+            description = PressKey(index, situation);
+            break;
+        case Kind::kOwnPicture:
+            description = LoadOwnPicture(index, situation);
             break;
         case Kind::kCloseBox:
             description = QStringLiteral("close box");
@@ -384,6 +449,35 @@ QString RandomSession::MoveScrollBar(QScrollBar* scrollBar, int index, const QSt
             scrollBar->triggerAction(right ? QAbstractSlider::SliderPageStepAdd
                                            : QAbstractSlider::SliderPageStepSub);
             break;
+    }
+    return description;
+}
+
+// To the control that has the focus, as from a keyboard; the window acts on
+// the keys that control does not use itself.
+QString RandomSession::PressKey(int index, const QString& situation) {
+    const Key& key = kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(random_)];
+    QWidget* target = form_->focusWidget() != nullptr ? form_->focusWidget() : form_.get();
+    const QString description =
+        QStringLiteral("key %1 on %2").arg(QString::fromLatin1(key.name), target->objectName());
+    Log(index, description, situation);
+    QTest::keyClick(target, key.key, key.modifiers);
+    return description;
+}
+
+// What the file dialog of "Eigenes Bild …" would hand over.
+QString RandomSession::LoadOwnPicture(int index, const QString& situation) {
+    const bool good = std::uniform_int_distribution<int>(0, 1)(random_) == 1;
+    const QString description =
+        good ? QStringLiteral("own picture own.png") : QStringLiteral("own picture notes.png");
+    Log(index, description, situation);
+    const bool loaded = form_->LoadOwnPicture(good ? goodPicture_ : badPicture_);
+    if (loaded != good) {
+        Fail(index, QStringLiteral("\"%1\" was %2").arg(description,
+                                                           loaded ? "loaded" : "refused"));
+    }
+    if (form_ && form_->RefusalMessage() != nullptr) {
+        form_->RefusalMessage()->close();
     }
     return description;
 }
@@ -507,7 +601,11 @@ void RandomSession::CheckQuietFrame(int index, const QString& description) {
     const auto chosen = std::find_if(
         kObjectButtons.begin(), kObjectButtons.end(),
         [&](const ObjectButton& button) { return (form.*button.radioButton)->isChecked(); });
-    if (chosen == kObjectButtons.end() || !((form.*chosen->picture)->Picture() == object)) {
+    const bool shown = form.OwnPictureChoice->isChecked()
+                           ? object == ownObject_
+                           : chosen != kObjectButtons.end() &&
+                                 (form.*chosen->picture)->Picture() == object;
+    if (!shown) {
         Fail(index, QStringLiteral("after \"%1\": the rest view does not show the chosen object")
                         .arg(description));
     }
@@ -522,6 +620,47 @@ void RandomSession::CheckQuietFrame(int index, const QString& description) {
         Fail(index, QStringLiteral("after \"%1\", with nothing going on: FrameBitmap is not the "
                                    "frame of the chosen object at %2")
                         .arg(description, Describe(last)));
+    }
+    CheckQuietViews(index, description);
+}
+
+// The chosen view is the one shown, the comparison frame is the same
+// instant in its view while it is on, and the readouts name that instant.
+void RandomSession::CheckQuietViews(int index, const QString& description) {
+    const TForm1& form = *form_;
+    const ComputedFrame& last = form.LastComputedFrame();
+    const auto fail = [&](const QString& what) {
+        Fail(index, QStringLiteral("after \"%1\": %2").arg(description, what));
+    };
+    const ViewKind chosen = form.ViewContraction->isChecked()   ? ViewKind::kContraction
+                            : form.ViewLightTravel->isChecked() ? ViewKind::kLightTravel
+                                                                : ViewKind::kCamera;
+    if (last.renderState.view != chosen) {
+        fail(QStringLiteral("the frame shows another view than the one chosen"));
+    }
+    if (form.ComparisonCheck->isChecked() != form.ScrollBox2->isVisible()) {
+        fail(QStringLiteral("the comparison frame view does not follow its switch"));
+    }
+    if (form.ComparisonCheck->isChecked()) {
+        RenderState comparison = last.renderState;
+        comparison.view = kViewKinds[static_cast<std::size_t>(form.ComparisonChoice->currentIndex())];
+        Raster expected(geometry::kFrameWidth, geometry::kFrameHeight);
+        ClearToBackground(expected, form.Image1->Picture());
+        RenderFrame(expected, form.Image2->Picture(), comparison);
+        if (!(form.ComparisonBitmap() == expected)) {
+            fail(QStringLiteral("the comparison frame is not the same instant in its view: ") +
+                 Describe(last));
+        }
+    }
+    // The readouts name the frame on the screen; a frame computed but not
+    // yet painted is shown at the frame view's next paint.
+    form.PaintBox1->repaint();
+    if (form.ShiftReadout->text() != DisplayFormat::Number(last.objectShift) ||
+        form.CameraTimeReadout->text() != DisplayFormat::Number(last.renderState.cameraTime) ||
+        form.SpeedReadout->text() != DisplayFormat::Number(last.renderState.speedRatio) ||
+        form.LorentzFactorReadout->text() !=
+            DisplayFormat::LorentzFactorText(last.renderState.lorentzFactor)) {
+        fail(QStringLiteral("the readouts do not name the frame shown: ") + Describe(last));
     }
 }
 

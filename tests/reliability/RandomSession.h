@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
@@ -18,9 +19,10 @@ class QScrollBar;
 namespace relcam::test {
 
 // One seeded session of random user actions on the real window, frames
-// following each other without pause: every button, radio button and scroll
-// bar, the info page and the close box, issued while idle, running and
-// paused. Each action schedules the next before it acts, so whatever pumps
+// following each other without pause: every button, radio button, scroll
+// bar, the views and the comparison, the keys (Space, R, F11, zoom), own
+// pictures (a good and a refused file, loaded as the file dialog would),
+// the info page and the close box, issued while idle, running and paused. Each action schedules the next before it acts, so whatever pumps
 // events inside it (a run, Reset, "Bild berechnen") receives the next action
 // nested. After a close the application's event loop must end; the session
 // then opens a fresh window and goes on.
@@ -46,7 +48,15 @@ class RandomSession : public QObject {
     QString RecentActions() const;
 
   private:
-    enum class Kind { kButton, kRadioButton, kScrollBar, kCloseBox };
+    enum class Kind {
+        kButton,
+        kRadioButton,
+        kScrollBar,
+        kComboBox,
+        kKey,
+        kOwnPicture,
+        kCloseBox
+    };
 
     struct Action {
         Kind kind;
@@ -70,12 +80,15 @@ class RandomSession : public QObject {
     // follow it in the log; returns what it did.
     QString Perform(const Action& action, int index, const QString& situation);
     QString MoveScrollBar(QScrollBar* scrollBar, int index, const QString& situation);
+    QString PressKey(int index, const QString& situation);
+    QString LoadOwnPicture(int index, const QString& situation);
     void Log(int index, const QString& description, const QString& situation);
     QString Situation() const;
 
     void CheckInvariants(int index, const QString& description);
     void CheckControlsAgree(int index, const QString& description);
     void CheckQuietFrame(int index, const QString& description);
+    void CheckQuietViews(int index, const QString& description);
     void CheckProgress();
     void ReplaceWindow();
     void Fail(int index, const QString& what);
@@ -104,6 +117,13 @@ class RandomSession : public QObject {
     int progressAtLastCheck_ = -1;
 
     // The last frame computed for the quiet-moment check, and what from.
+    // Own pictures: one that loads, one that is refused, and the object
+    // picture the first one gives.
+    QTemporaryDir pictureFolder_;
+    QString goodPicture_;
+    QString badPicture_;
+    Raster ownObject_;
+
     std::optional<ComputedFrame> expectedFrom_;
     Raster expectedObject_;
     Raster expectedFrame_;
