@@ -253,7 +253,7 @@ ExportOutcome Worksheet::Write(const WorksheetSettings& settings,
         DrawTable(page, y);
 
         const QString instants[kInstants] = {QStringLiteral("Das Objekt nähert sich"),
-                                             QStringLiteral("Die Mitte des Objekts ist auf Höhe der Kamera"),
+                                             QStringLiteral("Die Mitte ist auf Höhe der Kamera"),
                                              QStringLiteral("Das Objekt entfernt sich")};
         const std::array<int, kInstants> shifts = Shifts(speedRatio, settings.cameraDistance);
         const QLocale numbers = GermanNumbers();
