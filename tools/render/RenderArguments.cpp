@@ -220,6 +220,15 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
         }
     }
 
+    for (std::size_t option = 0; option < kFirstOptional; ++option) {
+        if (option == kShift) {
+            continue;
+        }
+        if (!values[option]) {
+            return UsageError{"missing option " + std::string(kOptionNames[option]) + ": " +
+                              Accepted(static_cast<Option>(option))};
+        }
+    }
     const bool run = values[kRun].has_value();
     const bool sheet = values[kSheet].has_value();
     if (run && sheet) {
@@ -233,15 +242,6 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
     if (!values[kShift] && !run && !sheet) {
         return UsageError{"missing option --shift, --run or --sheet: --shift " + Accepted(kShift) +
                           ", --run " + Accepted(kRun)};
-    }
-    for (std::size_t option = 0; option < kFirstOptional; ++option) {
-        if (option == kShift) {
-            continue;
-        }
-        if (!values[option]) {
-            return UsageError{"missing option " + std::string(kOptionNames[option]) + ": " +
-                              Accepted(static_cast<Option>(option))};
-        }
     }
     auto invalid = [&values](Option option) {
         return UsageError{std::string(kOptionNames[option]) + " must be " + Accepted(option) +
@@ -394,7 +394,7 @@ std::string RenderArguments::Usage() {
            "--shift is not allowed with --run or --sheet. While a run is written, a\n"
            "progress bar is shown on standard error when that is a terminal.\n"
            "\n"
-           "Exit status: 0 when the output is written; 1 when it cannot be written\n"
+           "Exit status: 0 when the output is written; 1 when FILE cannot be written\n"
            "(no permission, disk full, missing folder); 2 on bad input (options,\n"
            "picture, or an --out that cannot be replaced). On failure one line on\n"
            "standard error names the file and the reason, and nothing is left behind.\n"
