@@ -8,7 +8,8 @@ RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # users' SVG pictures), giflib for the GIF test pictures,
 # the test and benchmark frameworks, the window font's metric-compatible
 # substitute, the validators for the desktop files, and a virtual X server
-# with a driver for the test of a window destroyed from outside.
+# with a driver for the test of a window destroyed from outside, and
+# poppler's PDF tools that read the worksheet back.
 RELCAM_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
@@ -16,6 +17,7 @@ RELCAM_PACKAGES=(
   fonts-liberation
   desktop-file-utils appstream
   xvfb xauth xdotool libxcb1-dev
+  poppler-utils
 )
 
 relcam_install_dependencies() {

@@ -47,6 +47,34 @@ TEST(RenderArgumentsTest, ReadsACompleteCommandLine) {
     EXPECT_EQ(parsed.view, ViewKind::kCamera) << "without --view, the camera picture";
 }
 
+// The settings without --shift, followed by `rest`.
+std::vector<std::string_view> Export(std::vector<std::string_view> rest) {
+    std::vector<std::string_view> arguments = {"--object", "ufo", "--speed", "0.9", "--distance",
+                                               "0"};
+    arguments.insert(arguments.end(), rest.begin(), rest.end());
+    return arguments;
+}
+
+TEST(RenderArgumentsTest, ReadsRunsAndTheSheet) {
+    using Output = RenderRequest::Output;
+    const RenderRequest gif = Request(Parse(Export({"--run", "20", "--out", "x/run.GIF"})));
+    EXPECT_EQ(gif.output, Output::kRun);
+    EXPECT_EQ(gif.stepWidth, 20);
+    EXPECT_EQ(gif.runFormat, RunExport::Format::kGif);
+    EXPECT_EQ(gif.speedPosition, 90);
+
+    const RenderRequest folder =
+        Request(Parse(Export({"--out=frames/", "--run=1", "--view", "contraction"})));
+    EXPECT_EQ(folder.output, Output::kRun);
+    EXPECT_EQ(folder.stepWidth, 1);
+    EXPECT_EQ(folder.runFormat, RunExport::Format::kPngFolder);
+    EXPECT_EQ(folder.view, ViewKind::kContraction);
+
+    const RenderRequest sheet = Request(Parse(Export({"--sheet", "--out", "sheet.Pdf"})));
+    EXPECT_EQ(sheet.output, Output::kSheet);
+    EXPECT_EQ(sheet.out, "sheet.Pdf");
+}
+
 TEST(RenderArgumentsTest, ReadsEveryViewByName) {
     for (const ViewKind view : kViewKinds) {
         EXPECT_EQ(Request(Parse(Plus({"--view", ViewKindName(view)}))).view, view);
@@ -182,6 +210,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"OutFolder", With("--out", "out/"), "not \"out/\""},
         BadLine{"UnknownView", Plus({"--view", "x-ray"}),
                 "--view must be camera, contraction or light-travel, not \"x-ray\""},
+        BadLine{"NoShiftRunOrSheet", Export({"--out", "frame.png"}),
+                "missing option --shift, --run or --sheet"},
+        BadLine{"ShiftWithRun", Plus({"--run", "10"}), "--shift is not allowed with --run"},
+        BadLine{"ShiftWithSheet", Plus({"--sheet"}), "--shift is not allowed with --sheet"},
+        BadLine{"RunAndSheet", Export({"--run", "10", "--sheet", "--out", "a.pdf"}),
+                "--run and --sheet cannot be combined"},
+        BadLine{"RunStepNotAStepWidth", Export({"--run", "3", "--out", "a.gif"}),
+                "--run must be a step width of 1, 2, 5, 10 or 20, not \"3\""},
+        BadLine{"RunWithoutStep", Export({"--out", "a.gif", "--run"}), "--run needs a value"},
+        BadLine{"RunIntoPicture", Export({"--run", "10", "--out", "a.png"}),
+                "--out must be a file name ending in .gif or a folder name ending in /, not "
+                "\"a.png\""},
+        BadLine{"RunIntoHiddenName", Export({"--run", "10", "--out", "out/.gif"}),
+                "not \"out/.gif\""},
+        BadLine{"SheetIntoGif", Export({"--sheet", "--out", "a.gif"}),
+                "--out must be a file name ending in .pdf, not \"a.gif\""},
+        BadLine{"SheetWithValue", Export({"--sheet=yes", "--out", "a.pdf"}),
+                "--sheet takes no value"},
         BadLine{"NewlineInValueIsEscaped", With("--speed", "0.8\nfast"), "not \"0.8\\nfast\""}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 
@@ -191,7 +237,9 @@ TEST(RenderArgumentsTest, HelpAloneAsksForTheUsage) {
     for (const char* option :
          {"--object", "--speed", "--distance", "--shift", "--out", "0.10 to 0.99", "0 to 500",
           "0 to 1020", ".png, .bmp or .ppm", "rods-horizontal", "410x300", "50000000 pixels",
-          "Exit status: 0", "1 when FILE cannot be written", "2 on bad input"}) {
+          "Exit status: 0", "1 when FILE cannot be written", "2 on bad input", "--run STEP",
+          "1, 2, 5, 10 or 20", "--sheet", "frame-0001.png", "--run 10 --out run.gif",
+          "--sheet --out sheet.pdf"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -7,6 +7,8 @@
 
 #include "assets/PictureFile.h"
 #include "assets/PictureSet.h"
+#include "export/FramePalette.h"
+#include "export/GifStream.h"
 #include "imaging/Geometry.h"
 #include "tools/render/TerminalText.h"
 
@@ -19,16 +21,44 @@ using namespace controls;
 constexpr std::string_view kOptionPrefix = "--";
 constexpr std::string_view kHelp = "--help";
 
-// Every option up to kFirstOptional is required.
-enum Option { kObject, kSpeed, kDistance, kShift, kOut, kView, kOptionCount };
+// Every option before kFirstOptional is required, but --shift only when
+// neither --run nor --sheet is given.
+enum Option { kObject, kSpeed, kDistance, kShift, kOut, kView, kRun, kSheet, kOptionCount };
 constexpr int kFirstOptional = kView;
+// The one option without a value.
+constexpr Option kFlag = kSheet;
 
 constexpr std::array<std::string_view, kOptionCount> kOptionNames = {
-    "--object", "--speed", "--distance", "--shift", "--out", "--view",
+    "--object", "--speed", "--distance", "--shift", "--out", "--view", "--run", "--sheet",
 };
 
 constexpr std::string_view kOptionList =
-    "options are --object, --speed, --distance, --shift, --out, --view and --help";
+    "options are --object, --speed, --distance, --shift, --run, --sheet, --out, --view and "
+    "--help";
+
+constexpr std::string_view kGifExtension = ".gif";
+constexpr std::string_view kPdfExtension = ".pdf";
+constexpr char kFolderSeparator = '/';
+
+std::string StepWidthList() {
+    std::string list;
+    for (std::size_t index = 0; index < kStepWidths.size(); ++index) {
+        if (index > 0) {
+            list += index + 1 == kStepWidths.size() ? " or " : ", ";
+        }
+        list += std::to_string(kStepWidths[index]);
+    }
+    return list;
+}
+
+bool EndsWithoutCase(std::string_view text, std::string_view ending) {
+    return text.size() > ending.size() &&
+           std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
 
 std::string ViewList() {
     std::string list;
@@ -93,6 +123,9 @@ std::string Accepted(Option option) {
             return "an integer from " + Range(kShiftMinimum, kLargestRunShift);
         case kView:
             return ViewList();
+        case kRun:
+            return "a step width of " + StepWidthList();
+        case kSheet:
         case kOut:
         case kOptionCount:
             break;
@@ -172,7 +205,12 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
         if (value) {
             return UsageError{std::string(name) + " is given twice"};
         }
-        if (equals != std::string_view::npos) {
+        if (option == kFlag) {
+            if (equals != std::string_view::npos) {
+                return UsageError{std::string(name) + " takes no value"};
+            }
+            value = std::string_view();
+        } else if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (index + 1 < arguments.size() &&
                    !arguments[index + 1].starts_with(kOptionPrefix)) {
@@ -183,10 +221,27 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
     }
 
     for (std::size_t option = 0; option < kFirstOptional; ++option) {
+        if (option == kShift) {
+            continue;
+        }
         if (!values[option]) {
             return UsageError{"missing option " + std::string(kOptionNames[option]) + ": " +
                               Accepted(static_cast<Option>(option))};
         }
+    }
+    const bool run = values[kRun].has_value();
+    const bool sheet = values[kSheet].has_value();
+    if (run && sheet) {
+        return UsageError{"--run and --sheet cannot be combined"};
+    }
+    if (values[kShift] && (run || sheet)) {
+        return UsageError{std::string("--shift is not allowed with ") +
+                          std::string(kOptionNames[run ? kRun : kSheet]) +
+                          ": it writes frames of its own shifts"};
+    }
+    if (!values[kShift] && !run && !sheet) {
+        return UsageError{"missing option --shift, --run or --sheet: --shift " + Accepted(kShift) +
+                          ", --run " + Accepted(kRun)};
     }
     auto invalid = [&values](Option option) {
         return UsageError{std::string(kOptionNames[option]) + " must be " + Accepted(option) +
@@ -213,19 +268,44 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
     }
     request.cameraDistance = *distance;
 
-    const std::optional<int> shift =
-        InRange(ParseDigits(*values[kShift]), kShiftMinimum, kLargestRunShift);
-    if (!shift) {
-        return invalid(kShift);
-    }
-    request.objectShift = *shift;
-
     request.out = std::filesystem::path(std::string(*values[kOut]));
-    const std::optional<FrameFile::Format> format = FrameFile::FormatForPath(request.out);
-    if (!format) {
-        return invalid(kOut);
+    const std::string_view out = *values[kOut];
+    const auto invalidOut = [&out](const std::string& accepted) {
+        return UsageError{"--out must be " + accepted + ", not " + TerminalText::Quoted(out)};
+    };
+    if (run) {
+        const std::optional<int> step = ParseDigits(*values[kRun]);
+        if (!step || std::find(kStepWidths.begin(), kStepWidths.end(), *step) == kStepWidths.end()) {
+            return invalid(kRun);
+        }
+        request.output = RenderRequest::Output::kRun;
+        request.stepWidth = *step;
+        if (out.size() > 1 && out.back() == kFolderSeparator) {
+            request.runFormat = RunExport::Format::kPngFolder;
+        } else if (EndsWithoutCase(out, kGifExtension) && !request.out.extension().empty()) {
+            request.runFormat = RunExport::Format::kGif;
+        } else {
+            return invalidOut("a file name ending in " + std::string(kGifExtension) +
+                              " or a folder name ending in " + kFolderSeparator);
+        }
+    } else if (sheet) {
+        request.output = RenderRequest::Output::kSheet;
+        if (!EndsWithoutCase(out, kPdfExtension) || request.out.extension().empty()) {
+            return invalidOut("a file name ending in " + std::string(kPdfExtension));
+        }
+    } else {
+        const std::optional<int> shift =
+            InRange(ParseDigits(*values[kShift]), kShiftMinimum, kLargestRunShift);
+        if (!shift) {
+            return invalid(kShift);
+        }
+        request.objectShift = *shift;
+        const std::optional<FrameFile::Format> format = FrameFile::FormatForPath(request.out);
+        if (!format) {
+            return invalid(kOut);
+        }
+        request.format = *format;
     }
-    request.format = *format;
 
     if (values[kView]) {
         const std::optional<ViewKind> view = ViewKindFromName(*values[kView]);
@@ -241,13 +321,18 @@ std::string RenderArguments::Usage() {
     const std::string pixels = std::to_string(PictureFile::kMaxPixels);
     return "Usage: relcam-render --object OBJECT --speed S --distance D --shift N --out FILE\n"
            "                     [--view VIEW]\n"
+           "       relcam-render --object OBJECT --speed S --distance D --run STEP\n"
+           "                     --out NAME" + std::string(kGifExtension) + "|FOLDER" + kFolderSeparator + " [--view VIEW]\n"
+           "       relcam-render --object OBJECT --speed S --distance D --sheet\n"
+           "                     --out NAME" + std::string(kPdfExtension) + " [--view VIEW]\n"
            "       relcam-render --help\n"
            "\n"
            "Writes the " +
            std::to_string(geometry::kFrameWidth) + "x" + std::to_string(geometry::kFrameHeight) +
            " picture that the camera records of an object passing it,\n"
            "as the program shows it: white background, the distorted object, and the\n"
-           "black ring that marks where the camera sees the object's leading edge.\n"
+           "black ring that marks where the camera sees the object's leading edge;\n"
+           "or every frame of a run; or a worksheet page for a lesson.\n"
            "\n"
            "  --object OBJECT  one of the built-in pictures: " +
            ObjectList() +
@@ -285,6 +370,19 @@ std::string RenderArguments::Usage() {
            " (BMP: 24-bit). An existing regular\n"
            "                   file is replaced; anything else (a folder, a pipe, a\n"
            "                   device, or a link to one) is refused.\n"
+           "  --run STEP       every frame a run shows with step width STEP (" + StepWidthList() + "):\n"
+           "                   shifts STEP, 2 STEP, ... up to the first shift above " + std::to_string(kEndOfRunShift) + ".\n"
+           "                   --out NAME" + std::string(kGifExtension) + " writes an animated GIF that loops forever,\n"
+           "                   " + std::to_string(GifStream::kFrameDelayCentiseconds) + " centiseconds a frame, with one palette of at most " + std::to_string(FramePalette::kMaxColours) + "\n"
+           "                   colours (exact for pictures with that few colours);\n"
+           "                   --out FOLDER" + kFolderSeparator + " writes " + RunExport::FrameFileName(1) + ", " + RunExport::FrameFileName(2) + ", ...\n"
+           "                   into FOLDER, which is created (an existing folder must\n"
+           "                   be empty).\n"
+           "  --sheet          a worksheet (A4 landscape, German) with the settings, the\n"
+           "                   rest picture, and the pictures while the object\n"
+           "                   approaches, is abreast of the camera and recedes, each\n"
+           "                   above its Lorentz-contraction-only picture. --out must end\n"
+           "                   in " + std::string(kPdfExtension) + ".\n"
            "  --view VIEW      which effects the frame shows: camera (both, what the\n"
            "                   camera records; the default), contraction (Lorentz\n"
            "                   contraction only, as measured at one lab time) or\n"
@@ -293,14 +391,21 @@ std::string RenderArguments::Usage() {
            "\n"
            "Options may also be written as --name=value.\n"
            "\n"
-           "Exit status: 0 when the frame is written; 1 when FILE cannot be written\n"
-           "(no permission, disk full, missing folder); 2 on bad input (options,\n"
-           "picture, or an --out that is not a regular file). On failure one line on\n"
-           "standard error names the file and the reason, and no file is left behind.\n"
+           "--shift is not allowed with --run or --sheet. While a run is written, a\n"
+           "progress bar is shown on standard error when that is a terminal.\n"
            "\n"
-           "Example:\n"
+           "Exit status: 0 when the output is written; 1 when FILE cannot be written\n"
+           "(no permission, disk full, missing folder); 2 on bad input (options,\n"
+           "picture, or an --out that cannot be replaced). On failure one line on\n"
+           "standard error names the file and the reason, and nothing is left behind.\n"
+           "\n"
+           "Examples:\n"
            "  relcam-render --object bike --speed 0.80 --distance 40 --shift 250 --out "
-           "frame.png\n";
+           "frame.png\n"
+           "  relcam-render --object bike --speed 0.80 --distance 40 --run 10 --out run.gif\n"
+           "  relcam-render --object car --speed 0.90 --distance 40 --run 5 --out frames/\n"
+           "  relcam-render --object rods-vertical --speed 0.80 --distance 40 --sheet --out "
+           "sheet.pdf\n";
 }
 
 }  // namespace relcam

@@ -1,17 +1,26 @@
 // relcam-render: writes the camera's frame for one object, speed, camera
-// distance and object shift, without opening a window. See --help.
+// distance and object shift, every frame of a run, or the worksheet,
+// without opening a window. See --help.
 //
-// Exit status 0: the frame is written, nothing is printed to standard
-// error. 1: the frame could not be written. 2: bad input. On failure
-// exactly one line goes to standard error, naming the file and the reason.
+// Exit status 0: the output is written, nothing but a run's progress bar
+// (on a terminal) is printed to standard error. 1: it could not be
+// written. 2: bad input. On failure exactly one line goes to standard
+// error, naming the file and the reason.
+
+#include <unistd.h>
 
 #include <QGuiApplication>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "assets/PictureFile.h"
 #include "assets/PictureSet.h"
+#include "export/ExportTarget.h"
+#include "export/RunExport.h"
+#include "export/Worksheet.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
@@ -26,6 +35,43 @@ using relcam::TerminalText;
 
 constexpr int kExitWriteFailure = 1;
 constexpr int kExitBadInput = 2;
+// The shell's status for a program ended by an interrupt: 128 + SIGINT.
+constexpr int kExitInterrupted = 128 + SIGINT;
+constexpr int kProgressBarWidth = 40;
+constexpr int kPercent = 100;
+
+// Set by Ctrl+C or a termination request while a run is written: the
+// export stops and removes what it has written so far.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void Interrupt(int) {
+    interrupted.store(true);
+}
+
+// "[#######.................]  35%  350/1001" on one line, redrawn in
+// place; only whole-percent changes are drawn.
+class ProgressBar {
+  public:
+    void operator()(int done, int total) {
+        const int percent = done * kPercent / total;
+        if (percent == shownPercent_ && done != total) {
+            return;
+        }
+        shownPercent_ = percent;
+        const int filled = done * kProgressBarWidth / total;
+        std::string bar(static_cast<std::size_t>(filled), '#');
+        bar.append(static_cast<std::size_t>(kProgressBarWidth - filled), '.');
+        std::fprintf(stderr, "\r[%s] %3d%%  %d/%d", bar.c_str(), percent, done, total);
+        if (done == total) {
+            std::fputc('\n', stderr);
+        }
+        std::fflush(stderr);
+    }
+
+  private:
+    int shownPercent_ = -1;
+};
 
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "relcam-render: %s\n", TerminalText::Escaped(message).c_str());
@@ -58,8 +104,14 @@ int main(int argc, char* argv[]) {
     }
     const RenderRequest& request = std::get<RenderRequest>(parsed);
     const std::string out = TerminalText::Quoted(request.out.native());
-    if (const std::optional<std::string> problem = FrameFile::CheckTarget(request.out)) {
-        return Fail(kExitBadInput, "--out: cannot write " + out + ": " + *problem);
+    using Output = RenderRequest::Output;
+    const std::optional<std::string> refusal =
+        request.output == Output::kFrame ? FrameFile::CheckTarget(request.out)
+        : request.output == Output::kRun && request.runFormat == RunExport::Format::kPngFolder
+            ? ExportTarget::CheckTarget(request.out, ExportTarget::Kind::kFolder)
+            : ExportTarget::CheckTarget(request.out, ExportTarget::Kind::kFile);
+    if (refusal) {
+        return Fail(kExitBadInput, "--out: cannot write " + out + ": " + *refusal);
     }
 
     qInstallMessageHandler(&KeepQtMessages);
@@ -96,6 +148,38 @@ int main(int argc, char* argv[]) {
         }
         filePicture = PictureFile::ObjectPicture(image);
         object = &filePicture;
+    }
+
+    if (request.output != Output::kFrame) {
+        ExportOutcome outcome;
+        if (request.output == Output::kSheet) {
+            const WorksheetSettings settings{object, Worksheet::ObjectTitle(request.object),
+                                             request.speedPosition, request.cameraDistance,
+                                             request.view};
+            outcome = Worksheet::Write(settings, request.out);
+        } else {
+            std::signal(SIGINT, &Interrupt);
+            std::signal(SIGTERM, &Interrupt);
+            const RunSettings settings{object, request.SpeedRatio(), request.cameraDistance,
+                                       request.view, request.stepWidth};
+            RunExport::Progress progress;
+            if (::isatty(STDERR_FILENO) == 1) {
+                progress = ProgressBar();
+            }
+            outcome = RunExport::Write(settings, request.out, request.runFormat, interrupted,
+                                       progress);
+            if (progress && !outcome.Written()) {
+                // The failure's line starts below the unfinished bar.
+                std::fputc('\n', stderr);
+            }
+        }
+        if (outcome.status == ExportOutcome::Status::kCancelled) {
+            return Fail(kExitInterrupted, "--out: interrupted; nothing written to " + out);
+        }
+        if (!outcome.Written()) {
+            return Fail(kExitWriteFailure, "--out: cannot write " + out + ": " + outcome.reason);
+        }
+        return 0;
     }
 
     const RenderState state =

@@ -1,0 +1,78 @@
+// The step-1 run (1001 frames) exported as an animated GIF and as a PNG
+// folder, on every core, into a temporary folder; and the palette, built
+// once per export.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "assets/PictureSet.h"
+#include "export/FramePalette.h"
+#include "export/RunExport.h"
+
+namespace relcam {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSpeed = 0.80;
+constexpr int kDistance = 40;
+constexpr int kStep = 1;
+
+const PictureSet& Pictures() {
+    static const PictureSet pictures = PictureSet::LoadEmbedded();
+    return pictures;
+}
+
+fs::path FreshFolder() {
+    std::string pattern = (fs::temp_directory_path() / "relcam-bench-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+}
+
+void BM_ExportStep1Run(benchmark::State& state, std::string_view object, RunExport::Format format) {
+    const RunSettings settings{Pictures().ObjectByName(object), kSpeed, kDistance,
+                               ViewKind::kCamera, kStep};
+    const std::atomic<bool> cancel{false};
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path folder = FreshFolder();
+        state.ResumeTiming();
+        const fs::path target = folder / (format == RunExport::Format::kGif ? "run.gif" : "frames/");
+        const ExportOutcome outcome = RunExport::Write(settings, target, format, cancel);
+        state.PauseTiming();
+        if (!outcome.Written()) {
+            state.SkipWithError(outcome.reason.c_str());
+        }
+        std::error_code error;
+        fs::remove_all(folder, error);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(BM_ExportStep1Run, BikeGif, "bike", RunExport::Format::kGif)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportStep1Run, RodsGif, "rods-vertical", RunExport::Format::kGif)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportStep1Run, BikePngFolder, "bike", RunExport::Format::kPngFolder)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+void BM_FramePalette(benchmark::State& state, std::string_view object) {
+    const Raster& picture = *Pictures().ObjectByName(object);
+    for (auto _ : state) {
+        const FramePalette palette(picture);
+        benchmark::DoNotOptimize(palette.Colours().data());
+    }
+}
+BENCHMARK_CAPTURE(BM_FramePalette, Ufo, "ufo")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace relcam

@@ -1,0 +1,256 @@
+#include "export/RunExport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "assets/RasterImage.h"
+#include "export/ExportTarget.h"
+#include "export/FramePalette.h"
+#include "export/GifStream.h"
+#include "export/RunShifts.h"
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "imaging/RenderState.h"
+
+namespace relcam {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Frames a worker may run ahead of the writer, per worker: bounds the
+// memory of encoded frames waiting to be written.
+constexpr int kFramesAheadPerWorker = 2;
+// How often the writer looks at the cancel flag while it waits.
+constexpr std::chrono::milliseconds kCancelPoll{20};
+// PNG resolution, 100 dots per inch, as relcam-render writes its frames.
+constexpr int kDotsPerMetre = 3937;
+constexpr int kFrameNumberDigits = 4;
+
+std::optional<Bytes> EncodePng(const Raster& frame) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image = ImageView(frame);
+    image.setDotsPerMeterX(kDotsPerMetre);
+    image.setDotsPerMeterY(kDotsPerMetre);
+    if (!image.save(&buffer, "PNG")) {
+        return std::nullopt;
+    }
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+// The frames in order: workers take the next frame number, render and
+// encode it into its slot; the calling thread writes the slots in order.
+class Pipeline {
+  public:
+    using Encode = std::function<std::optional<Bytes>(const Raster& frame, Bytes& scratch)>;
+    using Sink = std::function<std::optional<std::string>(int index, const Bytes& bytes)>;
+
+    Pipeline(const RunSettings& settings, std::vector<int> shifts, unsigned threads)
+        : settings_(settings),
+          shifts_(std::move(shifts)),
+          slots_(shifts_.size()),
+          workers_(std::clamp<unsigned>(threads, 1, static_cast<unsigned>(shifts_.size()))),
+          window_(static_cast<int>(workers_) * kFramesAheadPerWorker) {}
+
+    ExportOutcome Run(const Encode& encode, const Sink& sink, const std::atomic<bool>& cancel,
+                      const RunExport::Progress& progress) {
+        std::vector<std::thread> threads;
+        threads.reserve(workers_);
+        for (unsigned worker = 0; worker < workers_; ++worker) {
+            threads.emplace_back([this, &encode, &cancel] { Work(encode, cancel); });
+        }
+        ExportOutcome outcome = WriteInOrder(sink, cancel, progress);
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        return outcome;
+    }
+
+  private:
+    void Work(const Encode& encode, const std::atomic<bool>& cancel) {
+        try {
+            const Raster background(geometry::kFrameWidth, geometry::kFrameHeight);
+            Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
+            Bytes scratch;
+            for (;;) {
+                const int index = next_.fetch_add(1);
+                if (index >= static_cast<int>(shifts_.size())) {
+                    return;
+                }
+                {
+                    std::unique_lock lock(mutex_);
+                    changed_.wait(lock, [this, index] { return stop_ || index < written_ + window_; });
+                    if (stop_) {
+                        return;
+                    }
+                }
+                if (cancel.load()) {
+                    return;
+                }
+                const RenderState state =
+                    RenderState::ForShift(settings_.speedRatio, settings_.cameraDistance,
+                                          shifts_[static_cast<std::size_t>(index)], settings_.view);
+                ClearToBackground(frame, background);
+                RenderFrame(frame, *settings_.objectPicture, state);
+                std::optional<Bytes> bytes = encode(frame, scratch);
+                const std::lock_guard lock(mutex_);
+                if (!bytes) {
+                    failed_ = true;
+                } else {
+                    slots_[static_cast<std::size_t>(index)] = std::move(bytes);
+                }
+                changed_.notify_all();
+                if (failed_) {
+                    return;
+                }
+            }
+        } catch (const std::exception&) {
+            const std::lock_guard lock(mutex_);
+            failed_ = true;
+            changed_.notify_all();
+        }
+    }
+
+    ExportOutcome WriteInOrder(const Sink& sink, const std::atomic<bool>& cancel,
+                               const RunExport::Progress& progress) {
+        const int count = static_cast<int>(shifts_.size());
+        for (int index = 0; index < count; ++index) {
+            Bytes bytes;
+            {
+                std::unique_lock lock(mutex_);
+                while (!slots_[static_cast<std::size_t>(index)] && !failed_ && !cancel.load()) {
+                    changed_.wait_for(lock, kCancelPoll);
+                }
+                if (cancel.load()) {
+                    return {ExportOutcome::Status::kCancelled, {}};
+                }
+                if (failed_) {
+                    return {ExportOutcome::Status::kFailed, "a frame could not be encoded"};
+                }
+                bytes = std::move(*slots_[static_cast<std::size_t>(index)]);
+                slots_[static_cast<std::size_t>(index)].reset();
+            }
+            if (std::optional<std::string> problem = sink(index, bytes)) {
+                return {ExportOutcome::Status::kFailed, *problem};
+            }
+            {
+                const std::lock_guard lock(mutex_);
+                written_ = index + 1;
+            }
+            changed_.notify_all();
+            if (progress) {
+                progress(index + 1, count);
+            }
+        }
+        return {};
+    }
+
+    const RunSettings& settings_;
+    const std::vector<int> shifts_;
+    std::vector<std::optional<Bytes>> slots_;
+    const unsigned workers_;
+    const int window_;
+    std::atomic<int> next_{0};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int written_ = 0;
+    bool failed_ = false;
+    bool stop_ = false;
+};
+
+}  // namespace
+
+std::string RunExport::FrameFileName(int number) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < kFrameNumberDigits) {
+        digits.insert(0, kFrameNumberDigits - digits.size(), '0');
+    }
+    return "frame-" + digits + ".png";
+}
+
+ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesystem::path& target,
+                               Format format, const std::atomic<bool>& cancel,
+                               const Progress& progress, unsigned threads) {
+    using Status = ExportOutcome::Status;
+    std::vector<int> shifts = RunShifts::ForStepWidth(settings.stepWidth);
+    if (shifts.empty() || settings.objectPicture == nullptr ||
+        settings.objectPicture->Width() != geometry::kObjectWidth ||
+        settings.objectPicture->Height() != geometry::kObjectHeight) {
+        return {Status::kFailed, "the run's settings are not valid"};
+    }
+    const ExportTarget::Kind kind =
+        format == Format::kGif ? ExportTarget::Kind::kFile : ExportTarget::Kind::kFolder;
+    if (std::optional<std::string> problem = ExportTarget::CheckTarget(target, kind)) {
+        return {Status::kFailed, *problem};
+    }
+
+    std::optional<FramePalette> palette;
+    if (format == Format::kGif) {
+        palette.emplace(*settings.objectPicture);
+    }
+    std::string reason;
+    std::optional<ExportTarget> out = ExportTarget::Create(target, kind, reason);
+    if (!out) {
+        return {Status::kFailed, reason};
+    }
+
+    using namespace geometry;
+    Pipeline::Encode encode;
+    Pipeline::Sink sink;
+    if (format == Format::kGif) {
+        const std::optional<Bytes> header =
+            GifStream::Header(kFrameWidth, kFrameHeight, palette->Colours());
+        if (!header) {
+            return {Status::kFailed, "the GIF could not be encoded"};
+        }
+        if (std::optional<std::string> problem = out->Append(*header)) {
+            return {Status::kFailed, *problem};
+        }
+        encode = [&palette](const Raster& frame, Bytes& indices) {
+            indices.resize(static_cast<std::size_t>(frame.Width()) * frame.Height());
+            palette->Map(frame, indices.data());
+            return GifStream::Frame(frame.Width(), frame.Height(), palette->Colours(),
+                                    indices.data());
+        };
+        sink = [&out](int, const Bytes& bytes) { return out->Append(bytes); };
+    } else {
+        encode = [](const Raster& frame, Bytes&) { return EncodePng(frame); };
+        sink = [&out](int index, const Bytes& bytes) {
+            return out->WriteFile(FrameFileName(index + 1), bytes);
+        };
+    }
+
+    if (threads == 0) {
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    }
+    Pipeline pipeline(settings, std::move(shifts), threads);
+    ExportOutcome outcome = pipeline.Run(encode, sink, cancel, progress);
+    if (!outcome.Written()) {
+        return outcome;
+    }
+    if (format == Format::kGif) {
+        if (std::optional<std::string> problem = out->Append(GifStream::Trailer())) {
+            return {Status::kFailed, *problem};
+        }
+    }
+    if (std::optional<std::string> problem = out->Commit()) {
+        return {Status::kFailed, *problem};
+    }
+    return {};
+}
+
+}  // namespace relcam

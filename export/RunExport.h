@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "imaging/Raster.h"
+#include "imaging/ViewKind.h"
+
+namespace relcam {
+
+// What a run is made of: every frame the window shows during a run with
+// these settings (object, speed, camera distance, view and step width
+// fixed).
+struct RunSettings {
+    const Raster* objectPicture = nullptr;  // 410 x 300
+    double speedRatio = 0.0;                // v/c
+    int cameraDistance = 0;                 // pixels
+    ViewKind view = ViewKind::kCamera;
+    int stepWidth = 0;  // one of controls::kStepWidths
+};
+
+// How an export ended. Only kWritten leaves a file or folder behind.
+struct ExportOutcome {
+    enum class Status { kWritten, kCancelled, kFailed };
+    Status status = Status::kWritten;
+    std::string reason;  // for kFailed: the system's reason in English
+
+    bool Written() const { return status == Status::kWritten; }
+};
+
+// Writes a run's frames. Frames are rendered and encoded on every core
+// and written in order; the target appears complete at the end or not at
+// all (see ExportTarget).
+class RunExport {
+  public:
+    enum class Format {
+        kGif,        // one animated GIF, looping, FramePalette colours
+        kPngFolder,  // frame-0001.png, frame-0002.png, ... exact colours
+    };
+
+    // Called on the calling thread after each written frame.
+    using Progress = std::function<void(int framesWritten, int frameCount)>;
+
+    // File name of the frame with 1-based `number`: "frame-0001.png".
+    static std::string FrameFileName(int number);
+
+    // `target`: the GIF file, or the folder for PNG frames (created; an
+    // existing folder must be empty). `cancel` may be set from any thread;
+    // the export then ends soon with kCancelled and leaves nothing behind.
+    // `threads` 0 uses every core.
+    static ExportOutcome Write(const RunSettings& settings, const std::filesystem::path& target,
+                               Format format, const std::atomic<bool>& cancel,
+                               const Progress& progress = {}, unsigned threads = 0);
+};
+
+}  // namespace relcam

@@ -1,0 +1,304 @@
+// The run exports read back: PNG frames equal the renderer's frames pixel
+// for pixel, GIF frames decoded by giflib equal them exactly for the rods
+// and within the palette's error for the other pictures; a cancelled or
+// failed export leaves the folder as it was.
+
+#include "export/RunExport.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "assets/PictureSet.h"
+#include "assets/RasterImage.h"
+#include "export/FramePalette.h"
+#include "export/GifStream.h"
+#include "export/RunShifts.h"
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "imaging/RenderState.h"
+
+namespace relcam {
+namespace {
+
+namespace fs = std::filesystem;
+using Format = RunExport::Format;
+using Status = ExportOutcome::Status;
+
+constexpr double kSpeed = 0.80;
+constexpr int kDistance = 40;
+
+// A fresh empty folder per test, removed afterwards.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "relcam-export-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(path_, error);
+    }
+    const fs::path& Path() const { return path_; }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+  private:
+    fs::path path_;
+};
+
+Raster ExpectedFrame(const Raster& object, int shift, ViewKind view) {
+    Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
+    ClearToBackground(frame, Raster(geometry::kFrameWidth, geometry::kFrameHeight));
+    RenderFrame(frame, object, RenderState::ForShift(kSpeed, kDistance, shift, view));
+    return frame;
+}
+
+int LargestChannelDifference(Colour a, Colour b) {
+    return std::max({std::abs(a.Red() - b.Red()), std::abs(a.Green() - b.Green()),
+                     std::abs(a.Blue() - b.Blue())});
+}
+
+struct GifDeleter {
+    void operator()(GifFileType* gif) const {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+
+struct ExportCase {
+    std::string name;
+    std::string_view object;
+    ViewKind view;
+    int step;
+};
+
+class RunExportTest : public testing::TestWithParam<ExportCase> {
+  public:
+    static void SetUpTestSuite() { pictures_ = new PictureSet(PictureSet::LoadEmbedded()); }
+    static void TearDownTestSuite() {
+        delete pictures_;
+        pictures_ = nullptr;
+    }
+
+  protected:
+    static const Raster& Object(std::string_view name) { return *pictures_->ObjectByName(name); }
+    static RunSettings Settings(std::string_view object, ViewKind view, int step) {
+        return RunSettings{&Object(object), kSpeed, kDistance, view, step};
+    }
+    static PictureSet* pictures_;
+    ScratchFolder folder_;
+    std::atomic<bool> cancel_{false};
+};
+PictureSet* RunExportTest::pictures_ = nullptr;
+
+TEST_P(RunExportTest, PngFramesAreTheRenderersFrames) {
+    const ExportCase& c = GetParam();
+    const fs::path target = folder_.Path() / "frames/";
+    int lastProgress = 0;
+    const ExportOutcome outcome =
+        RunExport::Write(Settings(c.object, c.view, c.step), target, Format::kPngFolder, cancel_,
+                         [&lastProgress](int done, int) {
+                             EXPECT_EQ(done, lastProgress + 1) << "frames are written in order";
+                             lastProgress = done;
+                         });
+    ASSERT_TRUE(outcome.Written()) << outcome.reason;
+
+    const std::vector<int> shifts = RunShifts::ForStepWidth(c.step);
+    EXPECT_EQ(lastProgress, static_cast<int>(shifts.size()));
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(target), {})),
+              shifts.size());
+    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"frames"}) << "no temporary left";
+    for (std::size_t index = 0; index < shifts.size(); ++index) {
+        const fs::path file = target / RunExport::FrameFileName(static_cast<int>(index) + 1);
+        const QImage image(QString::fromStdString(file.string()));
+        ASSERT_FALSE(image.isNull()) << file;
+        ASSERT_EQ(RasterFromImage(image), ExpectedFrame(Object(c.object), shifts[index], c.view))
+            << "shift " << shifts[index];
+    }
+}
+
+TEST_P(RunExportTest, GifFramesAreTheRenderersFramesInThePalette) {
+    const ExportCase& c = GetParam();
+    const fs::path target = folder_.Path() / "run.gif";
+    const ExportOutcome outcome =
+        RunExport::Write(Settings(c.object, c.view, c.step), target, Format::kGif, cancel_);
+    ASSERT_TRUE(outcome.Written()) << outcome.reason;
+
+    int error = 0;
+    std::unique_ptr<GifFileType, GifDeleter> gif(DGifOpenFileName(target.c_str(), &error));
+    ASSERT_TRUE(gif) << GifErrorString(error);
+    ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
+    const std::vector<int> shifts = RunShifts::ForStepWidth(c.step);
+    ASSERT_EQ(gif->ImageCount, static_cast<int>(shifts.size()));
+    EXPECT_EQ(gif->SWidth, geometry::kFrameWidth);
+    EXPECT_EQ(gif->SHeight, geometry::kFrameHeight);
+
+    // The loop block ("NETSCAPE2.0", loop count 0 = forever) precedes the
+    // first frame.
+    const SavedImage& first = gif->SavedImages[0];
+    bool loops = false;
+    for (int block = 0; block + 1 < first.ExtensionBlockCount; ++block) {
+        const ExtensionBlock& name = first.ExtensionBlocks[block];
+        const ExtensionBlock& data = first.ExtensionBlocks[block + 1];
+        loops = loops || (name.Function == APPLICATION_EXT_FUNC_CODE && name.ByteCount == 11 &&
+                          std::string(reinterpret_cast<char*>(name.Bytes), 11) == "NETSCAPE2.0" &&
+                          data.ByteCount == 3 && data.Bytes[0] == 1 && data.Bytes[1] == 0 &&
+                          data.Bytes[2] == 0);
+    }
+    EXPECT_TRUE(loops);
+
+    const FramePalette palette(Object(c.object));
+    const int allowed = palette.LargestChannelError();
+    const ColorMapObject* map = gif->SColorMap;
+    ASSERT_NE(map, nullptr);
+    int largest = 0;
+    for (std::size_t index = 0; index < shifts.size(); ++index) {
+        GraphicsControlBlock control{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), static_cast<int>(index), &control), GIF_OK);
+        EXPECT_EQ(control.DelayTime, GifStream::kFrameDelayCentiseconds);
+        const SavedImage& image = gif->SavedImages[index];
+        ASSERT_EQ(image.ImageDesc.Width, geometry::kFrameWidth);
+        ASSERT_EQ(image.ImageDesc.Height, geometry::kFrameHeight);
+        const Raster expected = ExpectedFrame(Object(c.object), shifts[index], c.view);
+        for (int y = 0; y < geometry::kFrameHeight; ++y) {
+            for (int x = 0; x < geometry::kFrameWidth; ++x) {
+                const GifColorType entry =
+                    map->Colors[image.RasterBits[static_cast<std::size_t>(y) * geometry::kFrameWidth + x]];
+                const Colour decoded = Colour::FromRgb(entry.Red, entry.Green, entry.Blue);
+                largest = std::max(largest, LargestChannelDifference(decoded, expected.GetPixel(x, y)));
+            }
+        }
+    }
+    EXPECT_LE(largest, allowed);
+    if (palette.IsExact()) {
+        EXPECT_EQ(largest, 0);
+    }
+    RecordProperty("largest_channel_error", largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ObjectsViewsSteps, RunExportTest,
+    testing::Values(ExportCase{"RodsVerticalCameraStep20", "rods-vertical", ViewKind::kCamera, 20},
+                    ExportCase{"RodsHorizontalContractionStep20", "rods-horizontal",
+                               ViewKind::kContraction, 20},
+                    ExportCase{"BikeCameraStep10", "bike", ViewKind::kCamera, 10},
+                    ExportCase{"CarLightTravelStep20", "car", ViewKind::kLightTravel, 20},
+                    ExportCase{"UfoCameraStep20", "ufo", ViewKind::kCamera, 20}),
+    [](const testing::TestParamInfo<ExportCase>& info) { return info.param.name; });
+
+class RunExportEndTest : public RunExportTest {};
+
+TEST_F(RunExportEndTest, CancelLeavesNothingBehind) {
+    for (const Format format : {Format::kGif, Format::kPngFolder}) {
+        const fs::path target = folder_.Path() / (format == Format::kGif ? "run.gif" : "frames/");
+        const ExportOutcome outcome = RunExport::Write(
+            Settings("bike", ViewKind::kCamera, 10), target, format, cancel_,
+            [this](int done, int) {
+                if (done == 3) {
+                    cancel_ = true;
+                }
+            });
+        EXPECT_EQ(outcome.status, Status::kCancelled);
+        EXPECT_TRUE(folder_.Entries().empty());
+        cancel_ = false;
+    }
+}
+
+TEST_F(RunExportEndTest, RefusesAFolderThatIsNotEmptyAndKeepsIt) {
+    const fs::path target = folder_.Path() / "frames";
+    fs::create_directory(target);
+    { std::ofstream(target / "notes.txt") << "keep"; }
+    const ExportOutcome outcome = RunExport::Write(Settings("car", ViewKind::kCamera, 20), target,
+                                                   Format::kPngFolder, cancel_);
+    EXPECT_EQ(outcome.status, Status::kFailed);
+    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"frames"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 1);
+}
+
+TEST_F(RunExportEndTest, FillsAnEmptyFolder) {
+    const fs::path target = folder_.Path() / "frames";
+    fs::create_directory(target);
+    const ExportOutcome outcome = RunExport::Write(Settings("car", ViewKind::kCamera, 20), target,
+                                                   Format::kPngFolder, cancel_);
+    ASSERT_TRUE(outcome.Written()) << outcome.reason;
+    EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 51);
+}
+
+// While alive, files this process writes may not grow beyond `bytes`, as
+// on a full disk: a write beyond fails with EFBIG instead of a signal.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(RunExportEndTest, AFailedWriteLeavesNothingBehind) {
+    // A file that cannot grow (the smallest frame file has about 20 KB)
+    // fails during the run.
+    for (const Format format : {Format::kGif, Format::kPngFolder}) {
+        const fs::path target = folder_.Path() / (format == Format::kGif ? "run.gif" : "frames/");
+        constexpr rlim_t kSmallerThanAFrameFile = 16'384;
+        const FileSizeLimit full(kSmallerThanAFrameFile);
+        const ExportOutcome outcome =
+            RunExport::Write(Settings("ufo", ViewKind::kCamera, 20), target, format, cancel_);
+        EXPECT_EQ(outcome.status, Status::kFailed);
+        EXPECT_EQ(outcome.reason, "File too large");
+        EXPECT_TRUE(folder_.Entries().empty());
+    }
+
+}
+
+TEST_F(RunExportEndTest, AMissingOrReadOnlyFolderLeavesNothingBehind) {
+    // A missing folder fails at the start; a read-only folder (not for the
+    // superuser, who may write anyway) fails at the first file.
+    const ExportOutcome missing = RunExport::Write(Settings("bike", ViewKind::kCamera, 20),
+                                                   folder_.Path() / "absent" / "run.gif",
+                                                   Format::kGif, cancel_);
+    EXPECT_EQ(missing.status, Status::kFailed);
+    EXPECT_EQ(missing.reason, "No such file or directory");
+    EXPECT_TRUE(folder_.Entries().empty());
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    }
+    fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    for (const Format format : {Format::kGif, Format::kPngFolder}) {
+        const fs::path target = folder_.Path() / (format == Format::kGif ? "run.gif" : "frames/");
+        const ExportOutcome outcome =
+            RunExport::Write(Settings("bike", ViewKind::kCamera, 20), target, format, cancel_);
+        EXPECT_EQ(outcome.status, Status::kFailed);
+        EXPECT_EQ(outcome.reason, "Permission denied");
+        EXPECT_TRUE(folder_.Entries().empty());
+    }
+}
+
+}  // namespace
+}  // namespace relcam

@@ -1,0 +1,320 @@
+// Runs the built relcam-render with --run and --sheet as a user would: the
+// PNG frames of a run equal the single frames --shift writes, the GIF and
+// the worksheet appear whole, and bad input, a write failure and an
+// interrupt each give one line and leave nothing behind. The contents of
+// GIF and PNG frames are checked pixel for pixel in tests/export.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kTimeoutMs = 120000;
+constexpr int kExitWriteFailure = 1;
+constexpr int kExitBadInput = 2;
+constexpr int kExitInterrupted = 128 + SIGINT;
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QProcess* Start(QProcess& process, const QStringList& arguments, rlim_t limitFileBytes = 0) {
+    if (limitFileBytes > 0) {
+        process.setChildProcessModifier([limitFileBytes] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{limitFileBytes, limitFileBytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    process.start(QStringLiteral(RELCAM_RENDER_EXECUTABLE), arguments);
+    return &process;
+}
+
+Run Finish(QProcess& process) {
+    Run run;
+    if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+Run RunRenderer(const QStringList& arguments, rlim_t limitFileBytes = 0) {
+    QProcess process;
+    Start(process, arguments, limitFileBytes);
+    return Finish(process);
+}
+
+Run RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return Finish(process);
+}
+
+QStringList Settings(const QString& object, const QString& speed, int distance) {
+    return {"--object", object, "--speed", speed, "--distance", QString::number(distance)};
+}
+
+// Share of the pixels in a box of the page (millimetres) that are darker
+// than light grey.
+double InkShare(const QImage& page, double dotsPerMm, double left, double top, double right,
+                double bottom) {
+    constexpr int kLightGrey = 200;
+    int ink = 0;
+    int all = 0;
+    for (int y = static_cast<int>(top * dotsPerMm); y < static_cast<int>(bottom * dotsPerMm); ++y) {
+        for (int x = static_cast<int>(left * dotsPerMm); x < static_cast<int>(right * dotsPerMm);
+             ++x) {
+            ink += qGray(page.pixel(x, y)) < kLightGrey ? 1 : 0;
+            ++all;
+        }
+    }
+    return all == 0 ? 0.0 : static_cast<double>(ink) / all;
+}
+
+}  // namespace
+
+class RenderExportToolTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void writesTheFramesThatShiftWrites_data();
+    void writesTheFramesThatShiftWrites();
+    void writesAGif();
+    void writesAOnePageWorksheet();
+    void refusesBadInputAndTouchesNothing_data();
+    void refusesBadInputAndTouchesNothing();
+    void reportsAFailedWriteAndLeavesNothingBehind_data();
+    void reportsAFailedWriteAndLeavesNothingBehind();
+    void leavesNothingBehindWhenInterrupted();
+
+  private:
+    QString Path(const QString& name) const { return folder_->filePath(name); }
+    QStringList Entries(const QString& folder = QString()) const {
+        return QDir(folder.isEmpty() ? folder_->path() : folder)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                       QDir::Name);
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void RenderExportToolTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+void RenderExportToolTest::writesTheFramesThatShiftWrites_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("frames");
+
+    QTest::newRow("bike, camera, step 20") << "bike" << "camera" << 20 << 51;
+    QTest::newRow("vertical rods, contraction, step 10") << "rods-vertical" << "contraction" << 10 << 101;
+    QTest::newRow("car, light travel, step 20") << "car" << "light-travel" << 20 << 51;
+}
+
+void RenderExportToolTest::writesTheFramesThatShiftWrites() {
+    QFETCH(QString, object);
+    QFETCH(QString, view);
+    QFETCH(int, step);
+    QFETCH(int, frames);
+
+    const QStringList settings = Settings(object, "0.85", 120) + QStringList{"--view", view};
+    const Run run = RunRenderer(settings + QStringList{"--run", QString::number(step), "--out",
+                                                       Path("frames") + "/"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(Entries(), QStringList{"frames"});
+    const QStringList files = Entries(Path("frames"));
+    QCOMPARE(files.size(), frames);
+    QCOMPARE(files.first(), QString("frame-0001.png"));
+
+    // The first, a middle and the last frame (the first shift beyond 1000).
+    for (const int number : {1, frames / 2, frames}) {
+        const QString single = Path(QString("single-%1.png").arg(number));
+        const Run one = RunRenderer(settings + QStringList{"--shift", QString::number(number * step),
+                                                           "--out", single});
+        QCOMPARE(one.exitCode, 0);
+        const QImage expected(single);
+        const QImage written(Path("frames/") + files[number - 1]);
+        QVERIFY(!expected.isNull());
+        QVERIFY2(written.convertToFormat(QImage::Format_RGB32) ==
+                     expected.convertToFormat(QImage::Format_RGB32),
+                 qPrintable(files[number - 1]));
+    }
+}
+
+void RenderExportToolTest::writesAGif() {
+    const Run run = RunRenderer(Settings("rods-horizontal", "0.5", 0) +
+                                QStringList{"--run", "20", "--out", Path("run.gif")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(Entries(), QStringList{"run.gif"});
+    QFile gif(Path("run.gif"));
+    QVERIFY(gif.open(QIODevice::ReadOnly));
+    const QByteArray bytes = gif.readAll();
+    QVERIFY(bytes.startsWith("GIF89a"));
+    QVERIFY(bytes.contains("NETSCAPE2.0"));
+    QVERIFY(bytes.endsWith(";"));
+}
+
+void RenderExportToolTest::writesAOnePageWorksheet() {
+    const Run run = RunRenderer(Settings("bike", "0.8", 40) +
+                                QStringList{"--sheet", "--out", Path("sheet.pdf")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(Entries(), QStringList{"sheet.pdf"});
+
+    const Run info = RunProgram("pdfinfo", {Path("sheet.pdf")});
+    QCOMPARE(info.exitCode, 0);
+    QVERIFY2(info.out.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info.out));
+    QVERIFY2(info.out.contains("842 x 595 pts (A4)"), qPrintable(info.out));
+
+    const Run text = RunProgram("pdftotext", {Path("sheet.pdf"), "-"});
+    QCOMPARE(text.exitCode, 0);
+    for (const char* expected : {"Objekt: Fahrrad", "v/c = 0,80", "γ = 1,667",
+                                 "Abstand der Kamera: 40 Pixel", "Länge im Bild",
+                                 "Länge in Ruhe", "Verhältnis", "Das Objekt nähert sich",
+                                 "Das Objekt entfernt sich", "relcam"}) {
+        QVERIFY2(text.out.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    // The pictures' places on the page (millimetres, inside their
+    // outlines and below their captions) are not blank.
+    constexpr int kDotsPerInch = 50;
+    const Run raster = RunProgram("pdftoppm", {"-r", QString::number(kDotsPerInch), "-gray",
+                                               "-singlefile", Path("sheet.pdf"), Path("page")});
+    QCOMPARE(raster.exitCode, 0);
+    const QImage page(Path("page.pgm"));
+    QVERIFY(!page.isNull());
+    const double dotsPerMm = kDotsPerInch / 25.4;
+    QCOMPARE(qRound(page.width() / dotsPerMm), 297);
+    QCOMPARE(qRound(page.height() / dotsPerMm), 210);
+    constexpr double kMinimumInk = 0.02;
+    QVERIFY(InkShare(page, dotsPerMm, 20, 75, 95, 125) > kMinimumInk);  // the rest picture
+    constexpr double kInstantPitch = 54.6;  // one caption and two frames
+    constexpr double kFirstFrameTop = 28 + 5;
+    constexpr double kFrameHeight = 21.5;
+    for (int picture = 0; picture < 6; ++picture) {
+        const double top = kFirstFrameTop + (picture / 2) * kInstantPitch +
+                           (picture % 2) * (kFrameHeight + 1.5);
+        QVERIFY2(InkShare(page, dotsPerMm, 180, top + 5, 282, top + kFrameHeight - 2) >
+                     kMinimumInk,
+                 qPrintable(QString("picture %1").arg(picture)));
+    }
+}
+
+void RenderExportToolTest::refusesBadInputAndTouchesNothing_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("shift with run") << QStringList{"--run", "10", "--shift", "5", "--out", "r.gif"}
+                                    << "--shift is not allowed with --run";
+    QTest::newRow("step width 3") << QStringList{"--run", "3", "--out", "r.gif"}
+                                  << "--run must be a step width of 1, 2, 5, 10 or 20";
+    QTest::newRow("sheet as picture") << QStringList{"--sheet", "--out", "s.png"}
+                                      << "--out must be a file name ending in .pdf";
+    QTest::newRow("folder that is not empty") << QStringList{"--run", "20", "--out", "full/"}
+                                              << "is a folder that is not empty";
+    QTest::newRow("GIF over a folder") << QStringList{"--run", "20", "--out", "taken.gif"}
+                                       << "is a folder";
+    QTest::newRow("frames over a file") << QStringList{"--run", "20", "--out", "notes.txt/"}
+                                        << "exists and is not a folder";
+}
+
+void RenderExportToolTest::refusesBadInputAndTouchesNothing() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    QVERIFY(QDir(folder_->path()).mkpath("full"));
+    QVERIFY(QDir(folder_->path()).mkpath("taken.gif"));
+    QFile notes(Path("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("keep\n");
+    notes.close();
+    QFile inside(Path("full/notes.txt"));
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    const QStringList before = Entries();
+
+    for (QString& option : options) {
+        if (option.contains('.') || option.endsWith('/')) {
+            option = Path(option);
+        }
+    }
+    const Run run = RunRenderer(Settings("car", "0.9", 10) + options);
+    QCOMPARE(run.exitCode, kExitBadInput);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(Entries(), before);
+    QCOMPARE(Entries(Path("full")), QStringList{"notes.txt"});
+    QCOMPARE(Entries(Path("taken.gif")), QStringList());
+}
+
+void RenderExportToolTest::reportsAFailedWriteAndLeavesNothingBehind_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("limitFileBytes");  // 0: no limit
+    QTest::addColumn<QString>("reason");
+
+    // The smallest frame file of the saucer's run has about 20 KB.
+    QTest::newRow("GIF on a full disk") << QStringList{"--run", "20", "--out", "run.gif"} << 16384
+                                        << "File too large";
+    QTest::newRow("PNG frames on a full disk") << QStringList{"--run", "20", "--out", "frames/"}
+                                               << 16384 << "File too large";
+    QTest::newRow("sheet on a full disk") << QStringList{"--sheet", "--out", "sheet.pdf"} << 16384
+                                          << "File too large";
+    QTest::newRow("GIF in a missing folder")
+        << QStringList{"--run", "20", "--out", "absent/run.gif"} << 0
+        << "No such file or directory";
+    QTest::newRow("frames in a missing folder")
+        << QStringList{"--run", "20", "--out", "absent/frames/"} << 0
+        << "No such file or directory";
+}
+
+void RenderExportToolTest::reportsAFailedWriteAndLeavesNothingBehind() {
+    QFETCH(QStringList, options);
+    QFETCH(int, limitFileBytes);
+    QFETCH(QString, reason);
+    options.last() = Path(options.last());
+    const Run run =
+        RunRenderer(Settings("ufo", "0.8", 40) + options, static_cast<rlim_t>(limitFileBytes));
+    QCOMPARE(run.exitCode, kExitWriteFailure);
+    QVERIFY2(run.err.startsWith("relcam-render: --out: cannot write \"" + options.last() +
+                                "\": " + reason + "\n"),
+             qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(Entries(), QStringList());
+}
+
+void RenderExportToolTest::leavesNothingBehindWhenInterrupted() {
+    QProcess process;
+    Start(process, Settings("car", "0.8", 40) + QStringList{"--run", "1", "--out", Path("run.gif")});
+    QVERIFY(process.waitForStarted());
+    // Interrupted once the temporary file exists, long before the run's
+    // 1001 frames are written.
+    QTRY_VERIFY_WITH_TIMEOUT(!Entries().isEmpty(), kTimeoutMs);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    const Run run = Finish(process);
+    QCOMPARE(run.exitCode, kExitInterrupted);
+    QVERIFY2(run.err.contains("interrupted"), qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(Entries(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(RenderExportToolTest)
+#include "RenderExportToolTest.moc"
