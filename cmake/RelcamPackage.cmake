@@ -24,7 +24,10 @@ if(NOT relcam_metainfo_text MATCHES
   message(FATAL_ERROR "${relcam_metainfo}: no <release version=... date=\"YYYY-MM-DD\"/>")
 endif()
 set(relcam_release_version ${CMAKE_MATCH_1})
+set(RELCAM_RELEASE_DATE ${CMAKE_MATCH_2})
 set(relcam_release_year ${CMAKE_MATCH_3})
+set(relcam_release_month ${CMAKE_MATCH_4})
+set(relcam_release_day ${CMAKE_MATCH_5})
 if(NOT relcam_release_version STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "${relcam_metainfo}: newest release ${relcam_release_version} is not "
                       "the project's version ${PROJECT_VERSION}; add a <release> for it")
@@ -33,9 +36,9 @@ endif()
 # The release date as seconds since 1970-01-01 (days from the civil date,
 # proleptic Gregorian calendar, valid for years 1970-9999), so that
 # string(TIMESTAMP) formats it for the changelog, independent of today.
-math(EXPR relcam_y "${CMAKE_MATCH_3}")
-math(EXPR relcam_m "${CMAKE_MATCH_4}")
-math(EXPR relcam_d "${CMAKE_MATCH_5}")
+math(EXPR relcam_y "${relcam_release_year}")
+math(EXPR relcam_m "${relcam_release_month}")
+math(EXPR relcam_d "${relcam_release_day}")
 if(relcam_m LESS_EQUAL 2)
   math(EXPR relcam_y "${relcam_y} - 1")
   math(EXPR relcam_m "${relcam_m} + 9")
@@ -93,6 +96,25 @@ execute_process(COMMAND ${RELCAM_GZIP} -9 -n -f ${relcam_doc_dir}/changelog
   COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${relcam_doc_dir}/copyright ${relcam_doc_dir}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The manual pages (section 1): troff sources with the version and release
+# date filled in, gzip-compressed as man and Debian's policy expect.
+set(relcam_man_pages
+  ${PROJECT_SOURCE_DIR}/ui/desktop/relcam.1.in
+  ${PROJECT_SOURCE_DIR}/tools/render/relcam-render.1.in)
+set(relcam_man_dir ${PROJECT_BINARY_DIR}/package-man)
+set(relcam_man_outputs)
+foreach(page IN LISTS relcam_man_pages)
+  get_filename_component(name ${page} NAME_WLE)
+  configure_file(${page} ${relcam_man_dir}/${name} @ONLY)
+  add_custom_command(OUTPUT ${relcam_man_dir}/${name}.gz
+    COMMAND ${RELCAM_GZIP} -9 -n -k -f ${relcam_man_dir}/${name}
+    DEPENDS ${relcam_man_dir}/${name}
+    VERBATIM)
+  list(APPEND relcam_man_outputs ${relcam_man_dir}/${name}.gz)
+endforeach()
+add_custom_target(relcam_man_pages ALL DEPENDS ${relcam_man_outputs})
+install(FILES ${relcam_man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME relcam)

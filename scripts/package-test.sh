@@ -74,7 +74,7 @@ if [ -z "$mirror" ]; then
 fi
 
 step "lintian $(basename "$deb")"
-lintian_out="$(lintian --pedantic --info "$deb" 2>&1)" || true
+lintian_out="$(lintian --display-info --pedantic "$deb" 2>&1)" || true
 echo "${lintian_out:-(no findings)}"
 if grep -q '^E:' <<<"$lintian_out"; then
   fail "lintian reports errors"
