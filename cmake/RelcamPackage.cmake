@@ -1,6 +1,6 @@
 # The Debian package: `cmake --build build --target package` writes
 # relcam_<version>_amd64.deb with everything the install rules put in (the
-# two programs, the manual page, desktop entry, metainfo, icons and
+# two programs, their manual pages, desktop entry, metainfo, icons and
 # translations) plus Debian's copyright and changelog files. The version is
 # project(VERSION); the Depends line is computed from the binaries by
 # dpkg-shlibdeps (Debian package dpkg-dev).

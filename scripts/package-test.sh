@@ -90,6 +90,8 @@ if [ ! -f "$TARBALL" ]; then
 fi
 
 chroot_dir="$(mktemp -d /var/tmp/relcam-chroot.XXXXXX)"
+# The root's top folder must be open to every user, as / is (apt's _apt).
+chmod 755 "$chroot_dir"
 cleanup() {
   local mount_point
   for mount_point in dev/pts dev proc; do
@@ -115,6 +117,12 @@ in_root() {
   chroot "$chroot_dir" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
     DEBIAN_FRONTEND=noninteractive "$@"
 }
+# The programs run as an ordinary user, as in a classroom.
+TEST_USER=pupil
+as_user() {
+  chroot --userspec="$TEST_USER:$TEST_USER" "$chroot_dir" /usr/bin/env -i PATH=/usr/bin:/bin \
+    HOME="/home/$TEST_USER" LANG=C.UTF-8 "$@"
+}
 
 step "the root is pristine: no compiler, no Qt"
 in_root sh -c '! command -v cc && ! command -v c++ && ! command -v g++' >/dev/null ||
@@ -129,18 +137,21 @@ in_root apt-get install -y -q "/tmp/$(basename "$deb")"
 in_root dpkg-query -W -f='${Package} ${Version} ${Status}\n' relcam
 echo "Depends: $(in_root dpkg-query -W -f='${Depends}' relcam)"
 
+in_root useradd --create-home --user-group "$TEST_USER"
+
 step "relcam-render --help"
-help="$(in_root relcam-render --help)"
+help="$(as_user relcam-render --help)"
 grep -q '^Usage: relcam-render' <<<"$help" || fail "relcam-render --help printed no usage"
 echo "$help" | head -n 3
 [ -f "$chroot_dir/usr/share/man/man1/relcam-render.1.gz" ] || fail "no manual page"
 
 step "relcam-render writes a frame"
-in_root relcam-render --object bike --speed 0.80 --distance 40 --shift 250 --out /tmp/frame.png
+frame="home/$TEST_USER/frame.png"
+as_user relcam-render --object bike --speed 0.80 --distance 40 --shift 250 --out "/$frame"
 # PNG signature, then the IHDR chunk's width and height (big-endian, bytes 16-23).
-signature="$(od -An -tx1 -N8 "$chroot_dir/tmp/frame.png" | tr -d ' \n')"
+signature="$(od -An -tx1 -N8 "$chroot_dir/$frame" | tr -d ' \n')"
 [ "$signature" = 89504e470d0a1a0a ] || fail "the frame is not a PNG file"
-read -r width height < <(od -An -tu1 -j16 -N8 "$chroot_dir/tmp/frame.png" |
+read -r width height < <(od -An -tu1 -j16 -N8 "$chroot_dir/$frame" |
   awk '{ print ($1 * 16777216 + $2 * 65536 + $3 * 256 + $4), ($5 * 16777216 + $6 * 65536 + $7 * 256 + $8) }')
 [ "$width" -eq "$FRAME_WIDTH" ] && [ "$height" -eq "$FRAME_HEIGHT" ] ||
   fail "the frame is ${width}x${height}, not ${FRAME_WIDTH}x${FRAME_HEIGHT}"
@@ -151,7 +162,7 @@ in_root apt-get install -y -q --no-install-recommends xvfb xauth >/dev/null
 # timeout's status 124 means the program was still running when stopped;
 # anything else means it ended (or crashed) on its own.
 set +e
-in_root xvfb-run -a -s "-screen 0 $SCREEN" sh -c "timeout $WINDOW_SECONDS relcam; echo \$? > /tmp/relcam-status" \
+as_user xvfb-run -a -s "-screen 0 $SCREEN" sh -c "timeout $WINDOW_SECONDS relcam; echo \$? > /tmp/relcam-status" \
   2> "$chroot_dir/tmp/relcam-stderr"
 set -e
 status="$(cat "$chroot_dir/tmp/relcam-status" 2>/dev/null || echo none)"
