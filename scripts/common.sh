@@ -9,7 +9,8 @@ RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # the test and benchmark frameworks, the window font's metric-compatible
 # substitute, the validators for the desktop files, and a virtual X server
 # with a driver for the test of a window destroyed from outside, and
-# poppler's PDF tools that read the worksheet back.
+# poppler's PDF tools that read the worksheet back, and dpkg-dev, whose
+# dpkg-shlibdeps computes the Debian package's dependencies.
 RELCAM_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
@@ -17,6 +18,7 @@ RELCAM_PACKAGES=(
   fonts-liberation
   desktop-file-utils appstream
   xvfb xauth xdotool libxcb1-dev
+  dpkg-dev
   poppler-utils
 )
 
