@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QSaveFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -32,6 +33,9 @@
 
 #include "assets/ApplicationIcon.h"
 #include "assets/PictureFile.h"
+#include "export/RunExport.h"
+#include "export/RunShifts.h"
+#include "export/Worksheet.h"
 #include "assets/RasterImage.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
@@ -138,6 +142,9 @@ void TForm1::ConnectHandlers() {
         ConnectCheck(view, this, &TForm1::ViewChange);
     }
     connect(OwnPictureButton, &QPushButton::clicked, this, &TForm1::OwnPictureClick);
+    connect(SaveButton, &QPushButton::clicked, this, &TForm1::SaveClick);
+    connect(RunExportButton, &QPushButton::clicked, this, &TForm1::RunExportClick);
+    connect(WorksheetButton, &QPushButton::clicked, this, &TForm1::WorksheetClick);
     Panel6->installEventFilter(this);
     connect(ComparisonCheck, &QCheckBox::toggled, this, &TForm1::ComparisonChange);
     connect(ComparisonChoice, &QComboBox::currentIndexChanged, this, &TForm1::ComparisonChange);
@@ -352,16 +359,140 @@ bool TForm1::LoadOwnPicture(const QString& path) {
     return true;
 }
 
-// Not modal: a run goes on behind it, and the window stays usable.
 void TForm1::ShowRefusal(const QString& path, const PictureFile::Refusal& refusal) {
+    ShowMessage(tr("Das Bild „%1“ lässt sich nicht verwenden: %2.")
+                    .arg(QFileInfo(path).fileName(), RefusalText(refusal)));
+}
+
+// Not modal: a run goes on behind it, and the window stays usable.
+void TForm1::ShowMessage(const QString& text) {
     if (refusalMessage_ == nullptr) {
-        refusalMessage_ = new QMessageBox(QMessageBox::Warning, tr("Eigenes Bild"), QString(),
+        refusalMessage_ = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(),
                                           QMessageBox::Ok, this);
         refusalMessage_->setWindowModality(Qt::NonModal);
     }
-    refusalMessage_->setText(tr("Das Bild „%1“ lässt sich nicht verwenden: %2.")
-                                 .arg(QFileInfo(path).fileName(), RefusalText(refusal)));
+    refusalMessage_->setText(text);
     refusalMessage_->show();
+}
+
+void TForm1::SaveClick() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"), QString(),
+                                                      tr("PNG-Bild (*.png)"));
+    if (!path.isEmpty()) {
+        SaveFrame(path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
+                      ? path
+                      : path + QStringLiteral(".png"));
+    }
+}
+
+void TForm1::RunExportClick() {
+    const QString gif = tr("GIF-Animation (*.gif)");
+    const QString folder = tr("Ordner mit PNG-Bildern (*)");
+    QString filter = gif;
+    const QString path = QFileDialog::getSaveFileName(this, tr("Lauf exportieren"), QString(),
+                                                      gif + QStringLiteral(";;") + folder,
+                                                      &filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const bool asGif = filter == gif || path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
+    ExportRun(asGif && !path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)
+                  ? path + QStringLiteral(".gif")
+                  : path);
+}
+
+void TForm1::WorksheetClick() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Arbeitsblatt speichern"),
+                                                      QString(), tr("PDF-Dokument (*.pdf)"));
+    if (!path.isEmpty()) {
+        WriteWorksheet(path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                           ? path
+                           : path + QStringLiteral(".pdf"));
+    }
+}
+
+// What the frame view shows, 1:1: the frame, and under it the comparison
+// frame while that is shown. Written whole or not at all.
+bool TForm1::SaveFrame(const QString& path) {
+    const bool both = ScrollBox2->isVisible();
+    QImage picture(frameImage_.width(), frameImage_.height() * (both ? 2 : 1),
+                   QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, frameImage_);
+        if (both) {
+            painter.drawImage(0, frameImage_.height(), comparisonImage_);
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+        ShowMessage(tr("„%1“ konnte nicht geschrieben werden: %2.")
+                        .arg(QFileInfo(path).fileName(), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TForm1::ExportRun(const QString& path) {
+    RunSettings settings;
+    // The worker keeps its own copy: the object may change meanwhile.
+    auto object = std::make_shared<Raster>(Image2->Picture());
+    settings.speedRatio = controls::SpeedRatioForPosition(ScrollBar1->value());
+    settings.cameraDistance = ScrollBar2->value();
+    settings.view = ChosenView();
+    settings.stepWidth = simulation_->State().stepWidth;
+    const bool gif = path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
+    const std::filesystem::path target(QFile::encodeName(path).toStdString());
+    const int frames = static_cast<int>(RunShifts::ForStepWidth(settings.stepWidth).size());
+    StartExport(path, tr("Der Lauf wird geschrieben …"), frames,
+                [settings, object, target, gif](const std::atomic<bool>& cancel,
+                                                const RunExport::Progress& progress) mutable {
+                    settings.objectPicture = object.get();
+                    return RunExport::Write(
+                        settings, target,
+                        gif ? RunExport::Format::kGif : RunExport::Format::kPngFolder, cancel,
+                        progress);
+                });
+}
+
+void TForm1::WriteWorksheet(const QString& path) {
+    auto object = std::make_shared<Raster>(Image2->Picture());
+    WorksheetSettings settings;
+    settings.objectTitle = ObjectCaption();
+    settings.speedPosition = ScrollBar1->value();
+    settings.cameraDistance = ScrollBar2->value();
+    settings.view = ChosenView();
+    const std::filesystem::path target(QFile::encodeName(path).toStdString());
+    StartExport(path, tr("Das Arbeitsblatt wird geschrieben …"), 0,
+                [settings, object, target](const std::atomic<bool>&,
+                                           const RunExport::Progress&) mutable {
+                    settings.objectPicture = object.get();
+                    return Worksheet::Write(settings, target);
+                });
+}
+
+// One export at a time; a new one first cancels the one still running.
+void TForm1::StartExport(const QString& path, const QString& label, int steps,
+                         ExportJob::Work work) {
+    exportJob_.reset();
+    exportJob_ = std::make_unique<ExportJob>(
+        this, label, steps, std::move(work), [this, path](const ExportOutcome& outcome) {
+            if (outcome.status == ExportOutcome::Status::kFailed) {
+                ShowMessage(tr("„%1“ konnte nicht geschrieben werden: %2.")
+                                .arg(QFileInfo(path).fileName(),
+                                     QString::fromStdString(outcome.reason)));
+            }
+        });
+}
+
+QString TForm1::ObjectCaption() const {
+    for (const QRadioButton* object :
+         {RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10}) {
+        if (object->isChecked()) {
+            return object->text();
+        }
+    }
+    return tr("eigenes Bild");
 }
 
 QString TForm1::RefusalText(const PictureFile::Refusal& refusal) const {

@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QWidget>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "assets/PictureFile.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
+#include "ui/ExportJob.h"
 #include "ui/FormSimulationView.h"
 #include "ui/WindowDestroyWatch.h"
 
@@ -144,6 +146,9 @@ class TForm1 : public QWidget {
     QCheckBox* ComparisonCheck;       // "Vergleichsbild darunter": show ScrollBox2
     QComboBox* ComparisonChoice;      // the view of the comparison frame
     QPushButton* OwnPictureButton;    // "Eigenes Bild …": load a picture file
+    QPushButton* SaveButton;          // "Bild speichern …": the frame view(s) as PNG
+    QPushButton* RunExportButton;     // "Lauf exportieren …": GIF or PNG folder
+    QPushButton* WorksheetButton;     // "Arbeitsblatt …": PDF for a lesson
     QLabel* ZoomLabel;                // the frame views' magnification
 
     // Readouts of the instant shown, updated with every frame.
@@ -163,8 +168,17 @@ class TForm1 : public QWidget {
     // centred on white. A file that cannot be used changes nothing and gets
     // a message naming it and the reason; returns whether it was used.
     bool LoadOwnPicture(const QString& path);
-    // The message about the last refused picture, while it is open.
+    // The message about the last refused picture or failed export.
     QMessageBox* RefusalMessage() const { return refusalMessage_; }
+
+    // What the save dialogs hand over. SaveFrame writes the frame view (both
+    // frames stacked while the comparison is shown) as a PNG at once; the
+    // run and the worksheet are written on a worker thread behind a
+    // progress dialog (ExportInProgress), with the current settings.
+    bool SaveFrame(const QString& path);
+    void ExportRun(const QString& path);
+    void WriteWorksheet(const QString& path);
+    ExportJob* ExportInProgress() const { return exportJob_.get(); }
 
     // Index into layout::kZoomFactors of the frame views' magnification.
     int ZoomStep() const { return zoomStep_; }
@@ -205,6 +219,9 @@ class TForm1 : public QWidget {
     void RadioButton7Click();
     void ViewChange();
     void OwnPictureClick();
+    void SaveClick();
+    void RunExportClick();
+    void WorksheetClick();
     void ComparisonChange();
     void PaintBox2Paint(QPainter& painter);
     void SpaceKey();
@@ -239,6 +256,9 @@ class TForm1 : public QWidget {
     void PaintMagnified(QPainter& painter, const QImage& frame) const;
     ViewKind ChosenView() const;
     void ShowRefusal(const QString& path, const PictureFile::Refusal& refusal);
+    void ShowMessage(const QString& text);
+    void StartExport(const QString& path, const QString& label, int steps, ExportJob::Work work);
+    QString ObjectCaption() const;
     QString RefusalText(const PictureFile::Refusal& refusal) const;
     void NativeWindowDestroyed();
     // Object choice: Image2 takes a copy of `source`'s picture, then the
@@ -259,6 +279,7 @@ class TForm1 : public QWidget {
     bool closing_ = false;
     int zoomStep_ = 0;
     QMessageBox* refusalMessage_ = nullptr;
+    std::unique_ptr<ExportJob> exportJob_;
     // Views the comparison frame's memory.
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;

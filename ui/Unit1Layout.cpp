@@ -257,6 +257,26 @@ void TForm1::CreateViewPanel() {
         tr("Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; "
            "es kann auch auf die Ruheansicht gezogen werden"));
 
+    const auto exportButton = [this](QStringView name, const QString& caption, const QRect& place,
+                                     const QString& toolTip) {
+        QPushButton* button =
+            Factory::Button(GroupBox5, name, caption, place, layout::kLargeFontPixels);
+        Factory::SetColour(*button, QPalette::ButtonText, layout::kBlack);
+        button->setToolTip(toolTip);
+        return button;
+    };
+    SaveButton = exportButton(u"SaveButton", tr("Bild speichern …"), layout::kSaveButton,
+                              tr("Speichert das Bild als PNG, mit dem Vergleichsbild darunter, "
+                                 "wenn es gezeigt wird (Strg+S)"));
+    RunExportButton = exportButton(
+        u"RunExportButton", tr("Lauf exportieren …"), layout::kRunExportButton,
+        tr("Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als "
+           "Ordner von PNG-Bildern"));
+    WorksheetButton = exportButton(
+        u"WorksheetButton", tr("Arbeitsblatt …"), layout::kWorksheetButton,
+        tr("Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, "
+           "Vorbeifahren und Entfernen"));
+
     ZoomLabel = Factory::Label(GroupBox5, u"ZoomLabel", QString(), layout::kZoomLabel);
     ZoomLabel->setToolTip(tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
                              "Vollbild: F11"));
@@ -306,6 +326,7 @@ void TForm1::CreateShortcuts() {
         connect(action, &QShortcut::activated, this, handler);
     };
     shortcut(QKeySequence(Qt::Key_F11), &TForm1::FullScreenKey);
+    shortcut(QKeySequence::Save, &TForm1::SaveClick);
     shortcut(QKeySequence::ZoomIn, &TForm1::ZoomIn);
     // Ctrl and the "=" key under "+" on keyboards without a plus key of
     // its own, and Ctrl and the keypad's keys.
@@ -332,7 +353,7 @@ void TForm1::SetTabOrder() {
         ScrollBar1,   Edit1,        ScrollBar2,   Edit2,        RadioButton3, RadioButton4,
         RadioButton5, RadioButton6, RadioButton7, Button7,      Button8,      ScrollBar3,
         ViewCamera,   ViewContraction, ViewLightTravel, ComparisonCheck, ComparisonChoice,
-        OwnPictureButton};
+        OwnPictureButton, SaveButton, RunExportButton, WorksheetButton};
     for (std::size_t index = 1; index < std::size(chain); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
     }

@@ -293,7 +293,8 @@ void FormTest::tabOrderFollowsContainers() {
                                   "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6",
                                   "RadioButton7", "Button7",      "Button8",      "ScrollBar3",
                                   "ViewCamera",   "ViewContraction", "ViewLightTravel",
-                                  "ComparisonCheck", "ComparisonChoice", "OwnPictureButton"};
+                                  "ComparisonCheck", "ComparisonChoice", "OwnPictureButton",
+                                  "SaveButton",   "RunExportButton", "WorksheetButton"};
     QCOMPARE(chain, expected);
 }
 
