@@ -28,4 +28,12 @@ Raster RasterFromImage(const QImage& image) {
     return raster;
 }
 
+bool WriteImage(QImage image, QIODevice& device, const char* format) {
+    // 100 dots per inch in dots per metre, as PNG stores it.
+    constexpr int kDotsPerMetre = 3937;
+    image.setDotsPerMeterX(kDotsPerMetre);
+    image.setDotsPerMeterY(kDotsPerMetre);
+    return image.save(&device, format);
+}
+
 }  // namespace relcam

@@ -30,18 +30,13 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kFramesAheadPerWorker = 2;
 // How often the writer looks at the cancel flag while it waits.
 constexpr std::chrono::milliseconds kCancelPoll{20};
-// PNG resolution, 100 dots per inch, as relcam-render writes its frames.
-constexpr int kDotsPerMetre = 3937;
 constexpr int kFrameNumberDigits = 4;
 
 std::optional<Bytes> EncodePng(const Raster& frame) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImage image = ImageView(frame);
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
-    if (!image.save(&buffer, "PNG")) {
+    if (!WriteImage(ImageView(frame), buffer, "PNG")) {
         return std::nullopt;
     }
     return Bytes(bytes.begin(), bytes.end());

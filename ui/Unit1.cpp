@@ -425,7 +425,7 @@ bool TForm1::SaveFrame(const QString& path) {
         }
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !WriteImage(picture, file, "PNG") || !file.commit()) {
         ShowMessage(tr("„%1“ konnte nicht geschrieben werden: %2.")
                         .arg(QFileInfo(path).fileName(), file.errorString()));
         return false;

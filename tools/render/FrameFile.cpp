@@ -35,10 +35,6 @@ constexpr std::array<FormatInfo, 3> kFormats = {{
 constexpr int kTemporaryNameAttempts = 100;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, like any new file
 constexpr mode_t kPermissionBits = 07777;
-// Resolution stored in PNG files: 100 dots per inch (3937 per metre), the
-// image library's default where there is no screen, so a frame's bytes do
-// not depend on the display the tool runs beside.
-constexpr int kDotsPerMetre = 3937;
 
 std::string SystemText(int error) {
     return std::generic_category().message(error);
@@ -63,10 +59,7 @@ std::optional<QByteArray> Encode(const Raster& frame, FrameFile::Format format) 
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImage image = ImageView(frame);
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
-    if (!image.save(&buffer, info->imageLibraryName)) {
+    if (!WriteImage(ImageView(frame), buffer, info->imageLibraryName)) {
         return std::nullopt;
     }
     return bytes;
