@@ -9,8 +9,9 @@ RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # the test and benchmark frameworks, the window font's metric-compatible
 # substitute, the validators for the desktop files, and a virtual X server
 # with a driver for the test of a window destroyed from outside, and
-# poppler's PDF tools that read the worksheet back, and dpkg-dev, whose
-# dpkg-shlibdeps computes the Debian package's dependencies.
+# poppler's PDF tools that read the worksheet back, dpkg-dev, whose
+# dpkg-shlibdeps computes the Debian package's dependencies, and Qt's own
+# translations for the German file dialogs and message boxes.
 RELCAM_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
@@ -18,7 +19,7 @@ RELCAM_PACKAGES=(
   fonts-liberation
   desktop-file-utils appstream
   xvfb xauth xdotool libxcb1-dev
-  dpkg-dev
+  dpkg-dev qt6-translations-l10n
   poppler-utils
 )
 
