@@ -1,7 +1,8 @@
 // relcam-make-pictures ASSETS_DIR
 //
 // Regenerates every built-in picture of ASSETS_DIR from ASSETS_DIR/sources
-// and the measurements: the seven BMPs, relcam.ico and icons/relcam-*.png.
+// and the measurements: the eight BMPs (the info page in German and in
+// English among them), relcam.ico and icons/relcam-*.png.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -25,6 +26,16 @@ constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
 // The 16-colour icon sizes; larger sizes are stored as full-colour PNGs.
 constexpr std::array<int, 2> kPaletteIconSizes = {16, 32};
+
+// The info pages: their source texts in sources/ and the pictures written.
+struct InfoPage {
+    const char* source;
+    const char* picture;
+};
+constexpr std::array<InfoPage, 2> kInfoPages = {{
+    {"info.txt", "info.bmp"},
+    {"info-en.txt", "info-en.bmp"},
+}};
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -69,7 +80,10 @@ int main(int argc, char* argv[]) {
         WriteBytes(assets.filePath("ufo.bmp"), BmpFile::Encode(generator.Ufo()));
         WriteBytes(assets.filePath("rods-horizontal.bmp"),
                    BmpFile::Encode(generator.RodsHorizontal()));
-        WriteBytes(assets.filePath("info.bmp"), BmpFile::Encode(generator.InfoPage()));
+        for (const InfoPage& page : kInfoPages) {
+            WriteBytes(assets.filePath(page.picture),
+                       BmpFile::Encode(generator.InfoPage(page.source)));
+        }
 
         std::vector<relcam::IconFile::Image> paletteIcons;
         for (const int size : kPaletteIconSizes) {

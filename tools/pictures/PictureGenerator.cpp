@@ -92,8 +92,9 @@ void SetParagraphs(QTextDocument& document, const QStringList& paragraphs, const
 
 PictureGenerator::PictureGenerator(QString sourceDir) : sourceDir_(std::move(sourceDir)) {}
 
-QString PictureGenerator::SourcePath(const char* name) const {
-    return sourceDir_ + QLatin1Char('/') + QLatin1String(name);
+QString PictureGenerator::SourcePath(std::string_view name) const {
+    return sourceDir_ + QLatin1Char('/') +
+           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 Raster PictureGenerator::Background() {
@@ -156,19 +157,21 @@ Raster PictureGenerator::Ufo() const {
     return RasterFromImage(RenderDrawing("ufo.svg", WhiteCanvas(kObjectWidth, kObjectHeight)));
 }
 
-// info.txt: UTF-8; blocks separated by blank lines. The first block is the
-// headline, broken into page lines where the source breaks it; every
+// The info text: UTF-8; blocks separated by blank lines. The first block is
+// the headline, broken into page lines where the source breaks it; every
 // further block is a body paragraph whose source line breaks are spaces.
-Raster PictureGenerator::InfoPage() const {
-    QFile file(SourcePath("info.txt"));
+Raster PictureGenerator::InfoPage(std::string_view sourceName) const {
+    const QString path = SourcePath(sourceName);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        throw std::runtime_error("cannot read " + SourcePath("info.txt").toStdString());
+        throw std::runtime_error("cannot read " + path.toStdString());
     }
     const QStringList blocks = QString::fromUtf8(file.readAll())
                                    .trimmed()
                                    .split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
     if (blocks.size() < 2) {
-        throw std::runtime_error("info.txt needs a headline and at least one paragraph");
+        throw std::runtime_error(path.toStdString() +
+                                 " needs a headline and at least one paragraph");
     }
     const QStringList headlineLines = blocks.first().trimmed().split(QLatin1Char('\n'));
     QStringList paragraphs;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <string_view>
 
 #include "imaging/Raster.h"
 #include "tools/pictures/IconFile.h"
@@ -25,7 +26,9 @@ class PictureGenerator {
     Raster Bike() const;
     Raster Car() const;
     Raster Ufo() const;
-    Raster InfoPage() const;
+    // The info page typeset from the text `sourceName` in the source
+    // directory (info.txt in German, info-en.txt in English).
+    Raster InfoPage(std::string_view sourceName) const;
 
     // The icon drawing at `size` x `size`, antialiased.
     QImage Icon(int size) const;
@@ -35,7 +38,7 @@ class PictureGenerator {
     static QImage ImageFromPalette(const IconFile::Image& icon);
 
   private:
-    QString SourcePath(const char* name) const;
+    QString SourcePath(std::string_view name) const;
     QImage RenderDrawing(const char* name, QImage canvas) const;
 
     QString sourceDir_;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Regenerates every picture in assets/ from assets/sources/ and the
-# measurements in tools/pictures/PictureMeasurements.h: the seven BMPs,
-# relcam.ico and icons/relcam-*.png. Needs the Liberation Sans font (fonts-liberation).
+# measurements in tools/pictures/PictureMeasurements.h: the eight BMPs
+# (the info page in German and in English among them), relcam.ico and
+# icons/relcam-*.png. Needs the Liberation Sans font (fonts-liberation).
 # The build directory defaults to build-pictures-tool/ in the repository;
 # set RELCAM_TOOL_BUILD to use another.
 set -eu
