@@ -45,6 +45,7 @@ PictureSet PictureSet::LoadEmbedded() {
         .ufo = LoadPicture("ufo", kObjectWidth, kObjectHeight),
         .rodsHorizontal = LoadPicture("rods-horizontal", kObjectWidth, kObjectHeight),
         .info = LoadPicture("info", kInfoWidth, kInfoHeight),
+        .infoEnglish = LoadPicture("info-en", kInfoWidth, kInfoHeight),
     };
 }
 

@@ -10,8 +10,8 @@ namespace relcam {
 // The program's built-in pictures, decoded from the BMP files embedded in
 // the executable. The program reads no picture file at run time.
 struct PictureSet {
-    // The info page, the one picture whose size the frame geometry does
-    // not fix.
+    // The info pages, the pictures whose size the frame geometry does not
+    // fix.
     static constexpr int kInfoWidth = 775;
     static constexpr int kInfoHeight = 600;
 
@@ -21,7 +21,8 @@ struct PictureSet {
     Raster rodsVertical;    // 410 x 300
     Raster ufo;             // 410 x 300
     Raster rodsHorizontal;  // 410 x 300
-    Raster info;            // 775 x 600, the info page
+    Raster info;            // 775 x 600, the info page in German
+    Raster infoEnglish;     // 775 x 600, the info page in English
 
     // Decodes every embedded picture. The embedded files are part of the
     // build and checked by its tests, so a failure here is a broken build:

@@ -30,12 +30,19 @@ TEST_F(EmbeddedPicturesTest, EqualTheCommittedFilesPixelForPixel) {
         {"ufo.bmp", &pictures_->ufo},
         {"rods-horizontal.bmp", &pictures_->rodsHorizontal},
         {"info.bmp", &pictures_->info},
+        {"info-en.bmp", &pictures_->infoEnglish},
     };
     for (const auto& [file, raster] : pictures) {
         const Raster expected = test::ReadWithImageLibrary(test::AssetPath(file));
         ASSERT_GT(expected.Width(), 0) << file;
         EXPECT_TRUE(*raster == expected) << file;
     }
+}
+
+// The English page carries its own text: the comparison above would also
+// pass if info-en.bmp were a copy of the German page.
+TEST_F(EmbeddedPicturesTest, EnglishInfoPageDiffersFromTheGermanOne) {
+    EXPECT_FALSE(pictures_->infoEnglish == pictures_->info);
 }
 
 TEST_F(EmbeddedPicturesTest, ObjectNamesFollowTheObjectChoice) {

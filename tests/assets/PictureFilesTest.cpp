@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PictureFile{"background.bmp", 1500, 300}, PictureFile{"bike.bmp", 410, 300},
                     PictureFile{"car.bmp", 410, 300}, PictureFile{"rods-vertical.bmp", 410, 300},
                     PictureFile{"ufo.bmp", 410, 300}, PictureFile{"rods-horizontal.bmp", 410, 300},
-                    PictureFile{"info.bmp", 775, 600}),
+                    PictureFile{"info.bmp", 775, 600}, PictureFile{"info-en.bmp", 775, 600}),
     [](const testing::TestParamInfo<PictureFile>& info) {
         std::string name = info.param.name.substr(0, info.param.name.find('.'));
         std::erase(name, '-');
@@ -298,8 +298,15 @@ INSTANTIATE_TEST_SUITE_P(Cartoons, CartoonBorderTest, testing::Values("car.bmp",
                              return info.param.substr(0, info.param.find('.'));
                          });
 
-TEST(InfoPageTest, IsGreyTextOnWhiteWithMargins) {
-    const Raster page = ReadWithImageLibrary(AssetPath("info.bmp"));
+struct InfoPage {
+    std::string language;
+    std::string file;
+};
+
+class InfoPageTest : public testing::TestWithParam<InfoPage> {};
+
+TEST_P(InfoPageTest, IsGreyTextOnWhiteWithMargins) {
+    const Raster page = ReadWithImageLibrary(AssetPath(GetParam().file));
     ASSERT_EQ(page.Width(), 775);
     ASSERT_EQ(page.Height(), 600);
     constexpr int kMargin = 24;
@@ -319,6 +326,13 @@ TEST(InfoPageTest, IsGreyTextOnWhiteWithMargins) {
     }
     EXPECT_GT(black, 5000) << "the page should carry black text";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoPageTest,
+                         testing::Values(InfoPage{"German", "info.bmp"},
+                                         InfoPage{"English", "info-en.bmp"}),
+                         [](const testing::TestParamInfo<InfoPage>& info) {
+                             return info.param.language;
+                         });
 
 // ---------------------------------------------------------------- icons
 
