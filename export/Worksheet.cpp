@@ -67,28 +67,31 @@ constexpr char kFontFamily[] = "Liberation Sans";
 constexpr int kInstantSpacing = kObjectWidth / 2;
 constexpr int kMiddleColumn = kObjectWidth / 2;
 
+// Marked for translation here, translated where shown.
 constexpr std::pair<std::string_view, const char*> kObjectTitles[] = {
-    {"bike", "Fahrrad"},
-    {"car", "Auto"},
-    {"rods-vertical", "Stäbe (senkrecht)"},
-    {"ufo", "Ufo"},
-    {"rods-horizontal", "Stäbe (waagerecht)"},
+    {"bike", QT_TRANSLATE_NOOP("relcam::Worksheet", "Fahrrad")},
+    {"car", QT_TRANSLATE_NOOP("relcam::Worksheet", "Auto")},
+    {"rods-vertical", QT_TRANSLATE_NOOP("relcam::Worksheet", "Stäbe (senkrecht)")},
+    {"ufo", QT_TRANSLATE_NOOP("relcam::Worksheet", "Ufo")},
+    {"rods-horizontal", QT_TRANSLATE_NOOP("relcam::Worksheet", "Stäbe (waagerecht)")},
 };
 
 QString ViewTitle(ViewKind view) {
     switch (view) {
         case ViewKind::kContraction:
-            return QStringLiteral("nur Lorentz-Kontraktion");
+            return Worksheet::tr("nur Lorentz-Kontraktion");
         case ViewKind::kLightTravel:
-            return QStringLiteral("nur Lichtlaufzeit");
+            return Worksheet::tr("nur Lichtlaufzeit");
         case ViewKind::kCamera:
             break;
     }
-    return QStringLiteral("Kamerabild (Lichtlaufzeit und Kontraktion)");
+    return Worksheet::tr("Kamerabild (Lichtlaufzeit und Kontraktion)");
 }
 
-QLocale GermanNumbers() {
-    QLocale locale(QLocale::German, QLocale::Germany);
+// The language's number format: the default locale, without group
+// separators.
+QLocale Numbers() {
+    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }
@@ -138,18 +141,17 @@ Raster FrameAt(const Raster& object, double speedRatio, int distance, int shift,
 }
 
 void DrawSettings(Page& page, const WorksheetSettings& settings, double speedRatio, double& y) {
-    const QLocale numbers = GermanNumbers();
+    const QLocale numbers = Numbers();
     page.Text(kMargin, y, kLeftWidth, kLineHeight, kHeadingPoints, true,
-              QStringLiteral("Einstellungen"));
+              Worksheet::tr("Einstellungen"));
     y += kLineHeight;
     const QString lines[] = {
-        QStringLiteral("Objekt: ") + settings.objectTitle,
-        QStringLiteral("Geschwindigkeit: v/c = ") +
-            numbers.toString(speedRatio, 'f', controls::kSpeedDecimals),
-        QStringLiteral("Lorentz-Faktor: γ = ") +
-            numbers.toString(LorentzFactor(speedRatio), 'f', kGammaDecimals),
-        QStringLiteral("Abstand der Kamera: ") + numbers.toString(settings.cameraDistance) +
-            QStringLiteral(" Pixel"),
+        Worksheet::tr("Objekt: %1").arg(settings.objectTitle),
+        Worksheet::tr("Geschwindigkeit: v/c = %1")
+            .arg(numbers.toString(speedRatio, 'f', controls::kSpeedDecimals)),
+        Worksheet::tr("Lorentz-Faktor: γ = %1")
+            .arg(numbers.toString(LorentzFactor(speedRatio), 'f', kGammaDecimals)),
+        Worksheet::tr("Abstand der Kamera: %1 Pixel").arg(numbers.toString(settings.cameraDistance)),
     };
     for (const QString& line : lines) {
         page.Text(kMargin, y, kLeftWidth, kLineHeight, kTextPoints, false, line);
@@ -158,10 +160,10 @@ void DrawSettings(Page& page, const WorksheetSettings& settings, double speedRat
 }
 
 void DrawTable(Page& page, double y) {
-    const QString columns[] = {QString(), QStringLiteral("Länge im Bild"),
-                               QStringLiteral("Länge in Ruhe"), QStringLiteral("Verhältnis")};
-    const QString rows[] = {QStringLiteral("nähert sich"), QStringLiteral("auf Höhe"),
-                            QStringLiteral("entfernt sich")};
+    const QString columns[] = {QString(), Worksheet::tr("Länge im Bild"),
+                               Worksheet::tr("Länge in Ruhe"), Worksheet::tr("Verhältnis")};
+    const QString rows[] = {Worksheet::tr("nähert sich"), Worksheet::tr("auf Höhe"),
+                            Worksheet::tr("entfernt sich")};
     constexpr int kColumns = 4;
     const double cell = kLeftWidth / kColumns;
     const auto drawRow = [&](int row, auto label) {
@@ -198,7 +200,7 @@ std::array<int, Worksheet::kInstants> Worksheet::Shifts(double speedRatio, int c
 QString Worksheet::ObjectTitle(std::string_view object) {
     for (const auto& [name, title] : kObjectTitles) {
         if (name == object) {
-            return QString::fromUtf8(title);
+            return tr(title);
         }
     }
     const std::filesystem::path path{std::string(object)};
@@ -225,7 +227,7 @@ ExportOutcome Worksheet::Write(const WorksheetSettings& settings,
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(), QPageLayout::Millimeter));
         writer.setResolution(kDotsPerInch);
-        writer.setTitle(QStringLiteral("relcam – Arbeitsblatt"));
+        writer.setTitle(tr("relcam – Arbeitsblatt"));
         writer.setCreator(QStringLiteral("relcam"));
         QPainter painter(&writer);
         if (!painter.isActive()) {
@@ -234,35 +236,34 @@ ExportOutcome Worksheet::Write(const WorksheetSettings& settings,
         Page page(painter);
 
         page.Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTitlePoints, true,
-                  QStringLiteral("Was eine Kamera von einem schnellen Objekt aufnimmt"));
+                  tr("Was eine Kamera von einem schnellen Objekt aufnimmt"));
         page.Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTextPoints, false,
-                  QStringLiteral("Name: ____________________   Datum: __________"),
+                  tr("Name: ____________________   Datum: __________"),
                   Qt::AlignRight | Qt::AlignVCenter);
 
         double y = kBodyTop;
         DrawSettings(page, settings, speedRatio, y);
         y += kLineHeight;
         page.Text(kMargin, y, kLeftWidth, kLineHeight, kHeadingPoints, true,
-                  QStringLiteral("Das Objekt in Ruhe"));
+                  tr("Das Objekt in Ruhe"));
         y += kLineHeight;
         page.Picture(kMargin, y, kRestWidthMm, kRestHeightMm, *settings.objectPicture);
         y += kRestHeightMm + kLineHeight;
         page.Text(kMargin, y, kLeftWidth, kLineHeight, kHeadingPoints, true,
-                  QStringLiteral("Miss die Länge des Objekts in den Bildern:"));
+                  tr("Miss die Länge des Objekts in den Bildern:"));
         y += kLineHeight + 1.0;
         DrawTable(page, y);
 
-        const QString instants[kInstants] = {QStringLiteral("Das Objekt nähert sich"),
-                                             QStringLiteral("Die Mitte ist auf Höhe der Kamera"),
-                                             QStringLiteral("Das Objekt entfernt sich")};
+        const QString instants[kInstants] = {tr("Das Objekt nähert sich (Verschiebung %1 Pixel)"),
+                                             tr("Die Mitte ist auf Höhe der Kamera (Verschiebung %1 Pixel)"),
+                                             tr("Das Objekt entfernt sich (Verschiebung %1 Pixel)")};
         const std::array<int, kInstants> shifts = Shifts(speedRatio, settings.cameraDistance);
-        const QLocale numbers = GermanNumbers();
+        const QLocale numbers = Numbers();
         double top = kBodyTop;
         for (int instant = 0; instant < kInstants; ++instant) {
             const int shift = shifts[static_cast<std::size_t>(instant)];
             page.Text(kFramesLeft, top, kFrameWidthMm, kCaptionHeight, kTextPoints, true,
-                      instants[instant] + QStringLiteral(" (Verschiebung ") +
-                          numbers.toString(shift) + QStringLiteral(" Pixel)"));
+                      instants[instant].arg(numbers.toString(shift)));
             top += kCaptionHeight;
             const ViewKind views[] = {settings.view, ViewKind::kContraction};
             for (const ViewKind view : views) {
@@ -278,8 +279,8 @@ ExportOutcome Worksheet::Write(const WorksheetSettings& settings,
 
         page.Text(kMargin, kPageHeight - kMargin - kFooterHeight, kPageWidth - 2 * kMargin,
                   kFooterHeight, kSmallPoints, false,
-                  QStringLiteral("relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit "
-                                 "aufnimmt"),
+                  tr("relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit "
+                     "aufnimmt"),
                   Qt::AlignHCenter | Qt::AlignBottom);
         if (!painter.end()) {
             return {Status::kFailed, "the PDF could not be finished"};

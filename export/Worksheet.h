@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <filesystem>
@@ -20,14 +21,18 @@ struct WorksheetSettings {
     ViewKind view = ViewKind::kCamera;      // the upper picture of each instant
 };
 
-// One A4 landscape page for a lesson, in German, with vector text in
-// Liberation Sans: title, the settings, the rest picture, the camera's
-// picture while the object approaches, is abreast and recedes, under each
-// the contraction-only picture of the same instant, an empty table for
-// the students' measurements and a footer. Black text and outlined
+// One A4 landscape page for a lesson, with vector text in Liberation Sans:
+// title, the settings, the rest picture, the camera's picture while the
+// object approaches, is abreast and recedes, under each the
+// contraction-only picture of the same instant, an empty table for the
+// students' measurements and a footer. Its texts are in the language of
+// the installed translations (German without any), its numbers in the
+// default locale's format; neither may change while a page is written. Black text and outlined
 // pictures, so it prints in black and white. Needs a QGuiApplication (for
 // the fonts).
 class Worksheet {
+    Q_DECLARE_TR_FUNCTIONS(relcam::Worksheet)
+
   public:
     static constexpr int kInstants = 3;
 
@@ -39,7 +44,8 @@ class Worksheet {
     // hand-settable shifts (controls::kShiftMinimum .. kShiftMaximum).
     static std::array<int, kInstants> Shifts(double speedRatio, int cameraDistance);
 
-    // The German title of a built-in object name ("bike" -> "Fahrrad"),
+    // The title of a built-in object name in the current language
+    // ("bike" -> "Fahrrad", "bicycle"),
     // or the file name of a picture's path.
     static QString ObjectTitle(std::string_view object);
 

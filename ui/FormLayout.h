@@ -122,6 +122,10 @@ inline constexpr int kReadoutValueLeft = 190;
 inline constexpr int kReadoutValueWidth = 96;
 inline constexpr int kReadoutHeight = 20;
 inline constexpr QRect kComparisonBox{0, 712, 1200, 302};
+// The language switch, under the readouts.
+inline constexpr QRect kLanguageGroup{1213, 640, 300, 65};
+inline constexpr QRect kLanguageChoice1{16, 30, 120, 20};
+inline constexpr int kLanguageChoiceSpacing = 140;
 
 // Magnifications of the frame views for a projector, nearest neighbour.
 inline constexpr std::array kZoomFactors{1.0, 1.5, 2.0, 3.0};

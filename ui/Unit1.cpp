@@ -44,6 +44,7 @@
 #include "ui/DisplayFormat.h"
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
+#include "ui/GroupBox.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
 
@@ -74,7 +75,6 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     : QWidget(parent), framePeriod_(framePeriod) {
     QFont::insertSubstitutions(QString::fromLatin1(layout::kFontFamily), kFontSubstitutes);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Wie sehen relativistische Bewegungen aus?"));
     setWindowIcon(ApplicationIcon());
     setGeometry(layout::kForm);
     ControlFactory::SetColour(*this, QPalette::Window, layout::kDarkGrey);
@@ -90,6 +90,7 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     ConnectHandlers();
     CreateShortcuts();
     ApplyZoom(0);
+    SetLanguage(Language::kGerman);
     destroyWatch_.emplace(*this, [this] { NativeWindowDestroyed(); });
 }
 
@@ -147,6 +148,8 @@ void TForm1::ConnectHandlers() {
     connect(WorksheetButton, &QPushButton::clicked, this, &TForm1::WorksheetClick);
     Panel6->installEventFilter(this);
     connect(ComparisonCheck, &QCheckBox::toggled, this, &TForm1::ComparisonChange);
+    ConnectCheck(LanguageGerman, this, &TForm1::LanguageClick);
+    ConnectCheck(LanguageEnglish, this, &TForm1::LanguageClick);
     connect(ComparisonChoice, &QComboBox::currentIndexChanged, this, &TForm1::ComparisonChange);
     connect(PaintBox2, &PaintBox::Paint, this, &TForm1::PaintBox2Paint);
     // Both frame views show the same columns.
@@ -475,8 +478,10 @@ void TForm1::WriteWorksheet(const QString& path) {
 void TForm1::StartExport(const QString& path, const QString& label, int steps,
                          ExportJob::Work work) {
     exportJob_.reset();
+    GroupBox7->setEnabled(false);
     exportJob_ = std::make_unique<ExportJob>(
         this, label, steps, std::move(work), [this, path](const ExportOutcome& outcome) {
+            GroupBox7->setEnabled(true);
             if (outcome.status == ExportOutcome::Status::kFailed) {
                 ShowMessage(tr("„%1“ konnte nicht geschrieben werden: %2.")
                                 .arg(QFileInfo(path).fileName(),
@@ -626,7 +631,7 @@ void TForm1::ApplyZoom(int zoomStep) {
     const Qt::ScrollBarPolicy vertical = zoomStep_ == 0 ? Qt::ScrollBarAlwaysOff
                                                         : Qt::ScrollBarAsNeeded;
     ScrollBox1->setVerticalScrollBarPolicy(vertical);
-    ZoomLabel->setText(tr("Vergrößerung: %1×").arg(DisplayFormat::Number(zoom)));
+    UpdateZoomLabel();
     if (simulation_ && activated_) {
         const int markerColumn = MarkerColumn(simulation_->LastComputedFrame().renderState);
         ScrollBox1->ensureVisible(qRound(markerColumn * zoom),
@@ -634,6 +639,14 @@ void TForm1::ApplyZoom(int zoomStep) {
                                   ScrollBox1->viewport()->width() / 2,
                                   ScrollBox1->viewport()->height() / 2);
     }
+}
+
+void TForm1::UpdateZoomLabel() {
+    ZoomLabel->setText(tr("Vergrößerung: %1×").arg(DisplayFormat::Number(ZoomFactor())));
+}
+
+void TForm1::LanguageClick() {
+    SetLanguage(LanguageEnglish->isChecked() ? Language::kEnglish : Language::kGerman);
 }
 
 void TForm1::UpdateReadouts() {

@@ -2,11 +2,14 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
 
 #include "assets/PictureFile.h"
+#include "i18n/Language.h"
+#include "i18n/Translations.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "ui/ExportJob.h"
@@ -40,7 +43,7 @@ class Shape;
 // picture holders, every picture. Each handler (Unit1.cpp) turns a control
 // event into one call of the run control, which does the work and reaches
 // back through FormSimulationView; the controls are created in
-// Unit1Layout.cpp.
+// Unit1Layout.cpp, their texts set in Unit1Texts.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -65,6 +68,12 @@ class TForm1 : public QWidget {
     bool IsActivated() const { return activated_; }
     // True once the close has been granted; from then on no control acts.
     bool IsClosing() const { return closing_; }
+    // Shows every text, number and the info page in `language` (Qt's own
+    // dialogs included) and checks its button in the language switch;
+    // nothing else changes. The window starts in German.
+    void SetLanguage(Language language);
+    Language CurrentLanguage() const;
+
     // The scroll area that holds every control; it scrolls only where the
     // window is smaller than the layout.
     QScrollArea* WorkingArea() const { return workingArea_; }
@@ -163,6 +172,12 @@ class TForm1 : public QWidget {
     QScrollArea* ScrollBox2;
     PaintBox* PaintBox2;
 
+    // The language switch, under the readouts; disabled while an export
+    // writes, so that a worksheet is in one language.
+    GroupBox* GroupBox7;             // " Sprache "
+    QRadioButton* LanguageGerman;    // "Deutsch", checked at start
+    QRadioButton* LanguageEnglish;   // "English"
+
     // Makes the picture in `path` the object, as choosing one of the
     // built-in objects does (the Reset follows): scaled to fit 410 x 300,
     // centred on white. A file that cannot be used changes nothing and gets
@@ -185,6 +200,8 @@ class TForm1 : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A change of the installed translations: every text anew.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Space and R, when the focused control does not use them itself.
     void keyPressEvent(QKeyEvent* event) override;
@@ -230,6 +247,7 @@ class TForm1 : public QWidget {
     void ZoomIn();
     void ZoomOut();
     void ZoomReset();
+    void LanguageClick();
 
   private:
     // Unit1Layout.cpp
@@ -244,14 +262,19 @@ class TForm1 : public QWidget {
     void CreateViewPanel();
     void CreateReadouts();
     void CreateComparisonView();
+    void CreateLanguagePanel();
     void CreateShortcuts();
     void SetTabOrder();
+
+    // Unit1Texts.cpp
+    void RetranslateUi();
 
     void ConnectHandlers();
     void QueueQuit();
     // The readouts and the magnification's label for the frame last shown.
     void UpdateReadouts();
     void ApplyZoom(int zoomStep);
+    void UpdateZoomLabel();
     qreal ZoomFactor() const;
     void PaintMagnified(QPainter& painter, const QImage& frame) const;
     ViewKind ChosenView() const;
@@ -283,6 +306,12 @@ class TForm1 : public QWidget {
     // Views the comparison frame's memory.
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;
+    Translations translations_;
+    // The info page in each language, indexed by Language.
+    std::array<Raster, kLanguages.size()> infoPages_;
+    // The captions left of the readouts: speed, gamma, time, shift.
+    static constexpr std::size_t kReadoutRows = 4;
+    std::array<QLabel*, kReadoutRows> readoutCaptions_{};
 };
 
 }  // namespace relcam

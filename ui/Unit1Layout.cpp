@@ -1,5 +1,6 @@
-// The creation of the window's controls: geometry, captions, colours and
-// start values. What the controls do is in Unit1.cpp.
+// The creation of the window's controls: geometry, colours and start
+// values. Their texts are set in Unit1Texts.cpp, what they do is in
+// Unit1.cpp.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,10 +33,6 @@ namespace relcam {
 namespace {
 
 using Factory = ControlFactory;
-
-// The stored text of the speed display: the start speed 0.80 as written
-// down, not yet in the user's locale.
-const QString kInitialSpeedText = QStringLiteral("0,8");
 
 // The step group's buttons are RadioButton3 to RadioButton7, one for each
 // step width in rising order.
@@ -76,12 +73,15 @@ void TForm1::CreateControls() {
     CreateManualShiftPanel();
 
     Panel1 = Factory::Panel(area, u"Panel1", layout::kPanel1, layout::kDarkGrey);
-    Image8 = Factory::Picture(Panel1, u"Image8", layout::kImage8, std::move(pictures.info));
+    Image8 = Factory::Picture(Panel1, u"Image8", layout::kImage8, Raster());
+    infoPages_[static_cast<std::size_t>(Language::kGerman)] = std::move(pictures.info);
+    infoPages_[static_cast<std::size_t>(Language::kEnglish)] = std::move(pictures.infoEnglish);
     CreateInfoPanel();
 
     CreateViewPanel();
     CreateReadouts();
     CreateComparisonView();
+    CreateLanguagePanel();
     // From the window's corner to the farthest control, the comparison
     // frame view included while it is still hidden.
     const QRect used = area->childrenRect().united(layout::kComparisonBox);
@@ -113,13 +113,13 @@ void TForm1::CreateCommandPanel() {
     Panel5 = Factory::Panel(workingArea_->widget(), u"Panel5", layout::kPanel5, layout::kPanelGrey);
     const auto place = [](QPoint position) { return QRect(position, layout::kCommandButtonSize); };
     const int size = layout::kLargeFontPixels;
-    Button1 = Factory::Button(Panel5, u"Button1", tr("Start"), place(layout::kButton1), size);
-    Button4 = Factory::Button(Panel5, u"Button4", tr("Weiter"), place(layout::kButton4), size);
+    Button1 = Factory::Button(Panel5, u"Button1", QString(), place(layout::kButton1), size);
+    Button4 = Factory::Button(Panel5, u"Button4", QString(), place(layout::kButton4), size);
     Button4->hide();
-    Button3 = Factory::Button(Panel5, u"Button3", tr("Pause"), place(layout::kButton3), size);
-    Button5 = Factory::Button(Panel5, u"Button5", tr("Reset"), place(layout::kButton5), size);
-    Button2 = Factory::Button(Panel5, u"Button2", tr("Ende"), place(layout::kButton2), size);
-    Button6 = Factory::Button(Panel5, u"Button6", tr("Info"), place(layout::kButton6), size);
+    Button3 = Factory::Button(Panel5, u"Button3", QString(), place(layout::kButton3), size);
+    Button5 = Factory::Button(Panel5, u"Button5", QString(), place(layout::kButton5), size);
+    Button2 = Factory::Button(Panel5, u"Button2", QString(), place(layout::kButton2), size);
+    Button6 = Factory::Button(Panel5, u"Button6", QString(), place(layout::kButton6), size);
 }
 
 void TForm1::CreateFrameView(QWidget* frameArea) {
@@ -141,21 +141,21 @@ void TForm1::CreateRestView() {
                                                            QColor(layout::kWhite)}),
                             u"Shape1");
     Shape1->setGeometry(layout::kShape1);
-    Label5 = Factory::Label(Panel6, u"Label5", tr("Kamera"), layout::kLabel5);
+    Label5 = Factory::Label(Panel6, u"Label5", QString(), layout::kLabel5);
 }
 
 void TForm1::CreateSettings() {
-    GroupBox1 = Factory::Group(workingArea_->widget(), u"GroupBox1", tr(" Bildauswahl "), layout::kGroupBox1);
-    RadioButton1 = Factory::RadioButton(GroupBox1, u"RadioButton1", tr("Velnors Bike"),
+    GroupBox1 = Factory::Group(workingArea_->widget(), u"GroupBox1", QString(), layout::kGroupBox1);
+    RadioButton1 = Factory::RadioButton(GroupBox1, u"RadioButton1", QString(),
                                         layout::kRadioButton1, style_);
     RadioButton1->setChecked(true);
-    RadioButton2 = Factory::RadioButton(GroupBox1, u"RadioButton2", tr("Auto"),
+    RadioButton2 = Factory::RadioButton(GroupBox1, u"RadioButton2", QString(),
                                         layout::kRadioButton2, style_);
-    RadioButton8 = Factory::RadioButton(GroupBox1, u"RadioButton8", tr("Stäbe (vert.)"),
+    RadioButton8 = Factory::RadioButton(GroupBox1, u"RadioButton8", QString(),
                                         layout::kRadioButton8, style_);
-    RadioButton9 = Factory::RadioButton(GroupBox1, u"RadioButton9", tr("Ufo"),
+    RadioButton9 = Factory::RadioButton(GroupBox1, u"RadioButton9", QString(),
                                         layout::kRadioButton9, style_);
-    RadioButton10 = Factory::RadioButton(GroupBox1, u"RadioButton10", tr("Stäbe (hori.)"),
+    RadioButton10 = Factory::RadioButton(GroupBox1, u"RadioButton10", QString(),
                                          layout::kRadioButton10, style_);
     // Takes the check from the five while an own picture is the object, so
     // that choosing any of them again reloads it.
@@ -164,13 +164,13 @@ void TForm1::CreateSettings() {
     OwnPictureChoice->setFocusPolicy(Qt::NoFocus);
     OwnPictureChoice->hide();
 
-    GroupBox2 = Factory::Group(workingArea_->widget(), u"GroupBox2", tr(" Geschwindigkeit  v/c  "), layout::kGroupBox2);
+    GroupBox2 = Factory::Group(workingArea_->widget(), u"GroupBox2", QString(), layout::kGroupBox2);
     ScrollBar1 = Factory::ScrollBar(
         GroupBox2, u"ScrollBar1", layout::kSettingScrollBar,
         {controls::kSpeedMinimum, controls::kSpeedMaximum, controls::kSpeedInitial}, style_);
-    Edit1 = Factory::ValueDisplay(GroupBox2, u"Edit1", kInitialSpeedText);
+    Edit1 = Factory::ValueDisplay(GroupBox2, u"Edit1", QString());
 
-    GroupBox3 = Factory::Group(workingArea_->widget(), u"GroupBox3", tr(" Abstand zur Kamera  (Pixel)  "),
+    GroupBox3 = Factory::Group(workingArea_->widget(), u"GroupBox3", QString(),
                                layout::kGroupBox3);
     ScrollBar2 = Factory::ScrollBar(
         GroupBox3, u"ScrollBar2", layout::kSettingScrollBar,
@@ -178,7 +178,7 @@ void TForm1::CreateSettings() {
     Edit2 = Factory::ValueDisplay(GroupBox3, u"Edit2",
                                   DisplayFormat::DistanceText(controls::kDistanceInitial));
 
-    GroupBox4 = Factory::Group(workingArea_->widget(), u"GroupBox4", tr(" Schrittweite  (Pixel)  "), layout::kGroupBox4);
+    GroupBox4 = Factory::Group(workingArea_->widget(), u"GroupBox4", QString(), layout::kGroupBox4);
     const auto place = [](QPoint position) { return QRect(position, layout::kStepButtonSize); };
     const QPoint positions[] = {layout::kRadioButton3, layout::kRadioButton4,
                                 layout::kRadioButton5, layout::kRadioButton6,
@@ -196,9 +196,9 @@ void TForm1::CreateSettings() {
 
 void TForm1::CreateManualShiftPanel() {
     Panel2 = Factory::Panel(workingArea_->widget(), u"Panel2", layout::kPanel2, layout::kPanelGrey);
-    Label2 = Factory::Label(Panel2, u"Label2", tr("Objekt manuell verschieben"), layout::kLabel2);
+    Label2 = Factory::Label(Panel2, u"Label2", QString(), layout::kLabel2);
     Factory::SetColour(*Label2, QPalette::WindowText, layout::kWhite);
-    Button8 = Factory::Button(Panel2, u"Button8", tr("Bild berechnen"), layout::kButton8,
+    Button8 = Factory::Button(Panel2, u"Button8", QString(), layout::kButton8,
                               layout::kLargeFontPixels);
     Factory::SetColour(*Button8, QPalette::ButtonText, layout::kBlack);
     ScrollBar3 = Factory::ScrollBar(
@@ -207,42 +207,31 @@ void TForm1::CreateManualShiftPanel() {
 }
 
 void TForm1::CreateInfoPanel() {
-    Label1 = Factory::Label(Panel1, u"Label1", tr("Orvandel, 2020"), layout::kLabel1);
+    Label1 = Factory::Label(Panel1, u"Label1", QString(), layout::kLabel1);
     Factory::SetColour(*Label1, QPalette::WindowText, layout::kWhite);
-    Button7 = Factory::Button(Panel1, u"Button7", tr("Simulation"), layout::kButton7,
+    Button7 = Factory::Button(Panel1, u"Button7", QString(), layout::kButton7,
                               layout::kLargeFontPixels);
 }
 
 void TForm1::CreateViewPanel() {
     QWidget* const area = workingArea_->widget();
-    GroupBox5 = Factory::Group(area, u"GroupBox5", tr(" Ansicht "), layout::kViewGroup);
-    const QString captions[] = {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),
-                                tr("Nur Lorentz-Kontraktion (gemessen)"),
-                                tr("Nur Lichtlaufzeit (ohne Kontraktion)")};
-    const QString toolTips[] = {
-        tr("Was die Kamera aufnimmt: Lorentz-Kontraktion und Lichtlaufzeit zusammen"),
-        tr("Was Messungen zu einer Laborzeit ergeben: nur die Lorentz-Kontraktion"),
-        tr("Nur die Lichtlaufzeit, als wäre das Objekt nicht verkürzt")};
+    GroupBox5 = Factory::Group(area, u"GroupBox5", QString(), layout::kViewGroup);
     const QStringView names[] = {u"ViewCamera", u"ViewContraction", u"ViewLightTravel"};
     QRadioButton** const buttons[] = {&ViewCamera, &ViewContraction, &ViewLightTravel};
     for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
         const QRect place = layout::kViewChoice1.translated(
             0, static_cast<int>(index) * layout::kViewChoiceSpacing);
-        *buttons[index] = Factory::RadioButton(GroupBox5, names[index], captions[index], place,
-                                               style_);
-        (*buttons[index])->setToolTip(toolTips[index]);
+        *buttons[index] = Factory::RadioButton(GroupBox5, names[index], QString(), place, style_);
     }
     ViewCamera->setChecked(true);
 
-    ComparisonCheck = Factory::Named(new QCheckBox(tr("Vergleichsbild darunter:"), GroupBox5),
+    ComparisonCheck = Factory::Named(new QCheckBox(QString(), GroupBox5),
                                      u"ComparisonCheck");
     ComparisonCheck->setGeometry(layout::kComparisonCheck);
-    ComparisonCheck->setToolTip(
-        tr("Zeigt unter dem Bild denselben Augenblick in einer zweiten Ansicht"));
     ComparisonChoice = Factory::Named(new QComboBox(GroupBox5), u"ComparisonChoice");
     ComparisonChoice->setGeometry(layout::kComparisonChoice);
     for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
-        ComparisonChoice->addItem(captions[index], static_cast<int>(index));
+        ComparisonChoice->addItem(QString(), static_cast<int>(index));
     }
     // Camera picture above, measured picture below: the pair a class
     // compares first.
@@ -250,52 +239,36 @@ void TForm1::CreateViewPanel() {
     Factory::SetColour(*ComparisonChoice, QPalette::Text, layout::kBlack);
     Factory::SetColour(*ComparisonChoice, QPalette::WindowText, layout::kBlack);
 
-    OwnPictureButton = Factory::Button(GroupBox5, u"OwnPictureButton", tr("Eigenes Bild …"),
+    OwnPictureButton = Factory::Button(GroupBox5, u"OwnPictureButton", QString(),
                                        layout::kOwnPictureButton, layout::kLargeFontPixels);
     Factory::SetColour(*OwnPictureButton, QPalette::ButtonText, layout::kBlack);
-    OwnPictureButton->setToolTip(
-        tr("Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; "
-           "es kann auch auf die Ruheansicht gezogen werden"));
 
-    const auto exportButton = [this](QStringView name, const QString& caption, const QRect& place,
-                                     const QString& toolTip) {
+    const auto exportButton = [this](QStringView name, const QRect& place) {
         QPushButton* button =
-            Factory::Button(GroupBox5, name, caption, place, layout::kLargeFontPixels);
+            Factory::Button(GroupBox5, name, QString(), place, layout::kLargeFontPixels);
         Factory::SetColour(*button, QPalette::ButtonText, layout::kBlack);
-        button->setToolTip(toolTip);
         return button;
     };
-    SaveButton = exportButton(u"SaveButton", tr("Bild speichern …"), layout::kSaveButton,
-                              tr("Speichert das Bild als PNG, mit dem Vergleichsbild darunter, "
-                                 "wenn es gezeigt wird (Strg+S)"));
-    RunExportButton = exportButton(
-        u"RunExportButton", tr("Lauf exportieren …"), layout::kRunExportButton,
-        tr("Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als "
-           "Ordner von PNG-Bildern"));
-    WorksheetButton = exportButton(
-        u"WorksheetButton", tr("Arbeitsblatt …"), layout::kWorksheetButton,
-        tr("Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, "
-           "Vorbeifahren und Entfernen"));
+    SaveButton = exportButton(u"SaveButton", layout::kSaveButton);
+    RunExportButton = exportButton(u"RunExportButton", layout::kRunExportButton);
+    WorksheetButton = exportButton(u"WorksheetButton", layout::kWorksheetButton);
 
     ZoomLabel = Factory::Label(GroupBox5, u"ZoomLabel", QString(), layout::kZoomLabel);
-    ZoomLabel->setToolTip(tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
-                             "Vollbild: F11"));
 }
 
 void TForm1::CreateReadouts() {
-    GroupBox6 = Factory::Group(workingArea_->widget(), u"GroupBox6", tr(" Momentaufnahme "),
+    GroupBox6 = Factory::Group(workingArea_->widget(), u"GroupBox6", QString(),
                                layout::kReadoutGroup);
-    const QString captions[] = {tr("Geschwindigkeit v/c"), tr("Lorentz-Faktor γ"),
-                                tr("Kamerazeit t"), tr("Verschiebung (Pixel)")};
     const QStringView names[] = {u"SpeedReadout", u"LorentzFactorReadout", u"CameraTimeReadout",
                                  u"ShiftReadout"};
-    QLabel** const values[] = {&SpeedReadout, &LorentzFactorReadout, &CameraTimeReadout,
-                               &ShiftReadout};
+    QLabel** const values[kReadoutRows] = {&SpeedReadout, &LorentzFactorReadout,
+                                           &CameraTimeReadout, &ShiftReadout};
     for (std::size_t row = 0; row < std::size(values); ++row) {
         const int top = layout::kReadoutTop + static_cast<int>(row) * layout::kReadoutSpacing;
-        Factory::Label(GroupBox6, QStringLiteral("ReadoutCaption%1").arg(row), captions[row],
-                       QRect(layout::kReadoutLabelLeft, top, layout::kReadoutLabelWidth,
-                             layout::kReadoutHeight));
+        readoutCaptions_[row] = Factory::Label(
+            GroupBox6, QStringLiteral("ReadoutCaption%1").arg(row), QString(),
+            QRect(layout::kReadoutLabelLeft, top, layout::kReadoutLabelWidth,
+                  layout::kReadoutHeight));
         *values[row] = Factory::Label(
             GroupBox6, names[row], QString(),
             QRect(layout::kReadoutValueLeft, top, layout::kReadoutValueWidth,
@@ -320,6 +293,20 @@ void TForm1::CreateComparisonView() {
     ScrollBox2->hide();
 }
 
+// The language switch: each language under its own name, so that it can be
+// found whatever language the window speaks.
+void TForm1::CreateLanguagePanel() {
+    GroupBox7 = Factory::Group(workingArea_->widget(), u"GroupBox7", QString(),
+                               layout::kLanguageGroup);
+    LanguageGerman = Factory::RadioButton(GroupBox7, u"LanguageGerman",
+                                          LanguageInfo::NativeName(Language::kGerman),
+                                          layout::kLanguageChoice1, style_);
+    LanguageEnglish = Factory::RadioButton(
+        GroupBox7, u"LanguageEnglish", LanguageInfo::NativeName(Language::kEnglish),
+        layout::kLanguageChoice1.translated(layout::kLanguageChoiceSpacing, 0), style_);
+    LanguageGerman->setChecked(true);
+}
+
 void TForm1::CreateShortcuts() {
     const auto shortcut = [this](const QKeySequence& keys, void (TForm1::*handler)()) {
         auto* action = new QShortcut(keys, this);
@@ -335,12 +322,6 @@ void TForm1::CreateShortcuts() {
     shortcut(QKeySequence::ZoomOut, &TForm1::ZoomOut);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TForm1::ZoomOut);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &TForm1::ZoomReset);
-    Button1->setToolTip(tr("Startet die Vorbeifahrt (Leertaste)"));
-    Button3->setToolTip(tr("Hält die Vorbeifahrt an (Leertaste)"));
-    Button4->setToolTip(tr("Setzt die Vorbeifahrt fort (Leertaste)"));
-    Button5->setToolTip(tr("Zurück zum Anfangsbild (R)"));
-    Button7->setToolTip(tr("Zur Simulation (Leertaste)"));
-    ScrollBox1->setToolTip(ZoomLabel->toolTip());
 }
 
 void TForm1::SetTabOrder() {
@@ -353,7 +334,8 @@ void TForm1::SetTabOrder() {
         ScrollBar1,   Edit1,        ScrollBar2,   Edit2,        RadioButton3, RadioButton4,
         RadioButton5, RadioButton6, RadioButton7, Button7,      Button8,      ScrollBar3,
         ViewCamera,   ViewContraction, ViewLightTravel, ComparisonCheck, ComparisonChoice,
-        OwnPictureButton, SaveButton, RunExportButton, WorksheetButton};
+        OwnPictureButton, SaveButton, RunExportButton, WorksheetButton, LanguageGerman,
+        LanguageEnglish};
     for (std::size_t index = 1; index < std::size(chain); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
     }

@@ -58,6 +58,8 @@ QImage Grab(QWidget* widget) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(relcam::Language)
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -68,10 +70,11 @@ class FormTest : public QObject {
     void cleanup();
 
     void startsOnInfoPageWithStartFrame();
-    void speedDisplayStartsWithTheStoredText();
+    void speedDisplayFollowsTheLanguage();
     void showingAgainRunsNoSecondStart();
     void controlsFollowTheLayout_data();
     void controlsFollowTheLayout();
+    void captionsFitTheirControls_data();
     void captionsFitTheirControls();
     void windowChildrenStackInCreationOrder();
     void tabOrderFollowsContainers();
@@ -150,13 +153,19 @@ void FormTest::startsOnInfoPageWithStartFrame() {
     QCOMPARE(shown.pixel(1094, 150), white);
 }
 
-void FormTest::speedDisplayStartsWithTheStoredText() {
+// The display's numbers follow the window's language, not the system's
+// locale.
+void FormTest::speedDisplayFollowsTheLanguage() {
     const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     std::unique_ptr<TForm1> form = OpenForm();
     QVERIFY(form);
     QCOMPARE(form->Edit1->text(), QStringLiteral("0,8"));
     form->ScrollBar1->triggerAction(QScrollBar::SliderSingleStepAdd);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("0,81"));
+    form->SetLanguage(relcam::Language::kEnglish);
     QCOMPARE(form->Edit1->text(), QStringLiteral("0.81"));
+    form->ScrollBar1->triggerAction(QScrollBar::SliderSingleStepAdd);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("0.82"));
 }
 
 void FormTest::showingAgainRunsNoSecondStart() {
@@ -249,8 +258,16 @@ void FormTest::controlsFollowTheLayout() {
     QCOMPARE(Caption(control), caption);
 }
 
+void FormTest::captionsFitTheirControls_data() {
+    QTest::addColumn<relcam::Language>("language");
+    QTest::newRow("German") << relcam::Language::kGerman;
+    QTest::newRow("English") << relcam::Language::kEnglish;
+}
+
 void FormTest::captionsFitTheirControls() {
+    QFETCH(relcam::Language, language);
     TForm1& form = *form_;
+    form.SetLanguage(language);
     for (QWidget* control : form.findChildren<QWidget*>()) {
         const QString caption = Caption(control);
         if (caption.isEmpty()) continue;
@@ -273,7 +290,7 @@ void FormTest::windowChildrenStackInCreationOrder() {
     const QStringList expected = {"Image3",    "Image4",     "Image5", "Image6",    "Image7",
                                   "Panel5",    "ScrollBox1", "Panel6", "GroupBox1", "GroupBox2",
                                   "GroupBox3", "GroupBox4",  "Panel2", "Panel1",
-                                  "GroupBox5", "GroupBox6",  "ScrollBox2"};
+                                  "GroupBox5", "GroupBox6",  "ScrollBox2", "GroupBox7"};
     QCOMPARE(children, expected);
 }
 
@@ -294,7 +311,8 @@ void FormTest::tabOrderFollowsContainers() {
                                   "RadioButton7", "Button7",      "Button8",      "ScrollBar3",
                                   "ViewCamera",   "ViewContraction", "ViewLightTravel",
                                   "ComparisonCheck", "ComparisonChoice", "OwnPictureButton",
-                                  "SaveButton",   "RunExportButton", "WorksheetButton"};
+                                  "SaveButton",   "RunExportButton", "WorksheetButton",
+                                  "LanguageGerman", "LanguageEnglish"};
     QCOMPARE(chain, expected);
 }
 

@@ -23,18 +23,19 @@ constexpr std::string_view kHelp = "--help";
 
 // Every option before kFirstOptional is required, but --shift only when
 // neither --run nor --sheet is given.
-enum Option { kObject, kSpeed, kDistance, kShift, kOut, kView, kRun, kSheet, kOptionCount };
+enum Option { kObject, kSpeed, kDistance, kShift, kOut, kView, kRun, kSheet, kLang, kOptionCount };
 constexpr int kFirstOptional = kView;
 // The one option without a value.
 constexpr Option kFlag = kSheet;
 
 constexpr std::array<std::string_view, kOptionCount> kOptionNames = {
     "--object", "--speed", "--distance", "--shift", "--out", "--view", "--run", "--sheet",
+    "--lang",
 };
 
 constexpr std::string_view kOptionList =
-    "options are --object, --speed, --distance, --shift, --run, --sheet, --out, --view and "
-    "--help";
+    "options are --object, --speed, --distance, --shift, --run, --sheet, --out, --view, --lang "
+    "and --help";
 
 constexpr std::string_view kGifExtension = ".gif";
 constexpr std::string_view kPdfExtension = ".pdf";
@@ -58,6 +59,17 @@ bool EndsWithoutCase(std::string_view text, std::string_view ending) {
                           return std::tolower(static_cast<unsigned char>(a)) ==
                                  std::tolower(static_cast<unsigned char>(b));
                       });
+}
+
+std::string LanguageList() {
+    std::string list;
+    for (std::size_t index = 0; index < kLanguages.size(); ++index) {
+        if (index > 0) {
+            list += index + 1 == kLanguages.size() ? " or " : ", ";
+        }
+        list += LanguageInfo::Code(kLanguages[index]).toStdString();
+    }
+    return list;
 }
 
 std::string ViewList() {
@@ -125,6 +137,8 @@ std::string Accepted(Option option) {
             return ViewList();
         case kRun:
             return "a step width of " + StepWidthList();
+        case kLang:
+            return LanguageList();
         case kSheet:
         case kOut:
         case kOptionCount:
@@ -307,6 +321,20 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
         request.format = *format;
     }
 
+    if (values[kLang]) {
+        if (!sheet) {
+            return UsageError{"--lang is only allowed with --sheet: frames carry no text"};
+        }
+        const auto language =
+            std::find_if(kLanguages.begin(), kLanguages.end(), [&values](Language candidate) {
+                return LanguageInfo::Code(candidate).toStdString() == *values[kLang];
+            });
+        if (language == kLanguages.end()) {
+            return invalid(kLang);
+        }
+        request.language = *language;
+    }
+
     if (values[kView]) {
         const std::optional<ViewKind> view = ViewKindFromName(*values[kView]);
         if (!view) {
@@ -324,7 +352,7 @@ std::string RenderArguments::Usage() {
            "       relcam-render --object OBJECT --speed S --distance D --run STEP\n"
            "                     --out NAME" + std::string(kGifExtension) + "|FOLDER" + kFolderSeparator + " [--view VIEW]\n"
            "       relcam-render --object OBJECT --speed S --distance D --sheet\n"
-           "                     --out NAME" + std::string(kPdfExtension) + " [--view VIEW]\n"
+           "                     --out NAME" + std::string(kPdfExtension) + " [--view VIEW] [--lang LANG]\n"
            "       relcam-render --help\n"
            "\n"
            "Writes the " +
@@ -378,11 +406,13 @@ std::string RenderArguments::Usage() {
            "                   --out FOLDER" + kFolderSeparator + " writes " + RunExport::FrameFileName(1) + ", " + RunExport::FrameFileName(2) + ", ...\n"
            "                   into FOLDER, which is created (an existing folder must\n"
            "                   be empty).\n"
-           "  --sheet          a worksheet (A4 landscape, German) with the settings, the\n"
+           "  --sheet          a worksheet (A4 landscape) with the settings, the\n"
            "                   rest picture, and the pictures while the object\n"
            "                   approaches, is abreast of the camera and recedes, each\n"
            "                   above its Lorentz-contraction-only picture. --out must end\n"
            "                   in " + std::string(kPdfExtension) + ".\n"
+           "  --lang LANG      the worksheet's language, " + LanguageList() + " (German, the\n"
+           "                   default, or English); numbers follow it (0,8 or 0.8).\n"
            "  --view VIEW      which effects the frame shows: camera (both, what the\n"
            "                   camera records; the default), contraction (Lorentz\n"
            "                   contraction only, as measured at one lab time) or\n"

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "export/RunExport.h"
+#include "i18n/Language.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Controls.h"
 #include "tools/render/FrameFile.h"
@@ -34,6 +35,7 @@ struct RenderRequest {
     Output output = Output::kFrame;
     int stepWidth = 0;                                      // kRun only
     RunExport::Format runFormat = RunExport::Format::kGif;  // kRun only
+    Language language = Language::kGerman;                  // kSheet only
 
     double SpeedRatio() const { return controls::SpeedRatioForPosition(speedPosition); }
 };
@@ -51,7 +53,7 @@ using ParsedArguments = std::variant<RenderRequest, HelpRequest, UsageError>;
 // The command line of relcam-render, checked completely before anything is
 // read or written:
 //   --object NAME|FILE --speed S --distance D --out OUT [--view V]
-//   and exactly one of --shift N, --run STEP or --sheet.
+//   and exactly one of --shift N, --run STEP or --sheet [--lang de|en].
 // --object, --speed, --distance and --out are required; --view is camera
 // by default. An option with a value may be written "--name value" or
 // "--name=value". The ranges are those of the window's controls

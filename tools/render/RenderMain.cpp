@@ -21,6 +21,7 @@
 #include "export/ExportTarget.h"
 #include "export/RunExport.h"
 #include "export/Worksheet.h"
+#include "i18n/Translations.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
@@ -153,6 +154,8 @@ int main(int argc, char* argv[]) {
     if (request.output != Output::kFrame) {
         ExportOutcome outcome;
         if (request.output == Output::kSheet) {
+            Translations translations;
+            translations.Apply(request.language);
             const WorksheetSettings settings{object, Worksheet::ObjectTitle(request.object),
                                              request.speedPosition, request.cameraDistance,
                                              request.view};

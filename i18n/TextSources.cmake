@@ -1,0 +1,10 @@
+# The files whose texts are shown to a user and translated: the window and
+# the worksheet. Sets RELCAM_TEXT_SOURCES from RELCAM_SOURCE_ROOT, the
+# repository's root. Included by this folder's CMakeLists.txt and by the
+# test that checks the catalogues against the sources.
+file(GLOB RELCAM_TEXT_SOURCES
+  ${RELCAM_SOURCE_ROOT}/ui/*.cpp
+  ${RELCAM_SOURCE_ROOT}/ui/*.h
+  ${RELCAM_SOURCE_ROOT}/export/Worksheet.cpp
+  ${RELCAM_SOURCE_ROOT}/export/Worksheet.h
+)

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>relcam::ExportJob</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::TForm1</name>
+    <message>
+        <source>Eigenes Bild laden</source>
+        <translation>Load your own picture</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ lässt sich nicht verwenden: %2.</source>
+        <translation>The picture “%1” cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save frame</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>GIF-Animation (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Ordner mit PNG-Bildern (*)</source>
+        <translation>Folder of PNG pictures (*)</translation>
+    </message>
+    <message>
+        <source>Lauf exportieren</source>
+        <translation>Export run</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern</source>
+        <translation>Save worksheet</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht geschrieben werden: %2.</source>
+        <translation>“%1” could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>Der Lauf wird geschrieben …</source>
+        <translation>Writing the run …</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wird geschrieben …</source>
+        <translation>Writing the worksheet …</translation>
+    </message>
+    <message>
+        <source>eigenes Bild</source>
+        <translation>own picture</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>die Datei darf nicht gelesen werden</source>
+        <translation>the file may not be read</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>die Datei lässt sich nicht lesen (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>die Datei ist zu groß (%1)</source>
+        <translation>the file is too large (%1)</translation>
+    </message>
+    <message>
+        <source>das ist kein Bild im Format PNG, JPEG, BMP, GIF oder SVG</source>
+        <translation>it is not a PNG, JPEG, BMP, GIF or SVG picture</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß (%1, höchstens %2 Megapixel)</source>
+        <translation>the picture is too large (%1, at most %2 megapixels)</translation>
+    </message>
+    <message>
+        <source>die Zeichnung ist zu umfangreich (%1)</source>
+        <translation>the drawing is too complex (%1)</translation>
+    </message>
+    <message>
+        <source>das Bild ist beschädigt oder unvollständig</source>
+        <translation>the picture is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Vergrößerung: %1×</source>
+        <translation>Magnification: %1×</translation>
+    </message>
+    <message>
+        <source>Wie sehen relativistische Bewegungen aus?</source>
+        <translation>What does relativistic motion look like?</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Startet die Vorbeifahrt (Leertaste)</source>
+        <translation>Starts the pass (Space)</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Setzt die Vorbeifahrt fort (Leertaste)</source>
+        <translation>Continues the pass (Space)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hält die Vorbeifahrt an (Leertaste)</source>
+        <translation>Pauses the pass (Space)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Zurück zum Anfangsbild (R)</source>
+        <translation>Back to the start frame (R)</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source> Bildauswahl </source>
+        <translation> Object </translation>
+    </message>
+    <message>
+        <source>Velnors Bike</source>
+        <translation>Velnor&apos;s bike</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Stäbe (vert.)</source>
+        <translation>Rods (vert.)</translation>
+    </message>
+    <message>
+        <source>Ufo</source>
+        <translation>UFO</translation>
+    </message>
+    <message>
+        <source>Stäbe (hori.)</source>
+        <translation>Rods (horiz.)</translation>
+    </message>
+    <message>
+        <source> Geschwindigkeit  v/c  </source>
+        <translation> Speed  v/c  </translation>
+    </message>
+    <message>
+        <source> Abstand zur Kamera  (Pixel)  </source>
+        <translation> Camera distance  (pixels)  </translation>
+    </message>
+    <message>
+        <source> Schrittweite  (Pixel)  </source>
+        <translation> Step width  (pixels)  </translation>
+    </message>
+    <message>
+        <source>Objekt manuell verschieben</source>
+        <translation>Move the object by hand</translation>
+    </message>
+    <message>
+        <source>Bild berechnen</source>
+        <translation>Compute frame</translation>
+    </message>
+    <message>
+        <source>Orvandel, 2020</source>
+        <translation>Orvandel, 2020</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Zur Simulation (Leertaste)</source>
+        <translation>To the simulation (Space)</translation>
+    </message>
+    <message>
+        <source> Ansicht </source>
+        <translation> View </translation>
+    </message>
+    <message>
+        <source>Kamerabild (Lichtlaufzeit und Kontraktion)</source>
+        <translation>Camera picture (light travel and contraction)</translation>
+    </message>
+    <message>
+        <source>Nur Lorentz-Kontraktion (gemessen)</source>
+        <translation>Lorentz contraction only (measured)</translation>
+    </message>
+    <message>
+        <source>Nur Lichtlaufzeit (ohne Kontraktion)</source>
+        <translation>Light travel time only (no contraction)</translation>
+    </message>
+    <message>
+        <source>Was die Kamera aufnimmt: Lorentz-Kontraktion und Lichtlaufzeit zusammen</source>
+        <translation>What the camera records: Lorentz contraction and light travel time together</translation>
+    </message>
+    <message>
+        <source>Was Messungen zu einer Laborzeit ergeben: nur die Lorentz-Kontraktion</source>
+        <translation>What measurements at one lab time give: the Lorentz contraction alone</translation>
+    </message>
+    <message>
+        <source>Nur die Lichtlaufzeit, als wäre das Objekt nicht verkürzt</source>
+        <translation>Light travel time alone, as if the object were not contracted</translation>
+    </message>
+    <message>
+        <source>Vergleichsbild darunter:</source>
+        <translation>Comparison picture below:</translation>
+    </message>
+    <message>
+        <source>Zeigt unter dem Bild denselben Augenblick in einer zweiten Ansicht</source>
+        <translation>Shows the same instant in a second view below the picture</translation>
+    </message>
+    <message>
+        <source>Eigenes Bild …</source>
+        <translation>Own picture …</translation>
+    </message>
+    <message>
+        <source>Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; es kann auch auf die Ruheansicht gezogen werden</source>
+        <translation>Loads your own picture (PNG, JPEG, BMP, GIF or SVG) as the object; you can also drag it onto the rest view</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save frame …</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild als PNG, mit dem Vergleichsbild darunter, wenn es gezeigt wird (Strg+S)</source>
+        <translation>Saves the frame as a PNG, with the comparison picture below it when shown (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Lauf exportieren …</source>
+        <translation>Export run …</translation>
+    </message>
+    <message>
+        <source>Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als Ordner von PNG-Bildern</source>
+        <translation>Writes the pass with the current settings as a GIF animation or a folder of PNG pictures</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt …</source>
+        <translation>Worksheet …</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen</source>
+        <translation>A worksheet (PDF, A4 landscape) with the object at rest and the pictures while it approaches, passes and recedes</translation>
+    </message>
+    <message>
+        <source>Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; Vollbild: F11</source>
+        <translation>Zoom in: Ctrl++, zoom out: Ctrl+−, back: Ctrl+0; full screen: F11</translation>
+    </message>
+    <message>
+        <source> Momentaufnahme </source>
+        <translation> Snapshot </translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v/c</source>
+        <translation>Speed v/c</translation>
+    </message>
+    <message>
+        <source>Lorentz-Faktor γ</source>
+        <translation>Lorentz factor γ</translation>
+    </message>
+    <message>
+        <source>Kamerazeit t</source>
+        <translation>Camera time t</translation>
+    </message>
+    <message>
+        <source>Verschiebung (Pixel)</source>
+        <translation>Shift (pixels)</translation>
+    </message>
+    <message>
+        <source> Sprache </source>
+        <translation> Language </translation>
+    </message>
+    <message>
+        <source>Sprache der Texte und Zahlen; der Zustand bleibt erhalten</source>
+        <translation>Language of texts and numbers; the current state is kept</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::Worksheet</name>
+    <message>
+        <source>Fahrrad</source>
+        <translation>Bicycle</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Stäbe (senkrecht)</source>
+        <translation>Rods (vertical)</translation>
+    </message>
+    <message>
+        <source>Ufo</source>
+        <translation>UFO</translation>
+    </message>
+    <message>
+        <source>Stäbe (waagerecht)</source>
+        <translation>Rods (horizontal)</translation>
+    </message>
+    <message>
+        <source>nur Lorentz-Kontraktion</source>
+        <translation>Lorentz contraction only</translation>
+    </message>
+    <message>
+        <source>nur Lichtlaufzeit</source>
+        <translation>light travel time only</translation>
+    </message>
+    <message>
+        <source>Kamerabild (Lichtlaufzeit und Kontraktion)</source>
+        <translation>Camera picture (light travel and contraction)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Objekt: %1</source>
+        <translation>Object: %1</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit: v/c = %1</source>
+        <translation>Speed: v/c = %1</translation>
+    </message>
+    <message>
+        <source>Lorentz-Faktor: γ = %1</source>
+        <translation>Lorentz factor: γ = %1</translation>
+    </message>
+    <message>
+        <source>Abstand der Kamera: %1 Pixel</source>
+        <translation>Camera distance: %1 pixels</translation>
+    </message>
+    <message>
+        <source>Länge im Bild</source>
+        <translation>Length in the picture</translation>
+    </message>
+    <message>
+        <source>Länge in Ruhe</source>
+        <translation>Length at rest</translation>
+    </message>
+    <message>
+        <source>Verhältnis</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>nähert sich</source>
+        <translation>approaching</translation>
+    </message>
+    <message>
+        <source>auf Höhe</source>
+        <translation>abreast</translation>
+    </message>
+    <message>
+        <source>entfernt sich</source>
+        <translation>receding</translation>
+    </message>
+    <message>
+        <source>relcam – Arbeitsblatt</source>
+        <translation>relcam – worksheet</translation>
+    </message>
+    <message>
+        <source>Was eine Kamera von einem schnellen Objekt aufnimmt</source>
+        <translation>What a camera records of a fast object</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Datum: __________</source>
+        <translation>Name: ____________________   Date: __________</translation>
+    </message>
+    <message>
+        <source>Das Objekt in Ruhe</source>
+        <translation>The object at rest</translation>
+    </message>
+    <message>
+        <source>Miss die Länge des Objekts in den Bildern:</source>
+        <translation>Measure the object&apos;s length in the pictures:</translation>
+    </message>
+    <message>
+        <source>Das Objekt nähert sich (Verschiebung %1 Pixel)</source>
+        <translation>The object approaches (shift %1 pixels)</translation>
+    </message>
+    <message>
+        <source>Die Mitte ist auf Höhe der Kamera (Verschiebung %1 Pixel)</source>
+        <translation>Its middle is abreast of the camera (shift %1 pixels)</translation>
+    </message>
+    <message>
+        <source>Das Objekt entfernt sich (Verschiebung %1 Pixel)</source>
+        <translation>The object recedes (shift %1 pixels)</translation>
+    </message>
+    <message>
+        <source>relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit aufnimmt</source>
+        <translation>relcam – what a camera records of objects near the speed of light</translation>
+    </message>
+</context>
+</TS>

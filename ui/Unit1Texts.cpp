@@ -1,0 +1,134 @@
+// Every text the window shows, in the current language: set once the
+// controls exist and again at every change of language. The texts are
+// written in German and translated through Qt's catalogues (i18n/).
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <iterator>
+
+#include "simulation/Controls.h"
+#include "ui/DisplayFormat.h"
+#include "ui/GroupBox.h"
+#include "ui/PictureBox.h"
+#include "ui/Unit1.h"
+
+namespace relcam {
+
+void TForm1::SetLanguage(Language language) {
+    translations_.Apply(language);
+    {
+        // Shows the language without running the switch's handler again.
+        const QSignalBlocker german(LanguageGerman);
+        const QSignalBlocker english(LanguageEnglish);
+        (language == Language::kEnglish ? LanguageEnglish : LanguageGerman)->setChecked(true);
+    }
+    RetranslateUi();
+}
+
+Language TForm1::CurrentLanguage() const {
+    return translations_.Current();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::RetranslateUi() {
+    setWindowTitle(tr("Wie sehen relativistische Bewegungen aus?"));
+
+    Button1->setText(tr("Start"));
+    Button1->setToolTip(tr("Startet die Vorbeifahrt (Leertaste)"));
+    Button4->setText(tr("Weiter"));
+    Button4->setToolTip(tr("Setzt die Vorbeifahrt fort (Leertaste)"));
+    Button3->setText(tr("Pause"));
+    Button3->setToolTip(tr("Hält die Vorbeifahrt an (Leertaste)"));
+    Button5->setText(tr("Reset"));
+    Button5->setToolTip(tr("Zurück zum Anfangsbild (R)"));
+    Button2->setText(tr("Ende"));
+    Button6->setText(tr("Info"));
+
+    Label5->setText(tr("Kamera"));
+
+    GroupBox1->setTitle(tr(" Bildauswahl "));
+    RadioButton1->setText(tr("Velnors Bike"));
+    RadioButton2->setText(tr("Auto"));
+    RadioButton8->setText(tr("Stäbe (vert.)"));
+    RadioButton9->setText(tr("Ufo"));
+    RadioButton10->setText(tr("Stäbe (hori.)"));
+    GroupBox2->setTitle(tr(" Geschwindigkeit  v/c  "));
+    // The speed bar's value in the language's number format: "0,8", "0.8".
+    Edit1->setText(DisplayFormat::SpeedText(controls::SpeedRatioForPosition(ScrollBar1->value())));
+    GroupBox3->setTitle(tr(" Abstand zur Kamera  (Pixel)  "));
+    GroupBox4->setTitle(tr(" Schrittweite  (Pixel)  "));
+
+    Label2->setText(tr("Objekt manuell verschieben"));
+    Button8->setText(tr("Bild berechnen"));
+
+    Image8->SetPicture(infoPages_[static_cast<std::size_t>(CurrentLanguage())]);
+    Label1->setText(tr("Orvandel, 2020"));
+    Button7->setText(tr("Simulation"));
+    Button7->setToolTip(tr("Zur Simulation (Leertaste)"));
+
+    GroupBox5->setTitle(tr(" Ansicht "));
+    const QString views[] = {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),
+                             tr("Nur Lorentz-Kontraktion (gemessen)"),
+                             tr("Nur Lichtlaufzeit (ohne Kontraktion)")};
+    const QString viewTips[] = {
+        tr("Was die Kamera aufnimmt: Lorentz-Kontraktion und Lichtlaufzeit zusammen"),
+        tr("Was Messungen zu einer Laborzeit ergeben: nur die Lorentz-Kontraktion"),
+        tr("Nur die Lichtlaufzeit, als wäre das Objekt nicht verkürzt")};
+    QRadioButton* const viewButtons[] = {ViewCamera, ViewContraction, ViewLightTravel};
+    for (std::size_t index = 0; index < std::size(viewButtons); ++index) {
+        viewButtons[index]->setText(views[index]);
+        viewButtons[index]->setToolTip(viewTips[index]);
+        ComparisonChoice->setItemText(static_cast<int>(index), views[index]);
+    }
+    ComparisonCheck->setText(tr("Vergleichsbild darunter:"));
+    ComparisonCheck->setToolTip(
+        tr("Zeigt unter dem Bild denselben Augenblick in einer zweiten Ansicht"));
+    OwnPictureButton->setText(tr("Eigenes Bild …"));
+    OwnPictureButton->setToolTip(
+        tr("Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; "
+           "es kann auch auf die Ruheansicht gezogen werden"));
+    SaveButton->setText(tr("Bild speichern …"));
+    SaveButton->setToolTip(tr("Speichert das Bild als PNG, mit dem Vergleichsbild darunter, "
+                              "wenn es gezeigt wird (Strg+S)"));
+    RunExportButton->setText(tr("Lauf exportieren …"));
+    RunExportButton->setToolTip(
+        tr("Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als "
+           "Ordner von PNG-Bildern"));
+    WorksheetButton->setText(tr("Arbeitsblatt …"));
+    WorksheetButton->setToolTip(
+        tr("Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, "
+           "Vorbeifahren und Entfernen"));
+    ZoomLabel->setToolTip(tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
+                             "Vollbild: F11"));
+    ScrollBox1->setToolTip(ZoomLabel->toolTip());
+    UpdateZoomLabel();
+
+    GroupBox6->setTitle(tr(" Momentaufnahme "));
+    const QString readouts[] = {tr("Geschwindigkeit v/c"), tr("Lorentz-Faktor γ"),
+                                tr("Kamerazeit t"), tr("Verschiebung (Pixel)")};
+    for (std::size_t row = 0; row < std::size(readouts); ++row) {
+        readoutCaptions_[row]->setText(readouts[row]);
+    }
+    UpdateReadouts();
+
+    GroupBox7->setTitle(tr(" Sprache "));
+    for (QRadioButton* choice : {LanguageGerman, LanguageEnglish}) {
+        choice->setToolTip(tr("Sprache der Texte und Zahlen; der Zustand bleibt erhalten"));
+    }
+}
+
+}  // namespace relcam
