@@ -10,8 +10,9 @@ RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # substitute, the validators for the desktop files, and a virtual X server
 # with a driver for the test of a window destroyed from outside, and
 # poppler's PDF tools that read the worksheet back, dpkg-dev, whose
-# dpkg-shlibdeps computes the Debian package's dependencies, and Qt's own
-# translations for the German file dialogs and message boxes.
+# dpkg-shlibdeps computes the Debian package's dependencies, Qt's own
+# translations for the German file dialogs and message boxes, and Qt's
+# Linguist tools that compile the program's English catalogue.
 RELCAM_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
@@ -19,7 +20,7 @@ RELCAM_PACKAGES=(
   fonts-liberation
   desktop-file-utils appstream
   xvfb xauth xdotool libxcb1-dev
-  dpkg-dev qt6-translations-l10n
+  dpkg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   poppler-utils
 )
 

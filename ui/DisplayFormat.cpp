@@ -39,7 +39,7 @@ QString DisplayFormat::DistanceText(int cameraDistance) {
 }
 
 QLocale DisplayFormat::TextLocale() {
-    QLocale locale(QLocale::German, QLocale::Germany);
+    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }

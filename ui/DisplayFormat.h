@@ -24,7 +24,8 @@ class DisplayFormat {
     // Decimals of the Lorentz factor in the readouts: 1.667 at v/c = 0.8.
     static constexpr int kLorentzFactorDecimals = 3;
 
-    // The locale of the readouts: the language of the window's texts.
+    // The locale of the readouts: the default locale, which the window's
+    // language sets (i18n/Translations), without group separators.
     static QLocale TextLocale();
     // Readout numbers in the text locale, without group separators:
     // the shortest text that reads back as the value ("0,8", "1,5", "757").

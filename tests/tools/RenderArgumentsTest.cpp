@@ -73,6 +73,10 @@ TEST(RenderArgumentsTest, ReadsRunsAndTheSheet) {
     const RenderRequest sheet = Request(Parse(Export({"--sheet", "--out", "sheet.Pdf"})));
     EXPECT_EQ(sheet.output, Output::kSheet);
     EXPECT_EQ(sheet.out, "sheet.Pdf");
+    EXPECT_EQ(sheet.language, relcam::Language::kGerman);
+    const RenderRequest english =
+        Request(Parse(Export({"--sheet", "--lang", "en", "--out", "sheet.pdf"})));
+    EXPECT_EQ(english.language, relcam::Language::kEnglish);
 }
 
 TEST(RenderArgumentsTest, ReadsEveryViewByName) {
@@ -228,6 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "--out must be a file name ending in .pdf, not \"a.gif\""},
         BadLine{"SheetWithValue", Export({"--sheet=yes", "--out", "a.pdf"}),
                 "--sheet takes no value"},
+        BadLine{"LanguageUnknown", Export({"--sheet", "--lang", "fr", "--out", "a.pdf"}),
+                "--lang must be de or en, not \"fr\""},
+        BadLine{"LanguageAsLocale", Export({"--sheet", "--lang=en_US", "--out", "a.pdf"}),
+                "--lang must be de or en, not \"en_US\""},
+        BadLine{"LanguageForAFrame", Plus({"--lang", "en"}),
+                "--lang is only allowed with --sheet"},
         BadLine{"NewlineInValueIsEscaped", With("--speed", "0.8\nfast"), "not \"0.8\\nfast\""}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 

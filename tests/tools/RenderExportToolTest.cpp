@@ -95,6 +95,7 @@ class RenderExportToolTest : public QObject {
     void writesTheFramesThatShiftWrites_data();
     void writesTheFramesThatShiftWrites();
     void writesAGif();
+    void writesAOnePageWorksheet_data();
     void writesAOnePageWorksheet();
     void refusesBadInputAndTouchesNothing_data();
     void refusesBadInputAndTouchesNothing();
@@ -174,9 +175,37 @@ void RenderExportToolTest::writesAGif() {
     QVERIFY(bytes.endsWith(";"));
 }
 
+void RenderExportToolTest::writesAOnePageWorksheet_data() {
+    QTest::addColumn<QStringList>("language");
+    QTest::addColumn<QByteArray>("systemLanguage");
+    QTest::addColumn<QStringList>("expectedTexts");
+    const QStringList german = {"Objekt: Fahrrad", "v/c = 0,80", "γ = 1,667",
+                                "Abstand der Kamera: 40 Pixel", "Länge im Bild",
+                                "Länge in Ruhe", "Verhältnis", "Das Objekt nähert sich",
+                                "Das Objekt entfernt sich", "relcam"};
+    const QStringList english = {"Object: Bicycle", "v/c = 0.80", "γ = 1.667",
+                                 "Camera distance: 40 pixels", "Length in the picture",
+                                 "Length at rest", "Ratio", "The object approaches",
+                                 "The object recedes", "relcam"};
+    QTest::newRow("German by default") << QStringList() << QByteArray("de_DE.UTF-8") << german;
+    // A tool for scripts: the system's language does not change the page.
+    QTest::newRow("German on an English system")
+        << QStringList() << QByteArray("en_US.UTF-8") << german;
+    QTest::newRow("--lang de") << QStringList{"--lang", "de"} << QByteArray("en_US.UTF-8")
+                               << german;
+    QTest::newRow("--lang en") << QStringList{"--lang=en"} << QByteArray("de_DE.UTF-8")
+                               << english;
+}
+
 void RenderExportToolTest::writesAOnePageWorksheet() {
+    QFETCH(QStringList, language);
+    QFETCH(QByteArray, systemLanguage);
+    QFETCH(QStringList, expectedTexts);
+    const QByteArray previous = qgetenv("LANG");
+    qputenv("LANG", systemLanguage);
     const Run run = RunRenderer(Settings("bike", "0.8", 40) +
-                                QStringList{"--sheet", "--out", Path("sheet.pdf")});
+                                QStringList{"--sheet", "--out", Path("sheet.pdf")} + language);
+    qputenv("LANG", previous);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(Entries(), QStringList{"sheet.pdf"});
@@ -188,11 +217,8 @@ void RenderExportToolTest::writesAOnePageWorksheet() {
 
     const Run text = RunProgram("pdftotext", {Path("sheet.pdf"), "-"});
     QCOMPARE(text.exitCode, 0);
-    for (const char* expected : {"Objekt: Fahrrad", "v/c = 0,80", "γ = 1,667",
-                                 "Abstand der Kamera: 40 Pixel", "Länge im Bild",
-                                 "Länge in Ruhe", "Verhältnis", "Das Objekt nähert sich",
-                                 "Das Objekt entfernt sich", "relcam"}) {
-        QVERIFY2(text.out.contains(QString::fromUtf8(expected)), expected);
+    for (const QString& expected : expectedTexts) {
+        QVERIFY2(text.out.contains(expected), qPrintable(expected));
     }
 
     // The pictures' places on the page (millimetres, inside their

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "FormDriver.h"
+#include "ui/GroupBox.h"
 #include "assets/RasterImage.h"
 
 using relcam::TForm1;
@@ -119,7 +120,10 @@ void ExportWindowTest::aCancelledExportLeavesNothing() {
 void ExportWindowTest::writesTheWorksheet() {
     const QString path = folder_->filePath(QStringLiteral("sheet.pdf"));
     form_->WriteWorksheet(path);
+    // One language for the whole page: the switch waits for the export.
+    QVERIFY(!form_->GroupBox7->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(Finished(*form_), kExportMilliseconds);
+    QVERIFY(form_->GroupBox7->isEnabled());
     QCOMPARE(Head(path, 4), QByteArray("%PDF"));
 }
 
