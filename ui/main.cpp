@@ -19,13 +19,14 @@ constexpr int kExitUsage = 2;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("relcam"));
-    QApplication::setApplicationVersion(QStringLiteral(RELCAM_VERSION));
-    // Lets the desktop match the running window with the installed entry.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-
     // Options and their help stay English, as for any command-line use.
+    // They are read before the window system is opened, so that --help,
+    // --version and a wrong --lang answer without a display; options of
+    // Qt's own (-platform, -style, ...) are left to QApplication.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments << QString::fromLocal8Bit(argv[index]);
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("What a camera records of an object passing it near the speed of light."));
@@ -36,21 +37,25 @@ int main(int argc, char* argv[]) {
                        "German otherwise."),
         QStringLiteral("de|en"));
     parser.addOption(language);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        const QString problem = parser.errorText().isEmpty()
-                                    ? QStringLiteral("unexpected argument '%1'")
-                                          .arg(parser.positionalArguments().constFirst())
-                                    : parser.errorText();
-        std::fprintf(stderr, "relcam: %s\n", qPrintable(problem));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty()) {
+        std::fprintf(stderr, "relcam: %s\n", qPrintable(parser.errorText()));
         return kExitUsage;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        parser.showHelp();
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                        QStringLiteral("relcam"))),
+                   stdout);
+        return 0;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        parser.showVersion();
+    if (parser.isSet(version)) {
+        std::printf("relcam %s\n", RELCAM_VERSION);
+        return 0;
     }
     relcam::Language chosen =
         relcam::LanguageInfo::FromEnvironment(QProcessEnvironment::systemEnvironment());
@@ -64,6 +69,12 @@ int main(int argc, char* argv[]) {
         }
         chosen = *asked;
     }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("relcam"));
+    QApplication::setApplicationVersion(QStringLiteral(RELCAM_VERSION));
+    // Lets the desktop match the running window with the installed entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 
     relcam::TForm1 form;
     form.SetLanguage(chosen);
