@@ -316,6 +316,77 @@
     </message>
 </context>
 <context>
+    <name>relcam::WebPage</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ansicht des Vergleichsbilds</source>
+        <translation>View of the comparison picture</translation>
+    </message>
+    <message>
+        <source>Speichert das Bild als PNG-Datei, mit dem Vergleichsbild darunter, wenn es gezeigt wird</source>
+        <translation>Saves the frame as a PNG file, with the comparison picture below it when shown</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Strg + Plus / Strg + Minus / Strg + 0</source>
+        <translation>Ctrl + plus / Ctrl + minus / Ctrl + 0</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Kamerabild</source>
+        <translation>Camera picture</translation>
+    </message>
+    <message>
+        <source>Vergleichsbild</source>
+        <translation>Comparison picture</translation>
+    </message>
+    <message>
+        <source>Objekt in Ruhe und Kamera</source>
+        <translation>Object at rest and camera</translation>
+    </message>
+    <message>
+        <source>Info-Seite</source>
+        <translation>Info page</translation>
+    </message>
+    <message>
+        <source>Bild hier ablegen</source>
+        <translation>Drop the picture here</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht übernommen: %2</source>
+        <translation>“%1” was not taken: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Sie enthält kein lesbares Bild (erlaubt: PNG, JPEG, BMP, GIF, SVG).</source>
+        <translation>It holds no readable picture (allowed: PNG, JPEG, BMP, GIF, SVG).</translation>
+    </message>
+    <message>
+        <source>Das Bild hat keine Fläche.</source>
+        <translation>The picture has no area.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist größer als %1 Megapixel.</source>
+        <translation>The picture is larger than %1 megapixels.</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht starten: %1</source>
+        <translation>The page could not start: %1</translation>
+    </message>
+</context>
+<context>
     <name>relcam::Worksheet</name>
     <message>
         <source>Fahrrad</source>

@@ -60,8 +60,12 @@ bool WebApp::LoadPicture(int slot, std::size_t bytes) {
     }
     const bool isObject = slot >= kFirstObjectSlot && slot < kFirstObjectSlot + kObjectCount;
     const bool isBackground = slot == static_cast<int>(Slot::kBackground);
+    const bool isInfo =
+        slot == static_cast<int>(Slot::kInfo) || slot == static_cast<int>(Slot::kInfoEnglish);
     if ((isObject && (picture->Width() != kObjectWidth || picture->Height() != kObjectHeight)) ||
-        (isBackground && (picture->Width() != kFrameWidth || picture->Height() != kFrameHeight))) {
+        (isBackground && (picture->Width() != kFrameWidth || picture->Height() != kFrameHeight)) ||
+        (isInfo && (picture->Width() != PictureSet::kInfoWidth ||
+                    picture->Height() != PictureSet::kInfoHeight))) {
         return false;
     }
     pictures_[static_cast<std::size_t>(slot)] = std::move(picture);
@@ -81,14 +85,15 @@ bool WebApp::Create() {
     objectPicture_ = *pictures_[kFirstObjectSlot];
     ownRgba_.assign(RgbaSize(kObjectWidth, kObjectHeight), 0);
     expectedFrame_ = Raster(kFrameWidth, kFrameHeight);
-    const Raster& info = *pictures_[static_cast<std::size_t>(Slot::kInfo)];
     surfaces_[static_cast<std::size_t>(Surface::kFrame)].resize(RgbaSize(kFrameWidth, kFrameHeight));
     surfaces_[static_cast<std::size_t>(Surface::kComparison)].resize(
         RgbaSize(kFrameWidth, kFrameHeight));
     surfaces_[static_cast<std::size_t>(Surface::kObject)].resize(
         RgbaSize(kObjectWidth, kObjectHeight));
-    surfaces_[static_cast<std::size_t>(Surface::kInfo)].resize(
-        RgbaSize(info.Width(), info.Height()));
+    for (const Surface info : {Surface::kInfo, Surface::kInfoEnglish}) {
+        surfaces_[static_cast<std::size_t>(info)].resize(
+            RgbaSize(PictureSet::kInfoWidth, PictureSet::kInfoHeight));
+    }
     status_.assign(static_cast<std::size_t>(StatusField::kCount), 0.0);
     simulation_.emplace(view_, clock_, *pictures_[static_cast<std::size_t>(Slot::kBackground)],
                         objectPicture_);
@@ -142,6 +147,9 @@ const std::uint8_t* WebApp::PrepareSurface(Surface surface) {
             break;
         case Surface::kInfo:
             raster = &*pictures_[static_cast<std::size_t>(Slot::kInfo)];
+            break;
+        case Surface::kInfoEnglish:
+            raster = &*pictures_[static_cast<std::size_t>(Slot::kInfoEnglish)];
             break;
     }
     std::vector<std::uint8_t>& rgba = surfaces_[static_cast<std::size_t>(surface)];

@@ -21,15 +21,25 @@ namespace relcam {
 // buffer is made before the first frame, so nothing allocates per frame.
 class WebApp {
   public:
-    // Picture slots, in the order the page hands the pictures over.
-    enum class Slot { kBackground, kBike, kCar, kRodsVertical, kUfo, kRodsHorizontal, kInfo };
-    static constexpr int kSlotCount = 7;
+    // Picture slots, in the order the page hands the pictures over; the
+    // info page in German and in English.
+    enum class Slot {
+        kBackground,
+        kBike,
+        kCar,
+        kRodsVertical,
+        kUfo,
+        kRodsHorizontal,
+        kInfo,
+        kInfoEnglish
+    };
+    static constexpr int kSlotCount = 8;
     static constexpr int kObjectCount = 5;
     static constexpr int kFirstObjectSlot = static_cast<int>(Slot::kBike);
 
     // What the page paints from: RGBA bytes in canvas order.
-    enum class Surface { kFrame, kComparison, kObject, kInfo };
-    static constexpr int kSurfaceCount = 4;
+    enum class Surface { kFrame, kComparison, kObject, kInfo, kInfoEnglish };
+    static constexpr int kSurfaceCount = 5;
 
     // Room for one picture file handed over by the page.
     std::uint8_t* Staging(std::size_t bytes);

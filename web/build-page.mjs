@@ -6,6 +6,11 @@
 //   node build-page.mjs --root <repository> --core <build>/relcam-core.js --out relcam.html
 //                       [--unlimited 1]   (no size limit: the sanitizer build)
 //
+// The page's texts come from page/texts.js (German, as written) and their
+// English translations from the program's catalogue i18n/relcam_en.ts;
+// the page gets a table of the translations it uses, and the build fails
+// when one of its texts has none.
+//
 // The module and the pictures are deflated (node's zlib) and stored as
 // base64; the page inflates them with DecompressionStream. The pictures stay
 // the committed 24-bit BMP files byte for byte, so the module decodes them
@@ -13,6 +18,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { runInNewContext } from 'node:vm';
 import { deflateSync, constants } from 'node:zlib';
 
 // The page must fit comfortably on any stick and load quickly from a
@@ -21,7 +27,11 @@ const kMaximumPageBytes = 3 * 1024 * 1024;
 
 // The order of the picture slots of the module (web/WebApp.h, Slot).
 const kPictureFiles = ['background.bmp', 'bike.bmp', 'car.bmp', 'rods-vertical.bmp', 'ufo.bmp',
-  'rods-horizontal.bmp', 'info.bmp'];
+  'rods-horizontal.bmp', 'info.bmp', 'info-en.bmp'];
+
+// The catalogues of the languages other than German, the language every
+// text is written in: language code -> file in i18n/.
+const kCatalogues = { en: 'relcam_en.ts' };
 
 function parseArguments(argv) {
   const options = {};
@@ -72,6 +82,70 @@ function readLayout(header) {
   return layout;
 }
 
+// The texts of page/texts.js: every {context, source} pair its kPageTexts
+// holds, nested objects included.
+function pageTexts(source) {
+  const sandbox = {};
+  runInNewContext(`${source}\nthis.result = kPageTexts;`, sandbox);
+  const texts = [];
+  const collect = (value) => {
+    if (typeof value.context === 'string' && typeof value.source === 'string') {
+      texts.push(value);
+    } else {
+      Object.values(value).forEach(collect);
+    }
+  };
+  collect(sandbox.result);
+  return texts;
+}
+
+const kEntities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+function xmlText(text) {
+  return text.replace(/&(#x[0-9a-fA-F]+|#\d+|\w+);/g, (whole, name) => {
+    if (name.startsWith('#x')) return String.fromCodePoint(Number.parseInt(name.slice(2), 16));
+    if (name.startsWith('#')) return String.fromCodePoint(Number.parseInt(name.slice(1), 10));
+    if (name in kEntities) return kEntities[name];
+    throw new Error(`build-page: unknown XML entity ${whole}`);
+  });
+}
+
+// A Qt Linguist catalogue (.ts) as context -> source -> translation; only
+// finished translations count (not "unfinished", "vanished" or "obsolete").
+function readCatalogue(path) {
+  const catalogue = {};
+  const text = readFileSync(path, 'utf8');
+  for (const [, body] of text.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const context = xmlText(/<name>([\s\S]*?)<\/name>/.exec(body)[1]);
+    const messages = (catalogue[context] ??= {});
+    for (const [, message] of body.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(message);
+      const translation = /<translation(\s[^>]*)?>([\s\S]*?)<\/translation>/.exec(message);
+      if (source && translation && !/\stype=/.test(translation[1] ?? '')) {
+        messages[xmlText(source[1])] = xmlText(translation[2]);
+      }
+    }
+  }
+  return catalogue;
+}
+
+// language -> context -> source -> translation, for the page's texts only.
+function translationTables(root, texts) {
+  const tables = {};
+  for (const [language, file] of Object.entries(kCatalogues)) {
+    const catalogue = readCatalogue(join(root, 'i18n', file));
+    const table = {};
+    for (const { context, source } of texts) {
+      const translation = catalogue[context]?.[source];
+      if (!translation) {
+        throw new Error(`build-page: ${file} has no translation of ${context} "${source}"`);
+      }
+      (table[context] ??= {})[source] = translation;
+    }
+    tables[language] = table;
+  }
+  return tables;
+}
+
 // Inline scripts end at the first "</script"; none of ours may contain one.
 function inlineScript(source, attributes = '') {
   const safe = source.replace(/<\/script/gi, '<\\/script');
@@ -83,18 +157,21 @@ function main() {
   const here = dirname(fileURLToPath(import.meta.url));
   const template = readFileSync(join(here, 'page', 'relcam.html'), 'utf8');
   const pageScript = readFileSync(join(here, 'page', 'relcam.js'), 'utf8');
+  const textsScript = readFileSync(join(here, 'page', 'texts.js'), 'utf8');
   const coreScript = readFileSync(options.core, 'utf8');
   const wasm = readFileSync(options.core.replace(/\.js$/, '.wasm'));
 
   const data = {
     layout: readLayout(join(options.root, 'ui', 'FormLayout.h')),
     wasm: packed(wasm),
+    translations: translationTables(options.root, pageTexts(textsScript)),
     pictures: kPictureFiles.map((file) => packed(readFileSync(join(options.root, 'assets', file)))),
   };
   const json = JSON.stringify(data).replace(/</g, '\\u003c');
 
   const pieces = {
     '<!--@DATA@-->': `<script type="application/json" id="relcam-data">${json}</script>`,
+    '<!--@TEXTS@-->': inlineScript(textsScript),
     '<!--@CORE@-->': inlineScript(coreScript),
     '<!--@PAGE@-->': inlineScript(pageScript, ' type="module"'),
   };

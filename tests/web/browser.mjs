@@ -13,8 +13,13 @@ export const kPagePath = resolve(process.env.RELCAM_PAGE ??
     new URL('../../build-web/relcam.html', import.meta.url).pathname);
 export const kPageUrl = pathToFileURL(kPagePath).href;
 
+// The languages a browser asks pages for (navigator.languages). The page
+// follows them, so the tests name them: German unless a test asks for
+// another.
+export const kGermanBrowser = 'de-DE,de';
+
 // A fresh profile per browser; no network services of the browser itself.
-export async function launchBrowser() {
+export async function launchBrowser({ languages = kGermanBrowser } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'relcam-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: kChromium,
@@ -22,7 +27,8 @@ export async function launchBrowser() {
     userDataDir: profile,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--disable-default-apps', '--disable-extensions', '--mute-audio'],
+      '--disable-default-apps', '--disable-extensions', '--mute-audio',
+      `--accept-lang=${languages}`],
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -33,8 +39,9 @@ export async function launchBrowser() {
 }
 
 // Opens the page at the given size and waits until the start frame is shown.
-// `beforeLoad(page)` runs before the page is loaded, e.g. to watch requests.
-export async function openPage(browser, { width = 1280, height = 720, beforeLoad } = {}) {
+// `beforeLoad(page)` runs before the page is loaded, e.g. to watch requests;
+// `query` is appended to the page's address ("?lang=en").
+export async function openPage(browser, { width = 1280, height = 720, beforeLoad, query = '' } = {}) {
   const page = await browser.newPage();
   await beforeLoad?.(page);
   await page.setViewport({ width, height });
@@ -44,7 +51,7 @@ export async function openPage(browser, { width = 1280, height = 720, beforeLoad
     if (message.type() === 'error') errors.push(message.text());
   });
   page.relcamErrors = errors;
-  await page.goto(kPageUrl, { waitUntil: 'load' });
+  await page.goto(kPageUrl + query, { waitUntil: 'load' });
   await page.waitForFunction(() => document.body.dataset.ready !== undefined);
   const ready = await page.evaluate(() => document.body.dataset.ready);
   if (ready !== 'true') {

@@ -91,6 +91,11 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     weighted(1, key('R', { key: 'r', code: 'KeyR' })),
     weighted(1, key('Ctrl+plus', { key: '=', code: 'Equal', ctrlKey: true })),
     weighted(1, key('Ctrl+minus', { key: '-', code: 'Minus', ctrlKey: true })),
+    // The language switch stays reachable over the info page.
+    ...[...document.querySelectorAll('[data-language]')].map((button) => weighted(1, {
+      name: `language ${button.dataset.language}`, available: () => true,
+      perform: () => { button.click(); return `click "${button.textContent}"`; },
+    })),
   ];
 
   const situation = () => {
@@ -100,12 +105,18 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     return text;
   };
 
-  // v/c as the display shows it: "0,8" for 80, "0,79" for 79.
-  const speedDisplay = (position) => (position % 10 === 0 ? `0,${position / 10}` : `0,${String(position).padStart(2, '0')}`);
+  // The decimal separator of the page's language.
+  const separator = () => ({ de: ',', en: '.' })[relcam.language()];
+  // v/c as the display shows it: "0,8" for 80, "0,79" for 79 in German.
+  const speedDisplay = (position) => `0${separator()}` +
+      (position % 10 === 0 ? `${position / 10}` : String(position).padStart(2, '0'));
 
   let lastQuietCheck = '';
   const check = () => {
     const values = status();
+    if (document.documentElement.lang !== relcam.language()) {
+      return `the page's language is ${document.documentElement.lang}, not ${relcam.language()}`;
+    }
     if ($('pause').hidden === $('continue').hidden) {
       return $('pause').hidden ? 'neither "Pause" nor "Weiter" is shown' : 'both "Pause" and "Weiter" are shown';
     }
@@ -152,7 +163,7 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     }
     if ($('readShift').value !== String(values[S.lastShift]) ||
         $('readTime').value !== String(values[S.lastCameraTime]) ||
-        $('readGamma').value !== values[S.lastLorentzFactor].toFixed(3).replace('.', ',')) {
+        $('readGamma').value !== values[S.lastLorentzFactor].toFixed(3).replace('.', separator())) {
       return `the readouts do not show the last frame: ${describe}`;
     }
     if (!relcam.runActive()) {

@@ -11,6 +11,12 @@
 // suspends in waitForEvents until an action is queued or the frame's
 // deadline passes (next display refresh, requestAnimationFrame). Paused or
 // idle, nothing is scheduled but a far timer, so the page uses no CPU.
+//
+// Texts. Every text comes from kPageTexts (texts.js, inlined before this
+// script) through tr(); the markup names them by key (data-text for the
+// content, data-title for the tooltip, data-label for the aria-label), so
+// a change of language rewrites them all in place and leaves the state
+// alone.
 
 const data = JSON.parse(document.getElementById('relcam-data').textContent);
 const layout = data.layout;
@@ -45,13 +51,7 @@ const kLongestTimeoutMs = 2 ** 31 - 1;
 
 // Own pictures larger than this are refused before they are drawn.
 const kMaximumOwnPixels = 50_000_000;
-
-// The view captions, in the order of the module's views (imaging/ViewKind.h).
-const kViewCaptions = {
-  camera: 'Kamerabild (Lichtlaufzeit und Kontraktion)',
-  contraction: 'Nur Lorentz-Kontraktion (gemessen)',
-  'light-travel': 'Nur Lichtlaufzeit (ohne Kontraktion)',
-};
+const kPixelsPerMegapixel = 1_000_000;
 
 // Positions in the module's status array (web/WebApp.h, StatusField).
 const Status = Object.freeze({
@@ -62,22 +62,70 @@ const Status = Object.freeze({
 });
 
 // Surfaces the module converts to RGBA (web/WebApp.h, Surface).
-const Surface = Object.freeze({ frame: 0, comparison: 1, object: 2, info: 3 });
+const Surface = Object.freeze({ frame: 0, comparison: 1, object: 2, info: 3, infoEnglish: 4 });
+
+// The page's languages: German, in which every text is written, and those
+// with a translation table (build-page.mjs). Numbers take the language's
+// decimal separator and no group separators ("1500"); each language has
+// its own info page.
+const kLanguages = Object.freeze({
+  de: Object.freeze({ decimalSeparator: ',', infoSurface: Surface.info }),
+  en: Object.freeze({ decimalSeparator: '.', infoSurface: Surface.infoEnglish }),
+});
+const kDefaultLanguage = 'de';
 
 // Control ids of WebSimulationView.cpp's controlPosition.
 const kPositionControls = ['speed', 'distance', 'shift'];
 
 const $ = (id) => document.getElementById(id);
 
-// German number formats: v/c as the shortest decimal ("0,8"), gamma with
-// three decimals ("1,667"). 15 significant digits absorb a double's
-// representation error, so a bar position shows with two decimals at most.
+// "de" or "en" from a language tag ("en-GB", "de_AT", "EN"); nothing for
+// other languages.
+function supportedLanguage(tag) {
+  const primary = String(tag).toLowerCase().split(/[-_]/)[0];
+  return Object.hasOwn(kLanguages, primary) ? primary : null;
+}
+
+// ?lang=en or ?lang=de in the address first, then the first of the
+// browser's preferred languages that the page speaks; German otherwise.
+function initialLanguage() {
+  const asked = new URLSearchParams(window.location.search).get('lang');
+  if (asked !== null && supportedLanguage(asked)) return supportedLanguage(asked);
+  const preferred = navigator.languages?.length ? navigator.languages : [navigator.language];
+  for (const tag of preferred) {
+    const language = supportedLanguage(tag ?? '');
+    if (language) return language;
+  }
+  return kDefaultLanguage;
+}
+
+let language = initialLanguage();
+
+// A text of kPageTexts in the current language, with %1, %2, ... replaced
+// by `values` in one pass (a value holding "%2" stays as it is).
+function tr(text, ...values) {
+  const translated = data.translations[language]?.[text.context]?.[text.source] ?? text.source;
+  return translated.replace(/%(\d)/g, (marker, digit) => {
+    const value = values[Number(digit) - 1];
+    return value === undefined ? marker : String(value);
+  });
+}
+
+// Numbers in the current language: the shortest decimal that reads back
+// as the value ("0,8" in German, "0.8" in English).
+function numberText(value) {
+  return String(value).replace('.', kLanguages[language].decimalSeparator);
+}
+// v/c: 15 significant digits absorb a double's representation error, so
+// a bar position shows with two decimals at most.
 const kSignificantDigits = 15;
 function speedText(ratio) {
-  return String(Number(ratio.toPrecision(kSignificantDigits))).replace('.', ',');
+  return numberText(Number(ratio.toPrecision(kSignificantDigits)));
 }
+// Gamma with three decimals: "1,667" at v/c = 0.8.
+const kLorentzFactorDecimals = 3;
 function gammaText(gamma) {
-  return gamma.toFixed(3).replace('.', ',');
+  return gamma.toFixed(kLorentzFactorDecimals).replace('.', kLanguages[language].decimalSeparator);
 }
 
 async function inflate(base64) {
@@ -135,6 +183,8 @@ class RelcamPage {
     this.frameContext = $('frame').getContext('2d', { alpha: false });
     this.comparisonContext = $('comparison').getContext('2d', { alpha: false });
     this.objectContext = $('restObject').getContext('2d', { alpha: false });
+    this.infoContext = $('infoPicture').getContext('2d', { alpha: false });
+    this.infoImage = this.infoContext.createImageData(controls.infoWidth, controls.infoHeight);
     const frameBytes = controls.frameWidth * controls.frameHeight * 4;
     this.frameImage = this.frameContext.createImageData(controls.frameWidth, controls.frameHeight);
     this.comparisonImage =
@@ -347,7 +397,26 @@ class RelcamPage {
       canvas.style.width = `${canvas.width * factor}px`;
       canvas.style.height = `${canvas.height * factor}px`;
     }
-    $('zoomText').value = `${String(factor).replace('.', ',')}×`;
+    $('zoomText').value = `${numberText(factor)}×`;
+  }
+
+  // The info page of the current language.
+  paintInfo() {
+    const pointer = this.core._web_surface(kLanguages[language].infoSurface);
+    this.infoImage.data.set(this.core.HEAPU8.subarray(pointer, pointer + this.infoImage.data.length));
+    this.infoContext.putImageData(this.infoImage, 0, 0);
+  }
+
+  // Switches every text and number to `code` at once; the run, the
+  // settings, the pictures and what is shown stay as they are.
+  setLanguage(code) {
+    language = code;
+    showTexts(this.controls.views);
+    $('speedText').value = speedText(this.refreshStatus()[Status.speedRatio]);
+    this.showReadouts();
+    this.zoom(this.zoomIndex);
+    this.paintInfo();
+    showMessage(shownMessage);
   }
 
   // The working area scales to the browser window, so all of it is
@@ -362,10 +431,40 @@ class RelcamPage {
   }
 }
 
+// Every text of the page in the current language: the marked elements,
+// the choices of the module's `views` once they exist, the document's
+// title and language, the switch.
+function showTexts(views = []) {
+  document.documentElement.lang = language;
+  document.title = tr(kPageTexts.documentTitle);
+  for (const element of document.querySelectorAll('[data-text]')) {
+    element.textContent = tr(kPageTexts[element.dataset.text]);
+  }
+  for (const element of document.querySelectorAll('[data-title]')) {
+    element.title = tr(kPageTexts[element.dataset.title]);
+  }
+  for (const element of document.querySelectorAll('[data-label]')) {
+    element.setAttribute('aria-label', tr(kPageTexts[element.dataset.label]));
+  }
+  for (const id of ['view', 'comparisonKind']) {
+    views.forEach((name, index) => {
+      const option = $(id).options[index];
+      option.text = kPageTexts.views[name] ? tr(kPageTexts.views[name]) : name;
+      option.title = kPageTexts.viewTips[name] ? tr(kPageTexts.viewTips[name]) : '';
+    });
+  }
+  for (const button of document.querySelectorAll('[data-language]')) {
+    button.setAttribute('aria-pressed', String(button.dataset.language === language));
+  }
+}
+
 // Own pictures: decoded by the browser, scaled to fit the object size with
 // their aspect ratio kept, centred on white; transparent pixels turn white.
-function refusal(file, reason) {
-  return `„${file.name}“ wurde nicht übernommen: ${reason}`;
+// A refused file throws an error whose compose() words it in the language
+// of the moment, so a message shown follows a change of language.
+function refusal(file, reason, ...values) {
+  const compose = () => tr(kPageTexts.refused, file.name, tr(reason, ...values));
+  return Object.assign(new Error(compose()), { compose });
 }
 
 function loadImage(url) {
@@ -378,23 +477,23 @@ function loadImage(url) {
 }
 
 async function ownPicturePixels(file, width, height) {
-  if (file.size === 0) throw new Error(refusal(file, 'Die Datei ist leer.'));
+  if (file.size === 0) throw refusal(file, kPageTexts.emptyFile);
   const url = URL.createObjectURL(file);
   let image;
   try {
     image = await loadImage(url);
   } catch {
     URL.revokeObjectURL(url);
-    throw new Error(refusal(file, 'Sie enthält kein lesbares Bild (erlaubt: PNG, JPEG, BMP, GIF, SVG).'));
+    throw refusal(file, kPageTexts.unreadable);
   }
   try {
     const sourceWidth = image.naturalWidth;
     const sourceHeight = image.naturalHeight;
     if (!(sourceWidth > 0 && sourceHeight > 0)) {
-      throw new Error(refusal(file, 'Das Bild hat keine Fläche.'));
+      throw refusal(file, kPageTexts.noArea);
     }
     if (sourceWidth * sourceHeight > kMaximumOwnPixels) {
-      throw new Error(refusal(file, `Das Bild ist größer als ${kMaximumOwnPixels / 1e6} Megapixel.`));
+      throw refusal(file, kPageTexts.tooLarge, numberText(kMaximumOwnPixels / kPixelsPerMegapixel));
     }
     const scale = Math.min(width / sourceWidth, height / sourceHeight);
     const drawnWidth = Math.max(1, Math.round(sourceWidth * scale));
@@ -414,10 +513,14 @@ async function ownPicturePixels(file, width, height) {
   }
 }
 
-function showMessage(text) {
+// The message shown, as a function that words it in the current
+// language; null when none is shown.
+let shownMessage = null;
+function showMessage(compose) {
+  shownMessage = compose;
   const message = $('message');
-  message.textContent = text;
-  message.hidden = !text;
+  message.textContent = compose ? compose() : '';
+  message.hidden = !compose;
 }
 
 function wireControls(page, controls) {
@@ -458,10 +561,10 @@ function wireControls(page, controls) {
     if (!file) return;
     try {
       const pixels = await ownPicturePixels(file, controls.objectWidth, controls.objectHeight);
-      showMessage('');
+      showMessage(null);
       page.act({ kind: 'own', pixels });
     } catch (error) {
-      showMessage(error.message);
+      showMessage(error.compose ?? (() => error.message));
     }
   };
   $('ownPicture').addEventListener('click', () => $('ownFile').click());
@@ -483,7 +586,10 @@ function wireControls(page, controls) {
     hint.hidden = true;
     takeFile(event.dataTransfer.files[0]);
   });
-  $('message').addEventListener('click', () => showMessage(''));
+  $('message').addEventListener('click', () => showMessage(null));
+  for (const button of document.querySelectorAll('[data-language]')) {
+    button.addEventListener('click', () => page.setLanguage(button.dataset.language));
+  }
 
   $('save').addEventListener('click', () => {
     const frame = $('frame');
@@ -549,9 +655,7 @@ function buildChoices(controls) {
     steps.append(label);
   });
   for (const id of ['view', 'comparisonKind']) {
-    for (const name of controls.views) {
-      $(id).append(new Option(kViewCaptions[name] ?? name, name));
-    }
+    for (const name of controls.views) $(id).append(new Option(name, name));
   }
   $('comparisonKind').selectedIndex = Math.min(1, controls.views.length - 1);
   const range = (id, minimum, maximum, initial) => {
@@ -566,6 +670,7 @@ function buildChoices(controls) {
 
 async function start() {
   applyLayout();
+  showTexts();
   const [wasmBinary, ...pictures] = await Promise.all([inflate(data.wasm), ...data.pictures.map(inflate)]);
   const hooks = {};
   const core = await createRelcamCore({ wasmBinary, relcamPage: hooks });
@@ -583,13 +688,8 @@ async function start() {
   }
   buildChoices(controls);
   wireControls(page, controls);
-
-  const infoContext = $('infoPicture').getContext('2d', { alpha: false });
-  const info = infoContext.createImageData(controls.infoWidth, controls.infoHeight);
-  const infoPointer = core._web_surface(Surface.info);
-  info.data.set(core.HEAPU8.subarray(infoPointer, infoPointer + info.data.length));
-  infoContext.putImageData(info, 0, 0);
-
+  showTexts(controls.views);
+  page.paintInfo();
   page.paintObject();
   page.zoom(0);
   page.fitToWindow();
@@ -617,12 +717,13 @@ async function start() {
     paintCount: () => page.paintCount,
     runActive: () => page.runActive,
     objectIndex: () => page.objectIndex,
+    language: () => language,
     controls,
   });
   document.body.dataset.ready = 'true';
 }
 
 start().catch((error) => {
-  showMessage(`Die Seite konnte nicht starten: ${error.message}`);
+  showMessage(() => tr(kPageTexts.startFailed, error.message));
   document.body.dataset.ready = 'failed';
 });

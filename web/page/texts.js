@@ -1,0 +1,98 @@
+// Every text the page shows, as written: German, each with the context of
+// its translations in i18n/relcam_en.ts. Texts the window shows too carry
+// the window's context, so they are translated once for both; the page's
+// own texts have the context relcam::WebPage.
+//
+// Plain ES5 on purpose: Qt's lupdate reads this file
+// (cmake --build build --target relcam_i18n_lupdate) and its JavaScript
+// parser knows no newer syntax. build-page.mjs runs it to find the texts to
+// translate and inlines it before the page script, which looks each
+// {context, source} pair up in the table of the page's language.
+// %1, %2 mark the values put into a text.
+
+function QT_TRANSLATE_NOOP(context, source) {
+  return { context: context, source: source };
+}
+
+var kPageTexts = {
+  documentTitle: QT_TRANSLATE_NOOP("relcam::TForm1", "Wie sehen relativistische Bewegungen aus?"),
+
+  start: QT_TRANSLATE_NOOP("relcam::TForm1", "Start"),
+  startTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Startet die Vorbeifahrt (Leertaste)"),
+  pause: QT_TRANSLATE_NOOP("relcam::TForm1", "Pause"),
+  pauseTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Hält die Vorbeifahrt an (Leertaste)"),
+  resume: QT_TRANSLATE_NOOP("relcam::TForm1", "Weiter"),
+  resumeTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Setzt die Vorbeifahrt fort (Leertaste)"),
+  reset: QT_TRANSLATE_NOOP("relcam::TForm1", "Reset"),
+  resetTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Zurück zum Anfangsbild (R)"),
+  info: QT_TRANSLATE_NOOP("relcam::TForm1", "Info"),
+  simulation: QT_TRANSLATE_NOOP("relcam::TForm1", "Simulation"),
+  simulationTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Zur Simulation (Leertaste)"),
+  infoCaption: QT_TRANSLATE_NOOP("relcam::TForm1", "Orvandel, 2020"),
+
+  camera: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamera"),
+  objects: QT_TRANSLATE_NOOP("relcam::TForm1", " Bildauswahl "),
+  bike: QT_TRANSLATE_NOOP("relcam::TForm1", "Velnors Bike"),
+  car: QT_TRANSLATE_NOOP("relcam::TForm1", "Auto"),
+  rodsVertical: QT_TRANSLATE_NOOP("relcam::TForm1", "Stäbe (vert.)"),
+  ufo: QT_TRANSLATE_NOOP("relcam::TForm1", "Ufo"),
+  rodsHorizontal: QT_TRANSLATE_NOOP("relcam::TForm1", "Stäbe (hori.)"),
+  speed: QT_TRANSLATE_NOOP("relcam::TForm1", " Geschwindigkeit  v/c  "),
+  distance: QT_TRANSLATE_NOOP("relcam::TForm1", " Abstand zur Kamera  (Pixel)  "),
+  steps: QT_TRANSLATE_NOOP("relcam::TForm1", " Schrittweite  (Pixel)  "),
+  shift: QT_TRANSLATE_NOOP("relcam::TForm1", "Objekt manuell verschieben"),
+  compute: QT_TRANSLATE_NOOP("relcam::TForm1", "Bild berechnen"),
+
+  readSpeed: QT_TRANSLATE_NOOP("relcam::TForm1", "Geschwindigkeit v/c"),
+  readGamma: QT_TRANSLATE_NOOP("relcam::TForm1", "Lorentz-Faktor γ"),
+  readTime: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamerazeit t"),
+  readShift: QT_TRANSLATE_NOOP("relcam::TForm1", "Verschiebung (Pixel)"),
+
+  // The views, by the names the module gives them (imaging/ViewKind.h).
+  views: {
+    camera: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamerabild (Lichtlaufzeit und Kontraktion)"),
+    contraction: QT_TRANSLATE_NOOP("relcam::TForm1", "Nur Lorentz-Kontraktion (gemessen)"),
+    "light-travel": QT_TRANSLATE_NOOP("relcam::TForm1", "Nur Lichtlaufzeit (ohne Kontraktion)")
+  },
+  viewTips: {
+    camera: QT_TRANSLATE_NOOP("relcam::TForm1",
+      "Was die Kamera aufnimmt: Lorentz-Kontraktion und Lichtlaufzeit zusammen"),
+    contraction: QT_TRANSLATE_NOOP("relcam::TForm1",
+      "Was Messungen zu einer Laborzeit ergeben: nur die Lorentz-Kontraktion"),
+    "light-travel": QT_TRANSLATE_NOOP("relcam::TForm1",
+      "Nur die Lichtlaufzeit, als wäre das Objekt nicht verkürzt")
+  },
+  view: QT_TRANSLATE_NOOP("relcam::WebPage", "Ansicht"),
+  compare: QT_TRANSLATE_NOOP("relcam::TForm1", "Vergleichsbild darunter:"),
+  compareTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Zeigt unter dem Bild denselben Augenblick in einer zweiten Ansicht"),
+  comparisonKind: QT_TRANSLATE_NOOP("relcam::WebPage", "Ansicht des Vergleichsbilds"),
+  ownPicture: QT_TRANSLATE_NOOP("relcam::TForm1", "Eigenes Bild …"),
+  ownPictureTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; es kann auch auf die Ruheansicht gezogen werden"),
+  save: QT_TRANSLATE_NOOP("relcam::TForm1", "Bild speichern"),
+  saveTip: QT_TRANSLATE_NOOP("relcam::WebPage",
+    "Speichert das Bild als PNG-Datei, mit dem Vergleichsbild darunter, wenn es gezeigt wird"),
+  zoom: QT_TRANSLATE_NOOP("relcam::WebPage", "Zoom"),
+  zoomTip: QT_TRANSLATE_NOOP("relcam::WebPage", "Strg + Plus / Strg + Minus / Strg + 0"),
+  language: QT_TRANSLATE_NOOP("relcam::WebPage", "Sprache"),
+  languageTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Sprache der Texte und Zahlen; der Zustand bleibt erhalten"),
+
+  frameView: QT_TRANSLATE_NOOP("relcam::WebPage", "Kamerabild"),
+  comparisonView: QT_TRANSLATE_NOOP("relcam::WebPage", "Vergleichsbild"),
+  restView: QT_TRANSLATE_NOOP("relcam::WebPage", "Objekt in Ruhe und Kamera"),
+  infoPicture: QT_TRANSLATE_NOOP("relcam::WebPage", "Info-Seite"),
+  dropHint: QT_TRANSLATE_NOOP("relcam::WebPage", "Bild hier ablegen"),
+
+  // %1 is the file's name, %2 one of the reasons below.
+  refused: QT_TRANSLATE_NOOP("relcam::WebPage", "„%1“ wurde nicht übernommen: %2"),
+  emptyFile: QT_TRANSLATE_NOOP("relcam::WebPage", "Die Datei ist leer."),
+  unreadable: QT_TRANSLATE_NOOP("relcam::WebPage",
+    "Sie enthält kein lesbares Bild (erlaubt: PNG, JPEG, BMP, GIF, SVG)."),
+  noArea: QT_TRANSLATE_NOOP("relcam::WebPage", "Das Bild hat keine Fläche."),
+  // %1 megapixels.
+  tooLarge: QT_TRANSLATE_NOOP("relcam::WebPage", "Das Bild ist größer als %1 Megapixel."),
+  // %1 is the browser's error message.
+  startFailed: QT_TRANSLATE_NOOP("relcam::WebPage", "Die Seite konnte nicht starten: %1")
+};
