@@ -58,8 +58,8 @@ class MessageCapture {
   private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (current_ == nullptr) {
-            if (previous_ != nullptr) {
-                previous_(type, context, text);
+            if (const QtMessageHandler previous = previous_.load()) {
+                previous(type, context, text);
             }
         } else if (type != QtDebugMsg && type != QtInfoMsg) {
             current_->warnings_ << text.simplified();
