@@ -31,7 +31,11 @@ using Reason = PictureFile::Reason;
 using Refusal = PictureFile::Refusal;
 
 Refusal Refuse(Reason reason, QString detail = {}) {
-    return Refusal{reason, std::move(detail)};
+    return Refusal{reason, std::move(detail), 0, QSize(), PictureFile::SvgLimit::kNone};
+}
+
+Refusal RefuseSvg(PictureFile::SvgLimit limit, QString detail, qint64 amount = 0) {
+    return Refusal{Reason::kTooComplex, std::move(detail), amount, QSize(), limit};
 }
 
 // ------------------------------------------------------- decoder messages
@@ -197,9 +201,11 @@ bool GifIsComplete(const QByteArray& bytes) {
 // included) before anything is rendered.
 std::optional<Refusal> CheckSvg(const QByteArray& bytes) {
     if (bytes.size() > PictureFile::kMaxSvgBytes) {
-        return Refuse(Reason::kTooComplex, QStringLiteral("%1 bytes, at most %2 bytes")
-                                               .arg(bytes.size())
-                                               .arg(PictureFile::kMaxSvgBytes));
+        return RefuseSvg(PictureFile::SvgLimit::kBytes,
+                         QStringLiteral("%1 bytes, at most %2 bytes")
+                             .arg(bytes.size())
+                             .arg(PictureFile::kMaxSvgBytes),
+                         bytes.size());
     }
     QXmlStreamReader xml(bytes);
     int elements = 0;
@@ -213,20 +219,22 @@ std::optional<Refusal> CheckSvg(const QByteArray& bytes) {
             continue;
         }
         if (++elements > PictureFile::kMaxSvgElements) {
-            return Refuse(Reason::kTooComplex, QStringLiteral("more than %1 elements")
-                                                   .arg(PictureFile::kMaxSvgElements));
+            return RefuseSvg(PictureFile::SvgLimit::kElements,
+                             QStringLiteral("more than %1 elements")
+                                 .arg(PictureFile::kMaxSvgElements));
         }
         if (++depth > PictureFile::kMaxSvgDepth) {
-            return Refuse(Reason::kTooComplex, QStringLiteral("elements nested more than %1 deep")
-                                                   .arg(PictureFile::kMaxSvgDepth));
+            return RefuseSvg(PictureFile::SvgLimit::kDepth,
+                             QStringLiteral("elements nested more than %1 deep")
+                                 .arg(PictureFile::kMaxSvgDepth));
         }
         if (xml.name() == QLatin1String("image")) {
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {
                 if (attribute.name() == QLatin1String("href") &&
                     !attribute.value().trimmed().startsWith(QLatin1String("data:"))) {
-                    return Refuse(Reason::kTooComplex,
-                                  QStringLiteral("refers to another file; only pictures "
-                                                 "embedded as data: are drawn"));
+                    return RefuseSvg(PictureFile::SvgLimit::kFileReference,
+                                     QStringLiteral("refers to another file; only pictures "
+                                                    "embedded as data: are drawn"));
                 }
             }
         }
@@ -237,8 +245,10 @@ std::optional<Refusal> CheckSvg(const QByteArray& bytes) {
     return std::nullopt;
 }
 
-QString PixelText(QSize size) {
-    return QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
+Refusal RefusePixels(QSize size) {
+    return Refusal{Reason::kTooManyPixels,
+                   QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()), 0, size,
+                   PictureFile::SvgLimit::kNone};
 }
 
 bool TooManyPixels(QSize size) {
@@ -259,11 +269,11 @@ PictureFile::Result DecodeSvg(const QByteArray& bytes, const MessageCapture& cap
         return Refuse(Reason::kDamaged, QStringLiteral("the drawing has no size"));
     }
     if (TooManyPixels(size)) {
-        return Refuse(Reason::kTooManyPixels, PixelText(size));
+        return RefusePixels(size);
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        return Refuse(Reason::kTooManyPixels, PixelText(size));
+        return RefusePixels(size);
     }
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -336,7 +346,7 @@ QSize DeclaredSize(const QByteArray& bytes, const QByteArray& format) {
 PictureFile::Result DecodeRaster(const QByteArray& bytes, const QByteArray& format,
                                  QImageReader& reader, const MessageCapture& capture) {
     if (const QSize declared = DeclaredSize(bytes, format); TooManyPixels(declared)) {
-        return Refuse(Reason::kTooManyPixels, PixelText(declared));
+        return RefusePixels(declared);
     }
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
@@ -344,7 +354,7 @@ PictureFile::Result DecodeRaster(const QByteArray& bytes, const QByteArray& form
                                                      capture.Warnings()));
     }
     if (TooManyPixels(size)) {
-        return Refuse(Reason::kTooManyPixels, PixelText(size));
+        return RefusePixels(size);
     }
     if ((format == "bmp" && !BmpHoldsItsPixels(bytes)) ||
         (format == "gif" && !GifIsComplete(bytes))) {
@@ -353,7 +363,7 @@ PictureFile::Result DecodeRaster(const QByteArray& bytes, const QByteArray& form
 
     QImage image = Blank(size, reader.imageFormat());
     if (image.isNull()) {
-        return Refuse(Reason::kTooManyPixels, PixelText(size));
+        return RefusePixels(size);
     }
     // libjpeg reports a cut-off or corrupt stream only as a warning and
     // fills the rest with grey; any warning while decoding is damage.
@@ -406,7 +416,8 @@ std::optional<Refusal> CheckType(std::filesystem::file_type type) {
 
 std::optional<Refusal> CheckFileSize(qint64 size) {
     if (size > PictureFile::kMaxFileBytes) {
-        return Refuse(Reason::kFileTooLarge, QStringLiteral("%1 bytes").arg(size));
+        return Refusal{Reason::kFileTooLarge, QStringLiteral("%1 bytes").arg(size), size, QSize(),
+                       PictureFile::SvgLimit::kNone};
     }
     return std::nullopt;
 }

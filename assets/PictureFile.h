@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <filesystem>
 #include <variant>
@@ -40,16 +41,30 @@ class PictureFile {
         kIsFolder,
         kNotRegularFile,    // a pipe, device or socket; detail: which
         kSystemError,       // any other failure to open or read; detail: the system's text
-        kFileTooLarge,      // detail: "N bytes"
+        kFileTooLarge,      // detail: "N bytes"; amount: N
         kUnknownFormat,     // not one of the five formats
-        kTooManyPixels,     // detail: "W x H pixels"
-        kTooComplex,        // an SVG beyond the limits above; detail: which limit
+        kTooManyPixels,     // detail: "W x H pixels"; pixels: W x H
+        kTooComplex,        // an SVG beyond the limits above; detail, svgLimit: which limit
         kDamaged,           // does not decode completely; detail: the decoder's text
     };
 
+    // Which limit an SVG drawing exceeds.
+    enum class SvgLimit {
+        kNone,
+        kBytes,          // amount: the drawing's bytes, more than kMaxSvgBytes
+        kElements,       // more than kMaxSvgElements
+        kDepth,          // nested more than kMaxSvgDepth deep
+        kFileReference,  // an <image> naming another file
+    };
+
+    // `detail` is English, for the tools; the window words its texts in
+    // its own language from the reason and the values.
     struct Refusal {
         Reason reason = Reason::kDamaged;
         QString detail;
+        qint64 amount = 0;
+        QSize pixels;
+        SvgLimit svgLimit = SvgLimit::kNone;
     };
 
     // The decoded picture (device pixel ratio 1) or the refusal.

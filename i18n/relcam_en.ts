@@ -87,16 +87,8 @@
         <translation>the file cannot be read (%1)</translation>
     </message>
     <message>
-        <source>die Datei ist zu groß (%1)</source>
-        <translation>the file is too large (%1)</translation>
-    </message>
-    <message>
         <source>das ist kein Bild im Format PNG, JPEG, BMP, GIF oder SVG</source>
         <translation>it is not a PNG, JPEG, BMP, GIF or SVG picture</translation>
-    </message>
-    <message>
-        <source>das Bild ist zu groß (%1, höchstens %2 Megapixel)</source>
-        <translation>the picture is too large (%1, at most %2 megapixels)</translation>
     </message>
     <message>
         <source>die Zeichnung ist zu umfangreich (%1)</source>
@@ -313,6 +305,30 @@
     <message>
         <source>Sprache der Texte und Zahlen; der Zustand bleibt erhalten</source>
         <translation>Language of texts and numbers; the current state is kept</translation>
+    </message>
+    <message>
+        <source>%1 Bytes, höchstens %2</source>
+        <translation>%1 bytes, at most %2</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Elemente</source>
+        <translation>more than %1 elements</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Ebenen ineinander</source>
+        <translation>nested more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet</source>
+        <translation>it refers to another file; only embedded pictures are drawn</translation>
+    </message>
+    <message>
+        <source>die Datei ist zu groß (%1 Bytes)</source>
+        <translation>the file is too large (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)</source>
+        <translation>the picture is too large (%1 × %2 pixels, at most %3 megapixels)</translation>
     </message>
 </context>
 <context>

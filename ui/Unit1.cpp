@@ -500,6 +500,24 @@ QString TForm1::ObjectCaption() const {
     return tr("eigenes Bild");
 }
 
+QString TForm1::SvgLimitText(const PictureFile::Refusal& refusal) const {
+    using SvgLimit = PictureFile::SvgLimit;
+    switch (refusal.svgLimit) {
+        case SvgLimit::kBytes:
+            return tr("%1 Bytes, höchstens %2").arg(refusal.amount).arg(PictureFile::kMaxSvgBytes);
+        case SvgLimit::kElements:
+            return tr("mehr als %1 Elemente").arg(PictureFile::kMaxSvgElements);
+        case SvgLimit::kDepth:
+            return tr("mehr als %1 Ebenen ineinander").arg(PictureFile::kMaxSvgDepth);
+        case SvgLimit::kFileReference:
+            return tr("sie verweist auf eine andere Datei; nur eingebettete Bilder werden "
+                      "gezeichnet");
+        case SvgLimit::kNone:
+            break;
+    }
+    return refusal.detail;
+}
+
 QString TForm1::RefusalText(const PictureFile::Refusal& refusal) const {
     using Reason = PictureFile::Reason;
     switch (refusal.reason) {
@@ -514,15 +532,16 @@ QString TForm1::RefusalText(const PictureFile::Refusal& refusal) const {
         case Reason::kSystemError:
             return tr("die Datei lässt sich nicht lesen (%1)").arg(refusal.detail);
         case Reason::kFileTooLarge:
-            return tr("die Datei ist zu groß (%1)").arg(refusal.detail);
+            return tr("die Datei ist zu groß (%1 Bytes)").arg(refusal.amount);
         case Reason::kUnknownFormat:
             return tr("das ist kein Bild im Format PNG, JPEG, BMP, GIF oder SVG");
         case Reason::kTooManyPixels:
-            return tr("das Bild ist zu groß (%1, höchstens %2 Megapixel)")
-                .arg(refusal.detail)
+            return tr("das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)")
+                .arg(refusal.pixels.width())
+                .arg(refusal.pixels.height())
                 .arg(PictureFile::kMaxPixels / kPixelsPerMegapixel);
         case Reason::kTooComplex:
-            return tr("die Zeichnung ist zu umfangreich (%1)").arg(refusal.detail);
+            return tr("die Zeichnung ist zu umfangreich (%1)").arg(SvgLimitText(refusal));
         case Reason::kDamaged:
             break;
     }

@@ -283,6 +283,7 @@ class TForm1 : public QWidget {
     void StartExport(const QString& path, const QString& label, int steps, ExportJob::Work work);
     QString ObjectCaption() const;
     QString RefusalText(const PictureFile::Refusal& refusal) const;
+    QString SvgLimitText(const PictureFile::Refusal& refusal) const;
     void NativeWindowDestroyed();
     // Object choice: Image2 takes a copy of `source`'s picture, then the
     // Reset button is clicked.

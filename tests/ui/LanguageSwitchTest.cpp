@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "FormDriver.h"
@@ -232,6 +234,18 @@ void LanguageSwitchTest::messagesFollowTheLanguage() {
     QCOMPARE(form.RefusalMessage()->text(),
              QStringLiteral("The picture “%1” cannot be used: the file does not exist.")
                  .arg(missing));
+    form.RefusalMessage()->close();
+
+    QTemporaryDir folder;
+    const QString huge = folder.filePath(QStringLiteral("huge.svg"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='100000'/>");
+    file.close();
+    QVERIFY(!form.LoadOwnPicture(huge));
+    QCOMPARE(form.RefusalMessage()->text(),
+             QStringLiteral("The picture “huge.svg” cannot be used: the picture is too large "
+                            "(100000 × 100000 pixels, at most 50 megapixels)."));
     form.RefusalMessage()->close();
 }
 

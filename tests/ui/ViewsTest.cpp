@@ -197,6 +197,18 @@ void ViewsTest::ownPictures_data() {
     QTest::newRow("empty") << "empty.png" << QByteArray() << false << "kein Bild im Format";
     QTest::newRow("truncated") << "cut.png" << png.left(png.size() / 2) << false
                                << "beschädigt";
+    // The loader's limits, worded wholly in the window's language.
+    const QByteArray huge(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='100000'/>");
+    QTest::newRow("too many pixels")
+        << "huge.svg" << huge << false
+        << "das Bild ist zu groß (100000 × 100000 Pixel, höchstens 50 Megapixel)";
+    const QByteArray reference(
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "width='10' height='10'><image xlink:href='other.png' width='10' height='10'/></svg>");
+    QTest::newRow("drawing naming another file")
+        << "linked.svg" << reference << false
+        << "die Zeichnung ist zu umfangreich (sie verweist auf eine andere Datei";
     QTest::newRow("folder") << "folder" << QByteArray() << false << "Ordner";
     QTest::newRow("missing") << "missing.png" << QByteArray() << false << "gibt es nicht";
 }
