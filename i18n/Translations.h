@@ -15,7 +15,8 @@ namespace relcam {
 // needs no catalogue of the program's own.
 //
 // Installing or removing a catalogue sends every widget a LanguageChange
-// event; the application object must exist. One instance at a time.
+// event; the application object must exist. Several instances may live at
+// once (a window and a worksheet writer); the last one applied decides.
 class Translations {
   public:
     Translations() = default;
