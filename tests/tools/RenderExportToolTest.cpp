@@ -5,7 +5,6 @@
 // GIF and PNG frames are checked pixel for pixel in tests/export.
 
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,55 +13,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "RenderProcess.h"
+
+using relcam::test::Finish;
+using relcam::test::Run;
+using relcam::test::RunProgram;
+using relcam::test::RunRenderer;
+
 namespace {
 
-constexpr int kTimeoutMs = 120000;
 constexpr int kExitWriteFailure = 1;
 constexpr int kExitBadInput = 2;
 constexpr int kExitInterrupted = 128 + SIGINT;
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QProcess* Start(QProcess& process, const QStringList& arguments, rlim_t limitFileBytes = 0) {
-    if (limitFileBytes > 0) {
-        process.setChildProcessModifier([limitFileBytes] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{limitFileBytes, limitFileBytes};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    }
-    process.start(QStringLiteral(RELCAM_RENDER_EXECUTABLE), arguments);
-    return &process;
-}
-
-Run Finish(QProcess& process) {
-    Run run;
-    if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-Run RunRenderer(const QStringList& arguments, rlim_t limitFileBytes = 0) {
-    QProcess process;
-    Start(process, arguments, limitFileBytes);
-    return Finish(process);
-}
-
-Run RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    return Finish(process);
-}
 
 QStringList Settings(const QString& object, const QString& speed, int distance) {
     return {"--object", object, "--speed", speed, "--distance", QString::number(distance)};
@@ -329,11 +291,12 @@ void RenderExportToolTest::reportsAFailedWriteAndLeavesNothingBehind() {
 
 void RenderExportToolTest::leavesNothingBehindWhenInterrupted() {
     QProcess process;
-    Start(process, Settings("car", "0.8", 40) + QStringList{"--run", "1", "--out", Path("run.gif")});
+    relcam::test::StartRenderer(
+        process, Settings("car", "0.8", 40) + QStringList{"--run", "1", "--out", Path("run.gif")});
     QVERIFY(process.waitForStarted());
     // Interrupted once the temporary file exists, long before the run's
     // 1001 frames are written.
-    QTRY_VERIFY_WITH_TIMEOUT(!Entries().isEmpty(), kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Entries().isEmpty(), relcam::test::kProcessTimeoutMs);
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     const Run run = Finish(process);
     QCOMPARE(run.exitCode, kExitInterrupted);

@@ -4,7 +4,6 @@
 // no file touched. The parser's cases are in RenderArgumentsTest.
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -19,42 +18,15 @@
 #include "assets/RasterImage.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
+#include "RenderProcess.h"
+
+using relcam::test::Run;
+using relcam::test::RunRenderer;
 
 namespace {
 
-constexpr int kTimeoutMs = 60000;
 constexpr int kExitWriteFailure = 1;
 constexpr int kExitBadInput = 2;
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// `limitFileBytes` > 0 limits the size of files the process may write, as
-// a full disk would.
-Run RunRenderer(const QStringList& arguments, rlim_t limitFileBytes = 0) {
-    QProcess process;
-    if (limitFileBytes > 0) {
-        process.setChildProcessModifier([limitFileBytes] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{limitFileBytes, limitFileBytes};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    }
-    process.start(QStringLiteral(RELCAM_RENDER_EXECUTABLE), arguments);
-    Run run;
-    if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 // Every column and row of the pattern differs, so a pixel landing one
 // column off, a dropped row or a swapped channel changes the frame.
@@ -251,9 +223,9 @@ void RenderToolTest::takesFileNamesAsTheSystemsBytes() {
     process.setArguments({"-c",
                           "exec \"$0\" --object \"$1/car\"$(printf '\\377').png --speed 0.8 "
                           "--distance 40 --shift 500 --out \"$1/o\"$(printf '\\377').png",
-                          RELCAM_RENDER_EXECUTABLE, folder_.path()});
+                          relcam::test::RendererPath(), folder_.path()});
     process.start();
-    QVERIFY(process.waitForFinished(kTimeoutMs));
+    QVERIFY(process.waitForFinished(relcam::test::kProcessTimeoutMs));
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
 
