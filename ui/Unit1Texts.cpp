@@ -30,6 +30,9 @@ void TForm1::SetLanguage(Language language) {
         const QSignalBlocker english(LanguageEnglish);
         (language == Language::kEnglish ? LanguageEnglish : LanguageGerman)->setChecked(true);
     }
+    // The info page changes with the language only, not with every
+    // LanguageChange event.
+    Image8->SetPicture(infoPages_[static_cast<std::size_t>(language)]);
     RetranslateUi();
 }
 
@@ -75,7 +78,6 @@ void TForm1::RetranslateUi() {
     Label2->setText(tr("Objekt manuell verschieben"));
     Button8->setText(tr("Bild berechnen"));
 
-    Image8->SetPicture(infoPages_[static_cast<std::size_t>(CurrentLanguage())]);
     Label1->setText(tr("Orvandel, 2020"));
     Button7->setText(tr("Simulation"));
     Button7->setToolTip(tr("Zur Simulation (Leertaste)"));

@@ -41,15 +41,30 @@ constexpr std::string_view kGifExtension = ".gif";
 constexpr std::string_view kPdfExtension = ".pdf";
 constexpr char kFolderSeparator = '/';
 
-std::string StepWidthList() {
+// The items' names as "a, b or c".
+template <typename Items, typename Name>
+std::string OrList(const Items& items, Name name) {
     std::string list;
-    for (std::size_t index = 0; index < kStepWidths.size(); ++index) {
+    for (std::size_t index = 0; index < items.size(); ++index) {
         if (index > 0) {
-            list += index + 1 == kStepWidths.size() ? " or " : ", ";
+            list += index + 1 == items.size() ? " or " : ", ";
         }
-        list += std::to_string(kStepWidths[index]);
+        list += name(items[index]);
     }
     return list;
+}
+
+std::string StepWidthList() {
+    return OrList(kStepWidths, [](int width) { return std::to_string(width); });
+}
+
+std::string LanguageList() {
+    return OrList(kLanguages,
+                  [](Language language) { return LanguageInfo::Code(language).toStdString(); });
+}
+
+std::string ViewList() {
+    return OrList(kViewKinds, [](ViewKind view) { return std::string(ViewKindName(view)); });
 }
 
 bool EndsWithoutCase(std::string_view text, std::string_view ending) {
@@ -61,27 +76,7 @@ bool EndsWithoutCase(std::string_view text, std::string_view ending) {
                       });
 }
 
-std::string LanguageList() {
-    std::string list;
-    for (std::size_t index = 0; index < kLanguages.size(); ++index) {
-        if (index > 0) {
-            list += index + 1 == kLanguages.size() ? " or " : ", ";
-        }
-        list += LanguageInfo::Code(kLanguages[index]).toStdString();
-    }
-    return list;
-}
 
-std::string ViewList() {
-    std::string list;
-    for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
-        if (index > 0) {
-            list += index + 1 == kViewKinds.size() ? " or " : ", ";
-        }
-        list += ViewKindName(kViewKinds[index]);
-    }
-    return list;
-}
 
 // More digits than any accepted value has; keeps the sum below overflow.
 constexpr std::size_t kMaxDigits = 6;
