@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the optimised program and starts it.
-#   ./run.sh --web  builds the one-file web edition and prints its path
+# Installs what the window needs, builds the optimised program and starts it.
+#   ./run.sh --web  installs what the page needs, builds the one-file web
+#                   edition and prints its path
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 if [ "${1:-}" = --web ]; then relcam_web_run; exit 0; fi

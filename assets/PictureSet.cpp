@@ -6,16 +6,22 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/BmpFile.h"
+#include "content/ObjectCatalogue.h"
 #include "imaging/Geometry.h"
+#include "pictureio/BmpFile.h"
 
 namespace relcam {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kObjectNames = {
-    "bike", "car", "rods-vertical", "ufo", "rods-horizontal",
-};
+// The short names in the order of the object choice.
+constexpr std::array<std::string_view, ObjectCatalogue::kCount> kObjectNames = [] {
+    std::array<std::string_view, ObjectCatalogue::kCount> names{};
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        names[index] = ObjectCatalogue::kObjects[index].name;
+    }
+    return names;
+}();
 
 Raster LoadPicture(const char* name, int width, int height) {
     const QString path = QStringLiteral(":/relcam/pictures/%1.bmp").arg(QLatin1String(name));
@@ -39,11 +45,11 @@ PictureSet PictureSet::LoadEmbedded() {
     using namespace geometry;
     return PictureSet{
         .background = LoadPicture("background", kFrameWidth, kFrameHeight),
-        .bike = LoadPicture("bike", kObjectWidth, kObjectHeight),
-        .car = LoadPicture("car", kObjectWidth, kObjectHeight),
-        .rodsVertical = LoadPicture("rods-vertical", kObjectWidth, kObjectHeight),
-        .ufo = LoadPicture("ufo", kObjectWidth, kObjectHeight),
-        .rodsHorizontal = LoadPicture("rods-horizontal", kObjectWidth, kObjectHeight),
+        .bike = LoadPicture(kObjectNames[0].data(), kObjectWidth, kObjectHeight),
+        .car = LoadPicture(kObjectNames[1].data(), kObjectWidth, kObjectHeight),
+        .rodsVertical = LoadPicture(kObjectNames[2].data(), kObjectWidth, kObjectHeight),
+        .ufo = LoadPicture(kObjectNames[3].data(), kObjectWidth, kObjectHeight),
+        .rodsHorizontal = LoadPicture(kObjectNames[4].data(), kObjectWidth, kObjectHeight),
         .info = LoadPicture("info", kInfoWidth, kInfoHeight),
         .infoEnglish = LoadPicture("info-en", kInfoWidth, kInfoHeight),
     };
@@ -54,15 +60,11 @@ std::span<const std::string_view> PictureSet::ObjectNames() {
 }
 
 const Raster* PictureSet::ObjectByName(std::string_view name) const {
-    const std::array<const Raster*, kObjectNames.size()> pictures = {
+    const std::array<const Raster*, ObjectCatalogue::kCount> pictures = {
         &bike, &car, &rodsVertical, &ufo, &rodsHorizontal,
     };
-    for (std::size_t index = 0; index < kObjectNames.size(); ++index) {
-        if (kObjectNames[index] == name) {
-            return pictures[index];
-        }
-    }
-    return nullptr;
+    const auto index = ObjectCatalogue::IndexOf(name);
+    return index ? pictures[*index] : nullptr;
 }
 
 }  // namespace relcam

@@ -44,7 +44,7 @@ void BM_ExportStep1Run(benchmark::State& state, std::string_view object, RunExpo
         const ExportOutcome outcome = RunExport::Write(settings, target, format, cancel);
         state.PauseTiming();
         if (!outcome.Written()) {
-            state.SkipWithError(outcome.reason.c_str());
+            state.SkipWithError(outcome.failure->EnglishText().c_str());
         }
         std::error_code error;
         fs::remove_all(folder, error);

@@ -4,6 +4,7 @@
 
 #include "imaging/Geometry.h"
 #include "imaging/Raster.h"
+#include "simulation/Controls.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "simulation/SimulationView.h"
@@ -20,14 +21,12 @@ constexpr int kDistancePosition = 40;
 constexpr int kFineStep = 1;
 constexpr int kFramesAtFineStep = 1001;
 
-// A window without a window: fixed bars, no events, and a paint that only
+// A window without a window: no events, and a paint that only
 // keeps the frame from being optimised away.
 class NullView final : public SimulationView {
   public:
     void Attach(const Raster& frame) { frame_ = &frame; }
 
-    int SpeedPosition() const override { return kSpeedPosition; }
-    int DistancePosition() const override { return kDistancePosition; }
     int ManualShiftPosition() const override { return 0; }
     void SetManualShiftPosition(int) override {}
     void MoveRestView(int) override {}
@@ -56,6 +55,8 @@ void BM_WholeRun(benchmark::State& state) {
     const SteadySimulationClock clock;
     NullView view;
     Simulation simulation(view, clock, background, object);
+    simulation.SetSpeedRatio(controls::SpeedRatioForPosition(kSpeedPosition));
+    simulation.SetCameraDistance(kDistancePosition);
     view.Attach(simulation.FrameBitmap());
     simulation.SetFramePeriod(std::chrono::nanoseconds{0});
     simulation.SetStepWidth(kFineStep);

@@ -9,8 +9,8 @@ namespace relcam {
 
 namespace {
 
-constexpr int kSignatureBytes = 6;       // "GIF89a"
-constexpr int kScreenBytes = 7;          // logical screen descriptor
+constexpr int kSignatureBytes = 6;        // "GIF89a"
+constexpr int kScreenBytes = 7;           // logical screen descriptor
 constexpr int kBytesPerPaletteEntry = 3;  // red, green, blue
 constexpr int kBitsPerIndex = 8;
 constexpr std::uint8_t kTrailer = 0x3B;  // ';'
@@ -50,9 +50,9 @@ std::unique_ptr<ColorMapObject, ColourMapDeleter> MakeColourMap(
     for (int index = 0; index < entries; ++index) {
         const std::uint32_t rgb =
             index < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(index)] : 0;
-        map->Colors[index] = GifColorType{static_cast<GifByteType>(rgb >> 16),
-                                          static_cast<GifByteType>(rgb >> 8),
-                                          static_cast<GifByteType>(rgb)};
+        map->Colors[index] =
+            GifColorType{static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
+                         static_cast<GifByteType>(rgb)};
     }
     return map;
 }
@@ -101,9 +101,9 @@ std::optional<std::vector<std::uint8_t>> GifStream::Header(
     return buffer;
 }
 
-std::optional<std::vector<std::uint8_t>> GifStream::Frame(
-    int width, int height, const std::vector<std::uint32_t>& palette,
-    const std::uint8_t* indices) {
+std::optional<std::vector<std::uint8_t>> GifStream::Frame(int width, int height,
+                                                          const std::vector<std::uint32_t>& palette,
+                                                          std::uint8_t* indices) {
     const auto map = MakeColourMap(palette);
     if (!map) {
         return std::nullopt;
@@ -133,8 +133,8 @@ std::optional<std::vector<std::uint8_t>> GifStream::Frame(
         return std::nullopt;
     }
     for (int y = 0; y < height; ++y) {
-        // giflib takes the line as non-const but only reads it.
-        auto* line = const_cast<GifPixelType*>(indices + static_cast<std::size_t>(y) * width);
+        // EGifPutLine masks the line's indices in place before compressing.
+        GifPixelType* line = indices + static_cast<std::size_t>(y) * width;
         if (EGifPutLine(gif.get(), line, width) != GIF_OK) {
             return std::nullopt;
         }

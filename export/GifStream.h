@@ -25,10 +25,13 @@ class GifStream {
     static std::optional<std::vector<std::uint8_t>> Header(
         int width, int height, const std::vector<std::uint32_t>& palette);
 
-    // `indices`: width x height palette indices, row after row.
-    static std::optional<std::vector<std::uint8_t>> Frame(
-        int width, int height, const std::vector<std::uint32_t>& palette,
-        const std::uint8_t* indices);
+    // `indices`: width x height palette indices, row after row. giflib
+    // writes into them: it masks each index to the palette's bits in place
+    // (a no-op for indices below the palette's size), so they are the
+    // caller's own scratch rows, never shared.
+    static std::optional<std::vector<std::uint8_t>> Frame(int width, int height,
+                                                          const std::vector<std::uint32_t>& palette,
+                                                          std::uint8_t* indices);
 
     static std::vector<std::uint8_t> Trailer();
 };

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "assets/RasterImage.h"
-#include "export/ExportTarget.h"
 #include "export/FramePalette.h"
 #include "export/GifStream.h"
 #include "export/RunShifts.h"
+#include "fileio/FileWriter.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
@@ -31,6 +31,8 @@ constexpr int kFramesAheadPerWorker = 2;
 // How often the writer looks at the cancel flag while it waits.
 constexpr std::chrono::milliseconds kCancelPoll{20};
 constexpr int kFrameNumberDigits = 4;
+constexpr char kGifName[] = "GIF";
+constexpr char kPngName[] = "PNG";
 
 std::optional<Bytes> EncodePng(const Raster& frame) {
     QByteArray bytes;
@@ -47,10 +49,13 @@ std::optional<Bytes> EncodePng(const Raster& frame) {
 class Pipeline {
   public:
     using Encode = std::function<std::optional<Bytes>(const Raster& frame, Bytes& scratch)>;
-    using Sink = std::function<std::optional<std::string>(int index, const Bytes& bytes)>;
+    using Sink = std::function<std::optional<WriteFailure>(int index, const Bytes& bytes)>;
 
-    Pipeline(const RunSettings& settings, std::vector<int> shifts, unsigned threads)
+    // `formatName` names the encoding in a failure: "GIF".
+    Pipeline(const RunSettings& settings, std::vector<int> shifts, unsigned threads,
+             std::string formatName)
         : settings_(settings),
+          formatName_(std::move(formatName)),
           shifts_(std::move(shifts)),
           slots_(shifts_.size()),
           workers_(std::clamp<unsigned>(threads, 1, static_cast<unsigned>(shifts_.size()))),
@@ -88,7 +93,8 @@ class Pipeline {
                 }
                 {
                     std::unique_lock lock(mutex_);
-                    changed_.wait(lock, [this, index] { return stop_ || index < written_ + window_; });
+                    changed_.wait(lock,
+                                  [this, index] { return stop_ || index < written_ + window_; });
                     if (stop_) {
                         return;
                     }
@@ -99,8 +105,7 @@ class Pipeline {
                 const RenderState state =
                     RenderState::ForShift(settings_.speedRatio, settings_.cameraDistance,
                                           shifts_[static_cast<std::size_t>(index)], settings_.view);
-                ClearToBackground(frame, background);
-                RenderFrame(frame, *settings_.objectPicture, state);
+                RenderFreshFrame(frame, background, *settings_.objectPicture, state);
                 std::optional<Bytes> bytes = encode(frame, scratch);
                 const std::lock_guard lock(mutex_);
                 if (!bytes) {
@@ -131,16 +136,16 @@ class Pipeline {
                     changed_.wait_for(lock, kCancelPoll);
                 }
                 if (cancel.load()) {
-                    return {ExportOutcome::Status::kCancelled, {}};
+                    return {WriteFailure::Of(WriteFailure::Kind::kCancelled)};
                 }
                 if (failed_) {
-                    return {ExportOutcome::Status::kFailed, "a frame could not be encoded"};
+                    return {WriteFailure::NotEncoded(formatName_)};
                 }
                 bytes = std::move(*slots_[static_cast<std::size_t>(index)]);
                 slots_[static_cast<std::size_t>(index)].reset();
             }
-            if (std::optional<std::string> problem = sink(index, bytes)) {
-                return {ExportOutcome::Status::kFailed, *problem};
+            if (std::optional<WriteFailure> failure = sink(index, bytes)) {
+                return {std::move(failure)};
             }
             {
                 const std::lock_guard lock(mutex_);
@@ -155,6 +160,7 @@ class Pipeline {
     }
 
     const RunSettings& settings_;
+    const std::string formatName_;
     const std::vector<int> shifts_;
     std::vector<std::optional<Bytes>> slots_;
     const unsigned workers_;
@@ -180,40 +186,39 @@ std::string RunExport::FrameFileName(int number) {
 ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesystem::path& target,
                                Format format, const std::atomic<bool>& cancel,
                                const Progress& progress, unsigned threads) {
-    using Status = ExportOutcome::Status;
+    using Kind = WriteFailure::Kind;
     std::vector<int> shifts = RunShifts::ForStepWidth(settings.stepWidth);
     if (shifts.empty() || settings.objectPicture == nullptr ||
         settings.objectPicture->Width() != geometry::kObjectWidth ||
         settings.objectPicture->Height() != geometry::kObjectHeight) {
-        return {Status::kFailed, "the run's settings are not valid"};
+        return {WriteFailure::Of(Kind::kInvalidSettings)};
     }
-    const ExportTarget::Kind kind =
-        format == Format::kGif ? ExportTarget::Kind::kFile : ExportTarget::Kind::kFolder;
-    if (std::optional<std::string> problem = ExportTarget::CheckTarget(target, kind)) {
-        return {Status::kFailed, *problem};
+    const bool gif = format == Format::kGif;
+    const FileWriter::Target kind = gif ? FileWriter::Target::kFile : FileWriter::Target::kFolder;
+    if (std::optional<WriteFailure> refusal = FileWriter::Check(target, kind)) {
+        return {std::move(refusal)};
     }
 
     std::optional<FramePalette> palette;
-    if (format == Format::kGif) {
+    if (gif) {
         palette.emplace(*settings.objectPicture);
     }
-    std::string reason;
-    std::optional<ExportTarget> out = ExportTarget::Create(target, kind, reason);
-    if (!out) {
-        return {Status::kFailed, reason};
+    FileWriter out(target, kind);
+    if (out.Failure()) {
+        return {out.Failure()};
     }
 
     using namespace geometry;
     Pipeline::Encode encode;
     Pipeline::Sink sink;
-    if (format == Format::kGif) {
+    if (gif) {
         const std::optional<Bytes> header =
             GifStream::Header(kFrameWidth, kFrameHeight, palette->Colours());
         if (!header) {
-            return {Status::kFailed, "the GIF could not be encoded"};
+            return {WriteFailure::NotEncoded(kGifName)};
         }
-        if (std::optional<std::string> problem = out->Append(*header)) {
-            return {Status::kFailed, *problem};
+        if (std::optional<WriteFailure> failure = out.Append(*header)) {
+            return {std::move(failure)};
         }
         encode = [&palette](const Raster& frame, Bytes& indices) {
             indices.resize(static_cast<std::size_t>(frame.Width()) * frame.Height());
@@ -221,31 +226,28 @@ ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesyste
             return GifStream::Frame(frame.Width(), frame.Height(), palette->Colours(),
                                     indices.data());
         };
-        sink = [&out](int, const Bytes& bytes) { return out->Append(bytes); };
+        sink = [&out](int, const Bytes& bytes) { return out.Append(bytes); };
     } else {
         encode = [](const Raster& frame, Bytes&) { return EncodePng(frame); };
         sink = [&out](int index, const Bytes& bytes) {
-            return out->WriteFile(FrameFileName(index + 1), bytes);
+            return out.AddFile(FrameFileName(index + 1), bytes);
         };
     }
 
     if (threads == 0) {
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
-    Pipeline pipeline(settings, std::move(shifts), threads);
+    Pipeline pipeline(settings, std::move(shifts), threads, gif ? kGifName : kPngName);
     ExportOutcome outcome = pipeline.Run(encode, sink, cancel, progress);
     if (!outcome.Written()) {
         return outcome;
     }
-    if (format == Format::kGif) {
-        if (std::optional<std::string> problem = out->Append(GifStream::Trailer())) {
-            return {Status::kFailed, *problem};
+    if (gif) {
+        if (std::optional<WriteFailure> failure = out.Append(GifStream::Trailer())) {
+            return {std::move(failure)};
         }
     }
-    if (std::optional<std::string> problem = out->Commit()) {
-        return {Status::kFailed, *problem};
-    }
-    return {};
+    return {out.Commit()};
 }
 
 }  // namespace relcam

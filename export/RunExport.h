@@ -3,8 +3,10 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "fileio/WriteFailure.h"
 #include "imaging/Raster.h"
 #include "imaging/ViewKind.h"
 
@@ -21,18 +23,21 @@ struct RunSettings {
     int stepWidth = 0;  // one of controls::kStepWidths
 };
 
-// How an export ended. Only kWritten leaves a file or folder behind.
+// How an export ended: written, or why not (WriteFailure::Kind::kCancelled
+// when it was cancelled). Only a written export leaves a file or folder
+// behind.
 struct ExportOutcome {
-    enum class Status { kWritten, kCancelled, kFailed };
-    Status status = Status::kWritten;
-    std::string reason;  // for kFailed: the system's reason in English
+    std::optional<WriteFailure> failure;
 
-    bool Written() const { return status == Status::kWritten; }
+    bool Written() const { return !failure.has_value(); }
+    bool Cancelled() const {
+        return failure.has_value() && failure->kind == WriteFailure::Kind::kCancelled;
+    }
 };
 
 // Writes a run's frames. Frames are rendered and encoded on every core
 // and written in order; the target appears complete at the end or not at
-// all (see ExportTarget).
+// all (see FileWriter).
 class RunExport {
   public:
     enum class Format {
@@ -48,7 +53,7 @@ class RunExport {
 
     // `target`: the GIF file, or the folder for PNG frames (created; an
     // existing folder must be empty). `cancel` may be set from any thread;
-    // the export then ends soon with kCancelled and leaves nothing behind.
+    // the export then ends soon, cancelled, and leaves nothing behind.
     // `threads` 0 uses every core.
     static ExportOutcome Write(const RunSettings& settings, const std::filesystem::path& target,
                                Format format, const std::atomic<bool>& cancel,

@@ -13,7 +13,8 @@
 #include <utility>
 
 #include "assets/RasterImage.h"
-#include "export/ExportTarget.h"
+#include "content/ObjectCatalogue.h"
+#include "fileio/FileWriter.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
@@ -46,7 +47,8 @@ constexpr double kOutlineWidth = 0.25;
 
 // The frames fill the body's height: three instants of two frames each.
 constexpr double kFrameHeightMm =
-    (kBodyBottom - kBodyTop - Worksheet::kInstants * (kCaptionHeight + 2 * kPairGap + kInstantGap)) /
+    (kBodyBottom - kBodyTop -
+     Worksheet::kInstants * (kCaptionHeight + 2 * kPairGap + kInstantGap)) /
     (2 * Worksheet::kInstants);
 constexpr double kFrameWidthMm = kFrameHeightMm * kFrameWidth / kFrameHeight;
 constexpr double kFramesLeft = kPageWidth - kMargin - kFrameWidthMm;
@@ -61,39 +63,87 @@ constexpr double kSmallPoints = 8.0;
 
 constexpr int kGammaDecimals = 3;
 constexpr char kFontFamily[] = "Liberation Sans";
+constexpr char kPdfName[] = "PDF";
 
 // Half the object's rest length: from the middle abreast to the leading or
 // trailing edge abreast, in the object's own pixels.
 constexpr int kInstantSpacing = kObjectWidth / 2;
 constexpr int kMiddleColumn = kObjectWidth / 2;
 
-// Marked for translation here, translated where shown.
-constexpr std::pair<std::string_view, const char*> kObjectTitles[] = {
-    {"bike", QT_TRANSLATE_NOOP("relcam::Worksheet", "Fahrrad")},
-    {"car", QT_TRANSLATE_NOOP("relcam::Worksheet", "Auto")},
-    {"rods-vertical", QT_TRANSLATE_NOOP("relcam::Worksheet", "Stäbe (senkrecht)")},
-    {"ufo", QT_TRANSLATE_NOOP("relcam::Worksheet", "Ufo")},
-    {"rods-horizontal", QT_TRANSLATE_NOOP("relcam::Worksheet", "Stäbe (waagerecht)")},
+
+// The page's texts, in WorksheetWording::texts's order.
+enum Text : std::size_t {
+    kDocumentTitle,
+    kHeading,
+    kNameAndDate,
+    kSettings,
+    kObject,
+    kSpeed,
+    kGamma,
+    kDistance,
+    kRestHeading,
+    kMeasure,
+    kLengthInPicture,
+    kLengthAtRest,
+    kRatio,
+    kApproaches,
+    kAbreast,
+    kRecedes,
+    kApproachingInstant,
+    kAbreastInstant,
+    kRecedingInstant,
+    kCameraView,
+    kContractionView,
+    kLightTravelView,
+    kFooter,
+    kTextCount
+};
+static_assert(kTextCount == kWorksheetTexts, "one source for every text of the page");
+
+// Marked for translation here, translated by InstalledWording.
+constexpr std::array<const char*, kTextCount> kTextSources = {
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "relcam – Arbeitsblatt"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Was eine Kamera von einem schnellen Objekt aufnimmt"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Name: ____________________   Datum: __________"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Einstellungen"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Objekt: %1"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Geschwindigkeit: v/c = %1"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Lorentz-Faktor: γ = %1"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Abstand der Kamera: %1 Pixel"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Das Objekt in Ruhe"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Miss die Länge des Objekts in den Bildern:"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Länge im Bild"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Länge in Ruhe"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Verhältnis"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "nähert sich"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "auf Höhe"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "entfernt sich"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Das Objekt nähert sich (Verschiebung %1 Pixel)"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet",
+                      "Die Mitte ist auf Höhe der Kamera (Verschiebung %1 Pixel)"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Das Objekt entfernt sich (Verschiebung %1 Pixel)"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "Kamerabild (Lichtlaufzeit und Kontraktion)"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "nur Lorentz-Kontraktion"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet", "nur Lichtlaufzeit"),
+    QT_TRANSLATE_NOOP("relcam::Worksheet",
+                      "relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit "
+                      "aufnimmt"),
 };
 
-QString ViewTitle(ViewKind view) {
+const QString& Words(const WorksheetWording& wording, Text text) {
+    return wording.texts[text];
+}
+
+const QString& ViewTitle(const WorksheetWording& wording, ViewKind view) {
     switch (view) {
         case ViewKind::kContraction:
-            return Worksheet::tr("nur Lorentz-Kontraktion");
+            return Words(wording, kContractionView);
         case ViewKind::kLightTravel:
-            return Worksheet::tr("nur Lichtlaufzeit");
+            return Words(wording, kLightTravelView);
         case ViewKind::kCamera:
             break;
     }
-    return Worksheet::tr("Kamerabild (Lichtlaufzeit und Kontraktion)");
-}
-
-// The language's number format: the default locale, without group
-// separators.
-QLocale Numbers() {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
+    return Words(wording, kCameraView);
 }
 
 class Page {
@@ -134,24 +184,20 @@ class Page {
 };
 
 Raster FrameAt(const Raster& object, double speedRatio, int distance, int shift, ViewKind view) {
-    Raster frame(kFrameWidth, kFrameHeight);
-    ClearToBackground(frame, Raster(kFrameWidth, kFrameHeight));
-    RenderFrame(frame, object, RenderState::ForShift(speedRatio, distance, shift, view));
-    return frame;
+    return FreshFrame(object, RenderState::ForShift(speedRatio, distance, shift, view));
 }
 
-void DrawSettings(Page& page, const WorksheetSettings& settings, double speedRatio, double& y) {
-    const QLocale numbers = Numbers();
-    page.Text(kMargin, y, kLeftWidth, kLineHeight, kHeadingPoints, true,
-              Worksheet::tr("Einstellungen"));
+void DrawSettings(Page& page, const WorksheetSettings& settings, const WorksheetWording& wording,
+                  double speedRatio, double& y) {
+    const QLocale& numbers = wording.numbers;
+    page.Text(kMargin, y, kLeftWidth, kLineHeight, kHeadingPoints, true, Words(wording, kSettings));
     y += kLineHeight;
     const QString lines[] = {
-        Worksheet::tr("Objekt: %1").arg(settings.objectTitle),
-        Worksheet::tr("Geschwindigkeit: v/c = %1")
-            .arg(numbers.toString(speedRatio, 'f', controls::kSpeedDecimals)),
-        Worksheet::tr("Lorentz-Faktor: γ = %1")
+        Words(wording, kObject).arg(settings.objectTitle),
+        Words(wording, kSpeed).arg(numbers.toString(speedRatio, 'f', controls::kSpeedDecimals)),
+        Words(wording, kGamma)
             .arg(numbers.toString(LorentzFactor(speedRatio), 'f', kGammaDecimals)),
-        Worksheet::tr("Abstand der Kamera: %1 Pixel").arg(numbers.toString(settings.cameraDistance)),
+        Words(wording, kDistance).arg(numbers.toString(settings.cameraDistance)),
     };
     for (const QString& line : lines) {
         page.Text(kMargin, y, kLeftWidth, kLineHeight, kTextPoints, false, line);
@@ -159,11 +205,11 @@ void DrawSettings(Page& page, const WorksheetSettings& settings, double speedRat
     }
 }
 
-void DrawTable(Page& page, double y) {
-    const QString columns[] = {QString(), Worksheet::tr("Länge im Bild"),
-                               Worksheet::tr("Länge in Ruhe"), Worksheet::tr("Verhältnis")};
-    const QString rows[] = {Worksheet::tr("nähert sich"), Worksheet::tr("auf Höhe"),
-                            Worksheet::tr("entfernt sich")};
+void DrawTable(Page& page, const WorksheetWording& wording, double y) {
+    const QString columns[] = {QString(), Words(wording, kLengthInPicture),
+                               Words(wording, kLengthAtRest), Words(wording, kRatio)};
+    const QString rows[] = {Words(wording, kApproaches), Words(wording, kAbreast),
+                            Words(wording, kRecedes)};
     constexpr int kColumns = 4;
     const double cell = kLeftWidth / kColumns;
     const auto drawRow = [&](int row, auto label) {
@@ -173,15 +219,14 @@ void DrawTable(Page& page, double y) {
             page.Outline(Page::Box(x, top, cell, kTableRowHeight));
             const QString text = label(column);
             if (!text.isEmpty()) {
-                page.Text(x + 1.0, top, cell - 2.0, kTableRowHeight, kSmallPoints, row == 0,
-                          text, Qt::AlignCenter | Qt::TextWordWrap);
+                page.Text(x + 1.0, top, cell - 2.0, kTableRowHeight, kSmallPoints, row == 0, text,
+                          Qt::AlignCenter | Qt::TextWordWrap);
             }
         }
     };
     drawRow(0, [&columns](int column) { return columns[column]; });
     for (int row = 0; row < static_cast<int>(std::size(rows)); ++row) {
-        drawRow(row + 1,
-                [&rows, row](int column) { return column == 0 ? rows[row] : QString(); });
+        drawRow(row + 1, [&rows, row](int column) { return column == 0 ? rows[row] : QString(); });
     }
 }
 
@@ -198,24 +243,38 @@ std::array<int, Worksheet::kInstants> Worksheet::Shifts(double speedRatio, int c
 }
 
 QString Worksheet::ObjectTitle(std::string_view object) {
-    for (const auto& [name, title] : kObjectTitles) {
-        if (name == object) {
-            return tr(title);
-        }
+    if (const auto index = ObjectCatalogue::IndexOf(object)) {
+        return tr(ObjectCatalogue::kObjects[*index].title);
     }
     const std::filesystem::path path{std::string(object)};
     return QString::fromStdString(path.filename().string());
 }
 
+WorksheetWording Worksheet::InstalledWording() {
+    WorksheetWording wording;
+    for (std::size_t text = 0; text < kTextCount; ++text) {
+        wording.texts[text] = tr(kTextSources[text]);
+    }
+    wording.numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return wording;
+}
+
 ExportOutcome Worksheet::Write(const WorksheetSettings& settings,
                                const std::filesystem::path& target) {
-    using Status = ExportOutcome::Status;
+    const std::atomic<bool> never{false};
+    return Write(settings, InstalledWording(), target, never);
+}
+
+ExportOutcome Worksheet::Write(const WorksheetSettings& settings, const WorksheetWording& wording,
+                               const std::filesystem::path& target,
+                               const std::atomic<bool>& cancel) {
+    const ExportOutcome cancelled{WriteFailure::Of(WriteFailure::Kind::kCancelled)};
     if (settings.objectPicture == nullptr) {
-        return {Status::kFailed, "no object picture"};
+        return {WriteFailure::Of(WriteFailure::Kind::kInvalidSettings)};
     }
-    if (std::optional<std::string> problem =
-            ExportTarget::CheckTarget(target, ExportTarget::Kind::kFile)) {
-        return {Status::kFailed, *problem};
+    if (std::optional<WriteFailure> refusal =
+            FileWriter::Check(target, FileWriter::Target::kFile)) {
+        return {std::move(refusal)};
     }
     const double speedRatio = controls::SpeedRatioForPosition(settings.speedPosition);
 
@@ -227,80 +286,69 @@ ExportOutcome Worksheet::Write(const WorksheetSettings& settings,
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(), QPageLayout::Millimeter));
         writer.setResolution(kDotsPerInch);
-        writer.setTitle(tr("relcam – Arbeitsblatt"));
+        writer.setTitle(Words(wording, kDocumentTitle));
         writer.setCreator(QStringLiteral("relcam"));
         QPainter painter(&writer);
         if (!painter.isActive()) {
-            return {Status::kFailed, "the PDF could not be started"};
+            return {WriteFailure::NotEncoded(kPdfName)};
         }
         Page page(painter);
 
         page.Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTitlePoints, true,
-                  tr("Was eine Kamera von einem schnellen Objekt aufnimmt"));
+                  Words(wording, kHeading));
         page.Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTextPoints, false,
-                  tr("Name: ____________________   Datum: __________"),
-                  Qt::AlignRight | Qt::AlignVCenter);
+                  Words(wording, kNameAndDate), Qt::AlignRight | Qt::AlignVCenter);
 
         double y = kBodyTop;
-        DrawSettings(page, settings, speedRatio, y);
+        DrawSettings(page, settings, wording, speedRatio, y);
         y += kLineHeight;
         page.Text(kMargin, y, kLeftWidth, kLineHeight, kHeadingPoints, true,
-                  tr("Das Objekt in Ruhe"));
+                  Words(wording, kRestHeading));
         y += kLineHeight;
         page.Picture(kMargin, y, kRestWidthMm, kRestHeightMm, *settings.objectPicture);
         y += kRestHeightMm + kLineHeight;
         page.Text(kMargin, y, kLeftWidth, kLineHeight, kHeadingPoints, true,
-                  tr("Miss die Länge des Objekts in den Bildern:"));
+                  Words(wording, kMeasure));
         y += kLineHeight + 1.0;
-        DrawTable(page, y);
+        DrawTable(page, wording, y);
 
-        const QString instants[kInstants] = {tr("Das Objekt nähert sich (Verschiebung %1 Pixel)"),
-                                             tr("Die Mitte ist auf Höhe der Kamera (Verschiebung %1 Pixel)"),
-                                             tr("Das Objekt entfernt sich (Verschiebung %1 Pixel)")};
+        const Text instants[kInstants] = {kApproachingInstant, kAbreastInstant, kRecedingInstant};
         const std::array<int, kInstants> shifts = Shifts(speedRatio, settings.cameraDistance);
-        const QLocale numbers = Numbers();
         double top = kBodyTop;
         for (int instant = 0; instant < kInstants; ++instant) {
             const int shift = shifts[static_cast<std::size_t>(instant)];
             page.Text(kFramesLeft, top, kFrameWidthMm, kCaptionHeight, kTextPoints, true,
-                      instants[instant].arg(numbers.toString(shift)));
+                      Words(wording, instants[instant]).arg(wording.numbers.toString(shift)));
             top += kCaptionHeight;
             const ViewKind views[] = {settings.view, ViewKind::kContraction};
             for (const ViewKind view : views) {
+                // Rendering a frame is the page's one long step.
+                if (cancel) {
+                    return cancelled;
+                }
                 page.Picture(kFramesLeft, top, kFrameWidthMm, kFrameHeightMm,
-                             FrameAt(*settings.objectPicture, speedRatio,
-                                     settings.cameraDistance, shift, view));
+                             FrameAt(*settings.objectPicture, speedRatio, settings.cameraDistance,
+                                     shift, view));
                 page.Text(kFramesLeft + 1.0, top, kFrameWidthMm, kCaptionHeight, kSmallPoints,
-                          false, ViewTitle(view), Qt::AlignLeft | Qt::AlignTop);
+                          false, ViewTitle(wording, view), Qt::AlignLeft | Qt::AlignTop);
                 top += kFrameHeightMm + kPairGap;
             }
             top += kInstantGap;
         }
 
         page.Text(kMargin, kPageHeight - kMargin - kFooterHeight, kPageWidth - 2 * kMargin,
-                  kFooterHeight, kSmallPoints, false,
-                  tr("relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit "
-                     "aufnimmt"),
+                  kFooterHeight, kSmallPoints, false, Words(wording, kFooter),
                   Qt::AlignHCenter | Qt::AlignBottom);
         if (!painter.end()) {
-            return {Status::kFailed, "the PDF could not be finished"};
+            return {WriteFailure::NotEncoded(kPdfName)};
         }
     }
 
-    std::string reason;
-    std::optional<ExportTarget> out = ExportTarget::Create(target, ExportTarget::Kind::kFile, reason);
-    if (!out) {
-        return {Status::kFailed, reason};
+    if (cancel) {
+        return cancelled;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    if (std::optional<std::string> problem =
-            out->Append(std::span(data, static_cast<std::size_t>(bytes.size())))) {
-        return {Status::kFailed, *problem};
-    }
-    if (std::optional<std::string> problem = out->Commit()) {
-        return {Status::kFailed, *problem};
-    }
-    return {};
+    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes.size())))};
 }
 
 }  // namespace relcam

@@ -2,26 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
-    <name>relcam::ExportJob</name>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>relcam::TForm1</name>
-    <message>
-        <source>Eigenes Bild laden</source>
-        <translation>Load your own picture</translation>
-    </message>
-    <message>
-        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)</source>
-        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Das Bild „%1“ lässt sich nicht verwenden: %2.</source>
-        <translation>The picture “%1” cannot be used: %2.</translation>
-    </message>
+    <name>relcam::ExportController</name>
     <message>
         <source>Bild speichern</source>
         <translation>Save frame</translation>
@@ -51,20 +32,45 @@
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>„%1“ konnte nicht geschrieben werden: %2.</source>
-        <translation>“%1” could not be written: %2.</translation>
+        <source>Ein Export läuft noch. Abbrechen und beenden?</source>
+        <translation>An export is still being written. Cancel it and quit?</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::ExportJob</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::FrameZoom</name>
+    <message>
+        <source>Vergrößerung: %1×</source>
+        <translation>Magnification: %1×</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::PictureRefusalText</name>
+    <message>
+        <source>Das Bild „%1“ lässt sich nicht verwenden: %2.</source>
+        <translation>The picture “%1” cannot be used: %2.</translation>
     </message>
     <message>
-        <source>Der Lauf wird geschrieben …</source>
-        <translation>Writing the run …</translation>
+        <source>%1 Bytes, höchstens %2</source>
+        <translation>%1 bytes, at most %2</translation>
     </message>
     <message>
-        <source>Das Arbeitsblatt wird geschrieben …</source>
-        <translation>Writing the worksheet …</translation>
+        <source>mehr als %1 Elemente</source>
+        <translation>more than %1 elements</translation>
     </message>
     <message>
-        <source>eigenes Bild</source>
-        <translation>own picture</translation>
+        <source>mehr als %1 Ebenen ineinander</source>
+        <translation>nested more than %1 levels deep</translation>
+    </message>
+    <message>
+        <source>sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet</source>
+        <translation>it refers to another file; only embedded pictures are drawn</translation>
     </message>
     <message>
         <source>die Datei gibt es nicht</source>
@@ -87,8 +93,16 @@
         <translation>the file cannot be read (%1)</translation>
     </message>
     <message>
+        <source>die Datei ist zu groß (%1 Bytes)</source>
+        <translation>the file is too large (%1 bytes)</translation>
+    </message>
+    <message>
         <source>das ist kein Bild im Format PNG, JPEG, BMP, GIF oder SVG</source>
         <translation>it is not a PNG, JPEG, BMP, GIF or SVG picture</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)</source>
+        <translation>the picture is too large (%1 × %2 pixels, at most %3 megapixels)</translation>
     </message>
     <message>
         <source>die Zeichnung ist zu umfangreich (%1)</source>
@@ -98,9 +112,28 @@
         <source>das Bild ist beschädigt oder unvollständig</source>
         <translation>the picture is damaged or incomplete</translation>
     </message>
+</context>
+<context>
+    <name>relcam::TForm1</name>
     <message>
-        <source>Vergrößerung: %1×</source>
-        <translation>Magnification: %1×</translation>
+        <source>Eigenes Bild laden</source>
+        <translation>Load your own picture</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save frame</translation>
+    </message>
+    <message>
+        <source>Der Lauf wird geschrieben …</source>
+        <translation>Writing the run …</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt wird geschrieben …</source>
+        <translation>Writing the worksheet …</translation>
     </message>
     <message>
         <source>Wie sehen relativistische Bewegungen aus?</source>
@@ -306,30 +339,6 @@
         <source>Sprache der Texte und Zahlen; der Zustand bleibt erhalten</source>
         <translation>Language of texts and numbers; the current state is kept</translation>
     </message>
-    <message>
-        <source>%1 Bytes, höchstens %2</source>
-        <translation>%1 bytes, at most %2</translation>
-    </message>
-    <message>
-        <source>mehr als %1 Elemente</source>
-        <translation>more than %1 elements</translation>
-    </message>
-    <message>
-        <source>mehr als %1 Ebenen ineinander</source>
-        <translation>nested more than %1 levels deep</translation>
-    </message>
-    <message>
-        <source>sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet</source>
-        <translation>it refers to another file; only embedded pictures are drawn</translation>
-    </message>
-    <message>
-        <source>die Datei ist zu groß (%1 Bytes)</source>
-        <translation>the file is too large (%1 bytes)</translation>
-    </message>
-    <message>
-        <source>das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)</source>
-        <translation>the picture is too large (%1 × %2 pixels, at most %3 megapixels)</translation>
-    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>
@@ -515,6 +524,89 @@
     <message>
         <source>relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit aufnimmt</source>
         <translation>relcam – what a camera records of objects near the speed of light</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::WriteFailureText</name>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>auf dem Datenträger ist kein Platz mehr</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>die Datei wäre zu groß</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen hintereinander</source>
+        <translation>too many symbolic links in a row</translation>
+    </message>
+    <message>
+        <source>der Datenträger meldet einen Fehler beim Schreiben</source>
+        <translation>the disk reports an error while writing</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht geschrieben werden: %2.</source>
+        <translation>“%1” could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>das ist kein Ordner</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>der Ordner ist nicht leer</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>das ist eine symbolische Verknüpfung auf eine Datei</source>
+        <translation>it is a symbolic link to a file</translation>
+    </message>
+    <message>
+        <source>das ist eine symbolische Verknüpfung ins Leere</source>
+        <translation>it is a symbolic link to nothing</translation>
+    </message>
+    <message>
+        <source>die Berechtigung zum Schreiben fehlt</source>
+        <translation>there is no permission to write</translation>
+    </message>
+    <message>
+        <source>die Daten im Format %1 ließen sich nicht erzeugen</source>
+        <translation>the %1 data could not be made</translation>
+    </message>
+    <message>
+        <source>die Einstellungen sind ungültig</source>
+        <translation>the settings are not valid</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>das System meldet Fehler %1 (%2)</source>
+        <translation>the system reports error %1 (%2)</translation>
     </message>
 </context>
 </TS>

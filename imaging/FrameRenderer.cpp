@@ -164,6 +164,18 @@ void ClearToBackground(Raster& frame, const Raster& background) {
     frame.Draw(0, 0, background);
 }
 
+void RenderFreshFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
+                      const RenderState& state) {
+    ClearToBackground(frame, background);
+    RenderFrame(frame, objectPicture, state);
+}
+
+Raster FreshFrame(const Raster& objectPicture, const RenderState& state) {
+    Raster frame(kFrameWidth, kFrameHeight);
+    RenderFrame(frame, objectPicture, state);
+    return frame;
+}
+
 void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& state) {
     const bool standardSizes = frame.Width() == kFrameWidth && frame.Height() == kFrameHeight &&
                                objectPicture.Width() == kObjectWidth &&
@@ -188,10 +200,9 @@ void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& 
 }
 
 int MarkerColumn(const RenderState& state) {
-    return static_cast<int>(
-        geometry::kCameraColumn - RoundHalfEven(CameraMarkerPosition(
-                                      state.speedRatio, state.lorentzFactor, state.cameraDistance,
-                                      state.view)));
+    return static_cast<int>(geometry::kCameraColumn - RoundHalfEven(CameraMarkerPosition(
+                                                          state.speedRatio, state.lorentzFactor,
+                                                          state.cameraDistance, state.view)));
 }
 
 void DrawCameraMarker(Raster& frame, const RenderState& state) {

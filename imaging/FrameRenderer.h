@@ -19,6 +19,14 @@ void ClearToBackground(Raster& frame, const Raster& background);
 // clears the frame first. Allocates nothing.
 void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& state);
 
+// A frame afresh, as every program shows it: the background, then the
+// object pass and the camera marker of `state`. Allocates nothing.
+void RenderFreshFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
+                      const RenderState& state);
+
+// A frame afresh over the all-white background, in a new 1500 x 300 raster.
+Raster FreshFrame(const Raster& objectPicture, const RenderState& state);
+
 // The black ring around the camera's image point in the state's view,
 // drawn over the object, centred on MarkerColumn.
 void DrawCameraMarker(Raster& frame, const RenderState& state);

@@ -1,14 +1,25 @@
 # The web edition: build-web/relcam.html (emscripten), its browser tests
 # (node, puppeteer-core and Debian's chromium) and its benchmark. Sourced
 # by scripts/common.sh; run.sh --web, test.sh and bench.sh call the
-# functions below.
+# functions below, and each installs what it needs: the window's packages
+# (common.sh) are not needed for the page, nor the page's for the window.
 
-# Debian's emscripten with the acorn parser its optimiser needs, and the
-# browser of the tests. node and npm come from Debian's nodejs and npm
-# unless the commands are there already.
-RELCAM_PACKAGES+=(emscripten node-acorn chromium)
-command -v node > /dev/null || RELCAM_PACKAGES+=(nodejs)
-command -v npm > /dev/null || RELCAM_PACKAGES+=(npm)
+# The page's build: CMake, Debian's emscripten with the acorn parser its
+# optimiser needs, and node (which also runs build-page.mjs), from Debian's
+# nodejs unless the command is there already.
+RELCAM_WEB_PACKAGES=(cmake make emscripten node-acorn)
+command -v node > /dev/null || RELCAM_WEB_PACKAGES+=(nodejs)
+# Its tests and benchmark, besides: the browser, and npm for the test tools.
+RELCAM_WEB_TEST_PACKAGES=(chromium)
+command -v npm > /dev/null || RELCAM_WEB_TEST_PACKAGES+=(npm)
+
+# relcam_install_packages <package>...: installs those that are missing,
+# with common.sh's installer (which installs the list RELCAM_PACKAGES; the
+# local list stands in for it during the call).
+relcam_install_packages() {
+  local RELCAM_PACKAGES=("$@")
+  relcam_install_dependencies
+}
 
 RELCAM_WEB_BUILD="$RELCAM_ROOT/build-web"
 RELCAM_WEB_PAGE="$RELCAM_WEB_BUILD/relcam.html"
@@ -37,12 +48,13 @@ relcam_web_node_modules() {
   fi
 }
 
-# relcam_web_test <native build dir>: the browser tests; the frames are
-# compared with that build's relcam-render.
+# relcam_web_test <native build dir>: the page's tests (node, and headless
+# Chromium); the frames are compared with that build's relcam-render.
 relcam_web_test() {
+  relcam_install_packages "${RELCAM_WEB_PACKAGES[@]}" "${RELCAM_WEB_TEST_PACKAGES[@]}"
   relcam_web_build
   relcam_web_node_modules
-  echo "Browser tests of $RELCAM_WEB_PAGE"
+  echo "Tests of $RELCAM_WEB_PAGE"
   (cd "$RELCAM_ROOT" && RELCAM_PAGE="$RELCAM_WEB_PAGE" \
     RELCAM_RENDER="$1/tools/relcam-render" \
     node --test --test-concurrency=1 tests/web/*.test.mjs)
@@ -51,6 +63,7 @@ relcam_web_test() {
 # relcam_web_bench <native build dir>: the WebAssembly frame beside the
 # native one (same inputs), and the page's CPU use during a paced run.
 relcam_web_bench() {
+  relcam_install_packages "${RELCAM_WEB_PACKAGES[@]}" "${RELCAM_WEB_TEST_PACKAGES[@]}"
   relcam_web_build
   relcam_web_node_modules
   local native
@@ -66,7 +79,7 @@ relcam_web_bench() {
 # Builds the page, prints its path and opens it where a display and a
 # browser exist.
 relcam_web_run() {
-  relcam_install_dependencies
+  relcam_install_packages "${RELCAM_WEB_PACKAGES[@]}"
   relcam_web_build
   echo "$RELCAM_WEB_PAGE"
   if { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; } && command -v xdg-open > /dev/null; then

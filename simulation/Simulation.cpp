@@ -16,7 +16,7 @@ Simulation::Simulation(SimulationView& view, const SimulationClock& clock, const
       objectPicture_(objectPicture),
       frameBitmap_(geometry::kFrameWidth, geometry::kFrameHeight),
       comparisonBitmap_(geometry::kFrameWidth, geometry::kFrameHeight) {
-    state_.stepWidth = controls::kDefaultStepWidth;
+    state_.stepWidth = settings_.stepWidth;
     state_.stopRequested = false;
     ClearToBackground(frameBitmap_, background_);
     ClearToBackground(comparisonBitmap_, background_);
@@ -44,7 +44,7 @@ void Simulation::RunLoop() {
         const std::uint64_t restartsAtFrameStart = restartCount_;
         BeginFrame();
         ClearToBackground(frameBitmap_, background_);
-        ReadControls();
+        AdoptSettings();
         state_.objectShift += state_.stepWidth;
         ComputeCameraTime();
         view_.MoveRestView(state_.objectShift);
@@ -117,7 +117,7 @@ void Simulation::ResetSimulation() {
     state_.objectShift = 0;
     BeginFrame();
     ClearToBackground(frameBitmap_, background_);
-    ReadControls();
+    AdoptSettings();
     // At shift 0 the object's leading column is abreast of the camera at
     // time 0; no division needed.
     state_.cameraTime = state_.objectShift;
@@ -132,7 +132,7 @@ void Simulation::ComputeAtShift() {
     state_.objectShift = view_.ManualShiftPosition();
     BeginFrame();
     ClearToBackground(frameBitmap_, background_);
-    ReadControls();
+    AdoptSettings();
     ComputeCameraTime();
     RenderObjectPass();
     PresentFrame();
@@ -155,15 +155,15 @@ void Simulation::PresentFrame() {
 }
 
 void Simulation::SetSpeedRatio(double speedRatio) {
-    state_.speedRatio = speedRatio;
+    settings_.speedRatio = speedRatio;
 }
 
 void Simulation::SetCameraDistance(int cameraDistance) {
-    state_.cameraDistance = cameraDistance;
+    settings_.cameraDistance = cameraDistance;
 }
 
 void Simulation::SetStepWidth(int stepWidth) {
-    state_.stepWidth = stepWidth;
+    settings_.stepWidth = stepWidth;
 }
 
 void Simulation::SetFramePeriod(std::chrono::nanoseconds period) {
@@ -171,11 +171,11 @@ void Simulation::SetFramePeriod(std::chrono::nanoseconds period) {
 }
 
 void Simulation::SetView(ViewKind view) {
-    viewKind_ = view;
+    settings_.view = view;
 }
 
 void Simulation::SetComparisonView(std::optional<ViewKind> view) {
-    comparisonViewKind_ = view;
+    settings_.comparisonView = view;
 }
 
 void Simulation::RedrawViews() {
@@ -183,7 +183,7 @@ void Simulation::RedrawViews() {
         return;
     }
     RenderViews(lastComputedFrame_.renderState);
-    lastComputedFrame_.renderState.view = viewKind_;
+    lastComputedFrame_.renderState.view = settings_.view;
     view_.PaintFrame();
 }
 
@@ -213,9 +213,11 @@ void Simulation::BeginFrame() {
     frameDeadline_ = clock_.Now() + framePeriod_;
 }
 
-void Simulation::ReadControls() {
-    state_.speedRatio = controls::SpeedRatioForPosition(view_.SpeedPosition());
-    state_.cameraDistance = view_.DistancePosition();
+// The settings told since the last frame become the state of this one.
+void Simulation::AdoptSettings() {
+    state_.speedRatio = settings_.speedRatio;
+    state_.cameraDistance = settings_.cameraDistance;
+    state_.stepWidth = settings_.stepWidth;
 }
 
 // gamma always belongs to the speed just read, and the camera time to both.
@@ -232,7 +234,7 @@ void Simulation::RenderObjectPass() {
     renderState.lorentzFactor = state_.lorentzFactor;
     renderState.cameraDistance = state_.cameraDistance;
     renderState.cameraTime = state_.cameraTime;
-    renderState.view = viewKind_;
+    renderState.view = settings_.view;
     RenderFrame(frameBitmap_, objectPicture_, renderState);
     RenderComparison(renderState);
     lastComputedFrame_ = ComputedFrame{state_.objectShift, renderState};
@@ -240,21 +242,19 @@ void Simulation::RenderObjectPass() {
 }
 
 void Simulation::RenderComparison(const RenderState& instant) {
-    if (!comparisonViewKind_) {
+    if (!settings_.comparisonView) {
         return;
     }
     RenderState comparison = instant;
-    comparison.view = *comparisonViewKind_;
-    ClearToBackground(comparisonBitmap_, background_);
-    RenderFrame(comparisonBitmap_, objectPicture_, comparison);
+    comparison.view = *settings_.comparisonView;
+    RenderFreshFrame(comparisonBitmap_, background_, objectPicture_, comparison);
 }
 
 // Both frames of one instant, each in its current view.
 void Simulation::RenderViews(const RenderState& instant) {
     RenderState main = instant;
-    main.view = viewKind_;
-    ClearToBackground(frameBitmap_, background_);
-    RenderFrame(frameBitmap_, objectPicture_, main);
+    main.view = settings_.view;
+    RenderFreshFrame(frameBitmap_, background_, objectPicture_, main);
     RenderComparison(main);
 }
 

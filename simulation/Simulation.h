@@ -8,6 +8,7 @@
 #include "imaging/ViewKind.h"
 #include "simulation/ComputedFrame.h"
 #include "simulation/SimulationClock.h"
+#include "simulation/SimulationSettings.h"
 #include "simulation/SimulationState.h"
 #include "simulation/SimulationView.h"
 
@@ -55,7 +56,11 @@ class Simulation {
     void RequestEnd();
     void PresentFrame();
 
-    // Control changes; they take effect with the next frame.
+    // Setting changes, told by the window or the page as they happen. The
+    // state (and with it gamma and the camera time) adopts them at the
+    // start of the next frame, so a frame never mixes two settings.
+    // `speedRatio` lies in (0, 1), `cameraDistance` in 0..500 pixels,
+    // `stepWidth` is one of controls::kStepWidths.
     void SetSpeedRatio(double speedRatio);
     void SetCameraDistance(int cameraDistance);
     void SetStepWidth(int stepWidth);
@@ -77,8 +82,9 @@ class Simulation {
     // The same instant as FrameBitmap in the comparison view; valid while
     // a comparison view is set.
     const Raster& ComparisonBitmap() const;
-    ViewKind View() const { return viewKind_; }
-    std::optional<ViewKind> ComparisonView() const { return comparisonViewKind_; }
+    const SimulationSettings& Settings() const { return settings_; }
+    ViewKind View() const { return settings_.view; }
+    std::optional<ViewKind> ComparisonView() const { return settings_.comparisonView; }
     const ComputedFrame& LastComputedFrame() const;
     bool IsRunning() const;
 
@@ -87,7 +93,7 @@ class Simulation {
 
     void RunLoop();
     void BeginFrame();
-    void ReadControls();
+    void AdoptSettings();
     void ComputeCameraTime();
     void RenderObjectPass();
     void RenderComparison(const RenderState& instant);
@@ -106,8 +112,7 @@ class Simulation {
     // Created with FrameBitmap, so that switching the comparison on
     // allocates nothing.
     Raster comparisonBitmap_;
-    ViewKind viewKind_ = ViewKind::kCamera;
-    std::optional<ViewKind> comparisonViewKind_;
+    SimulationSettings settings_;
     ComputedFrame lastComputedFrame_;
     bool frameComputed_ = false;
 

@@ -14,10 +14,8 @@ class SimulationView {
 
     virtual ~SimulationView() = default;
 
-    // Scroll bar positions: speed 10..99 (v/c in hundredths), camera
-    // distance 0..500 pixels, hand-set shift 0..1000 pixels.
-    virtual int SpeedPosition() const = 0;
-    virtual int DistancePosition() const = 0;
+    // The hand-shift bar's position, 0..1000 pixels: the shift "Bild
+    // berechnen" computes. (The settings are told to Simulation instead.)
     virtual int ManualShiftPosition() const = 0;
 
     // Moves the hand-shift bar; when the value changes its change handler

@@ -6,9 +6,10 @@
 
 namespace relcam {
 
-ExportJob::ExportJob(QWidget* window, const QString& label, int steps, Work work,
+ExportJob::ExportJob(QObject* owner, QWidget* window, const QString& label, int steps, Work work,
                      Finished finished)
-    : dialog_(new QProgressDialog(label, tr("Abbrechen"), 0, steps, window)),
+    : QObject(owner),
+      dialog_(new QProgressDialog(label, tr("Abbrechen"), 0, steps, window)),
       finished_(std::move(finished)) {
     dialog_->setObjectName(QStringLiteral("ExportProgress"));
     // Not modal: the window, and a run going on in it, stay usable.
@@ -29,6 +30,7 @@ ExportJob::ExportJob(QWidget* window, const QString& label, int steps, Work work
     });
 }
 
+// Reports queued by the worker and not yet delivered go with the object.
 ExportJob::~ExportJob() {
     cancel_ = true;
     if (worker_.joinable()) {
@@ -37,16 +39,32 @@ ExportJob::~ExportJob() {
     delete dialog_;
 }
 
+void ExportJob::Abandon() {
+    cancel_ = true;
+    abandoned_ = true;
+    finished_ = {};
+    delete dialog_;
+    if (done_) {
+        deleteLater();
+    }
+}
+
 void ExportJob::Progressed(int done, int total) {
-    if (!done_) {
+    if (!done_ && dialog_) {
         dialog_->setMaximum(total);
         dialog_->setValue(done);
     }
 }
 
+// The worker's last act was to queue this call, so the join returns at
+// once.
 void ExportJob::Ended(const ExportOutcome& outcome) {
     worker_.join();
     done_ = true;
+    if (abandoned_) {
+        deleteLater();
+        return;
+    }
     dialog_->hide();
     finished_(outcome);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -25,9 +26,12 @@ class ExportJob final : public QObject {
                                              const RunExport::Progress& progress)>;
     using Finished = std::function<void(const ExportOutcome&)>;
 
+    // `owner` deletes the job; the progress dialog is a child of `window`.
     // `steps` 0 shows a busy indicator instead of a count.
-    ExportJob(QWidget* window, const QString& label, int steps, Work work, Finished finished);
-    // Cancels and waits: the work leaves nothing behind.
+    ExportJob(QObject* owner, QWidget* window, const QString& label, int steps, Work work,
+              Finished finished);
+    // Cancels and waits for the worker, which stops at its next step and
+    // leaves nothing behind.
     ~ExportJob() override;
 
     ExportJob(const ExportJob&) = delete;
@@ -35,15 +39,20 @@ class ExportJob final : public QObject {
 
     bool IsDone() const { return done_; }
     void Cancel() { cancel_ = true; }
+    // Cancels without waiting: the dialog goes at once, the outcome is
+    // never reported, and the job deletes itself once its worker has
+    // stopped. The calling thread goes on at once.
+    void Abandon();
 
   private:
     void Progressed(int done, int total);
     void Ended(const ExportOutcome& outcome);
 
-    QProgressDialog* dialog_;
+    QPointer<QProgressDialog> dialog_;
     Finished finished_;
     std::atomic<bool> cancel_{false};
     bool done_ = false;
+    bool abandoned_ = false;
     std::thread worker_;
 };
 

@@ -15,14 +15,6 @@ FormSimulationView::FormSimulationView(const Controls& controls) : controls_(con
     deadlineTimer_.setTimerType(Qt::PreciseTimer);
 }
 
-int FormSimulationView::SpeedPosition() const {
-    return controls_.speed->value();
-}
-
-int FormSimulationView::DistancePosition() const {
-    return controls_.distance->value();
-}
-
 int FormSimulationView::ManualShiftPosition() const {
     return controls_.manualShift->value();
 }

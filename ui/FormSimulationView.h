@@ -11,14 +11,12 @@ class QWidget;
 
 namespace relcam {
 
-// The window's side of the run control: the simulation reads the scroll
-// bars, moves the rest-view picture, swaps "Pause" and "Weiter", paints the
+// The window's side of the run control: the simulation reads the hand-shift
+// bar, moves the rest-view picture, swaps "Pause" and "Weiter", paints the
 // frame view and pumps the application's event queue through it.
 class FormSimulationView final : public SimulationView {
   public:
     struct Controls {
-        QScrollBar* speed;
-        QScrollBar* distance;
         QScrollBar* manualShift;
         QWidget* restPicture;
         QAbstractButton* pauseButton;
@@ -33,8 +31,6 @@ class FormSimulationView final : public SimulationView {
     // Runs after every painted frame, for what shows the frame's state.
     void SetFramePresented(std::function<void()> presented);
 
-    int SpeedPosition() const override;
-    int DistancePosition() const override;
     int ManualShiftPosition() const override;
     void SetManualShiftPosition(int position) override;
     void MoveRestView(int left) override;

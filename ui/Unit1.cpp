@@ -4,41 +4,44 @@
 
 #include "ui/Unit1.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QSaveFile>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QUrl>
-#include <filesystem>
-#include <QComboBox>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <algorithm>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QFont>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 
 #include "assets/ApplicationIcon.h"
-#include "assets/PictureFile.h"
+#include "assets/RasterImage.h"
 #include "export/RunExport.h"
 #include "export/RunShifts.h"
 #include "export/Worksheet.h"
-#include "assets/RasterImage.h"
+#include "fileio/FileWriter.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
+#include "pictureio/decoding/PictureFile.h"
 #include "simulation/Controls.h"
 #include "ui/ControlFactory.h"
 #include "ui/DisplayFormat.h"
@@ -47,6 +50,8 @@
 #include "ui/GroupBox.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureRefusalText.h"
+#include "ui/WriteFailureText.h"
 
 namespace relcam {
 
@@ -56,8 +61,6 @@ namespace {
 // positions and sizes of the layout assume its metrics.
 const QStringList kFontSubstitutes = {QStringLiteral("Microsoft Sans Serif"),
                                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-
-constexpr qint64 kPixelsPerMegapixel = 1'000'000;
 
 // A radio button's handler runs when the button becomes checked, by a
 // click or the arrow keys; clicking the checked button runs nothing.
@@ -83,13 +86,17 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     style_ = new FormStyle(this);
     CreateControls();
     SetTabOrder();
-    view_.emplace(FormSimulationView::Controls{ScrollBar1, ScrollBar2, ScrollBar3, Image2, Button3,
-                                               Button4, PaintBox1, PaintBox2});
+    view_.emplace(FormSimulationView::Controls{ScrollBar3, Image2, Button3, Button4, PaintBox1,
+                                               ComparisonView});
     view_->SetFramePresented([this] { UpdateReadouts(); });
     FormCreate();
     ConnectHandlers();
+    zoom_.emplace(
+        FrameZoom::Views{
+            ScrollBox1, {ScrollBox1->widget(), PaintBox1, Image1, ComparisonView}, ZoomLabel},
+        [this] { return MarkerPosition(); });
     CreateShortcuts();
-    ApplyZoom(0);
+    zoom_->SetStep(0);
     SetLanguage(Language::kGerman);
     destroyWatch_.emplace(*this, [this] { NativeWindowDestroyed(); });
 }
@@ -98,6 +105,10 @@ TForm1::~TForm1() = default;
 
 const SimulationState& TForm1::State() const {
     return simulation_->State();
+}
+
+const SimulationSettings& TForm1::Settings() const {
+    return simulation_->Settings();
 }
 
 const Raster& TForm1::FrameBitmap() const {
@@ -151,12 +162,12 @@ void TForm1::ConnectHandlers() {
     ConnectCheck(LanguageGerman, this, &TForm1::LanguageClick);
     ConnectCheck(LanguageEnglish, this, &TForm1::LanguageClick);
     connect(ComparisonChoice, &QComboBox::currentIndexChanged, this, &TForm1::ComparisonChange);
-    connect(PaintBox2, &PaintBox::Paint, this, &TForm1::PaintBox2Paint);
+    connect(ComparisonView, &PaintBox::Paint, this, &TForm1::ComparisonViewPaint);
     // Both frame views show the same columns.
     connect(ScrollBox1->horizontalScrollBar(), &QScrollBar::valueChanged,
-            ScrollBox2->horizontalScrollBar(), &QScrollBar::setValue);
+            ComparisonScroll->horizontalScrollBar(), &QScrollBar::setValue);
     connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged,
-            ScrollBox2->verticalScrollBar(), &QScrollBar::setValue);
+            ComparisonScroll->verticalScrollBar(), &QScrollBar::setValue);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -194,11 +205,13 @@ void TForm1::QueueQuit() {
 }
 
 // Another program destroyed the native window without a close request:
-// nothing is left to show or click, so the program ends as after "Ende".
+// nothing is left to show or click, so the program ends as after "Ende",
+// and an export still written is cancelled without asking.
 void TForm1::NativeWindowDestroyed() {
     if (closing_) {
         return;
     }
+    exports_.Cancel();
     bool canClose = true;
     FormCloseQuery(canClose);
     QueueQuit();
@@ -217,23 +230,28 @@ void TForm1::FormActivate() {
     activated_ = true;
 }
 
-// Once the close is granted, every control of the window is disabled: a
-// click or key still queued behind the close (Start, "Bild berechnen",
-// Pause, an object choice, ...) then does nothing, so no run starts or
-// resumes on the hidden window and keeps the ending program alive.
+// While an export is written the user is asked first; a no keeps the
+// window, the run and the export going. Once the close is granted, every
+// control of the window is disabled: a click or key still queued behind
+// the close (Start, "Bild berechnen", Pause, an object choice, ...) then
+// does nothing, so no run starts or resumes on the hidden window and keeps
+// the ending program alive.
 void TForm1::FormCloseQuery(bool& canClose) {
+    canClose = exports_.ConfirmClose();
+    if (!canClose) {
+        return;
+    }
     simulation_->RequestEnd();
     closing_ = true;
     setEnabled(false);
-    canClose = true;
 }
 
 void TForm1::Button1Click() {
     simulation_->StartRun();
 }
 
+// The close query ends the run once the close is granted.
 void TForm1::Button2Click() {
-    simulation_->RequestEnd();
     close();
 }
 
@@ -265,12 +283,12 @@ void TForm1::Button8Click() {
 
 void TForm1::ScrollBar1Change() {
     simulation_->SetSpeedRatio(controls::SpeedRatioForPosition(ScrollBar1->value()));
-    Edit1->setText(DisplayFormat::SpeedText(simulation_->State().speedRatio));
+    Edit1->setText(DisplayFormat::SpeedText(simulation_->Settings().speedRatio));
 }
 
 void TForm1::ScrollBar2Change() {
     simulation_->SetCameraDistance(ScrollBar2->value());
-    Edit2->setText(DisplayFormat::DistanceText(simulation_->State().cameraDistance));
+    Edit2->setText(DisplayFormat::DistanceText(simulation_->Settings().cameraDistance));
 }
 
 void TForm1::ScrollBar3Change() {
@@ -284,20 +302,16 @@ void TForm1::PaintBox1Paint(QPainter& painter) {
     UpdateReadouts();
 }
 
-void TForm1::PaintBox2Paint(QPainter& painter) {
+void TForm1::ComparisonViewPaint(QPainter& painter) {
     PaintMagnified(painter, comparisonImage_);
 }
 
 // Nearest neighbour at every magnification: each frame pixel stays a
 // crisp block, also at 1.5 (blocks of one and two screen pixels).
 void TForm1::PaintMagnified(QPainter& painter, const QImage& frame) const {
-    const qreal zoom = ZoomFactor();
+    const qreal zoom = zoom_->Factor();
     painter.scale(zoom, zoom);
     painter.drawImage(0, 0, frame);
-}
-
-qreal TForm1::ZoomFactor() const {
-    return layout::kZoomFactors[static_cast<std::size_t>(zoomStep_)];
 }
 
 void TForm1::RadioButton1Click() {
@@ -353,71 +367,45 @@ bool TForm1::LoadOwnPicture(const QString& path) {
     const PictureFile::Result result =
         PictureFile::Read(std::filesystem::path(QFile::encodeName(path).toStdString()));
     if (const auto* refusal = std::get_if<PictureFile::Refusal>(&result)) {
-        ShowRefusal(path, *refusal);
+        ShowMessage(PictureRefusalText::Message(path, *refusal));
         return false;
     }
     Image2->SetPicture(PictureFile::ObjectPicture(std::get<QImage>(result)));
+    ownPictureName_ = QFileInfo(path).fileName();
     OwnPictureChoice->setChecked(true);
     Button5->click();
     return true;
 }
 
-void TForm1::ShowRefusal(const QString& path, const PictureFile::Refusal& refusal) {
-    ShowMessage(tr("Das Bild „%1“ lässt sich nicht verwenden: %2.")
-                    .arg(QFileInfo(path).fileName(), RefusalText(refusal)));
-}
-
-// Not modal: a run goes on behind it, and the window stays usable.
 void TForm1::ShowMessage(const QString& text) {
-    if (refusalMessage_ == nullptr) {
-        refusalMessage_ = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(),
-                                          QMessageBox::Ok, this);
-        refusalMessage_->setWindowModality(Qt::NonModal);
-    }
-    refusalMessage_->setText(text);
-    refusalMessage_->show();
+    warning_.Show(text);
 }
 
 void TForm1::SaveClick() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Bild speichern"), QString(),
-                                                      tr("PNG-Bild (*.png)"));
+    const QString path = exports_.AskFramePath();
     if (!path.isEmpty()) {
-        SaveFrame(path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-                      ? path
-                      : path + QStringLiteral(".png"));
+        SaveFrame(path);
     }
 }
 
 void TForm1::RunExportClick() {
-    const QString gif = tr("GIF-Animation (*.gif)");
-    const QString folder = tr("Ordner mit PNG-Bildern (*)");
-    QString filter = gif;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Lauf exportieren"), QString(),
-                                                      gif + QStringLiteral(";;") + folder,
-                                                      &filter);
-    if (path.isEmpty()) {
-        return;
+    const QString path = exports_.AskRunPath();
+    if (!path.isEmpty()) {
+        ExportRun(path);
     }
-    const bool asGif = filter == gif || path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
-    ExportRun(asGif && !path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)
-                  ? path + QStringLiteral(".gif")
-                  : path);
 }
 
 void TForm1::WorksheetClick() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Arbeitsblatt speichern"),
-                                                      QString(), tr("PDF-Dokument (*.pdf)"));
+    const QString path = exports_.AskWorksheetPath();
     if (!path.isEmpty()) {
-        WriteWorksheet(path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                           ? path
-                           : path + QStringLiteral(".pdf"));
+        WriteWorksheet(path);
     }
 }
 
 // What the frame view shows, 1:1: the frame, and under it the comparison
 // frame while that is shown. Written whole or not at all.
 bool TForm1::SaveFrame(const QString& path) {
-    const bool both = ScrollBox2->isVisible();
+    const bool both = ComparisonScroll->isVisible();
     QImage picture(frameImage_.width(), frameImage_.height() * (both ? 2 : 1),
                    QImage::Format_RGB32);
     {
@@ -427,10 +415,17 @@ bool TForm1::SaveFrame(const QString& path) {
             painter.drawImage(0, frameImage_.height(), comparisonImage_);
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !WriteImage(picture, file, "PNG") || !file.commit()) {
-        ShowMessage(tr("„%1“ konnte nicht geschrieben werden: %2.")
-                        .arg(QFileInfo(path).fileName(), file.errorString()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    const std::optional<WriteFailure> failure =
+        WriteImage(picture, buffer, "PNG")
+            ? FileWriter::Write(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                          static_cast<std::size_t>(png.size())))
+            : WriteFailure::NotEncoded("PNG");
+    if (failure) {
+        ShowMessage(WriteFailureText::Message(QFileInfo(path).fileName(), *failure));
         return false;
     }
     return true;
@@ -440,10 +435,10 @@ void TForm1::ExportRun(const QString& path) {
     RunSettings settings;
     // The worker keeps its own copy: the object may change meanwhile.
     auto object = std::make_shared<Raster>(Image2->Picture());
-    settings.speedRatio = controls::SpeedRatioForPosition(ScrollBar1->value());
-    settings.cameraDistance = ScrollBar2->value();
-    settings.view = ChosenView();
-    settings.stepWidth = simulation_->State().stepWidth;
+    settings.speedRatio = simulation_->Settings().speedRatio;
+    settings.cameraDistance = simulation_->Settings().cameraDistance;
+    settings.view = simulation_->View();
+    settings.stepWidth = simulation_->Settings().stepWidth;
     const bool gif = path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     const int frames = static_cast<int>(RunShifts::ForStepWidth(settings.stepWidth).size());
@@ -458,94 +453,47 @@ void TForm1::ExportRun(const QString& path) {
                 });
 }
 
+// The page's words are taken here, on the window's thread: a language
+// switch while it is written leaves it in the language it started in.
 void TForm1::WriteWorksheet(const QString& path) {
     auto object = std::make_shared<Raster>(Image2->Picture());
     WorksheetSettings settings;
-    settings.objectTitle = ObjectCaption();
+    settings.objectTitle = WorksheetObjectTitle();
     settings.speedPosition = ScrollBar1->value();
     settings.cameraDistance = ScrollBar2->value();
     settings.view = ChosenView();
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     StartExport(path, tr("Das Arbeitsblatt wird geschrieben …"), 0,
-                [settings, object, target](const std::atomic<bool>&,
-                                           const RunExport::Progress&) mutable {
+                [settings, wording = Worksheet::InstalledWording(), object, target](
+                    const std::atomic<bool>& cancel, const RunExport::Progress&) mutable {
                     settings.objectPicture = object.get();
-                    return Worksheet::Write(settings, target);
+                    return Worksheet::Write(settings, wording, target, cancel);
                 });
 }
 
-// One export at a time; a new one first cancels the one still running.
+// One export at a time; a new one first cancels the one still running,
+// without waiting for it.
 void TForm1::StartExport(const QString& path, const QString& label, int steps,
                          ExportJob::Work work) {
-    exportJob_.reset();
-    GroupBox7->setEnabled(false);
-    exportJob_ = std::make_unique<ExportJob>(
-        this, label, steps, std::move(work), [this, path](const ExportOutcome& outcome) {
-            GroupBox7->setEnabled(true);
-            if (outcome.status == ExportOutcome::Status::kFailed) {
-                ShowMessage(tr("„%1“ konnte nicht geschrieben werden: %2.")
-                                .arg(QFileInfo(path).fileName(),
-                                     QString::fromStdString(outcome.reason)));
-            }
-        });
+    exports_.Start(label, steps, std::move(work), [this, path](const ExportOutcome& outcome) {
+        if (!outcome.Written() && !outcome.Cancelled()) {
+            ShowMessage(WriteFailureText::Message(QFileInfo(path).fileName(), *outcome.failure));
+        }
+    });
 }
 
-QString TForm1::ObjectCaption() const {
-    for (const QRadioButton* object :
-         {RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10}) {
-        if (object->isChecked()) {
-            return object->text();
+std::array<QRadioButton*, ObjectCatalogue::kCount> TForm1::ObjectChoices() const {
+    return {RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10};
+}
+
+QString TForm1::WorksheetObjectTitle() const {
+    const std::array<QRadioButton*, ObjectCatalogue::kCount> objects = ObjectChoices();
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        if (objects[index]->isChecked()) {
+            return Worksheet::ObjectTitle(ObjectCatalogue::kObjects[index].name);
         }
     }
-    return tr("eigenes Bild");
-}
-
-QString TForm1::SvgLimitText(const PictureFile::Refusal& refusal) const {
-    using SvgLimit = PictureFile::SvgLimit;
-    switch (refusal.svgLimit) {
-        case SvgLimit::kBytes:
-            return tr("%1 Bytes, höchstens %2").arg(refusal.amount).arg(PictureFile::kMaxSvgBytes);
-        case SvgLimit::kElements:
-            return tr("mehr als %1 Elemente").arg(PictureFile::kMaxSvgElements);
-        case SvgLimit::kDepth:
-            return tr("mehr als %1 Ebenen ineinander").arg(PictureFile::kMaxSvgDepth);
-        case SvgLimit::kFileReference:
-            return tr("sie verweist auf eine andere Datei; nur eingebettete Bilder werden "
-                      "gezeichnet");
-        case SvgLimit::kNone:
-            break;
-    }
-    return refusal.detail;
-}
-
-QString TForm1::RefusalText(const PictureFile::Refusal& refusal) const {
-    using Reason = PictureFile::Reason;
-    switch (refusal.reason) {
-        case Reason::kNotFound:
-            return tr("die Datei gibt es nicht");
-        case Reason::kPermissionDenied:
-            return tr("die Datei darf nicht gelesen werden");
-        case Reason::kIsFolder:
-            return tr("das ist ein Ordner");
-        case Reason::kNotRegularFile:
-            return tr("das ist keine gewöhnliche Datei");
-        case Reason::kSystemError:
-            return tr("die Datei lässt sich nicht lesen (%1)").arg(refusal.detail);
-        case Reason::kFileTooLarge:
-            return tr("die Datei ist zu groß (%1 Bytes)").arg(refusal.amount);
-        case Reason::kUnknownFormat:
-            return tr("das ist kein Bild im Format PNG, JPEG, BMP, GIF oder SVG");
-        case Reason::kTooManyPixels:
-            return tr("das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)")
-                .arg(refusal.pixels.width())
-                .arg(refusal.pixels.height())
-                .arg(PictureFile::kMaxPixels / kPixelsPerMegapixel);
-        case Reason::kTooComplex:
-            return tr("die Zeichnung ist zu umfangreich (%1)").arg(SvgLimitText(refusal));
-        case Reason::kDamaged:
-            break;
-    }
-    return tr("das Bild ist beschädigt oder unvollständig");
+    return ownPictureName_;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -582,10 +530,11 @@ void TForm1::ViewChange() {
 // The comparison frame is computed only while it is shown.
 void TForm1::ComparisonChange() {
     const bool shown = ComparisonCheck->isChecked();
-    ScrollBox2->setVisible(shown);
+    ComparisonScroll->setVisible(shown);
     simulation_->SetComparisonView(
-        shown ? std::optional(kViewKinds[static_cast<std::size_t>(ComparisonChoice->currentIndex())])
-              : std::nullopt);
+        shown
+            ? std::optional(kViewKinds[static_cast<std::size_t>(ComparisonChoice->currentIndex())])
+            : std::nullopt);
     simulation_->RedrawViews();
 }
 
@@ -624,54 +573,22 @@ void TForm1::FullScreenKey() {
     }
 }
 
-void TForm1::ZoomIn() {
-    ApplyZoom(std::min(zoomStep_ + 1, static_cast<int>(layout::kZoomFactors.size()) - 1));
-}
-
-void TForm1::ZoomOut() {
-    ApplyZoom(std::max(zoomStep_ - 1, 0));
-}
-
-void TForm1::ZoomReset() {
-    ApplyZoom(0);
-}
-
-// Both frame views grow by the factor; the camera marker is brought to the
-// middle of the frame view, so that it stays in view.
-void TForm1::ApplyZoom(int zoomStep) {
-    zoomStep_ = zoomStep;
-    const qreal zoom = ZoomFactor();
-    const QSize size(qRound(layout::kFrameArea.width() * zoom),
-                     qRound(layout::kFrameArea.height() * zoom));
-    for (QWidget* frame : {ScrollBox1->widget(), static_cast<QWidget*>(PaintBox1),
-                           static_cast<QWidget*>(Image1), static_cast<QWidget*>(PaintBox2)}) {
-        frame->resize(size);
+std::optional<QPoint> TForm1::MarkerPosition() const {
+    if (!simulation_ || !activated_) {
+        return std::nullopt;
     }
-    const Qt::ScrollBarPolicy vertical = zoomStep_ == 0 ? Qt::ScrollBarAlwaysOff
-                                                        : Qt::ScrollBarAsNeeded;
-    ScrollBox1->setVerticalScrollBarPolicy(vertical);
-    UpdateZoomLabel();
-    if (simulation_ && activated_) {
-        const int markerColumn = MarkerColumn(simulation_->LastComputedFrame().renderState);
-        ScrollBox1->ensureVisible(qRound(markerColumn * zoom),
-                                  qRound(geometry::kCameraRow * zoom),
-                                  ScrollBox1->viewport()->width() / 2,
-                                  ScrollBox1->viewport()->height() / 2);
-    }
-}
-
-void TForm1::UpdateZoomLabel() {
-    ZoomLabel->setText(tr("Vergrößerung: %1×").arg(DisplayFormat::Number(ZoomFactor())));
+    return QPoint(MarkerColumn(simulation_->LastComputedFrame().renderState), geometry::kCameraRow);
 }
 
 void TForm1::LanguageClick() {
-    SetLanguage(LanguageEnglish->isChecked() ? Language::kEnglish : Language::kGerman);
+    SetLanguage(languageSwitch_->Chosen());
 }
 
 void TForm1::UpdateReadouts() {
     const ComputedFrame& frame = simulation_->LastComputedFrame();
     SpeedReadout->setText(DisplayFormat::Number(frame.renderState.speedRatio));
-    LorentzFactorReadout->setText(DisplayFormat::LorentzFactorText(frame.renderState.lorentzFactor));
+    LorentzFactorReadout->setText(
+        DisplayFormat::LorentzFactorText(frame.renderState.lorentzFactor));
     CameraTimeReadout->setText(DisplayFormat::Number(frame.renderState.cameraTime));
     ShiftReadout->setText(DisplayFormat::Number(frame.objectShift));
 }

@@ -4,16 +4,18 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
-#include <memory>
 #include <optional>
 
-#include "assets/PictureFile.h"
+#include "content/ObjectCatalogue.h"
 #include "i18n/Language.h"
-#include "i18n/Translations.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
+#include "ui/ExportController.h"
 #include "ui/ExportJob.h"
 #include "ui/FormSimulationView.h"
+#include "ui/FrameZoom.h"
+#include "ui/LanguageSwitch.h"
+#include "ui/WarningMessage.h"
 #include "ui/WindowDestroyWatch.h"
 
 class QCheckBox;
@@ -43,7 +45,10 @@ class Shape;
 // picture holders, every picture. Each handler (Unit1.cpp) turns a control
 // event into one call of the run control, which does the work and reaches
 // back through FormSimulationView; the controls are created in
-// Unit1Layout.cpp, their texts set in Unit1Texts.cpp.
+// Unit1Layout.cpp, their texts set in Unit1Texts.cpp. Helpers do the rest:
+// ExportController the exports, FrameZoom the magnification,
+// LanguageSwitch the language, PictureRefusalText and WarningMessage the
+// warnings.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -58,6 +63,7 @@ class TForm1 : public QWidget {
     TForm1& operator=(const TForm1&) = delete;
 
     const SimulationState& State() const;
+    const SimulationSettings& Settings() const;
     const Raster& FrameBitmap() const;
     // The comparison frame, valid while it is shown.
     const Raster& ComparisonBitmap() const;
@@ -99,7 +105,7 @@ class TForm1 : public QWidget {
 
     // Frame view: the camera's picture, 1500 x 300, scrolled horizontally.
     QScrollArea* ScrollBox1;
-    PictureBox* Image1;  // the white background under the frame
+    PictureBox* Image1;   // the white background under the frame
     PaintBox* PaintBox1;  // draws FrameBitmap
 
     // Rest view: the object in its own frame beside the camera mark.
@@ -110,11 +116,11 @@ class TForm1 : public QWidget {
 
     // Object choice " Bildauswahl ".
     GroupBox* GroupBox1;
-    QRadioButton* RadioButton1;   // "Velnors Bike", checked at start
-    QRadioButton* RadioButton2;   // "Auto"
-    QRadioButton* RadioButton8;   // "Stäbe (vert.)"
-    QRadioButton* RadioButton9;   // "Ufo"
-    QRadioButton* RadioButton10;  // "Stäbe (hori.)"
+    QRadioButton* RadioButton1;      // "Velnors Bike", checked at start
+    QRadioButton* RadioButton2;      // "Auto"
+    QRadioButton* RadioButton8;      // "Stäbe (vert.)"
+    QRadioButton* RadioButton9;      // "Ufo"
+    QRadioButton* RadioButton10;     // "Stäbe (hori.)"
     QRadioButton* OwnPictureChoice;  // hidden; checked while an own picture is the object
 
     // Speed " Geschwindigkeit  v/c  ".
@@ -148,20 +154,20 @@ class TForm1 : public QWidget {
     QPushButton* Button7;  // "Simulation": leave the info page
 
     // Which effects the frames show, right of the frame view.
-    GroupBox* GroupBox5;              // " Ansicht "
-    QRadioButton* ViewCamera;         // "Kamerabild (Lichtlaufzeit und Kontraktion)", checked
-    QRadioButton* ViewContraction;    // "Nur Lorentz-Kontraktion (gemessen)"
-    QRadioButton* ViewLightTravel;    // "Nur Lichtlaufzeit (ohne Kontraktion)"
-    QCheckBox* ComparisonCheck;       // "Vergleichsbild darunter": show ScrollBox2
-    QComboBox* ComparisonChoice;      // the view of the comparison frame
-    QPushButton* OwnPictureButton;    // "Eigenes Bild …": load a picture file
-    QPushButton* SaveButton;          // "Bild speichern …": the frame view(s) as PNG
-    QPushButton* RunExportButton;     // "Lauf exportieren …": GIF or PNG folder
-    QPushButton* WorksheetButton;     // "Arbeitsblatt …": PDF for a lesson
-    QLabel* ZoomLabel;                // the frame views' magnification
+    GroupBox* ViewChoice;           // " Ansicht "
+    QRadioButton* ViewCamera;       // "Kamerabild (Lichtlaufzeit und Kontraktion)", checked
+    QRadioButton* ViewContraction;  // "Nur Lorentz-Kontraktion (gemessen)"
+    QRadioButton* ViewLightTravel;  // "Nur Lichtlaufzeit (ohne Kontraktion)"
+    QCheckBox* ComparisonCheck;     // "Vergleichsbild darunter": show ComparisonScroll
+    QComboBox* ComparisonChoice;    // the view of the comparison frame
+    QPushButton* OwnPictureButton;  // "Eigenes Bild …": load a picture file
+    QPushButton* SaveButton;        // "Bild speichern …": the frame view(s) as PNG
+    QPushButton* RunExportButton;   // "Lauf exportieren …": GIF or PNG folder
+    QPushButton* WorksheetButton;   // "Arbeitsblatt …": PDF for a lesson
+    QLabel* ZoomLabel;              // the frame views' magnification
 
     // Readouts of the instant shown, updated with every frame.
-    GroupBox* GroupBox6;           // " Momentaufnahme "
+    GroupBox* ReadoutPanel;        // " Momentaufnahme "
     QLabel* SpeedReadout;          // v/c
     QLabel* LorentzFactorReadout;  // gamma, three decimals
     QLabel* CameraTimeReadout;     // camera time t
@@ -169,14 +175,13 @@ class TForm1 : public QWidget {
 
     // Comparison frame view: the same instant in a second view, below the
     // layout, scrolled together with the frame view; hidden until chosen.
-    QScrollArea* ScrollBox2;
-    PaintBox* PaintBox2;
+    QScrollArea* ComparisonScroll;
+    PaintBox* ComparisonView;  // draws the comparison frame
 
-    // The language switch, under the readouts; disabled while an export
-    // writes, so that a worksheet is in one language.
-    GroupBox* GroupBox7;             // " Sprache "
-    QRadioButton* LanguageGerman;    // "Deutsch", checked at start
-    QRadioButton* LanguageEnglish;   // "English"
+    // The language switch, under the readouts.
+    GroupBox* LanguageChoice;       // " Sprache "
+    QRadioButton* LanguageGerman;   // "Deutsch", checked at start
+    QRadioButton* LanguageEnglish;  // "English"
 
     // Makes the picture in `path` the object, as choosing one of the
     // built-in objects does (the Reset follows): scaled to fit 410 x 300,
@@ -184,7 +189,7 @@ class TForm1 : public QWidget {
     // a message naming it and the reason; returns whether it was used.
     bool LoadOwnPicture(const QString& path);
     // The message about the last refused picture or failed export.
-    QMessageBox* RefusalMessage() const { return refusalMessage_; }
+    QMessageBox* RefusalMessage() const { return warning_.Box(); }
 
     // What the save dialogs hand over. SaveFrame writes the frame view (both
     // frames stacked while the comparison is shown) as a PNG at once; the
@@ -193,10 +198,11 @@ class TForm1 : public QWidget {
     bool SaveFrame(const QString& path);
     void ExportRun(const QString& path);
     void WriteWorksheet(const QString& path);
-    ExportJob* ExportInProgress() const { return exportJob_.get(); }
+    // The export started last; a new one, or a granted close, cancels it.
+    ExportJob* ExportInProgress() const { return exports_.Current(); }
 
     // Index into layout::kZoomFactors of the frame views' magnification.
-    int ZoomStep() const { return zoomStep_; }
+    int ZoomStep() const { return zoom_->Step(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -240,13 +246,10 @@ class TForm1 : public QWidget {
     void RunExportClick();
     void WorksheetClick();
     void ComparisonChange();
-    void PaintBox2Paint(QPainter& painter);
+    void ComparisonViewPaint(QPainter& painter);
     void SpaceKey();
     void ResetKey();
     void FullScreenKey();
-    void ZoomIn();
-    void ZoomOut();
-    void ZoomReset();
     void LanguageClick();
 
   private:
@@ -271,19 +274,20 @@ class TForm1 : public QWidget {
 
     void ConnectHandlers();
     void QueueQuit();
-    // The readouts and the magnification's label for the frame last shown.
+    // The readouts for the frame last shown.
     void UpdateReadouts();
-    void ApplyZoom(int zoomStep);
-    void UpdateZoomLabel();
-    qreal ZoomFactor() const;
     void PaintMagnified(QPainter& painter, const QImage& frame) const;
     ViewKind ChosenView() const;
-    void ShowRefusal(const QString& path, const PictureFile::Refusal& refusal);
     void ShowMessage(const QString& text);
     void StartExport(const QString& path, const QString& label, int steps, ExportJob::Work work);
-    QString ObjectCaption() const;
-    QString RefusalText(const PictureFile::Refusal& refusal) const;
-    QString SvgLimitText(const PictureFile::Refusal& refusal) const;
+    // The object choice's buttons in the order of ObjectCatalogue::kObjects.
+    std::array<QRadioButton*, ObjectCatalogue::kCount> ObjectChoices() const;
+    // What the worksheet calls the chosen object: the catalogue's title, or
+    // an own picture's file name.
+    QString WorksheetObjectTitle() const;
+    // Where the camera marker of the frame shown lies; nothing before the
+    // start frame.
+    std::optional<QPoint> MarkerPosition() const;
     void NativeWindowDestroyed();
     // Object choice: Image2 takes a copy of `source`'s picture, then the
     // Reset button is clicked.
@@ -301,15 +305,15 @@ class TForm1 : public QWidget {
     bool activationQueued_ = false;
     bool activated_ = false;
     bool closing_ = false;
-    int zoomStep_ = 0;
-    QMessageBox* refusalMessage_ = nullptr;
-    std::unique_ptr<ExportJob> exportJob_;
+    // The file name of the own picture last loaded: its worksheet title.
+    QString ownPictureName_;
+    WarningMessage warning_{*this};
+    ExportController exports_{*this};
+    std::optional<FrameZoom> zoom_;
+    std::optional<LanguageSwitch> languageSwitch_;
     // Views the comparison frame's memory.
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;
-    Translations translations_;
-    // The info page in each language, indexed by Language.
-    std::array<Raster, kLanguages.size()> infoPages_;
     // The captions left of the readouts: speed, gamma, time, shift.
     static constexpr std::size_t kReadoutRows = 4;
     std::array<QLabel*, kReadoutRows> readoutCaptions_{};

@@ -6,13 +6,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <iterator>
 #include <utility>
@@ -48,8 +48,7 @@ void TForm1::CreateControls() {
     Image4 = Factory::Picture(area, u"Image4", layout::kImage4, std::move(pictures.car));
     Image5 = Factory::Picture(area, u"Image5", layout::kImage5, std::move(pictures.rodsVertical));
     Image6 = Factory::Picture(area, u"Image6", layout::kImage6, std::move(pictures.ufo));
-    Image7 =
-        Factory::Picture(area, u"Image7", layout::kImage7, std::move(pictures.rodsHorizontal));
+    Image7 = Factory::Picture(area, u"Image7", layout::kImage7, std::move(pictures.rodsHorizontal));
     for (PictureBox* holder : {Image3, Image4, Image5, Image6, Image7}) {
         holder->hide();
     }
@@ -74,14 +73,17 @@ void TForm1::CreateControls() {
 
     Panel1 = Factory::Panel(area, u"Panel1", layout::kPanel1, layout::kDarkGrey);
     Image8 = Factory::Picture(Panel1, u"Image8", layout::kImage8, Raster());
-    infoPages_[static_cast<std::size_t>(Language::kGerman)] = std::move(pictures.info);
-    infoPages_[static_cast<std::size_t>(Language::kEnglish)] = std::move(pictures.infoEnglish);
     CreateInfoPanel();
 
     CreateViewPanel();
     CreateReadouts();
     CreateComparisonView();
     CreateLanguagePanel();
+    LanguageSwitch::InfoPages infoPages;
+    infoPages[static_cast<std::size_t>(Language::kGerman)] = std::move(pictures.info);
+    infoPages[static_cast<std::size_t>(Language::kEnglish)] = std::move(pictures.infoEnglish);
+    languageSwitch_.emplace(LanguageSwitch::Controls{LanguageGerman, LanguageEnglish, Image8},
+                            std::move(infoPages));
     // From the window's corner to the farthest control, the comparison
     // frame view included while it is still hidden.
     const QRect used = area->childrenRect().united(layout::kComparisonBox);
@@ -136,31 +138,31 @@ void TForm1::CreateFrameView(QWidget* frameArea) {
 }
 
 void TForm1::CreateRestView() {
-    Shape1 = Factory::Named(new Shape(Panel6, Shape::Style{layout::kShapePenWidth,
-                                                           QColor(layout::kBlack),
-                                                           QColor(layout::kWhite)}),
-                            u"Shape1");
+    Shape1 = Factory::Named(
+        new Shape(Panel6, Shape::Style{layout::kShapePenWidth, QColor(layout::kBlack),
+                                       QColor(layout::kWhite)}),
+        u"Shape1");
     Shape1->setGeometry(layout::kShape1);
     Label5 = Factory::Label(Panel6, u"Label5", QString(), layout::kLabel5);
 }
 
 void TForm1::CreateSettings() {
     GroupBox1 = Factory::Group(workingArea_->widget(), u"GroupBox1", QString(), layout::kGroupBox1);
-    RadioButton1 = Factory::RadioButton(GroupBox1, u"RadioButton1", QString(),
-                                        layout::kRadioButton1, style_);
+    RadioButton1 =
+        Factory::RadioButton(GroupBox1, u"RadioButton1", QString(), layout::kRadioButton1, style_);
     RadioButton1->setChecked(true);
-    RadioButton2 = Factory::RadioButton(GroupBox1, u"RadioButton2", QString(),
-                                        layout::kRadioButton2, style_);
-    RadioButton8 = Factory::RadioButton(GroupBox1, u"RadioButton8", QString(),
-                                        layout::kRadioButton8, style_);
-    RadioButton9 = Factory::RadioButton(GroupBox1, u"RadioButton9", QString(),
-                                        layout::kRadioButton9, style_);
+    RadioButton2 =
+        Factory::RadioButton(GroupBox1, u"RadioButton2", QString(), layout::kRadioButton2, style_);
+    RadioButton8 =
+        Factory::RadioButton(GroupBox1, u"RadioButton8", QString(), layout::kRadioButton8, style_);
+    RadioButton9 =
+        Factory::RadioButton(GroupBox1, u"RadioButton9", QString(), layout::kRadioButton9, style_);
     RadioButton10 = Factory::RadioButton(GroupBox1, u"RadioButton10", QString(),
                                          layout::kRadioButton10, style_);
     // Takes the check from the five while an own picture is the object, so
     // that choosing any of them again reloads it.
-    OwnPictureChoice = Factory::RadioButton(GroupBox1, u"OwnPictureChoice", QString(), QRect(),
-                                            style_);
+    OwnPictureChoice =
+        Factory::RadioButton(GroupBox1, u"OwnPictureChoice", QString(), QRect(), style_);
     OwnPictureChoice->setFocusPolicy(Qt::NoFocus);
     OwnPictureChoice->hide();
 
@@ -170,19 +172,18 @@ void TForm1::CreateSettings() {
         {controls::kSpeedMinimum, controls::kSpeedMaximum, controls::kSpeedInitial}, style_);
     Edit1 = Factory::ValueDisplay(GroupBox2, u"Edit1", QString());
 
-    GroupBox3 = Factory::Group(workingArea_->widget(), u"GroupBox3", QString(),
-                               layout::kGroupBox3);
+    GroupBox3 = Factory::Group(workingArea_->widget(), u"GroupBox3", QString(), layout::kGroupBox3);
     ScrollBar2 = Factory::ScrollBar(
         GroupBox3, u"ScrollBar2", layout::kSettingScrollBar,
-        {controls::kDistanceMinimum, controls::kDistanceMaximum, controls::kDistanceInitial}, style_);
+        {controls::kDistanceMinimum, controls::kDistanceMaximum, controls::kDistanceInitial},
+        style_);
     Edit2 = Factory::ValueDisplay(GroupBox3, u"Edit2",
                                   DisplayFormat::DistanceText(controls::kDistanceInitial));
 
     GroupBox4 = Factory::Group(workingArea_->widget(), u"GroupBox4", QString(), layout::kGroupBox4);
     const auto place = [](QPoint position) { return QRect(position, layout::kStepButtonSize); };
-    const QPoint positions[] = {layout::kRadioButton3, layout::kRadioButton4,
-                                layout::kRadioButton5, layout::kRadioButton6,
-                                layout::kRadioButton7};
+    const QPoint positions[] = {layout::kRadioButton3, layout::kRadioButton4, layout::kRadioButton5,
+                                layout::kRadioButton6, layout::kRadioButton7};
     QRadioButton** const buttons[] = {&RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6,
                                       &RadioButton7};
     for (std::size_t index = 0; index < controls::kStepWidths.size(); ++index) {
@@ -198,8 +199,8 @@ void TForm1::CreateManualShiftPanel() {
     Panel2 = Factory::Panel(workingArea_->widget(), u"Panel2", layout::kPanel2, layout::kPanelGrey);
     Label2 = Factory::Label(Panel2, u"Label2", QString(), layout::kLabel2);
     Factory::SetColour(*Label2, QPalette::WindowText, layout::kWhite);
-    Button8 = Factory::Button(Panel2, u"Button8", QString(), layout::kButton8,
-                              layout::kLargeFontPixels);
+    Button8 =
+        Factory::Button(Panel2, u"Button8", QString(), layout::kButton8, layout::kLargeFontPixels);
     Factory::SetColour(*Button8, QPalette::ButtonText, layout::kBlack);
     ScrollBar3 = Factory::ScrollBar(
         Panel2, u"ScrollBar3", layout::kScrollBar3,
@@ -209,26 +210,25 @@ void TForm1::CreateManualShiftPanel() {
 void TForm1::CreateInfoPanel() {
     Label1 = Factory::Label(Panel1, u"Label1", QString(), layout::kLabel1);
     Factory::SetColour(*Label1, QPalette::WindowText, layout::kWhite);
-    Button7 = Factory::Button(Panel1, u"Button7", QString(), layout::kButton7,
-                              layout::kLargeFontPixels);
+    Button7 =
+        Factory::Button(Panel1, u"Button7", QString(), layout::kButton7, layout::kLargeFontPixels);
 }
 
 void TForm1::CreateViewPanel() {
     QWidget* const area = workingArea_->widget();
-    GroupBox5 = Factory::Group(area, u"GroupBox5", QString(), layout::kViewGroup);
+    ViewChoice = Factory::Group(area, u"ViewChoice", QString(), layout::kViewGroup);
     const QStringView names[] = {u"ViewCamera", u"ViewContraction", u"ViewLightTravel"};
     QRadioButton** const buttons[] = {&ViewCamera, &ViewContraction, &ViewLightTravel};
     for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
         const QRect place = layout::kViewChoice1.translated(
             0, static_cast<int>(index) * layout::kViewChoiceSpacing);
-        *buttons[index] = Factory::RadioButton(GroupBox5, names[index], QString(), place, style_);
+        *buttons[index] = Factory::RadioButton(ViewChoice, names[index], QString(), place, style_);
     }
     ViewCamera->setChecked(true);
 
-    ComparisonCheck = Factory::Named(new QCheckBox(QString(), GroupBox5),
-                                     u"ComparisonCheck");
+    ComparisonCheck = Factory::Named(new QCheckBox(QString(), ViewChoice), u"ComparisonCheck");
     ComparisonCheck->setGeometry(layout::kComparisonCheck);
-    ComparisonChoice = Factory::Named(new QComboBox(GroupBox5), u"ComparisonChoice");
+    ComparisonChoice = Factory::Named(new QComboBox(ViewChoice), u"ComparisonChoice");
     ComparisonChoice->setGeometry(layout::kComparisonChoice);
     for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
         ComparisonChoice->addItem(QString(), static_cast<int>(index));
@@ -239,13 +239,13 @@ void TForm1::CreateViewPanel() {
     Factory::SetColour(*ComparisonChoice, QPalette::Text, layout::kBlack);
     Factory::SetColour(*ComparisonChoice, QPalette::WindowText, layout::kBlack);
 
-    OwnPictureButton = Factory::Button(GroupBox5, u"OwnPictureButton", QString(),
+    OwnPictureButton = Factory::Button(ViewChoice, u"OwnPictureButton", QString(),
                                        layout::kOwnPictureButton, layout::kLargeFontPixels);
     Factory::SetColour(*OwnPictureButton, QPalette::ButtonText, layout::kBlack);
 
     const auto exportButton = [this](QStringView name, const QRect& place) {
         QPushButton* button =
-            Factory::Button(GroupBox5, name, QString(), place, layout::kLargeFontPixels);
+            Factory::Button(ViewChoice, name, QString(), place, layout::kLargeFontPixels);
         Factory::SetColour(*button, QPalette::ButtonText, layout::kBlack);
         return button;
     };
@@ -253,56 +253,55 @@ void TForm1::CreateViewPanel() {
     RunExportButton = exportButton(u"RunExportButton", layout::kRunExportButton);
     WorksheetButton = exportButton(u"WorksheetButton", layout::kWorksheetButton);
 
-    ZoomLabel = Factory::Label(GroupBox5, u"ZoomLabel", QString(), layout::kZoomLabel);
+    ZoomLabel = Factory::Label(ViewChoice, u"ZoomLabel", QString(), layout::kZoomLabel);
 }
 
 void TForm1::CreateReadouts() {
-    GroupBox6 = Factory::Group(workingArea_->widget(), u"GroupBox6", QString(),
-                               layout::kReadoutGroup);
+    ReadoutPanel =
+        Factory::Group(workingArea_->widget(), u"ReadoutPanel", QString(), layout::kReadoutGroup);
     const QStringView names[] = {u"SpeedReadout", u"LorentzFactorReadout", u"CameraTimeReadout",
                                  u"ShiftReadout"};
-    QLabel** const values[kReadoutRows] = {&SpeedReadout, &LorentzFactorReadout,
-                                           &CameraTimeReadout, &ShiftReadout};
+    QLabel** const values[kReadoutRows] = {&SpeedReadout, &LorentzFactorReadout, &CameraTimeReadout,
+                                           &ShiftReadout};
     for (std::size_t row = 0; row < std::size(values); ++row) {
         const int top = layout::kReadoutTop + static_cast<int>(row) * layout::kReadoutSpacing;
-        readoutCaptions_[row] = Factory::Label(
-            GroupBox6, QStringLiteral("ReadoutCaption%1").arg(row), QString(),
-            QRect(layout::kReadoutLabelLeft, top, layout::kReadoutLabelWidth,
-                  layout::kReadoutHeight));
-        *values[row] = Factory::Label(
-            GroupBox6, names[row], QString(),
-            QRect(layout::kReadoutValueLeft, top, layout::kReadoutValueWidth,
-                  layout::kReadoutHeight));
+        readoutCaptions_[row] =
+            Factory::Label(ReadoutPanel, QStringLiteral("ReadoutCaption%1").arg(row), QString(),
+                           QRect(layout::kReadoutLabelLeft, top, layout::kReadoutLabelWidth,
+                                 layout::kReadoutHeight));
+        *values[row] = Factory::Label(ReadoutPanel, names[row], QString(),
+                                      QRect(layout::kReadoutValueLeft, top,
+                                            layout::kReadoutValueWidth, layout::kReadoutHeight));
         (*values[row])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
 void TForm1::CreateComparisonView() {
-    ScrollBox2 = Factory::Named(new QScrollArea(workingArea_->widget()), u"ScrollBox2");
-    ScrollBox2->setGeometry(layout::kComparisonBox);
-    ScrollBox2->setStyle(style_);
-    Factory::SetColour(*ScrollBox2, QPalette::Window, layout::kGray);
-    ScrollBox2->setBackgroundRole(QPalette::Window);
+    ComparisonScroll = Factory::Named(new QScrollArea(workingArea_->widget()), u"ComparisonScroll");
+    ComparisonScroll->setGeometry(layout::kComparisonBox);
+    ComparisonScroll->setStyle(style_);
+    Factory::SetColour(*ComparisonScroll, QPalette::Window, layout::kGray);
+    ComparisonScroll->setBackgroundRole(QPalette::Window);
     // Scrolled by the frame view's bar, so that both show the same columns.
-    ScrollBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox2->setFocusPolicy(Qt::NoFocus);
-    PaintBox2 = Factory::Named(new PaintBox(nullptr), u"PaintBox2");
-    PaintBox2->setGeometry(layout::kFrameArea);
-    ScrollBox2->setWidget(PaintBox2);
-    ScrollBox2->hide();
+    ComparisonScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ComparisonScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ComparisonScroll->setFocusPolicy(Qt::NoFocus);
+    ComparisonView = Factory::Named(new PaintBox(nullptr), u"ComparisonView");
+    ComparisonView->setGeometry(layout::kFrameArea);
+    ComparisonScroll->setWidget(ComparisonView);
+    ComparisonScroll->hide();
 }
 
 // The language switch: each language under its own name, so that it can be
 // found whatever language the window speaks.
 void TForm1::CreateLanguagePanel() {
-    GroupBox7 = Factory::Group(workingArea_->widget(), u"GroupBox7", QString(),
-                               layout::kLanguageGroup);
-    LanguageGerman = Factory::RadioButton(GroupBox7, u"LanguageGerman",
+    LanguageChoice = Factory::Group(workingArea_->widget(), u"LanguageChoice", QString(),
+                                    layout::kLanguageGroup);
+    LanguageGerman = Factory::RadioButton(LanguageChoice, u"LanguageGerman",
                                           LanguageInfo::NativeName(Language::kGerman),
                                           layout::kLanguageChoice1, style_);
     LanguageEnglish = Factory::RadioButton(
-        GroupBox7, u"LanguageEnglish", LanguageInfo::NativeName(Language::kEnglish),
+        LanguageChoice, u"LanguageEnglish", LanguageInfo::NativeName(Language::kEnglish),
         layout::kLanguageChoice1.translated(layout::kLanguageChoiceSpacing, 0), style_);
     LanguageGerman->setChecked(true);
 }
@@ -314,28 +313,31 @@ void TForm1::CreateShortcuts() {
     };
     shortcut(QKeySequence(Qt::Key_F11), &TForm1::FullScreenKey);
     shortcut(QKeySequence::Save, &TForm1::SaveClick);
-    shortcut(QKeySequence::ZoomIn, &TForm1::ZoomIn);
-    // Ctrl and the "=" key under "+" on keyboards without a plus key of
-    // its own, and Ctrl and the keypad's keys.
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TForm1::ZoomIn);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TForm1::ZoomIn);
-    shortcut(QKeySequence::ZoomOut, &TForm1::ZoomOut);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TForm1::ZoomOut);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &TForm1::ZoomReset);
+    zoom_->ConnectKeys(*this);
 }
 
 void TForm1::SetTabOrder() {
     // Container by container: Panel5, ScrollBox1, Panel6 (nothing to
     // focus), GroupBox1 to GroupBox4, Panel1, Panel2; inside each, the
     // creation order.
-    QWidget* const chain[] = {
-        Button1,      Button4,      Button3,      Button5,      Button2,      Button6,
-        ScrollBox1,   RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10,
-        ScrollBar1,   Edit1,        ScrollBar2,   Edit2,        RadioButton3, RadioButton4,
-        RadioButton5, RadioButton6, RadioButton7, Button7,      Button8,      ScrollBar3,
-        ViewCamera,   ViewContraction, ViewLightTravel, ComparisonCheck, ComparisonChoice,
-        OwnPictureButton, SaveButton, RunExportButton, WorksheetButton, LanguageGerman,
-        LanguageEnglish};
+    QWidget* const chain[] = {Button1,          Button4,
+                              Button3,          Button5,
+                              Button2,          Button6,
+                              ScrollBox1,       RadioButton1,
+                              RadioButton2,     RadioButton8,
+                              RadioButton9,     RadioButton10,
+                              ScrollBar1,       Edit1,
+                              ScrollBar2,       Edit2,
+                              RadioButton3,     RadioButton4,
+                              RadioButton5,     RadioButton6,
+                              RadioButton7,     Button7,
+                              Button8,          ScrollBar3,
+                              ViewCamera,       ViewContraction,
+                              ViewLightTravel,  ComparisonCheck,
+                              ComparisonChoice, OwnPictureButton,
+                              SaveButton,       RunExportButton,
+                              WorksheetButton,  LanguageGerman,
+                              LanguageEnglish};
     for (std::size_t index = 1; index < std::size(chain); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
     }

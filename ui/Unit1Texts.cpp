@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <iterator>
 
 #include "simulation/Controls.h"
+#include "content/ObjectCatalogue.h"
 #include "ui/DisplayFormat.h"
 #include "ui/GroupBox.h"
 #include "ui/PictureBox.h"
@@ -22,22 +22,15 @@
 
 namespace relcam {
 
+// German to German installs nothing and sends no LanguageChange event, so
+// the texts are set here too.
 void TForm1::SetLanguage(Language language) {
-    translations_.Apply(language);
-    {
-        // Shows the language without running the switch's handler again.
-        const QSignalBlocker german(LanguageGerman);
-        const QSignalBlocker english(LanguageEnglish);
-        (language == Language::kEnglish ? LanguageEnglish : LanguageGerman)->setChecked(true);
-    }
-    // The info page changes with the language only, not with every
-    // LanguageChange event.
-    Image8->SetPicture(infoPages_[static_cast<std::size_t>(language)]);
+    languageSwitch_->Apply(language);
     RetranslateUi();
 }
 
 Language TForm1::CurrentLanguage() const {
-    return translations_.Current();
+    return languageSwitch_->Current();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -64,11 +57,10 @@ void TForm1::RetranslateUi() {
     Label5->setText(tr("Kamera"));
 
     GroupBox1->setTitle(tr(" Bildauswahl "));
-    RadioButton1->setText(tr("Velnors Bike"));
-    RadioButton2->setText(tr("Auto"));
-    RadioButton8->setText(tr("Stäbe (vert.)"));
-    RadioButton9->setText(tr("Ufo"));
-    RadioButton10->setText(tr("Stäbe (hori.)"));
+    const std::array<QRadioButton*, ObjectCatalogue::kCount> objects = ObjectChoices();
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        objects[index]->setText(tr(ObjectCatalogue::kObjects[index].caption));
+    }
     GroupBox2->setTitle(tr(" Geschwindigkeit  v/c  "));
     // The speed bar's value in the language's number format: "0,8", "0.8".
     Edit1->setText(DisplayFormat::SpeedText(controls::SpeedRatioForPosition(ScrollBar1->value())));
@@ -82,7 +74,7 @@ void TForm1::RetranslateUi() {
     Button7->setText(tr("Simulation"));
     Button7->setToolTip(tr("Zur Simulation (Leertaste)"));
 
-    GroupBox5->setTitle(tr(" Ansicht "));
+    ViewChoice->setTitle(tr(" Ansicht "));
     const QString views[] = {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),
                              tr("Nur Lorentz-Kontraktion (gemessen)"),
                              tr("Nur Lichtlaufzeit (ohne Kontraktion)")};
@@ -104,8 +96,9 @@ void TForm1::RetranslateUi() {
         tr("Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; "
            "es kann auch auf die Ruheansicht gezogen werden"));
     SaveButton->setText(tr("Bild speichern …"));
-    SaveButton->setToolTip(tr("Speichert das Bild als PNG, mit dem Vergleichsbild darunter, "
-                              "wenn es gezeigt wird (Strg+S)"));
+    SaveButton->setToolTip(
+        tr("Speichert das Bild als PNG, mit dem Vergleichsbild darunter, "
+           "wenn es gezeigt wird (Strg+S)"));
     RunExportButton->setText(tr("Lauf exportieren …"));
     RunExportButton->setToolTip(
         tr("Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als "
@@ -114,12 +107,13 @@ void TForm1::RetranslateUi() {
     WorksheetButton->setToolTip(
         tr("Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, "
            "Vorbeifahren und Entfernen"));
-    ZoomLabel->setToolTip(tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
-                             "Vollbild: F11"));
+    ZoomLabel->setToolTip(
+        tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
+           "Vollbild: F11"));
     ScrollBox1->setToolTip(ZoomLabel->toolTip());
-    UpdateZoomLabel();
+    zoom_->UpdateLabel();
 
-    GroupBox6->setTitle(tr(" Momentaufnahme "));
+    ReadoutPanel->setTitle(tr(" Momentaufnahme "));
     const QString readouts[] = {tr("Geschwindigkeit v/c"), tr("Lorentz-Faktor γ"),
                                 tr("Kamerazeit t"), tr("Verschiebung (Pixel)")};
     for (std::size_t row = 0; row < std::size(readouts); ++row) {
@@ -127,7 +121,7 @@ void TForm1::RetranslateUi() {
     }
     UpdateReadouts();
 
-    GroupBox7->setTitle(tr(" Sprache "));
+    LanguageChoice->setTitle(tr(" Sprache "));
     for (QRadioButton* choice : {LanguageGerman, LanguageEnglish}) {
         choice->setToolTip(tr("Sprache der Texte und Zahlen; der Zustand bleibt erhalten"));
     }

@@ -1,7 +1,8 @@
 // The module's exports: one call per control event of the page, as the
-// window's handlers make one Simulation call each. page/relcam.js calls
-// them; web_start may suspend (a run) and is called as an async export,
-// every other export returns before the page gets control back.
+// window's handlers make one Simulation call each. The page's core binding
+// (page/core.mjs) calls them; web_start may suspend (a run) and is called
+// as an async export, every other export returns before the page gets
+// control back.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
@@ -29,10 +30,6 @@ std::optional<relcam::ViewKind> ViewFromIndex(int index) {
 }  // namespace
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE const char* web_controls() {
-    return relcam::WebApp::ControlsJson();
-}
 
 EMSCRIPTEN_KEEPALIVE std::uint8_t* web_staging(int bytes) {
     return App().Staging(static_cast<std::size_t>(bytes));

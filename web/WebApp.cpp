@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "assets/BmpFile.h"
 #include "assets/PictureSet.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
-#include "simulation/Controls.h"
+#include "pictureio/BmpFile.h"
 
 namespace relcam {
 
@@ -19,27 +18,6 @@ constexpr std::size_t kRgbaBytes = 4;
 
 std::size_t RgbaSize(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kRgbaBytes;
-}
-
-// JSON list of the step widths, e.g. [1,2,5,10,20].
-std::string StepWidthsJson() {
-    std::string json = "[";
-    for (std::size_t index = 0; index < controls::kStepWidths.size(); ++index) {
-        if (index > 0) json += ',';
-        json += std::to_string(controls::kStepWidths[index]);
-    }
-    return json + "]";
-}
-
-std::string ViewNamesJson() {
-    std::string json = "[";
-    for (std::size_t index = 0; index < kViewKinds.size(); ++index) {
-        if (index > 0) json += ',';
-        json += '"';
-        json += ViewKindName(kViewKinds[index]);
-        json += '"';
-    }
-    return json + "]";
 }
 
 }  // namespace
@@ -85,7 +63,8 @@ bool WebApp::Create() {
     objectPicture_ = *pictures_[kFirstObjectSlot];
     ownRgba_.assign(RgbaSize(kObjectWidth, kObjectHeight), 0);
     expectedFrame_ = Raster(kFrameWidth, kFrameHeight);
-    surfaces_[static_cast<std::size_t>(Surface::kFrame)].resize(RgbaSize(kFrameWidth, kFrameHeight));
+    surfaces_[static_cast<std::size_t>(Surface::kFrame)].resize(
+        RgbaSize(kFrameWidth, kFrameHeight));
     surfaces_[static_cast<std::size_t>(Surface::kComparison)].resize(
         RgbaSize(kFrameWidth, kFrameHeight));
     surfaces_[static_cast<std::size_t>(Surface::kObject)].resize(
@@ -194,8 +173,12 @@ const double* WebApp::Status() {
     set(StatusField::kLastCameraDistance, frame.cameraDistance);
     set(StatusField::kLastCameraTime, frame.cameraTime);
     set(StatusField::kLastView, static_cast<double>(frame.view));
-    set(StatusField::kView, static_cast<double>(simulation_->View()));
-    const std::optional<ViewKind> comparison = simulation_->ComparisonView();
+    const SimulationSettings& settings = simulation_->Settings();
+    set(StatusField::kSettingSpeedRatio, settings.speedRatio);
+    set(StatusField::kSettingCameraDistance, settings.cameraDistance);
+    set(StatusField::kSettingStepWidth, settings.stepWidth);
+    set(StatusField::kView, static_cast<double>(settings.view));
+    const std::optional<ViewKind> comparison = settings.comparisonView;
     set(StatusField::kComparisonView, comparison ? static_cast<double>(*comparison) : -1.0);
     const bool speedValid = frame.speedRatio > 0.0 && frame.speedRatio < 1.0;
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
@@ -206,36 +189,9 @@ const double* WebApp::Status() {
 }
 
 bool WebApp::FrameIsExpected() {
-    ClearToBackground(expectedFrame_, *pictures_[static_cast<std::size_t>(Slot::kBackground)]);
-    RenderFrame(expectedFrame_, objectPicture_, simulation_->LastComputedFrame().renderState);
+    RenderFreshFrame(expectedFrame_, *pictures_[static_cast<std::size_t>(Slot::kBackground)],
+                     objectPicture_, simulation_->LastComputedFrame().renderState);
     return expectedFrame_ == simulation_->FrameBitmap();
-}
-
-const char* WebApp::ControlsJson() {
-    static const std::string json =
-        "{\"speedMinimum\":" + std::to_string(controls::kSpeedMinimum) +
-        ",\"speedMaximum\":" + std::to_string(controls::kSpeedMaximum) +
-        ",\"speedInitial\":" + std::to_string(controls::kSpeedInitial) +
-        ",\"speedPositionsPerLightSpeed\":" +
-        std::to_string(controls::kSpeedPositionsPerLightSpeed) +
-        ",\"distanceMinimum\":" + std::to_string(controls::kDistanceMinimum) +
-        ",\"distanceMaximum\":" + std::to_string(controls::kDistanceMaximum) +
-        ",\"distanceInitial\":" + std::to_string(controls::kDistanceInitial) +
-        ",\"shiftMinimum\":" + std::to_string(controls::kShiftMinimum) +
-        ",\"shiftMaximum\":" + std::to_string(controls::kShiftMaximum) +
-        ",\"shiftInitial\":" + std::to_string(controls::kShiftInitial) +
-        ",\"stepWidths\":" + StepWidthsJson() +
-        ",\"defaultStepWidth\":" + std::to_string(controls::kDefaultStepWidth) +
-        ",\"largestRunShift\":" + std::to_string(controls::kLargestRunShift) +
-        ",\"parkingShift\":" + std::to_string(Simulation::kParkingShift) +
-        ",\"frameWidth\":" + std::to_string(kFrameWidth) +
-        ",\"frameHeight\":" + std::to_string(kFrameHeight) +
-        ",\"objectWidth\":" + std::to_string(kObjectWidth) +
-        ",\"objectHeight\":" + std::to_string(kObjectHeight) +
-        ",\"infoWidth\":" + std::to_string(PictureSet::kInfoWidth) +
-        ",\"infoHeight\":" + std::to_string(PictureSet::kInfoHeight) +
-        ",\"views\":" + ViewNamesJson() + "}";
-    return json.c_str();
 }
 
 }  // namespace relcam

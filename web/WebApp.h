@@ -6,12 +6,15 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "content/ObjectCatalogue.h"
 #include "imaging/Raster.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
+#include "web/BindingName.h"
 #include "web/WebSimulationView.h"
 
 namespace relcam {
@@ -21,25 +24,28 @@ namespace relcam {
 // buffer is made before the first frame, so nothing allocates per frame.
 class WebApp {
   public:
-    // Picture slots, in the order the page hands the pictures over; the
-    // info page in German and in English.
-    enum class Slot {
-        kBackground,
-        kBike,
-        kCar,
-        kRodsVertical,
-        kUfo,
-        kRodsHorizontal,
-        kInfo,
-        kInfoEnglish
-    };
-    static constexpr int kSlotCount = 8;
-    static constexpr int kObjectCount = 5;
-    static constexpr int kFirstObjectSlot = static_cast<int>(Slot::kBike);
+    // Picture slots: the background, the info page in German and in
+    // English, then the catalogue's objects in its order.
+    enum class Slot { kBackground, kInfo, kInfoEnglish, kFirstObject };
+    static constexpr int kObjectCount = static_cast<int>(ObjectCatalogue::kCount);
+    static constexpr int kFirstObjectSlot = static_cast<int>(Slot::kFirstObject);
+    static constexpr int kSlotCount = kFirstObjectSlot + kObjectCount;
+    // The embedded pictures' file stems (assets/<stem>.bmp) of the slots
+    // before the objects; an object's stem is its catalogue name.
+    static constexpr std::array<std::string_view, kFirstObjectSlot> kFixedPictureNames{
+        "background", "info", "info-en"};
 
-    // What the page paints from: RGBA bytes in canvas order.
+    // What the page paints from: RGBA bytes in canvas order, by the
+    // page's names.
     enum class Surface { kFrame, kComparison, kObject, kInfo, kInfoEnglish };
-    static constexpr int kSurfaceCount = 5;
+    static constexpr std::array kSurfaceNames{
+        BindingName<Surface>{Surface::kFrame, "frame"},
+        BindingName<Surface>{Surface::kComparison, "comparison"},
+        BindingName<Surface>{Surface::kObject, "object"},
+        BindingName<Surface>{Surface::kInfo, "info"},
+        BindingName<Surface>{Surface::kInfoEnglish, "infoEnglish"},
+    };
+    static constexpr int kSurfaceCount = static_cast<int>(kSurfaceNames.size());
 
     // Room for one picture file handed over by the page.
     std::uint8_t* Staging(std::size_t bytes);
@@ -73,9 +79,6 @@ class WebApp {
     // current object picture, rendered afresh.
     bool FrameIsExpected();
 
-    // The setting ranges and view names, for the page (JSON).
-    static const char* ControlsJson();
-
   private:
     static void ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba);
 
@@ -92,8 +95,10 @@ class WebApp {
     std::optional<Simulation> simulation_;
 };
 
-// Positions in WebApp::Status(); page/relcam.js reads them by these names.
+// Positions in WebApp::Status(); the page reads them by the names of
+// kStatusFieldNames, which CoreDescription hands it.
 enum class StatusField {
+    // The state of the frame being computed or last computed.
     kObjectShift,
     kSpeedRatio,
     kLorentzFactor,
@@ -109,6 +114,11 @@ enum class StatusField {
     kLastCameraDistance,
     kLastCameraTime,
     kLastView,
+    // The settings as last told: what the controls' displays show. The
+    // state adopts them at the start of the next frame.
+    kSettingSpeedRatio,
+    kSettingCameraDistance,
+    kSettingStepWidth,
     kView,
     kComparisonView,
     // Of the last frame's speed and shift, computed afresh: what its gamma
@@ -117,5 +127,35 @@ enum class StatusField {
     kLastExpectedCameraTime,
     kCount
 };
+
+// The page's names of the status fields.
+inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(StatusField::kCount)>
+    kStatusFieldNames{{
+        {StatusField::kObjectShift, "objectShift"},
+        {StatusField::kSpeedRatio, "speedRatio"},
+        {StatusField::kLorentzFactor, "lorentzFactor"},
+        {StatusField::kCameraDistance, "cameraDistance"},
+        {StatusField::kStepWidth, "stepWidth"},
+        {StatusField::kCameraTime, "cameraTime"},
+        {StatusField::kPaused, "paused"},
+        {StatusField::kStopRequested, "stopRequested"},
+        {StatusField::kRunning, "running"},
+        {StatusField::kLastShift, "lastShift"},
+        {StatusField::kLastSpeedRatio, "lastSpeedRatio"},
+        {StatusField::kLastLorentzFactor, "lastLorentzFactor"},
+        {StatusField::kLastCameraDistance, "lastCameraDistance"},
+        {StatusField::kLastCameraTime, "lastCameraTime"},
+        {StatusField::kLastView, "lastView"},
+        {StatusField::kSettingSpeedRatio, "settingSpeedRatio"},
+        {StatusField::kSettingCameraDistance, "settingCameraDistance"},
+        {StatusField::kSettingStepWidth, "settingStepWidth"},
+        {StatusField::kView, "view"},
+        {StatusField::kComparisonView, "comparisonView"},
+        {StatusField::kLastExpectedLorentzFactor, "lastExpectedLorentzFactor"},
+        {StatusField::kLastExpectedCameraTime, "lastExpectedCameraTime"},
+    }};
+
+static_assert(ListsEnumeratorsInOrder(kStatusFieldNames));
+static_assert(ListsEnumeratorsInOrder(WebApp::kSurfaceNames));
 
 }  // namespace relcam

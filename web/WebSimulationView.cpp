@@ -4,16 +4,11 @@
 
 namespace relcam {
 
-namespace {
-
-// Page control ids shared with page/relcam.js (controlPosition).
-enum PageControl { kSpeedControl = 0, kDistanceControl = 1, kShiftControl = 2 };
-
-}  // namespace
-
-// The page's functions, imported into the module.
-EM_JS(int, relcam_control_position, (int control), {
-    return Module.relcamPage.controlPosition(control);
+// The page's functions, imported into the module. Their bodies are
+// JavaScript, which clang-format would reformat as C++ (it splits "!==").
+// clang-format off
+EM_JS(int, relcam_manual_shift_position, (), {
+    return Module.relcamPage.manualShiftPosition();
 });
 
 EM_JS(void, relcam_set_manual_shift, (int position), {
@@ -42,18 +37,10 @@ EM_JS(void, relcam_pump_events, (), {
 EM_ASYNC_JS(void, relcam_wait_for_events, (double milliseconds), {
     await Module.relcamPage.waitForEvents(milliseconds);
 });
-
-
-int WebSimulationView::SpeedPosition() const {
-    return relcam_control_position(kSpeedControl);
-}
-
-int WebSimulationView::DistancePosition() const {
-    return relcam_control_position(kDistanceControl);
-}
+// clang-format on
 
 int WebSimulationView::ManualShiftPosition() const {
-    return relcam_control_position(kShiftControl);
+    return relcam_manual_shift_position();
 }
 
 void WebSimulationView::SetManualShiftPosition(int position) {

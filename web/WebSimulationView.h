@@ -22,12 +22,10 @@ class WebSimulationView final : public SimulationView {
     // Frame deadlines this much shorter than the frame period let a run
     // show a frame at every refresh of a 60 Hz display despite that delay;
     // the page itself never accepts two refreshes closer than one 60 Hz
-    // period (page/relcam.js, waitForEvents), so a faster display gets no
+    // period (page/page.mjs, waitForEvents), so a faster display gets no
     // more frames either.
     static constexpr std::chrono::nanoseconds kCallbackDelayTolerance{4'000'000};
 
-    int SpeedPosition() const override;
-    int DistancePosition() const override;
     int ManualShiftPosition() const override;
     void SetManualShiftPosition(int position) override;
     void MoveRestView(int left) override;

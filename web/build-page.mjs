@@ -1,9 +1,11 @@
 // Builds the one-file page relcam.html: the page template with the
-// WebAssembly module, its emscripten glue, the page script, the pictures
-// and the window's layout inlined. Nothing in the result refers to another
-// file, so the page works from a USB stick with no server and no network.
+// WebAssembly module, its emscripten glue, the page's modules bundled into
+// one script, the pictures and the module's description inlined. Nothing in
+// the result refers to another file, so the page works from a USB stick
+// with no server and no network.
 //
-//   node build-page.mjs --root <repository> --core <build>/relcam-core.js --out relcam.html
+//   node build-page.mjs --root <repository> --core <build>/relcam-core.js
+//                       --description <build>/relcam-description.js --out relcam.html
 //                       [--unlimited 1]   (no size limit: the sanitizer build)
 //
 // The page's texts come from page/texts.js (German, as written) and their
@@ -11,23 +13,29 @@
 // the page gets a table of the translations it uses, and the build fails
 // when one of its texts has none.
 //
+// What the page must know of the program (the settings, the objects, the
+// window's layout, the binding's tables) comes from the C++ tables: the
+// build runs relcam-description under node and inlines its description
+// (web/CoreDescription.h), the objects' captions among the texts to
+// translate and the objects' pictures among the pictures.
+//
 // The module and the pictures are deflated (node's zlib) and stored as
 // base64; the page inflates them with DecompressionStream. The pictures stay
 // the committed 24-bit BMP files byte for byte, so the module decodes them
 // with the program's own BMP codec and every pixel is exact.
 import { readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { runInNewContext } from 'node:vm';
 import { deflateSync, constants } from 'node:zlib';
+import { pictureFiles, readDescription } from './node-core.mjs';
 
 // The page must fit comfortably on any stick and load quickly from a
 // school server.
 const kMaximumPageBytes = 3 * 1024 * 1024;
 
-// The order of the picture slots of the module (web/WebApp.h, Slot).
-const kPictureFiles = ['background.bmp', 'bike.bmp', 'car.bmp', 'rods-vertical.bmp', 'ufo.bmp',
-  'rods-horizontal.bmp', 'info.bmp', 'info-en.bmp'];
+// The page script's first module; it imports the others.
+const kEntryModule = 'main.mjs';
 
 // The catalogues of the languages other than German, the language every
 // text is written in: language code -> file in i18n/.
@@ -39,7 +47,7 @@ function parseArguments(argv) {
     const name = argv[index].replace(/^--/, '');
     options[name] = argv[index + 1];
   }
-  for (const required of ['root', 'core', 'out']) {
+  for (const required of ['root', 'core', 'description', 'out']) {
     if (!options[required]) {
       throw new Error(`build-page: --${required} is required`);
     }
@@ -49,37 +57,6 @@ function parseArguments(argv) {
 
 function packed(bytes) {
   return deflateSync(bytes, { level: constants.Z_BEST_COMPRESSION }).toString('base64');
-}
-
-// The window's geometry from ui/FormLayout.h, the one home of those numbers:
-// QRect {left, top, width, height}, QPoint {left, top}, QSize {width,
-// height}, qRgb colours and plain integers, by their constant names.
-function readLayout(header) {
-  const layout = {};
-  const text = readFileSync(header, 'utf8');
-  const list = /inline constexpr (?:QRect|QPoint|QSize) (k\w+)\{([^}]*)\};/g;
-  for (const [, name, values] of text.matchAll(list)) {
-    layout[name] = values.split(',').map((value) => Number.parseInt(value, 10));
-  }
-  const alias = /inline constexpr (?:QRect|QPoint|QSize) (k\w+) = (k\w+);/g;
-  for (const [, name, target] of text.matchAll(alias)) {
-    layout[name] = layout[target];
-  }
-  const colour = /inline constexpr QRgb (k\w+) = qRgb\((\d+), (\d+), (\d+)\);/g;
-  for (const [, name, red, green, blue] of text.matchAll(colour)) {
-    layout[name] = [red, green, blue].map(Number);
-  }
-  const integer = /inline constexpr int (k\w+) = (\d+);/g;
-  for (const [, name, value] of text.matchAll(integer)) {
-    layout[name] = Number(value);
-  }
-  for (const name of Object.keys(layout)) {
-    const value = layout[name];
-    if (value === undefined || (Array.isArray(value) && value.some(Number.isNaN))) {
-      throw new Error(`build-page: cannot read ${name} from ${header}`);
-    }
-  }
-  return layout;
 }
 
 // The texts of page/texts.js: every {context, source} pair its kPageTexts
@@ -128,7 +105,51 @@ function readCatalogue(path) {
   return catalogue;
 }
 
-// language -> context -> source -> translation, for the page's texts only.
+// The page's ES modules bundled into one module script, from `entry` on:
+// each module becomes a function scope that returns its exports, and its
+// imports become reads of the modules it names, which come first. Accepts
+// the forms the page uses, and fails on any other import or export:
+//   import { a, b as c } from './x.mjs';
+//   export [async] function f / export class C / export const k
+function bundleModules(directory, entry) {
+  const modules = new Map();  // file -> {variable, exports}
+  const pieces = [];
+  const visit = (file, chain) => {
+    if (chain.includes(file)) throw new Error(`build-page: import cycle ${[...chain, file].join(' -> ')}`);
+    if (modules.has(file)) return modules.get(file);
+    let source = readFileSync(join(directory, file), 'utf8');
+    const imports = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w-]+\.mjs)';[ \t]*$/gm;
+    source = source.replace(imports, (whole, names, from) => {
+      const exporter = visit(from, [...chain, file]);
+      const bindings = names.split(',').map((name) => name.trim()).filter(Boolean).map((name) => {
+        const [imported, local = imported] = name.split(/\s+as\s+/);
+        if (!exporter.exports.includes(imported)) {
+          throw new Error(`build-page: ${from} exports no ${imported} (imported by ${file})`);
+        }
+        return imported === local ? imported : `${imported}: ${local}`;
+      });
+      return `const { ${bindings.join(', ')} } = ${exporter.variable};`;
+    });
+    const exports = [];
+    source = source.replace(/^export\s+((?:async\s+)?function|class|const)\s+(\w+)/gm,
+      (whole, kind, name) => {
+        exports.push(name);
+        return `${kind} ${name}`;
+      });
+    const stray = /^(import|export)\b.*$/m.exec(source);
+    if (stray) throw new Error(`build-page: ${file}: unsupported "${stray[0]}"`);
+    const variable = `module_${basename(file, '.mjs').replace(/\W/g, '_')}`;
+    pieces.push(`const ${variable} = (() => {\n${source}\nreturn { ${exports.join(', ')} };\n})();`);
+    const module = { variable, exports };
+    modules.set(file, module);
+    return module;
+  };
+  visit(entry, []);
+  return pieces.join('\n');
+}
+
+// language -> context -> source -> translation, for the given texts only
+// (the page's and the objects' captions).
 function translationTables(root, texts) {
   const tables = {};
   for (const [language, file] of Object.entries(kCatalogues)) {
@@ -156,16 +177,20 @@ function main() {
   const options = parseArguments(process.argv);
   const here = dirname(fileURLToPath(import.meta.url));
   const template = readFileSync(join(here, 'page', 'relcam.html'), 'utf8');
-  const pageScript = readFileSync(join(here, 'page', 'relcam.js'), 'utf8');
+  const pageScript = bundleModules(join(here, 'page'), kEntryModule);
   const textsScript = readFileSync(join(here, 'page', 'texts.js'), 'utf8');
-  const coreScript = readFileSync(options.core, 'utf8');
-  const wasm = readFileSync(options.core.replace(/\.js$/, '.wasm'));
+  const corePath = resolve(options.core);
+  const coreScript = readFileSync(corePath, 'utf8');
+  const wasm = readFileSync(corePath.replace(/\.js$/, '.wasm'));
+  const description = readDescription(resolve(options.description));
 
+  const captions = description.content.objects.map(({ caption }) =>
+    ({ context: description.captionContext, source: caption }));
   const data = {
-    layout: readLayout(join(options.root, 'ui', 'FormLayout.h')),
+    description,
     wasm: packed(wasm),
-    translations: translationTables(options.root, pageTexts(textsScript)),
-    pictures: kPictureFiles.map((file) => packed(readFileSync(join(options.root, 'assets', file)))),
+    translations: translationTables(options.root, [...pageTexts(textsScript), ...captions]),
+    pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
   };
   const json = JSON.stringify(data).replace(/</g, '\\u003c');
 

@@ -32,10 +32,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using Format = RunExport::Format;
-using Status = ExportOutcome::Status;
+using Kind = WriteFailure::Kind;
 
 constexpr double kSpeed = 0.80;
 constexpr int kDistance = 40;
+
+// Why an export failed, in relcam-render's words, or "written".
+std::string Reason(const ExportOutcome& outcome) {
+    return outcome.failure ? outcome.failure->EnglishText() : "written";
+}
 
 // A fresh empty folder per test, removed afterwards.
 class ScratchFolder {
@@ -118,7 +123,7 @@ TEST_P(RunExportTest, PngFramesAreTheRenderersFrames) {
                              EXPECT_EQ(done, lastProgress + 1) << "frames are written in order";
                              lastProgress = done;
                          });
-    ASSERT_TRUE(outcome.Written()) << outcome.reason;
+    ASSERT_TRUE(outcome.Written()) << Reason(outcome);
 
     const std::vector<int> shifts = RunShifts::ForStepWidth(c.step);
     EXPECT_EQ(lastProgress, static_cast<int>(shifts.size()));
@@ -139,7 +144,7 @@ TEST_P(RunExportTest, GifFramesAreTheRenderersFramesInThePalette) {
     const fs::path target = folder_.Path() / "run.gif";
     const ExportOutcome outcome =
         RunExport::Write(Settings(c.object, c.view, c.step), target, Format::kGif, cancel_);
-    ASSERT_TRUE(outcome.Written()) << outcome.reason;
+    ASSERT_TRUE(outcome.Written()) << Reason(outcome);
 
     int error = 0;
     std::unique_ptr<GifFileType, GifDeleter> gif(DGifOpenFileName(target.c_str(), &error));
@@ -180,9 +185,11 @@ TEST_P(RunExportTest, GifFramesAreTheRenderersFramesInThePalette) {
         for (int y = 0; y < geometry::kFrameHeight; ++y) {
             for (int x = 0; x < geometry::kFrameWidth; ++x) {
                 const GifColorType entry =
-                    map->Colors[image.RasterBits[static_cast<std::size_t>(y) * geometry::kFrameWidth + x]];
+                    map->Colors
+                        [image.RasterBits[static_cast<std::size_t>(y) * geometry::kFrameWidth + x]];
                 const Colour decoded = Colour::FromRgb(entry.Red, entry.Green, entry.Blue);
-                largest = std::max(largest, LargestChannelDifference(decoded, expected.GetPixel(x, y)));
+                largest =
+                    std::max(largest, LargestChannelDifference(decoded, expected.GetPixel(x, y)));
             }
         }
     }
@@ -208,14 +215,14 @@ class RunExportEndTest : public RunExportTest {};
 TEST_F(RunExportEndTest, CancelLeavesNothingBehind) {
     for (const Format format : {Format::kGif, Format::kPngFolder}) {
         const fs::path target = folder_.Path() / (format == Format::kGif ? "run.gif" : "frames/");
-        const ExportOutcome outcome = RunExport::Write(
-            Settings("bike", ViewKind::kCamera, 10), target, format, cancel_,
-            [this](int done, int) {
-                if (done == 3) {
-                    cancel_ = true;
-                }
-            });
-        EXPECT_EQ(outcome.status, Status::kCancelled);
+        const ExportOutcome outcome =
+            RunExport::Write(Settings("bike", ViewKind::kCamera, 10), target, format, cancel_,
+                             [this](int done, int) {
+                                 if (done == 3) {
+                                     cancel_ = true;
+                                 }
+                             });
+        EXPECT_TRUE(outcome.Cancelled()) << Reason(outcome);
         EXPECT_TRUE(folder_.Entries().empty());
         cancel_ = false;
     }
@@ -227,7 +234,8 @@ TEST_F(RunExportEndTest, RefusesAFolderThatIsNotEmptyAndKeepsIt) {
     { std::ofstream(target / "notes.txt") << "keep"; }
     const ExportOutcome outcome = RunExport::Write(Settings("car", ViewKind::kCamera, 20), target,
                                                    Format::kPngFolder, cancel_);
-    EXPECT_EQ(outcome.status, Status::kFailed);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->kind, Kind::kFolderNotEmpty);
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"frames"});
     EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 1);
 }
@@ -237,7 +245,7 @@ TEST_F(RunExportEndTest, FillsAnEmptyFolder) {
     fs::create_directory(target);
     const ExportOutcome outcome = RunExport::Write(Settings("car", ViewKind::kCamera, 20), target,
                                                    Format::kPngFolder, cancel_);
-    ASSERT_TRUE(outcome.Written()) << outcome.reason;
+    ASSERT_TRUE(outcome.Written()) << Reason(outcome);
     EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 51);
 }
 
@@ -270,21 +278,18 @@ TEST_F(RunExportEndTest, AFailedWriteLeavesNothingBehind) {
         const FileSizeLimit full(kSmallerThanAFrameFile);
         const ExportOutcome outcome =
             RunExport::Write(Settings("ufo", ViewKind::kCamera, 20), target, format, cancel_);
-        EXPECT_EQ(outcome.status, Status::kFailed);
-        EXPECT_EQ(outcome.reason, "File too large");
+        EXPECT_EQ(Reason(outcome), "File too large");
         EXPECT_TRUE(folder_.Entries().empty());
     }
-
 }
 
 TEST_F(RunExportEndTest, AMissingOrReadOnlyFolderLeavesNothingBehind) {
     // A missing folder fails at the start; a read-only folder (not for the
     // superuser, who may write anyway) fails at the first file.
-    const ExportOutcome missing = RunExport::Write(Settings("bike", ViewKind::kCamera, 20),
-                                                   folder_.Path() / "absent" / "run.gif",
-                                                   Format::kGif, cancel_);
-    EXPECT_EQ(missing.status, Status::kFailed);
-    EXPECT_EQ(missing.reason, "No such file or directory");
+    const ExportOutcome missing =
+        RunExport::Write(Settings("bike", ViewKind::kCamera, 20),
+                         folder_.Path() / "absent" / "run.gif", Format::kGif, cancel_);
+    EXPECT_EQ(Reason(missing), "No such file or directory");
     EXPECT_TRUE(folder_.Entries().empty());
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser writes into read-only folders";
@@ -294,8 +299,9 @@ TEST_F(RunExportEndTest, AMissingOrReadOnlyFolderLeavesNothingBehind) {
         const fs::path target = folder_.Path() / (format == Format::kGif ? "run.gif" : "frames/");
         const ExportOutcome outcome =
             RunExport::Write(Settings("bike", ViewKind::kCamera, 20), target, format, cancel_);
-        EXPECT_EQ(outcome.status, Status::kFailed);
-        EXPECT_EQ(outcome.reason, "Permission denied");
+        ASSERT_TRUE(outcome.failure);
+        EXPECT_EQ(outcome.failure->kind, Kind::kPermissionDenied);
+        EXPECT_EQ(Reason(outcome), "Permission denied");
         EXPECT_TRUE(folder_.Entries().empty());
     }
 }

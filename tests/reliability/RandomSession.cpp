@@ -23,10 +23,10 @@
 #include <cmath>
 #include <numeric>
 
-#include "assets/PictureFile.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
+#include "pictureio/decoding/PictureFile.h"
 #include "simulation/Controls.h"
 #include "tests/ui/FormDriver.h"
 #include "ui/DisplayFormat.h"
@@ -555,16 +555,16 @@ void RandomSession::CheckInvariants(int index, const QString& description) {
     }
 }
 
-// The state and the value displays follow the controls that set them.
+// The settings and the value displays follow the controls that set them.
 void RandomSession::CheckControlsAgree(int index, const QString& description) {
     const TForm1& form = *form_;
-    const SimulationState& state = form.State();
+    const SimulationSettings& state = form.Settings();
     const auto fail = [&](const QString& what) {
         Fail(index, QStringLiteral("after \"%1\": %2").arg(description, what));
     };
     const double speedRatio = controls::SpeedRatioForPosition(form.ScrollBar1->value());
     if (state.speedRatio != speedRatio || state.cameraDistance != form.ScrollBar2->value()) {
-        fail(QStringLiteral("SpeedRatio %1 and CameraDistance %2 do not follow their bars at %3 "
+        fail(QStringLiteral("the speed %1 and distance %2 set do not follow their bars at %3 "
                             "and %4")
                  .arg(state.speedRatio, 0, 'g', kShownDigits)
                  .arg(state.cameraDistance)
@@ -638,7 +638,7 @@ void RandomSession::CheckQuietViews(int index, const QString& description) {
     if (last.renderState.view != chosen) {
         fail(QStringLiteral("the frame shows another view than the one chosen"));
     }
-    if (form.ComparisonCheck->isChecked() != form.ScrollBox2->isVisible()) {
+    if (form.ComparisonCheck->isChecked() != form.ComparisonScroll->isVisible()) {
         fail(QStringLiteral("the comparison frame view does not follow its switch"));
     }
     if (form.ComparisonCheck->isChecked()) {

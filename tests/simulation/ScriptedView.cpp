@@ -39,16 +39,6 @@ void ScriptedView::End() {
     endRequested_ = true;
 }
 
-int ScriptedView::SpeedPosition() const {
-    NoteCall();
-    return speedPosition;
-}
-
-int ScriptedView::DistancePosition() const {
-    NoteCall();
-    return distancePosition;
-}
-
 int ScriptedView::ManualShiftPosition() const {
     NoteCall();
     return manualShiftPosition;

@@ -26,7 +26,7 @@ struct PaintedFrame {
 // whichever comes first.
 enum class EventSite { kPump, kWait, kAny };
 
-// A window stand-in. It holds the three scroll bar positions, records what
+// A window stand-in. It holds the hand-shift bar's position, records what
 // the simulation shows, and runs scripted actions as handlers nested in
 // PumpEvents/WaitForEvents, the way clicks arrive during a run. Waiting
 // takes fake time only: a wait with no action due advances the clock to the
@@ -56,8 +56,6 @@ class ScriptedView final : public SimulationView {
     // call the simulation makes into the view.
     void End();
 
-    int SpeedPosition() const override;
-    int DistancePosition() const override;
     int ManualShiftPosition() const override;
     void SetManualShiftPosition(int position) override;
     void MoveRestView(int left) override;
@@ -66,9 +64,7 @@ class ScriptedView final : public SimulationView {
     void PumpEvents() override;
     void WaitForEvents(TimePoint deadline) override;
 
-    // Scroll bars, as the user left them.
-    int speedPosition = 80;
-    int distancePosition = 40;
+    // The hand-shift bar, as the user left it.
     int manualShiftPosition = 0;
 
     // Fake time a frame costs from its start to its paint, and the spacing

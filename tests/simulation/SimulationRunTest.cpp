@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(StepWidths, StepWidthRunTest,
 TEST(SimulationRun, ControlChangesDuringARunTakeEffectWithTheNextFrame) {
     SimulationRig rig;
     rig.view.AfterFrame(3, EventSite::kPump, [&] {
-        rig.view.speedPosition = 50;
-        rig.view.distancePosition = 200;
+        rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(50));
+        rig.sim.SetCameraDistance(200);
         rig.sim.SetStepWidth(20);
     });
 
@@ -101,13 +101,43 @@ TEST(SimulationRun, ControlChangesDuringARunTakeEffectWithTheNextFrame) {
     EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(50, 200, 1010));
 }
 
+// The settings are told at once, but the state adopts them only with the
+// next frame, so gamma and the camera time always belong to the speed and
+// shift of one frame.
+TEST(SimulationRun, SettingsToldBetweenFramesLeaveTheStateConsistentUntilTheNextFrame) {
+    SimulationRig rig;
+    rig.view.manualShiftPosition = 250;
+    rig.sim.ComputeAtShift();
+
+    rig.sim.SetSpeedRatio(0.5);
+    rig.sim.SetCameraDistance(200);
+    rig.sim.SetStepWidth(5);
+
+    EXPECT_DOUBLE_EQ(rig.sim.Settings().speedRatio, 0.5);
+    EXPECT_EQ(rig.sim.Settings().cameraDistance, 200);
+    EXPECT_EQ(rig.sim.Settings().stepWidth, 5);
+    const SimulationState& state = rig.sim.State();
+    EXPECT_DOUBLE_EQ(state.speedRatio, 0.8);
+    EXPECT_EQ(state.lorentzFactor, LorentzFactor(0.8));
+    EXPECT_EQ(state.cameraDistance, 40);
+    EXPECT_EQ(state.cameraTime, CameraTimeAt(80, 250));
+
+    rig.sim.ComputeAtShift();
+    EXPECT_DOUBLE_EQ(state.speedRatio, 0.5);
+    EXPECT_EQ(state.lorentzFactor, LorentzFactor(0.5));
+    EXPECT_EQ(state.cameraDistance, 200);
+    EXPECT_EQ(state.stepWidth, 5);
+    EXPECT_EQ(state.cameraTime, CameraTimeAt(50, 250));
+    EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(50, 200, 250));
+}
+
 // The shared state moves on between frames (a new speed, Start's shift 0,
 // Reset's parking value); the record of the last computed frame keeps
 // describing the pixels in FrameBitmap.
 TEST(SimulationRun, LastComputedFrameDescribesFrameBitmapNotTheMovedOnState) {
     SimulationRig rig;
     rig.sim.SetStepWidth(20);
-    rig.view.AfterFrame(51, EventSite::kPump, [&] { rig.view.speedPosition = 50; });
+    rig.view.AfterFrame(51, EventSite::kPump, [&] { rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(50)); });
     rig.sim.StartRun();
     rig.sim.SetSpeedRatio(0.5);
 
@@ -177,8 +207,8 @@ TEST(SimulationSinglePicture, ComputeAtShiftZeroGivesTheResetFrame) {
 
 TEST(SimulationSinglePicture, ComputeAtShiftComposesTheHandSetShiftFromTheBars) {
     SimulationRig rig;
-    rig.view.speedPosition = 57;
-    rig.view.distancePosition = 250;
+    rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(57));
+    rig.sim.SetCameraDistance(250);
     rig.view.manualShiftPosition = 300;
 
     rig.sim.ComputeAtShift();
@@ -226,7 +256,7 @@ TEST(SimulationViews, RedrawShowsTheLastInstantInTheNewViewsWithoutPumping) {
     rig.view.manualShiftPosition = 250;
     rig.sim.ComputeAtShift();
     // Moved bars take effect only with the next computed frame.
-    rig.view.speedPosition = 95;
+    rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(95));
     const int pumps = rig.view.pumpCount;
     const std::size_t paints = rig.view.frames.size();
 

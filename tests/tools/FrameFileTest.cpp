@@ -1,10 +1,9 @@
-// The frame writer on a real folder: which targets it refuses, and that a
-// failed write leaves nothing behind.
+// The frame writer on a real folder: the formats by extension, and what
+// it writes. Which targets it refuses is FileWriter's (tests/fileio).
 
 #include "tools/render/FrameFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -72,53 +71,21 @@ class FrameFileTest : public testing::Test {
     Raster frame_{3, 2, colours::kWhite};
 };
 
-TEST_F(FrameFileTest, RefusesTargetsThatAreNotRegularFiles) {
-    ASSERT_EQ(::mkfifo(Path("pipe.png").c_str(), 0600), 0);
-    fs::create_directory(Path("folder.png"));
-    fs::create_symlink("/dev/full", Path("full.png"));
-    fs::create_symlink("folder.png", Path("to-folder.png"));
-    fs::create_symlink("missing.png", Path("dangling.png"));
-    fs::create_symlink("loop.png", Path("loop.png"));
-    const struct {
-        const char* name;
-        const char* reason;
-    } cases[] = {
-        {"pipe.png", "not a regular file"},
-        {"folder.png", "is a folder"},
-        {"full.png", "not a regular file"},
-        {"to-folder.png", "is a folder"},
-        {"dangling.png", "symbolic link to nothing"},
-        {"loop.png", "Too many levels of symbolic links"},
-    };
-    const std::vector<std::string> before = Entries();
-    for (const auto& target : cases) {
-        const std::optional<std::string> problem = FrameFile::CheckTarget(Path(target.name));
-        ASSERT_TRUE(problem) << target.name;
-        EXPECT_NE(problem->find(target.reason), std::string::npos) << target.name << ": " << *problem;
-    }
-    EXPECT_EQ(Entries(), before);
-    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Path("pipe.png"))));
-    EXPECT_TRUE(fs::is_character_file(fs::status(Path("full.png"))));
-}
-
 TEST_F(FrameFileTest, ReplacesARegularFileKeepingItsPermissions) {
-    std::ofstream(Path("old.png")) << "earlier frame";
-    fs::permissions(Path("old.png"), fs::perms(0640));
-    fs::create_symlink("old.png", Path("link.png"));
-    ASSERT_EQ(FrameFile::CheckTarget(Path("link.png")), std::nullopt);
-    ASSERT_EQ(FrameFile::Write(frame_, Path("link.png"), Format::kBmp), std::nullopt);
+    std::ofstream(Path("old.bmp")) << "earlier frame";
+    fs::permissions(Path("old.bmp"), fs::perms(0640));
+    ASSERT_EQ(FrameFile::Write(frame_, Path("old.bmp"), Format::kBmp), std::nullopt);
 
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Path("link.png")))) << "the link stays";
-    EXPECT_EQ(Contents(Path("old.png")).substr(0, 2), "BM");
-    EXPECT_EQ(fs::status(Path("old.png")).permissions(), fs::perms(0640));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"link.png", "old.png"}));
+    EXPECT_EQ(Contents(Path("old.bmp")).substr(0, 2), "BM");
+    EXPECT_EQ(fs::status(Path("old.bmp")).permissions(), fs::perms(0640));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"old.bmp"});
 }
 
 TEST_F(FrameFileTest, NamesTheSystemsReasonAndLeavesNothingBehind) {
-    const std::optional<std::string> missingFolder =
+    const std::optional<WriteFailure> missingFolder =
         FrameFile::Write(frame_, Path("no/such/frame.png"), Format::kPng);
     ASSERT_TRUE(missingFolder);
-    EXPECT_EQ(*missingFolder, "No such file or directory");
+    EXPECT_EQ(missingFolder->EnglishText(), "No such file or directory");
     EXPECT_TRUE(Entries().empty());
 }
 

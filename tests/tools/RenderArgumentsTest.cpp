@@ -49,8 +49,8 @@ TEST(RenderArgumentsTest, ReadsACompleteCommandLine) {
 
 // The settings without --shift, followed by `rest`.
 std::vector<std::string_view> Export(std::vector<std::string_view> rest) {
-    std::vector<std::string_view> arguments = {"--object", "ufo", "--speed", "0.9", "--distance",
-                                               "0"};
+    std::vector<std::string_view> arguments = {"--object", "ufo",        "--speed",
+                                               "0.9",      "--distance", "0"};
     arguments.insert(arguments.end(), rest.begin(), rest.end());
     return arguments;
 }
@@ -96,11 +96,14 @@ TEST(RenderArgumentsTest, AcceptsEqualsFormInAnyOrder) {
 }
 
 TEST(RenderArgumentsTest, TakesFileNamesAsTheSystemsBytes) {
-    const RenderRequest parsed =
-        Request(Parse({"--object", "car\xff.png", "--speed", "0.8", "--distance", "0", "--shift",
-                       "0", "--out", "o\xff" ".Bmp"}));
+    const RenderRequest parsed = Request(Parse({"--object", "car\xff.png", "--speed", "0.8",
+                                                "--distance", "0", "--shift", "0", "--out",
+                                                "o\xff"
+                                                ".Bmp"}));
     EXPECT_EQ(parsed.object, "car\xff.png");
-    EXPECT_EQ(parsed.out.native(), "o\xff" ".Bmp");
+    EXPECT_EQ(parsed.out.native(),
+              "o\xff"
+              ".Bmp");
     EXPECT_EQ(parsed.format, Format::kBmp);
 }
 
@@ -186,9 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{
             "ValueMissingBeforeOption", {"--speed", "--distance", "4"}, "--speed needs a value"},
         BadLine{"EmptyObject", With("--object", ""), "--object must be bike, car"},
-        BadLine{
-            "SpeedTooLow", With("--speed", "0.09"),
-            "--speed must be a number from 0.10 to 0.99 with at most 2 decimals, not \"0.09\""},
+        BadLine{"SpeedTooLow", With("--speed", "0.09"),
+                "--speed must be a number from 0.10 to 0.99 with at most 2 decimals, not \"0.09\""},
         BadLine{"SpeedOfLight", With("--speed", "1"), "not \"1\""},
         BadLine{"SpeedThreeDecimals", With("--speed", "0.805"),
                 "at most 2 decimals, not \"0.805\""},
@@ -236,22 +238,58 @@ INSTANTIATE_TEST_SUITE_P(
                 "--lang must be de or en, not \"fr\""},
         BadLine{"LanguageAsLocale", Export({"--sheet", "--lang=en_US", "--out", "a.pdf"}),
                 "--lang must be de or en, not \"en_US\""},
-        BadLine{"LanguageForAFrame", Plus({"--lang", "en"}),
-                "--lang is only allowed with --sheet"},
+        BadLine{"LanguageForAFrame", Plus({"--lang", "en"}), "--lang is only allowed with --sheet"},
         BadLine{"NewlineInValueIsEscaped", With("--speed", "0.8\nfast"), "not \"0.8\\nfast\""}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 
 TEST(RenderArgumentsTest, HelpAloneAsksForTheUsage) {
     EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"--help"})));
     const std::string usage = RenderArguments::Usage();
-    for (const char* option :
-         {"--object", "--speed", "--distance", "--shift", "--out", "0.10 to 0.99", "0 to 500",
-          "0 to 1020", ".png, .bmp or .ppm", "rods-horizontal", "410x300", "50000000 pixels",
-          "Exit status: 0", "1 when FILE cannot be written", "2 on bad input", "--run STEP",
-          "1, 2, 5, 10 or 20", "--sheet", "frame-0001.png", "--run 10 --out run.gif",
-          "--sheet --out sheet.pdf"}) {
+    for (const char* option : {"--object",
+                               "--speed",
+                               "--distance",
+                               "--shift",
+                               "--out",
+                               "0.10 to 0.99",
+                               "0 to 500",
+                               "0 to 1020",
+                               ".png, .bmp or .ppm",
+                               "rods-horizontal",
+                               "410x300",
+                               "50000000 pixels",
+                               "Exit status: 0",
+                               "1 when FILE cannot be written",
+                               "2 on bad input",
+                               "--run STEP",
+                               "1, 2, 5, 10 or 20",
+                               "--sheet",
+                               "frame-0001.png",
+                               "--run 10 --out run.gif",
+                               "--sheet --out sheet.pdf"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+}
+
+// The message after an unknown option and the usage text come from one
+// table: they name the same options in the same order.
+TEST(RenderArgumentsTest, NamesEveryOptionOfTheUsageInItsOrder) {
+    const auto names = [](const std::string& text, const std::string& after) {
+        std::vector<std::string> found;
+        for (std::size_t at = text.find(after); at != std::string::npos;
+             at = text.find(after, at + 1)) {
+            const std::size_t start = at + after.size() - 2;
+            found.push_back(text.substr(start, text.find_first_of(" ,\n", start) - start));
+        }
+        return found;
+    };
+    const ParsedArguments parsed = Parse({"--zoom"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    const std::string message = std::get<UsageError>(parsed).message;
+    const std::vector<std::string> listed =
+        names(message.substr(message.find("options are")), " --");
+    const std::vector<std::string> described = names(RenderArguments::Usage(), "\n  --");
+    EXPECT_EQ(listed, described);
+    EXPECT_EQ(described.size(), 10U);
 }
 
 }  // namespace

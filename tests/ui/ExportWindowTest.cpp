@@ -1,17 +1,35 @@
+#include <sys/stat.h>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
 
 #include "FormDriver.h"
-#include "ui/GroupBox.h"
+#include "assets/PictureSet.h"
 #include "assets/RasterImage.h"
+#include "export/Worksheet.h"
+#include "i18n/Language.h"
+#include "ui/ExportController.h"
+#include "ui/ExportJob.h"
+#include "ui/GroupBox.h"
 
+using relcam::ExportJob;
+using relcam::ExportOutcome;
+using relcam::Language;
+using relcam::WriteFailure;
 using relcam::TForm1;
 using namespace relcam::test;
 
@@ -30,6 +48,26 @@ QByteArray Head(const QString& path, int bytes) {
     return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
 }
 
+// Holds the worker until `release` is set (or a hang would follow).
+void WaitFor(const std::atomic<bool>& release) {
+    const QDeadlineTimer hang(kExportMilliseconds);
+    while (!release && !hang.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Work that waits for `release`, then reports the file written or a
+// failure; `ended` tells when it has returned.
+ExportJob::Work HeldWork(const std::atomic<bool>& release, std::atomic<bool>& ended,
+                         bool written) {
+    return [&release, &ended, written](const std::atomic<bool>&, const auto&) {
+        WaitFor(release);
+        ended = true;
+        return written ? ExportOutcome{}
+                       : ExportOutcome{WriteFailure::Of(WriteFailure::Kind::kPermissionDenied)};
+    };
+}
+
 }  // namespace
 
 class ExportWindowTest : public QObject {
@@ -41,9 +79,14 @@ class ExportWindowTest : public QObject {
     void savesWhatTheFrameViewShows_data();
     void savesWhatTheFrameViewShows();
     void aFrameThatCannotBeWrittenLeavesNothing();
+    void refusesAPipeNamedAsThePictureAndKeepsIt();
+    void wordsAFailedExportInTheWindowsLanguage_data();
+    void wordsAFailedExportInTheWindowsLanguage();
     void exportsARunWhileTheWindowRuns();
     void aCancelledExportLeavesNothing();
     void writesTheWorksheet();
+    void aCancelledWorksheetLeavesNothing();
+    void aNewExportGoesOnWithoutWaitingForTheOld();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -94,6 +137,58 @@ void ExportWindowTest::aFrameThatCannotBeWrittenLeavesNothing() {
     QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
+// A named pipe is never replaced by a regular file nor written into.
+void ExportWindowTest::refusesAPipeNamedAsThePictureAndKeepsIt() {
+    const QString path = folder_->filePath(QStringLiteral("x.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QVERIFY(!form_->SaveFrame(path));
+    QCOMPARE(form_->RefusalMessage()->text(),
+             QStringLiteral("„x.png“ konnte nicht geschrieben werden: das ist keine gewöhnliche "
+                            "Datei."));
+    QVERIFY(std::filesystem::is_fifo(
+        std::filesystem::symlink_status(QFile::encodeName(path).toStdString())));
+    QCOMPARE(QDir(folder_->path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{"x.png"});
+}
+
+// Every reason is the window's own text in its language, for a refusal
+// found at the start and for the system's error found while writing.
+void ExportWindowTest::wordsAFailedExportInTheWindowsLanguage_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    const QString notEmpty = QStringLiteral("full");
+    const QString missing = QStringLiteral("absent/run.gif");
+    QTest::newRow("German, folder not empty")
+        << false << notEmpty
+        << QStringLiteral("„full“ konnte nicht geschrieben werden: der Ordner ist nicht leer.");
+    QTest::newRow("English, folder not empty")
+        << true << notEmpty
+        << QStringLiteral("“full” could not be written: the folder is not empty.");
+    QTest::newRow("German, missing folder")
+        << false << missing
+        << QStringLiteral("„run.gif“ konnte nicht geschrieben werden: den Ordner gibt es nicht.");
+    QTest::newRow("English, missing folder")
+        << true << missing
+        << QStringLiteral("“run.gif” could not be written: the folder does not exist.");
+}
+
+void ExportWindowTest::wordsAFailedExportInTheWindowsLanguage() {
+    QFETCH(bool, english);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("full/kept")));
+    form_->SetLanguage(english ? Language::kEnglish : Language::kGerman);
+    form_->ExportRun(folder_->filePath(target));
+    QTRY_VERIFY_WITH_TIMEOUT(Finished(*form_), kExportMilliseconds);
+    QVERIFY(form_->RefusalMessage() && form_->RefusalMessage()->isVisible());
+    QCOMPARE(form_->RefusalMessage()->text(), message);
+    QCOMPARE(
+        QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"full"});
+}
+
 // The run goes on and ends as without the export; the GIF appears whole.
 void ExportWindowTest::exportsARunWhileTheWindowRuns() {
     TForm1& form = *form_;
@@ -120,11 +215,56 @@ void ExportWindowTest::aCancelledExportLeavesNothing() {
 void ExportWindowTest::writesTheWorksheet() {
     const QString path = folder_->filePath(QStringLiteral("sheet.pdf"));
     form_->WriteWorksheet(path);
-    // One language for the whole page: the switch waits for the export.
-    QVERIFY(!form_->GroupBox7->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(Finished(*form_), kExportMilliseconds);
-    QVERIFY(form_->GroupBox7->isEnabled());
     QCOMPARE(Head(path, 4), QByteArray("%PDF"));
+}
+
+// The cancel comes before the page's first drawing step: the worker waits
+// for it.
+void ExportWindowTest::aCancelledWorksheetLeavesNothing() {
+    const relcam::Raster object = relcam::PictureSet::LoadEmbedded().bike;
+    const relcam::WorksheetSettings settings{&object, QStringLiteral("Fahrrad"), 80, 40,
+                                             relcam::ViewKind::kCamera};
+    const std::filesystem::path target(
+        QFile::encodeName(folder_->filePath(QStringLiteral("sheet.pdf"))).toStdString());
+    std::optional<ExportOutcome> outcome;
+    ExportJob job(
+        nullptr, form_.get(), QString(), 0,
+        [&settings, &target, wording = relcam::Worksheet::InstalledWording()](
+            const std::atomic<bool>& cancel, const auto&) {
+            WaitFor(cancel);
+            return relcam::Worksheet::Write(settings, wording, target, cancel);
+        },
+        [&outcome](const ExportOutcome& ended) { outcome = ended; });
+    job.Cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(job.IsDone(), kExportMilliseconds);
+    QVERIFY(outcome.has_value());
+    QVERIFY(outcome->Cancelled());
+    QVERIFY(QDir(folder_->path()).isEmpty());
+}
+
+// The old export's worker is still held when the new one starts: starting
+// waited for nothing. The old outcome, a failure, is never reported.
+void ExportWindowTest::aNewExportGoesOnWithoutWaitingForTheOld() {
+    relcam::ExportController exports(*form_);
+    std::atomic<bool> releaseOld{false}, oldEnded{false};
+    std::atomic<bool> releaseNew{true}, newEnded{false};
+    std::vector<bool> reported;
+    const auto report = [&reported](const ExportOutcome& outcome) {
+        reported.push_back(outcome.Written());
+    };
+    exports.Start(QString(), 0, HeldWork(releaseOld, oldEnded, false), report);
+    const QPointer<ExportJob> old = exports.Current();
+    exports.Start(QString(), 0, HeldWork(releaseNew, newEnded, true), report);
+    QVERIFY(!oldEnded);
+    QVERIFY(old && exports.Current() != old.data());
+    // Only the new export's progress dialog is left.
+    QCOMPARE(form_->findChildren<QProgressDialog*>().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(exports.Current()->IsDone(), kExportMilliseconds);
+    releaseOld = true;
+    QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), kExportMilliseconds);
+    QVERIFY(oldEnded);
+    QCOMPARE(reported, std::vector{true});
 }
 
 QTEST_MAIN(ExportWindowTest)

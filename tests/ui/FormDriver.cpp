@@ -56,13 +56,9 @@ bool ScrollIntoView(TForm1& form, QWidget* control, QPoint point) {
 }
 
 Raster FrameAtCameraTime(const Raster& objectPicture, int cameraTime) {
-    const Raster background(geometry::kFrameWidth, geometry::kFrameHeight);
-    Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
-    ClearToBackground(frame, background);
     const RenderState state{kStartSpeedRatio, LorentzFactor(kStartSpeedRatio), kStartDistance,
                             cameraTime};
-    RenderFrame(frame, objectPicture, state);
-    return frame;
+    return FreshFrame(objectPicture, state);
 }
 
 Raster ResetFrame(const Raster& objectPicture) {

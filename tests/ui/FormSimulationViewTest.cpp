@@ -39,8 +39,6 @@ class FormSimulationViewTest : public QObject {
 
 void FormSimulationViewTest::init() {
     window_ = std::make_unique<QWidget>();
-    auto* speed = new QScrollBar(Qt::Horizontal, window_.get());
-    auto* distance = new QScrollBar(Qt::Horizontal, window_.get());
     auto* shift = new QScrollBar(Qt::Horizontal, window_.get());
     auto* picture = new QWidget(window_.get());
     pause_ = new QPushButton(window_.get());
@@ -48,7 +46,7 @@ void FormSimulationViewTest::init() {
     auto* frame = new QWidget(window_.get());
     auto* comparison = new QWidget(window_.get());
     view_ = std::make_unique<FormSimulationView>(FormSimulationView::Controls{
-        speed, distance, shift, picture, pause_, resume_, frame, comparison});
+        shift, picture, pause_, resume_, frame, comparison});
     window_->show();
 }
 

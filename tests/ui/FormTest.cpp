@@ -287,10 +287,10 @@ void FormTest::windowChildrenStackInCreationOrder() {
     for (QObject* child : form_->WorkingArea()->widget()->children()) {
         if (child->isWidgetType()) children << child->objectName();
     }
-    const QStringList expected = {"Image3",    "Image4",     "Image5", "Image6",    "Image7",
-                                  "Panel5",    "ScrollBox1", "Panel6", "GroupBox1", "GroupBox2",
-                                  "GroupBox3", "GroupBox4",  "Panel2", "Panel1",
-                                  "GroupBox5", "GroupBox6",  "ScrollBox2", "GroupBox7"};
+    const QStringList expected = {
+        "Image3",     "Image4", "Image5",     "Image6",       "Image7",           "Panel5",
+        "ScrollBox1", "Panel6", "GroupBox1",  "GroupBox2",    "GroupBox3",        "GroupBox4",
+        "Panel2",     "Panel1", "ViewChoice", "ReadoutPanel", "ComparisonScroll", "LanguageChoice"};
     QCOMPARE(children, expected);
 }
 
@@ -303,16 +303,24 @@ void FormTest::tabOrderFollowsContainers() {
         }
         widget = widget->nextInFocusChain();
     } while (widget != form_->Button1);
-    const QStringList expected = {"Button1",      "Button4",      "Button3",      "Button5",
-                                  "Button2",      "Button6",      "ScrollBox1",   "RadioButton1",
-                                  "RadioButton2", "RadioButton8", "RadioButton9", "RadioButton10",
-                                  "ScrollBar1",   "Edit1",        "ScrollBar2",   "Edit2",
-                                  "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6",
-                                  "RadioButton7", "Button7",      "Button8",      "ScrollBar3",
-                                  "ViewCamera",   "ViewContraction", "ViewLightTravel",
-                                  "ComparisonCheck", "ComparisonChoice", "OwnPictureButton",
-                                  "SaveButton",   "RunExportButton", "WorksheetButton",
-                                  "LanguageGerman", "LanguageEnglish"};
+    const QStringList expected = {"Button1",          "Button4",
+                                  "Button3",          "Button5",
+                                  "Button2",          "Button6",
+                                  "ScrollBox1",       "RadioButton1",
+                                  "RadioButton2",     "RadioButton8",
+                                  "RadioButton9",     "RadioButton10",
+                                  "ScrollBar1",       "Edit1",
+                                  "ScrollBar2",       "Edit2",
+                                  "RadioButton3",     "RadioButton4",
+                                  "RadioButton5",     "RadioButton6",
+                                  "RadioButton7",     "Button7",
+                                  "Button8",          "ScrollBar3",
+                                  "ViewCamera",       "ViewContraction",
+                                  "ViewLightTravel",  "ComparisonCheck",
+                                  "ComparisonChoice", "OwnPictureButton",
+                                  "SaveButton",       "RunExportButton",
+                                  "WorksheetButton",  "LanguageGerman",
+                                  "LanguageEnglish"};
     QCOMPARE(chain, expected);
 }
 
@@ -449,8 +457,8 @@ void FormTest::speedAndDistanceBarsUpdateDisplays() {
     form.ScrollBar2->setValue(distance);
     QCOMPARE(form.Edit1->text(), speedText);
     QCOMPARE(form.Edit2->text(), distanceText);
-    QCOMPARE(form.State().speedRatio, speed / 100.0);
-    QCOMPARE(form.State().cameraDistance, distance);
+    QCOMPARE(form.Settings().speedRatio, speed / 100.0);
+    QCOMPARE(form.Settings().cameraDistance, distance);
     // A new frame waits for the next run, reset or "Bild berechnen".
     QVERIFY(form.FrameBitmap() == frame);
 }
@@ -470,10 +478,10 @@ void FormTest::stepButtonsSetTheStepWidth() {
     TForm1& form = *form_;
     ShowSimulation(form);
     ClickIndicator(form.findChild<QRadioButton*>(radioButton));
-    QCOMPARE(form.State().stepWidth, stepWidth);
+    QCOMPARE(form.Settings().stepWidth, stepWidth);
     QVERIFY(!form.RadioButton6->isChecked());
     ClickIndicator(form.RadioButton6);
-    QCOMPARE(form.State().stepWidth, 10);
+    QCOMPARE(form.Settings().stepWidth, 10);
 }
 
 QTEST_MAIN(FormTest)

@@ -4,7 +4,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 #include "FormDriver.h"
+#include "ui/FormLayout.h"
 #include "ui/PaintBox.h"
 
 using relcam::TForm1;
@@ -36,6 +39,8 @@ class KeyboardTest : public QObject {
     void focusStartsOnSimulationAndReturnsWithInfo();
     void focusIsVisible_data();
     void focusIsVisible();
+    void everyZoomKeyWorksFromEveryStep_data();
+    void everyZoomKeyWorksFromEveryStep();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -55,12 +60,13 @@ void KeyboardTest::keysMoveTheSettingsLikeASlider_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("expected");
-    const std::pair<const char*, int> bars[] = {
-        {"ScrollBar1", kSpeedMiddle}, {"ScrollBar2", kDistanceMiddle}, {"ScrollBar3", kShiftMiddle}};
+    const std::pair<const char*, int> bars[] = {{"ScrollBar1", kSpeedMiddle},
+                                                {"ScrollBar2", kDistanceMiddle},
+                                                {"ScrollBar3", kShiftMiddle}};
     const std::tuple<const char*, Qt::Key, int> keys[] = {
-        {"Right", Qt::Key_Right, 1},        {"Up", Qt::Key_Up, 1},
-        {"PageUp", Qt::Key_PageUp, 10},     {"Left", Qt::Key_Left, -1},
-        {"Down", Qt::Key_Down, -1},         {"PageDown", Qt::Key_PageDown, -10}};
+        {"Right", Qt::Key_Right, 1},    {"Up", Qt::Key_Up, 1},
+        {"PageUp", Qt::Key_PageUp, 10}, {"Left", Qt::Key_Left, -1},
+        {"Down", Qt::Key_Down, -1},     {"PageDown", Qt::Key_PageDown, -10}};
     for (const auto& [bar, start] : bars) {
         for (const auto& [keyName, key, change] : keys) {
             QTest::addRow("%s, %s", bar, keyName)
@@ -120,8 +126,8 @@ void KeyboardTest::focusStartsOnSimulationAndReturnsWithInfo() {
 
 void KeyboardTest::focusIsVisible_data() {
     QTest::addColumn<QString>("control");
-    for (const char* control : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBox1", "Button1",
-                                "RadioButton1"}) {
+    for (const char* control :
+         {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBox1", "Button1", "RadioButton1"}) {
         QTest::newRow(control) << QString::fromLatin1(control);
     }
 }
@@ -138,6 +144,57 @@ void KeyboardTest::focusIsVisible() {
     widget->setFocus(Qt::TabFocusReason);
     QVERIFY(widget->hasFocus());
     QVERIFY(Grab(widget) != unfocused);
+}
+
+enum class ZoomChange { kIn, kOut, kReset };
+Q_DECLARE_METATYPE(ZoomChange)
+
+// The keys as the keyboard delivers them: Ctrl and "=" on US layouts, with
+// Shift a "+"; the "+" key of German layouts; the keypad's keys.
+void KeyboardTest::everyZoomKeyWorksFromEveryStep_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<ZoomChange>("change");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers, ZoomChange> keys[] = {
+        {"Ctrl+= (US)", Qt::Key_Equal, ctrl, ZoomChange::kIn},
+        {"Ctrl+Shift+= (US)", Qt::Key_Plus, ctrl | Qt::ShiftModifier, ZoomChange::kIn},
+        {"Ctrl++ (German)", Qt::Key_Plus, ctrl, ZoomChange::kIn},
+        {"Ctrl+keypad plus", Qt::Key_Plus, ctrl | Qt::KeypadModifier, ZoomChange::kIn},
+        {"Ctrl+-", Qt::Key_Minus, ctrl, ZoomChange::kOut},
+        {"Ctrl+keypad minus", Qt::Key_Minus, ctrl | Qt::KeypadModifier, ZoomChange::kOut},
+        {"Ctrl+0", Qt::Key_0, ctrl, ZoomChange::kReset},
+    };
+    const int steps = static_cast<int>(relcam::layout::kZoomFactors.size());
+    for (const auto& [name, key, modifiers, change] : keys) {
+        for (int step = 0; step < steps; ++step) {
+            QTest::addRow("%s from step %d", name, step)
+                << step << int(key) << int(modifiers.toInt()) << change;
+        }
+    }
+}
+
+void KeyboardTest::everyZoomKeyWorksFromEveryStep() {
+    QFETCH(int, step);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(ZoomChange, change);
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    const int last = static_cast<int>(relcam::layout::kZoomFactors.size()) - 1;
+    // Ctrl + 0, then Ctrl + = up to the step.
+    QTest::keyClick(form.focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    for (int up = 0; up < step; ++up) {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Equal, Qt::ControlModifier);
+    }
+    QCOMPARE(form.ZoomStep(), step);
+    QTest::keyClick(form.focusWidget(), static_cast<Qt::Key>(key),
+                    Qt::KeyboardModifiers::fromInt(modifiers));
+    const int expected = change == ZoomChange::kIn    ? std::min(step + 1, last)
+                         : change == ZoomChange::kOut ? std::max(step - 1, 0)
+                                                      : 0;
+    QCOMPARE(form.ZoomStep(), expected);
 }
 
 QTEST_MAIN(KeyboardTest)

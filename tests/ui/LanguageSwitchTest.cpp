@@ -77,7 +77,7 @@ struct Snapshot {
                 form.ScrollBar1->value(),
                 form.ScrollBar2->value(),
                 form.ScrollBar3->value(),
-                form.ScrollBox2->isVisible(),
+                form.ComparisonScroll->isVisible(),
                 form.ComparisonChoice->currentIndex(),
                 form.ViewLightTravel->isChecked(),
                 form.ZoomStep()};
@@ -121,7 +121,7 @@ void RoundTrip(TForm1& form, const QString& speed) {
     QCOMPARE(form.windowTitle(), QStringLiteral("What does relativistic motion look like?"));
     QCOMPARE(form.Button2->text(), QStringLiteral("Quit"));
     QCOMPARE(form.Button4->text(), QStringLiteral("Continue"));
-    QCOMPARE(form.GroupBox7->title(), QStringLiteral(" Language "));
+    QCOMPARE(form.LanguageChoice->title(), QStringLiteral(" Language "));
     QCOMPARE(form.Edit1->text(), speed);
     QCOMPARE(form.SpeedReadout->text(), speed);
     QVERIFY2(!form.LorentzFactorReadout->text().contains(u','),
@@ -148,6 +148,7 @@ class LanguageSwitchTest : public QObject {
     void switchChangesTextsOnly();
     void switchDuringARunKeepsItGoing();
     void messagesFollowTheLanguage();
+    void aWorksheetKeepsTheLanguageItStartedIn();
 };
 
 void LanguageSwitchTest::switchChangesTextsOnly_data() {
@@ -231,9 +232,9 @@ void LanguageSwitchTest::messagesFollowTheLanguage() {
     const QString missing = QStringLiteral("no-such-picture.png");
     QVERIFY(!form.LoadOwnPicture(missing));
     QVERIFY(form.RefusalMessage() != nullptr);
-    QCOMPARE(form.RefusalMessage()->text(),
-             QStringLiteral("The picture “%1” cannot be used: the file does not exist.")
-                 .arg(missing));
+    QCOMPARE(
+        form.RefusalMessage()->text(),
+        QStringLiteral("The picture “%1” cannot be used: the file does not exist.").arg(missing));
     form.RefusalMessage()->close();
 
     QTemporaryDir folder;
@@ -247,6 +248,36 @@ void LanguageSwitchTest::messagesFollowTheLanguage() {
              QStringLiteral("The picture “huge.svg” cannot be used: the picture is too large "
                             "(100000 × 100000 pixels, at most 50 megapixels)."));
     form.RefusalMessage()->close();
+}
+
+// The switch comes while the page is written; the page's title in its
+// properties (UTF-16, big-endian, uncompressed) tells its language.
+void LanguageSwitchTest::aWorksheetKeepsTheLanguageItStartedIn() {
+    std::unique_ptr<TForm1> owner = OpenForm();
+    QVERIFY(owner);
+    TForm1& form = *owner;
+    ShowSimulation(form);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    form.WriteWorksheet(path);
+    ClickIndicator(form.LanguageEnglish);
+    QCOMPARE(form.CurrentLanguage(), Language::kEnglish);
+    QVERIFY(form.ExportInProgress());
+    QTRY_VERIFY_WITH_TIMEOUT(form.ExportInProgress()->IsDone(), 120'000);
+    QFile sheet(path);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QByteArray pdf = sheet.readAll();
+    const auto utf16 = [](const char* text) {
+        const QString string = QString::fromUtf8(text);
+        QByteArray bytes;
+        for (const QChar c : string) {
+            bytes.append(static_cast<char>(c.unicode() >> 8));
+            bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        }
+        return bytes;
+    };
+    QVERIFY(pdf.contains(utf16("relcam – Arbeitsblatt")));
+    QVERIFY(!pdf.contains(utf16("relcam – worksheet")));
 }
 
 QTEST_MAIN(LanguageSwitchTest)

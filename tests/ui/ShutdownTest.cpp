@@ -1,9 +1,13 @@
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QScrollBar>
 #include <functional>
 #include <optional>
 
@@ -11,6 +15,7 @@
 #include "simulation/Simulation.h"
 
 using relcam::ComputedFrame;
+using relcam::ExportJob;
 using relcam::Simulation;
 using relcam::TForm1;
 using namespace relcam::test;
@@ -75,6 +80,7 @@ bool HasEnded(const TForm1& form) {
 Q_DECLARE_METATYPE(Trigger)
 Q_DECLARE_METATYPE(Activity)
 Q_DECLARE_METATYPE(QueuedControl)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 class ShutdownTest : public QObject {
     Q_OBJECT
@@ -84,6 +90,8 @@ class ShutdownTest : public QObject {
     void endsTheEventLoopFromEveryState();
     void controlsQueuedBehindTheCloseDoNothing_data();
     void controlsQueuedBehindTheCloseDoNothing();
+    void closingDuringAnExportAsksFirst_data();
+    void closingDuringAnExportAsksFirst();
 };
 
 void ShutdownTest::endsTheEventLoopFromEveryState_data() {
@@ -246,6 +254,74 @@ void ShutdownTest::controlsQueuedBehindTheCloseDoNothing() {
     QCOMPARE(form->LastComputedFrame().objectShift, frameAtTheClose->objectShift);
     QCOMPARE(form->LastComputedFrame().renderState.cameraTime,
              frameAtTheClose->renderState.cameraTime);
+}
+
+void ShutdownTest::closingDuringAnExportAsksFirst_data() {
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    for (const auto& [triggerName, trigger] :
+         {std::pair{"Ende", Trigger::kEndButton}, std::pair{"close box", Trigger::kCloseBox}}) {
+        for (const auto& [answerName, answer] :
+             {std::pair{"yes", QMessageBox::Yes}, std::pair{"no", QMessageBox::No}}) {
+            QTest::addRow("%s, %s", triggerName, answerName) << trigger << answer;
+        }
+    }
+}
+
+// The close comes in the pump of a run while a run of step 1 (1001
+// frames) is exported: a yes ends the program and cancels the export, a
+// no leaves the window, the run and the export going.
+void ShutdownTest::closingDuringAnExportAsksFirst() {
+    QFETCH(Trigger, trigger);
+    QFETCH(QMessageBox::StandardButton, answer);
+    std::unique_ptr<TForm1> form = OpenForm(kNoFramePeriod);
+    QVERIFY(form);
+    ShowSimulation(*form);
+    QTemporaryDir folder;
+    ClickIndicator(form->RadioButton3);
+    form->ExportRun(folder.filePath(QStringLiteral("frames")));
+    const QPointer<ExportJob> job = form->ExportInProgress();
+    QVERIFY(job);
+    ClickIndicator(form->RadioButton6);
+
+    bool asked = false;
+    const auto reply = [&] {
+        auto* question = form->findChild<QMessageBox*>(QStringLiteral("CloseQuestion"));
+        asked = question != nullptr && question->isVisible();
+        if (asked) {
+            question->button(answer)->click();
+        }
+    };
+    const auto end = [&] {
+        Soon(*form, reply);
+        if (trigger == Trigger::kEndButton) {
+            form->Button2->click();
+        } else {
+            form->close();
+        }
+    };
+
+    if (answer == QMessageBox::Yes) {
+        Soon(*form, [&] {
+            Soon(*form, end);
+            form->Button1->click();
+        });
+        QCOMPARE(RunTheEventLoop(*form), 0);
+        QVERIFY(asked);
+        QVERIFY(HasEnded(*form));
+        // The cancelled export deletes itself once its worker has stopped.
+        QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), kHangMilliseconds);
+        QVERIFY(QDir(folder.path()).isEmpty());
+        return;
+    }
+    Soon(*form, end);
+    Click(form->Button1);
+    QVERIFY(asked);
+    QCOMPARE(form->LastComputedFrame().objectShift, 1010);
+    QVERIFY(form->isVisible() && form->isEnabled() && !form->IsClosing());
+    QVERIFY(job && !job->IsDone());
+    job->Cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(job->IsDone(), kHangMilliseconds);
 }
 
 QTEST_MAIN(ShutdownTest)

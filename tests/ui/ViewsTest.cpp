@@ -1,6 +1,6 @@
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -105,16 +105,17 @@ void ViewsTest::choosingAViewRedrawsTheSameInstant() {
 void ViewsTest::theComparisonFollowsEveryFrameOfARun() {
     TForm1& form = *form_;
     ShowSimulation(form);
-    QVERIFY(form.ScrollBox2->isHidden());
+    QVERIFY(form.ComparisonScroll->isHidden());
     form.ComparisonCheck->click();
-    QVERIFY(form.ScrollBox2->isVisible());
-    QCOMPARE(form.ComparisonChoice->currentText(), QStringLiteral("Nur Lorentz-Kontraktion (gemessen)"));
+    QVERIFY(form.ComparisonScroll->isVisible());
+    QCOMPARE(form.ComparisonChoice->currentText(),
+             QStringLiteral("Nur Lorentz-Kontraktion (gemessen)"));
     // At once, the start frame in the second view.
     QVERIFY(form.ComparisonBitmap() == Expected(form.Image2->Picture(), 0, ViewKind::kContraction));
 
     int checkedFrames = 0;
     bool allEqual = true;
-    QObject::connect(form.PaintBox2, &relcam::PaintBox::Paint, &form, [&](QPainter&) {
+    QObject::connect(form.ComparisonView, &relcam::PaintBox::Paint, &form, [&](QPainter&) {
         const int shift = form.LastComputedFrame().objectShift;
         allEqual = allEqual && form.ComparisonBitmap() ==
                                    Expected(form.Image2->Picture(), shift, ViewKind::kContraction);
@@ -125,7 +126,7 @@ void ViewsTest::theComparisonFollowsEveryFrameOfARun() {
     QVERIFY(checkedFrames >= 101);
     // Both views scroll together.
     form.ScrollBox1->horizontalScrollBar()->setValue(37);
-    QCOMPARE(form.ScrollBox2->horizontalScrollBar()->value(), 37);
+    QCOMPARE(form.ComparisonScroll->horizontalScrollBar()->value(), 37);
 }
 
 void ViewsTest::readoutsShowTheInstantShown() {
@@ -158,7 +159,7 @@ void ViewsTest::keysStartPauseResetAndZoom() {
     Soon(form, [&] {
         QTest::keyClick(form.ScrollBar2, Qt::Key_Space);
         pausedBySpace = form.State().paused && form.Button4->isVisible();
-            QTest::keyClick(form.ScrollBar2, Qt::Key_R);
+        QTest::keyClick(form.ScrollBar2, Qt::Key_R);
     });
     QTest::keyClick(form.ScrollBar2, Qt::Key_Space);
     QVERIFY(pausedBySpace);
@@ -195,8 +196,7 @@ void ViewsTest::ownPictures_data() {
     QTest::newRow("text") << "notes.png" << QByteArray("not a picture") << false
                           << "kein Bild im Format";
     QTest::newRow("empty") << "empty.png" << QByteArray() << false << "kein Bild im Format";
-    QTest::newRow("truncated") << "cut.png" << png.left(png.size() / 2) << false
-                               << "beschädigt";
+    QTest::newRow("truncated") << "cut.png" << png.left(png.size() / 2) << false << "beschädigt";
     // The loader's limits, worded wholly in the window's language.
     const QByteArray huge(
         "<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='100000'/>");
@@ -250,7 +250,8 @@ void ViewsTest::ownPictures() {
     } else {
         QVERIFY(form.RefusalMessage() != nullptr);
         QVERIFY(form.RefusalMessage()->isVisible());
-        QVERIFY2(form.RefusalMessage()->text().contains(name), qPrintable(form.RefusalMessage()->text()));
+        QVERIFY2(form.RefusalMessage()->text().contains(name),
+                 qPrintable(form.RefusalMessage()->text()));
         QVERIFY2(form.RefusalMessage()->text().contains(reason),
                  qPrintable(form.RefusalMessage()->text()));
         QVERIFY(form.Image2->Picture() == before);

@@ -182,6 +182,26 @@ describe('page behaviour', () => {
     assert.equal((await status(page)).running, 1);
   });
 
+  test('a speed set during a pause shows beside its slider at once and in the frames from the next one on', async () => {
+    await clickButton(page, 'Simulation');
+    await clickButton(page, 'Start');
+    await sleep(kRunMoment / 2);
+    await clickButton(page, 'Pause');
+    await settle(page);
+    await setSlider(page, 'Geschwindigkeit', 60);
+    await settle(page);
+    const paused = await status(page);
+    assert.equal(paused.settingSpeedRatio, 0.6);
+    assert.equal(paused.lastSpeedRatio, 0.8, 'the frame shown keeps its speed');
+    assert.equal(await page.$eval('#speedText', (display) => display.value), '0,6');
+    assert.equal(await page.$eval('#readSpeed', (display) => display.value), '0,8');
+    await clickButton(page, 'Weiter');
+    await page.waitForFunction((shift) => window.relcam.statusObject().lastShift > shift, {}, paused.lastShift);
+    assert.equal((await status(page)).lastSpeedRatio, 0.6);
+    assert.equal(await page.$eval('#readSpeed', (display) => display.value), '0,6');
+    assert.equal(await page.$eval('#readGamma', (display) => display.value), '1,250');
+  });
+
   test('choosing an object during a run resets with the new object', async () => {
     await clickButton(page, 'Simulation');
     await clickButton(page, 'Start');

@@ -15,7 +15,7 @@ export const kPageUrl = pathToFileURL(kPagePath).href;
 
 // The languages a browser asks pages for (navigator.languages). The page
 // follows them, so the tests name them: German unless a test asks for
-// another.
+// another, for the whole browser or for one page (openPage's `languages`).
 export const kGermanBrowser = 'de-DE,de';
 
 // A fresh profile per browser; no network services of the browser itself.
@@ -40,9 +40,18 @@ export async function launchBrowser({ languages = kGermanBrowser } = {}) {
 
 // Opens the page at the given size and waits until the start frame is shown.
 // `beforeLoad(page)` runs before the page is loaded, e.g. to watch requests;
-// `query` is appended to the page's address ("?lang=en").
-export async function openPage(browser, { width = 1280, height = 720, beforeLoad, query = '' } = {}) {
+// `query` is appended to the page's address ("?lang=en"); `languages`
+// ("en-US,en") are the preferred languages this page sees instead of the
+// browser's.
+export async function openPage(browser, {
+  width = 1280, height = 720, beforeLoad, query = '', languages,
+} = {}) {
   const page = await browser.newPage();
+  if (languages) {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setUserAgentOverride',
+      { userAgent: await browser.userAgent(), acceptLanguage: languages });
+  }
   await beforeLoad?.(page);
   await page.setViewport({ width, height });
   const errors = [];
@@ -146,9 +155,7 @@ export async function compareCanvas(page, reference, id = 'frame') {
   }, id, reference.width, reference.height, Buffer.from(reference.rgb).toString('base64'));
 }
 
+// The module's status by the names of its generated table.
 export async function status(page) {
-  return page.evaluate(() => {
-    const values = window.relcam.status();
-    return Object.fromEntries(Object.entries(window.relcam.Status).map(([name, index]) => [name, values[index]]));
-  });
+  return page.evaluate(() => window.relcam.statusObject());
 }

@@ -10,15 +10,12 @@ import {
   canvasDigest, chooseOption, clickButton, launchBrowser, openPage, setSlider, settle, status,
 } from './browser.mjs';
 
-// navigator.languages and the address -> the page's language.
+// The page's choice between them is a pure function, tested with its table
+// of cases in language-choice.test.mjs; here the page calls it with the
+// browser's languages and the address.
 const kChoices = [
-  { languages: 'en-US,en', query: '', expected: 'en' },
-  { languages: 'de-DE,de', query: '', expected: 'de' },
   { languages: 'fr-FR,en-GB,de', query: '', expected: 'en' },
-  { languages: 'fr-FR,fr', query: '', expected: 'de' },
   { languages: 'en-US,en', query: '?lang=de', expected: 'de' },
-  { languages: 'de-DE,de', query: '?lang=en', expected: 'en' },
-  { languages: 'de-DE,de', query: '?lang=xx', expected: 'de' },
 ];
 
 // What a reader gets of the page: every element's own text, tooltip,
@@ -65,63 +62,58 @@ const kSameInBoth = new Set(['Start', 'Pause', 'Reset', 'Info', 'Simulation', 'O
 
 describe('page languages', () => {
   let folder;
-  before(() => {
+  let browser;
+  before(async () => {
     folder = mkdtempSync(join(tmpdir(), 'relcam-language-'));
+    browser = await launchBrowser();
   });
-  after(() => rmSync(folder, { recursive: true, force: true }));
+  after(async () => {
+    await browser?.close();
+    rmSync(folder, { recursive: true, force: true });
+  });
 
   test('the browser\'s languages and ?lang= choose the language', async () => {
     for (const { languages, query, expected } of kChoices) {
-      const browser = await launchBrowser({ languages });
-      try {
-        const page = await openPage(browser, { query });
-        const shown = await page.evaluate(() => ({
-          lang: document.documentElement.lang,
-          language: window.relcam.language(),
-          pressed: document.querySelector('[data-language][aria-pressed=true]').dataset.language,
-        }));
-        assert.deepEqual(shown, { lang: expected, language: expected, pressed: expected },
-          `browser ${languages}, address ${query || '(none)'}`);
-      } finally {
-        await browser.close();
-      }
+      const page = await openPage(browser, { languages, query });
+      const shown = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        language: window.relcam.language(),
+        pressed: document.querySelector('[data-language][aria-pressed=true]').dataset.language,
+      }));
+      assert.deepEqual(shown, { lang: expected, language: expected, pressed: expected },
+        `browser ${languages}, address ${query || '(none)'}`);
+      await page.close();
     }
   });
 
   test('an English browser gets English texts, numbers and info page', async () => {
-    const english = await launchBrowser({ languages: 'en-US,en' });
-    const german = await launchBrowser();
-    try {
-      const page = await openPage(english);
-      assert.equal(await page.title(), 'What does relativistic motion look like?');
-      const infoEnglish = await canvasDigest(page, 'infoPicture');
-      assert.notEqual(infoEnglish, await canvasDigest(await openPage(german), 'infoPicture'),
-        'the English info page is not the German one');
-      await clickButton(page, 'Simulation');
-      await clickButton(page, 'Compute frame');
-      await chooseOption(page, 'Car');
-      await setSlider(page, 'Camera distance', 120);
-      const shown = await page.evaluate(() => Object.fromEntries(
-        ['speedText', 'readSpeed', 'readGamma', 'zoomText', 'distanceText']
-          .map((id) => [id, document.getElementById(id).value])));
-      assert.deepEqual(shown,
-        { speedText: '0.8', readSpeed: '0.8', readGamma: '1.667', zoomText: '1×', distanceText: '120' });
-      await page.keyboard.down('Control');
-      await page.keyboard.press('Equal');
-      await page.keyboard.up('Control');
-      assert.equal(await page.$eval('#zoomText', (output) => output.value), '1.5×');
-      assert.deepEqual(page.relcamErrors, []);
-    } finally {
-      await english.close();
-      await german.close();
-    }
+    const page = await openPage(browser, { languages: 'en-US,en' });
+    const german = await openPage(browser);
+    assert.equal(await page.title(), 'What does relativistic motion look like?');
+    assert.notEqual(await canvasDigest(page, 'infoPicture'), await canvasDigest(german, 'infoPicture'),
+      'the English info page is not the German one');
+    await german.close();
+    await clickButton(page, 'Simulation');
+    await clickButton(page, 'Compute frame');
+    await chooseOption(page, 'Car');
+    await setSlider(page, 'Camera distance', 120);
+    const shown = await page.evaluate(() => Object.fromEntries(
+      ['speedText', 'readSpeed', 'readGamma', 'zoomText', 'distanceText']
+        .map((id) => [id, document.getElementById(id).value])));
+    assert.deepEqual(shown,
+      { speedText: '0.8', readSpeed: '0.8', readGamma: '1.667', zoomText: '1×', distanceText: '120' });
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Equal');
+    await page.keyboard.up('Control');
+    assert.equal(await page.$eval('#zoomText', (output) => output.value), '1.5×');
+    assert.deepEqual(page.relcamErrors, []);
+    await page.close();
   });
 
   test('switching during a paused run changes texts and numbers only; switching back restores every text',
     async () => {
-      const browser = await launchBrowser();
+      const page = await openPage(browser);
       try {
-        const page = await openPage(browser);
         await clickButton(page, 'Simulation');
         await setSlider(page, 'Geschwindigkeit', 60);
         await chooseOption(page, 'Ufo');
@@ -175,7 +167,7 @@ describe('page languages', () => {
           {}, state.status.lastShift);
         assert.deepEqual(page.relcamErrors, []);
       } finally {
-        await browser.close();
+        await page.close();
       }
     });
 });

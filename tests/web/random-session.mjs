@@ -145,16 +145,16 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
       return `the last frame's distance is out of range: ${describe}`;
     }
     const speedPosition = Number($('speed').value);
-    if (values[S.speedRatio] !== speedPosition / controls.speedPositionsPerLightSpeed ||
-        values[S.cameraDistance] !== Number($('distance').value)) {
-      return `speed ${values[S.speedRatio]} and distance ${values[S.cameraDistance]} do not follow their sliders at ${speedPosition} and ${$('distance').value}`;
+    if (values[S.settingSpeedRatio] !== speedPosition / controls.speedPositionsPerLightSpeed ||
+        values[S.settingCameraDistance] !== Number($('distance').value)) {
+      return `speed ${values[S.settingSpeedRatio]} and distance ${values[S.settingCameraDistance]} do not follow their sliders at ${speedPosition} and ${$('distance').value}`;
     }
     if ($('speedText').value !== speedDisplay(speedPosition) || $('distanceText').value !== $('distance').value) {
       return `the displays show ${$('speedText').value} and ${$('distanceText').value} for the sliders at ${speedPosition} and ${$('distance').value}`;
     }
     const step = document.querySelector('input[name=step]:checked');
-    if (!step || Number(step.value) !== values[S.stepWidth]) {
-      return `step width ${values[S.stepWidth]} is not that of the checked step button`;
+    if (!step || Number(step.value) !== values[S.settingStepWidth]) {
+      return `step width ${values[S.settingStepWidth]} is not that of the checked step button`;
     }
     if (values[S.view] !== $('view').selectedIndex) return `view ${values[S.view]} is not the chosen one`;
     const comparison = $('compare').checked ? $('comparisonKind').selectedIndex : -1;

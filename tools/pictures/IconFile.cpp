@@ -1,8 +1,13 @@
 #include "tools/pictures/IconFile.h"
 
+#include "pictureio/LittleEndian.h"
+
 namespace relcam {
 
 namespace {
+
+using little_endian::Append16;
+using little_endian::Append32;
 
 constexpr std::size_t kDirectorySize = 6;
 constexpr std::size_t kEntrySize = 16;
@@ -17,23 +22,10 @@ constexpr int kMaskBitsPerByte = 8;
 constexpr std::size_t kRowAlignment = 4;
 // A directory entry stores 256 as 0.
 constexpr int kLargestIconSize = 256;
-constexpr std::uint32_t kByteMask = 0xFFu;
 constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
-constexpr int kBitsPerByte = 8;
 
 std::size_t Aligned(std::size_t bytes) {
     return (bytes + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
-}
-
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value & kByteMask));
-    out.push_back(static_cast<std::uint8_t>(value >> kBitsPerByte));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (std::size_t byte = 0; byte < sizeof(value); ++byte) {
-        out.push_back(static_cast<std::uint8_t>((value >> (kBitsPerByte * byte)) & kByteMask));
-    }
 }
 
 std::size_t ColourRowBytes(int size) {
@@ -52,9 +44,9 @@ std::size_t ImageBytes(int size) {
 
 std::vector<std::uint8_t> IconFile::Encode(const std::vector<Image>& images) {
     std::vector<std::uint8_t> out;
-    Put16(out, 0);
-    Put16(out, kIconType);
-    Put16(out, static_cast<std::uint16_t>(images.size()));
+    Append16(out, 0);
+    Append16(out, kIconType);
+    Append16(out, static_cast<std::uint16_t>(images.size()));
 
     std::size_t offset = kDirectorySize + kEntrySize * images.size();
     for (const Image& image : images) {
@@ -64,10 +56,10 @@ std::vector<std::uint8_t> IconFile::Encode(const std::vector<Image>& images) {
         out.push_back(edge);
         out.push_back(static_cast<std::uint8_t>(kPaletteSize));
         out.push_back(0);
-        Put16(out, kPlanes);
-        Put16(out, kBitsPerPixel);
-        Put32(out, static_cast<std::uint32_t>(ImageBytes(image.size)));
-        Put32(out, static_cast<std::uint32_t>(offset));
+        Append16(out, kPlanes);
+        Append16(out, kBitsPerPixel);
+        Append32(out, static_cast<std::uint32_t>(ImageBytes(image.size)));
+        Append32(out, static_cast<std::uint32_t>(offset));
         offset += ImageBytes(image.size);
     }
 
@@ -75,19 +67,19 @@ std::vector<std::uint8_t> IconFile::Encode(const std::vector<Image>& images) {
         const auto size = static_cast<std::uint32_t>(image.size);
         const std::size_t colourRow = ColourRowBytes(image.size);
         const std::size_t maskRow = MaskRowBytes(image.size);
-        Put32(out, static_cast<std::uint32_t>(kInfoHeaderSize));
-        Put32(out, size);
-        Put32(out, 2 * size);  // colour bitmap and mask stacked
-        Put16(out, kPlanes);
-        Put16(out, kBitsPerPixel);
-        Put32(out, 0);  // BI_RGB
-        Put32(out, static_cast<std::uint32_t>((colourRow + maskRow) * size));
-        Put32(out, 0);
-        Put32(out, 0);
-        Put32(out, static_cast<std::uint32_t>(kPaletteSize));
-        Put32(out, 0);
+        Append32(out, static_cast<std::uint32_t>(kInfoHeaderSize));
+        Append32(out, size);
+        Append32(out, 2 * size);  // colour bitmap and mask stacked
+        Append16(out, kPlanes);
+        Append16(out, kBitsPerPixel);
+        Append32(out, 0);  // BI_RGB
+        Append32(out, static_cast<std::uint32_t>((colourRow + maskRow) * size));
+        Append32(out, 0);
+        Append32(out, 0);
+        Append32(out, static_cast<std::uint32_t>(kPaletteSize));
+        Append32(out, 0);
         for (const std::uint32_t rgb : image.palette) {
-            Put32(out, rgb & kRgbMask);  // RGBQUAD: blue, green, red, 0
+            Append32(out, rgb & kRgbMask);  // RGBQUAD: blue, green, red, 0
         }
         for (int y = image.size - 1; y >= 0; --y) {
             std::vector<std::uint8_t> row(colourRow, 0);

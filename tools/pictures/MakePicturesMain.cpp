@@ -14,8 +14,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "assets/BmpFile.h"
 #include "assets/IconSizes.h"
+#include "pictureio/BmpFile.h"
 #include "tools/pictures/IconFile.h"
 #include "tools/pictures/PictureGenerator.h"
 #include "tools/pictures/PictureMeasurements.h"

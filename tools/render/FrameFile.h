@@ -4,15 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "fileio/WriteFailure.h"
 #include "imaging/Raster.h"
 
 namespace relcam {
 
-// Writes a frame as a picture file. Only regular files are written: an
-// existing target that is anything else (a folder, a pipe, a device, or a
-// symbolic link to one) is left alone. The file appears complete or not at
-// all: the picture goes to a new file in the target's folder, which is
-// renamed over the target only after every byte has reached the system.
+// Writes a frame as a picture file, through FileWriter: only a new file
+// or a regular file is written, and the file appears complete or not at
+// all.
 class FrameFile {
   public:
     enum class Format { kPng, kBmp, kPpm };
@@ -25,14 +24,10 @@ class FrameFile {
     // The accepted extensions for messages: ".png, .bmp or .ppm".
     static std::string ExtensionList();
 
-    // Why an existing `path` must not be replaced, or nothing. A target
-    // that does not exist yet is fine here; its folder is Write's concern.
-    static std::optional<std::string> CheckTarget(const std::filesystem::path& path);
-
-    // Nothing on success, otherwise the system's reason ("No space left on
-    // device"); then no file is left behind and an old target is kept.
-    static std::optional<std::string> Write(const Raster& frame, const std::filesystem::path& path,
-                                            Format format);
+    // Nothing on success, otherwise why not; then no file is left behind
+    // and an old target is kept.
+    static std::optional<WriteFailure> Write(const Raster& frame, const std::filesystem::path& path,
+                                             Format format);
 };
 
 }  // namespace relcam

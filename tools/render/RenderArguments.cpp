@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "assets/PictureFile.h"
 #include "assets/PictureSet.h"
 #include "export/FramePalette.h"
 #include "export/GifStream.h"
 #include "imaging/Geometry.h"
+#include "pictureio/decoding/PictureFile.h"
 #include "tools/render/TerminalText.h"
 
 namespace relcam {
@@ -20,38 +23,35 @@ using namespace controls;
 
 constexpr std::string_view kOptionPrefix = "--";
 constexpr std::string_view kHelp = "--help";
-
-// Every option before kFirstOptional is required, but --shift only when
-// neither --run nor --sheet is given.
-enum Option { kObject, kSpeed, kDistance, kShift, kOut, kView, kRun, kSheet, kLang, kOptionCount };
-constexpr int kFirstOptional = kView;
-// The one option without a value.
-constexpr Option kFlag = kSheet;
-
-constexpr std::array<std::string_view, kOptionCount> kOptionNames = {
-    "--object", "--speed", "--distance", "--shift", "--out", "--view", "--run", "--sheet",
-    "--lang",
-};
-
-constexpr std::string_view kOptionList =
-    "options are --object, --speed, --distance, --shift, --run, --sheet, --out, --view, --lang "
-    "and --help";
+constexpr char kValueSeparator = '=';
 
 constexpr std::string_view kGifExtension = ".gif";
 constexpr std::string_view kPdfExtension = ".pdf";
 constexpr char kFolderSeparator = '/';
 
-// The items' names as "a, b or c".
+// The usage text: the options' descriptions start in this column, and the
+// synopsis breaks its lines before this width.
+constexpr std::size_t kHelpColumn = 19;
+constexpr std::size_t kSynopsisWidth = 80;
+constexpr std::string_view kProgram = "relcam-render";
+constexpr std::string_view kUsagePrefix = "Usage: ";
+
+// The items' names as "a, b or c", or with `last` " and " "a, b and c".
 template <typename Items, typename Name>
-std::string OrList(const Items& items, Name name) {
+std::string List(const Items& items, Name name, std::string_view last = " or ") {
     std::string list;
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (index > 0) {
-            list += index + 1 == items.size() ? " or " : ", ";
+            list += index + 1 == items.size() ? last : ", ";
         }
         list += name(items[index]);
     }
     return list;
+}
+
+template <typename Items, typename Name>
+std::string OrList(const Items& items, Name name) {
+    return List(items, name);
 }
 
 std::string StepWidthList() {
@@ -69,14 +69,12 @@ std::string ViewList() {
 
 bool EndsWithoutCase(std::string_view text, std::string_view ending) {
     return text.size() > ending.size() &&
-           std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char a, char b) {
+           std::equal(ending.begin(), ending.end(),
+                      text.end() - static_cast<std::ptrdiff_t>(ending.size()), [](char a, char b) {
                           return std::tolower(static_cast<unsigned char>(a)) ==
                                  std::tolower(static_cast<unsigned char>(b));
                       });
 }
-
-
 
 // More digits than any accepted value has; keeps the sum below overflow.
 constexpr std::size_t kMaxDigits = 6;
@@ -113,33 +111,6 @@ std::string SpeedText(int position) {
 
 std::string Range(int low, int high) {
     return std::to_string(low) + " to " + std::to_string(high);
-}
-
-// For messages: what the option's value must be.
-std::string Accepted(Option option) {
-    switch (option) {
-        case kObject:
-            return ObjectList() + " or a " + PictureSize() + " picture file";
-        case kSpeed:
-            return "a number from " + SpeedText(kSpeedMinimum) + " to " +
-                   SpeedText(kSpeedMaximum) + " with at most " + std::to_string(kSpeedDecimals) +
-                   " decimals";
-        case kDistance:
-            return "an integer from " + Range(kDistanceMinimum, kDistanceMaximum);
-        case kShift:
-            return "an integer from " + Range(kShiftMinimum, kLargestRunShift);
-        case kView:
-            return ViewList();
-        case kRun:
-            return "a step width of " + StepWidthList();
-        case kLang:
-            return LanguageList();
-        case kSheet:
-        case kOut:
-        case kOptionCount:
-            break;
-    }
-    return "a file name ending in " + FrameFile::ExtensionList();
 }
 
 bool IsDigit(char c) {
@@ -184,37 +155,420 @@ std::optional<int> InRange(std::optional<int> value, int low, int high) {
     return value && *value >= low && *value <= high ? value : std::nullopt;
 }
 
+// The outputs relcam-render writes; each option belongs to some of them.
+enum Mode : unsigned {
+    kNoMode = 0,
+    kFrameMode = 1U << 0U,  // --shift
+    kRunMode = 1U << 1U,    // --run
+    kSheetMode = 1U << 2U,  // --sheet
+    kEveryMode = kFrameMode | kRunMode | kSheetMode,
+};
+
+// What an option's value is read as.
+enum class Value { kNone, kObject, kSpeed, kDistance, kShift, kOut, kStep, kLanguage, kView };
+
+// One option: parsing, its messages and its part of the usage text.
+struct OptionSpec {
+    std::string_view name;
+    std::string_view placeholder;  // its value in the usage text; empty without a value
+    Value value;
+    bool required;               // needed for every output
+    unsigned modes;              // the outputs it may be given with
+    Mode selects;                // the output that giving it chooses, if any
+    std::string_view misplaced;  // why it does not fit the other outputs
+    std::string (*accepted)();   // what its value must be, for messages
+    std::string (*help)();       // its description in the usage text, lines split by '\n'
+};
+
+// Accepted values, for messages.
+std::string ObjectAccepted() {
+    return ObjectList() + " or a " + PictureSize() + " picture file";
+}
+std::string SpeedAccepted() {
+    return "a number from " + SpeedText(kSpeedMinimum) + " to " + SpeedText(kSpeedMaximum) +
+           " with at most " + std::to_string(kSpeedDecimals) + " decimals";
+}
+std::string DistanceAccepted() {
+    return "an integer from " + Range(kDistanceMinimum, kDistanceMaximum);
+}
+std::string ShiftAccepted() {
+    return "an integer from " + Range(kShiftMinimum, kLargestRunShift);
+}
+std::string FrameOutAccepted() {
+    return "a file name ending in " + FrameFile::ExtensionList();
+}
+std::string RunOutAccepted() {
+    return "a file name ending in " + std::string(kGifExtension) + " or a folder name ending in " +
+           kFolderSeparator;
+}
+std::string SheetOutAccepted() {
+    return "a file name ending in " + std::string(kPdfExtension);
+}
+std::string StepAccepted() {
+    return "a step width of " + StepWidthList();
+}
+std::string NoValue() {
+    return {};
+}
+
+// The descriptions in the usage text.
+std::string ObjectHelp() {
+    return "one of the built-in pictures: " + ObjectList() +
+           ";\n"
+           "or a picture file of exactly " +
+           PictureSize() +
+           " pixels: PNG, JPEG, BMP, GIF or SVG,\n"
+           "recognised by content, at most " +
+           std::to_string(PictureFile::kMaxPixels) +
+           " pixels. An SVG drawing\n"
+           "may have at most " +
+           std::to_string(PictureFile::kMaxSvgElements) + " elements and " +
+           std::to_string(PictureFile::kMaxSvgBytes) +
+           " bytes. Transparent parts\n"
+           "count as white. A name wins over a file of that name;\n"
+           "write ./bike for the file.";
+}
+std::string SpeedHelp() {
+    return "speed of the object as a fraction of the speed of light,\n" + SpeedText(kSpeedMinimum) +
+           " to " + SpeedText(kSpeedMaximum) + ", at most " + std::to_string(kSpeedDecimals) +
+           " decimals (0.8 = 0.80).";
+}
+std::string DistanceHelp() {
+    return "distance of the camera from the object plane in pixels,\n"
+           "an integer from " +
+           Range(kDistanceMinimum, kDistanceMaximum) + ".";
+}
+std::string ShiftHelp() {
+    return "how far the object has moved, in its own pixels, an\n"
+           "integer from " +
+           Range(kShiftMinimum, kLargestRunShift) +
+           ". Shift 0 is the start frame\n"
+           "(camera time 0); any other shift uses the camera time\n"
+           "round(N / (v/c * gamma)) of the animation.";
+}
+std::string OutHelp() {
+    return "the picture to write; the format follows the extension,\n"
+           "in any case: " +
+           FrameFile::ExtensionList() +
+           " (BMP: 24-bit). An existing regular\n"
+           "file is replaced; anything else (a folder, a pipe, a\n"
+           "device, a symbolic link) is refused.";
+}
+std::string RunHelp() {
+    return "every frame a run shows with step width STEP (" + StepWidthList() +
+           "):\n"
+           "shifts STEP, 2 STEP, ... up to the first shift above " +
+           std::to_string(kEndOfRunShift) +
+           ".\n"
+           "--out NAME" +
+           std::string(kGifExtension) + " writes an animated GIF that loops forever,\n" +
+           std::to_string(GifStream::kFrameDelayCentiseconds) +
+           " centiseconds a frame, with one palette of at most " +
+           std::to_string(FramePalette::kMaxColours) +
+           "\n"
+           "colours (exact for pictures with that few colours);\n"
+           "--out FOLDER" +
+           kFolderSeparator + " writes " + RunExport::FrameFileName(1) + ", " +
+           RunExport::FrameFileName(2) +
+           ", ...\n"
+           "into FOLDER, which is created (an existing folder must\n"
+           "be empty).";
+}
+std::string SheetHelp() {
+    return "a worksheet (A4 landscape) with the settings, the\n"
+           "rest picture, and the pictures while the object\n"
+           "approaches, is abreast of the camera and recedes, each\n"
+           "above its Lorentz-contraction-only picture. --out must end\n"
+           "in " +
+           std::string(kPdfExtension) + ".";
+}
+std::string LanguageHelp() {
+    return "the worksheet's language, " + LanguageList() +
+           " (German, the\n"
+           "default, or English); numbers follow it (0,8 or 0.8).";
+}
+std::string ViewHelp() {
+    return "which effects the frame shows: camera (both, what the\n"
+           "camera records; the default), contraction (Lorentz\n"
+           "contraction only, as measured at one lab time) or\n"
+           "light-travel (light travel time only, no contraction).";
+}
+std::string HelpHelp() {
+    return "show this text.";
+}
+
+// Every option, in the order of the usage text. An option that chooses an
+// output is read before --out, whose accepted names depend on it.
+// clang-format off
+constexpr std::array kOptions{
+    //         name        value     read as            required outputs   chooses
+    //         why not with the other outputs, accepted values, description
+    OptionSpec{"--object", "OBJECT", Value::kObject,    true,  kEveryMode, kNoMode,
+               {}, ObjectAccepted, ObjectHelp},
+    OptionSpec{"--speed",  "S",      Value::kSpeed,     true,  kEveryMode, kNoMode,
+               {}, SpeedAccepted, SpeedHelp},
+    OptionSpec{"--distance", "D",    Value::kDistance,  true,  kEveryMode, kNoMode,
+               {}, DistanceAccepted, DistanceHelp},
+    OptionSpec{"--shift",  "N",      Value::kShift,     false, kFrameMode, kFrameMode,
+               "it writes frames of its own shifts", ShiftAccepted, ShiftHelp},
+    OptionSpec{"--out",    "FILE",   Value::kOut,       true,  kEveryMode, kNoMode,
+               {}, FrameOutAccepted, OutHelp},
+    OptionSpec{"--run",    "STEP",   Value::kStep,      false, kRunMode,   kRunMode,
+               {}, StepAccepted, RunHelp},
+    OptionSpec{"--sheet",  {},       Value::kNone,      false, kSheetMode, kSheetMode,
+               {}, NoValue, SheetHelp},
+    OptionSpec{"--lang",   "LANG",   Value::kLanguage,  false, kSheetMode, kNoMode,
+               "frames carry no text", LanguageList, LanguageHelp},
+    OptionSpec{"--view",   "VIEW",   Value::kView,      false, kEveryMode, kNoMode,
+               {}, ViewList, ViewHelp},
+    OptionSpec{kHelp,      {},       Value::kNone,      false, kNoMode,    kNoMode,
+               {}, NoValue, HelpHelp},
+};
+// clang-format on
+constexpr std::size_t kOptionCount = kOptions.size();
+
+// What --out names for each output, in the synopsis and in messages.
+struct OutputSpec {
+    Mode mode;
+    std::string (*placeholder)();
+    std::string (*accepted)();
+};
+
+std::string FrameOutPlaceholder() {
+    return "FILE";
+}
+std::string RunOutPlaceholder() {
+    return "NAME" + std::string(kGifExtension) + "|FOLDER" + kFolderSeparator;
+}
+std::string SheetOutPlaceholder() {
+    return "NAME" + std::string(kPdfExtension);
+}
+
+constexpr std::array kOutputs{
+    OutputSpec{kFrameMode, FrameOutPlaceholder, FrameOutAccepted},
+    OutputSpec{kRunMode, RunOutPlaceholder, RunOutAccepted},
+    OutputSpec{kSheetMode, SheetOutPlaceholder, SheetOutAccepted},
+};
+
+const OutputSpec& Output(Mode mode) {
+    return *std::find_if(kOutputs.begin(), kOutputs.end(),
+                         [mode](const OutputSpec& output) { return output.mode == mode; });
+}
+
+// The options that choose an output, in the table's order.
+std::vector<const OptionSpec*> Selectors() {
+    std::vector<const OptionSpec*> selectors;
+    for (const OptionSpec& option : kOptions) {
+        if (option.selects != kNoMode) {
+            selectors.push_back(&option);
+        }
+    }
+    return selectors;
+}
+
+std::size_t Index(const OptionSpec& option) {
+    return static_cast<std::size_t>(&option - kOptions.data());
+}
+
+std::string NameOf(const OptionSpec* option) {
+    return std::string(option->name);
+}
+
+// "--name VALUE", or "--name" without a value.
+std::string WithPlaceholder(std::string_view name, std::string_view placeholder) {
+    return placeholder.empty() ? std::string(name)
+                               : std::string(name) + " " + std::string(placeholder);
+}
+
+// A checked value of `option`, written into `request`, or what is wrong
+// with it. `mode` is the chosen output.
+std::optional<UsageError> Read(const OptionSpec& option, std::string_view value, Mode mode,
+                               RenderRequest& request) {
+    const auto invalid = [&option, value](const std::string& accepted) {
+        return UsageError{std::string(option.name) + " must be " + accepted + ", not " +
+                          TerminalText::Quoted(value)};
+    };
+    switch (option.value) {
+        case Value::kObject:
+            if (value.empty()) {
+                return invalid(option.accepted());
+            }
+            request.object = value;
+            return std::nullopt;
+        case Value::kSpeed: {
+            const std::optional<int> speed =
+                InRange(ParseSpeedPosition(value), kSpeedMinimum, kSpeedMaximum);
+            if (!speed) {
+                return invalid(option.accepted());
+            }
+            request.speedPosition = *speed;
+            return std::nullopt;
+        }
+        case Value::kDistance: {
+            const std::optional<int> distance =
+                InRange(ParseDigits(value), kDistanceMinimum, kDistanceMaximum);
+            if (!distance) {
+                return invalid(option.accepted());
+            }
+            request.cameraDistance = *distance;
+            return std::nullopt;
+        }
+        case Value::kShift: {
+            const std::optional<int> shift =
+                InRange(ParseDigits(value), kShiftMinimum, kLargestRunShift);
+            if (!shift) {
+                return invalid(option.accepted());
+            }
+            request.objectShift = *shift;
+            return std::nullopt;
+        }
+        case Value::kStep: {
+            const std::optional<int> step = ParseDigits(value);
+            if (!step ||
+                std::find(kStepWidths.begin(), kStepWidths.end(), *step) == kStepWidths.end()) {
+                return invalid(option.accepted());
+            }
+            request.stepWidth = *step;
+            return std::nullopt;
+        }
+        case Value::kOut: {
+            request.out = std::filesystem::path(std::string(value));
+            const std::string accepted = Output(mode).accepted();
+            const bool named = !request.out.extension().empty();
+            if (mode == kRunMode) {
+                if (value.size() > 1 && value.back() == kFolderSeparator) {
+                    request.runFormat = RunExport::Format::kPngFolder;
+                } else if (EndsWithoutCase(value, kGifExtension) && named) {
+                    request.runFormat = RunExport::Format::kGif;
+                } else {
+                    return invalid(accepted);
+                }
+            } else if (mode == kSheetMode) {
+                if (!EndsWithoutCase(value, kPdfExtension) || !named) {
+                    return invalid(accepted);
+                }
+            } else {
+                const std::optional<FrameFile::Format> format =
+                    FrameFile::FormatForPath(request.out);
+                if (!format) {
+                    return invalid(accepted);
+                }
+                request.format = *format;
+            }
+            return std::nullopt;
+        }
+        case Value::kLanguage: {
+            const auto language =
+                std::find_if(kLanguages.begin(), kLanguages.end(), [value](Language candidate) {
+                    return LanguageInfo::Code(candidate).toStdString() == value;
+                });
+            if (language == kLanguages.end()) {
+                return invalid(option.accepted());
+            }
+            request.language = *language;
+            return std::nullopt;
+        }
+        case Value::kView: {
+            const std::optional<ViewKind> view = ViewKindFromName(value);
+            if (!view) {
+                return invalid(option.accepted());
+            }
+            request.view = *view;
+            return std::nullopt;
+        }
+        case Value::kNone:
+            break;
+    }
+    return std::nullopt;
+}
+
+RenderRequest::Output OutputOf(Mode mode) {
+    switch (mode) {
+        case kRunMode:
+            return RenderRequest::Output::kRun;
+        case kSheetMode:
+            return RenderRequest::Output::kSheet;
+        default:
+            break;
+    }
+    return RenderRequest::Output::kFrame;
+}
+
+// The synopsis of one output: the settings every output needs, the option
+// that chooses it, --out, then the optional options, those for every output
+// first; broken into lines of at most kSynopsisWidth columns.
+std::string Synopsis(const OptionSpec& selector, std::string_view firstPrefix) {
+    std::vector<std::string> words;
+    for (const OptionSpec& option : kOptions) {
+        if (option.required && option.value != Value::kOut) {
+            words.push_back(WithPlaceholder(option.name, option.placeholder));
+        }
+    }
+    words.push_back(WithPlaceholder(selector.name, selector.placeholder));
+    const auto out = std::find_if(kOptions.begin(), kOptions.end(), [](const OptionSpec& option) {
+        return option.value == Value::kOut;
+    });
+    words.push_back(WithPlaceholder(out->name, Output(selector.selects).placeholder()));
+    for (const bool everyOutput : {true, false}) {
+        for (const OptionSpec& option : kOptions) {
+            if (!option.required && option.selects == kNoMode &&
+                (option.modes & selector.selects) != 0 &&
+                (option.modes == kEveryMode) == everyOutput) {
+                words.push_back("[" + WithPlaceholder(option.name, option.placeholder) + "]");
+            }
+        }
+    }
+    const std::string indent(firstPrefix.size() + kProgram.size() + 1, ' ');
+    std::string text = std::string(firstPrefix) + std::string(kProgram);
+    std::size_t lineStart = 0;
+    for (const std::string& word : words) {
+        if (text.size() - lineStart + 1 + word.size() > kSynopsisWidth) {
+            text += "\n";
+            lineStart = text.size();
+            text += indent + word;
+        } else {
+            text += " " + word;
+        }
+    }
+    return text + "\n";
+}
+
 }  // namespace
 
 ParsedArguments RenderArguments::Parse(std::span<const std::string_view> arguments) {
-    using TerminalText = relcam::TerminalText;
     if (arguments.size() == 1 && arguments[0] == kHelp) {
         return HelpRequest{};
     }
+    const std::string optionList =
+        "options are " +
+        List(
+            kOptions, [](const OptionSpec& option) { return std::string(option.name); }, " and ");
+    const auto known = [&optionList](std::string_view problem) {
+        return UsageError{std::string(problem) + "; " + optionList};
+    };
 
     std::array<std::optional<std::string_view>, kOptionCount> values;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
-        if (argument == kHelp) {
-            return UsageError{"--help takes no other options"};
-        }
         if (!argument.starts_with(kOptionPrefix)) {
-            return UsageError{"unexpected argument " + TerminalText::Quoted(argument) + "; " +
-                              std::string(kOptionList)};
+            return known("unexpected argument " + TerminalText::Quoted(argument));
         }
-        const std::size_t equals = argument.find('=');
+        const std::size_t equals = argument.find(kValueSeparator);
         const std::string_view name = argument.substr(0, equals);
-        const auto known = std::find(kOptionNames.begin(), kOptionNames.end(), name);
-        if (known == kOptionNames.end()) {
-            return UsageError{"unknown option " + TerminalText::Quoted(name) + "; " +
-                              std::string(kOptionList)};
+        if (name == kHelp) {
+            return UsageError{std::string(kHelp) + " takes no other options"};
         }
-        const auto option = static_cast<Option>(known - kOptionNames.begin());
-        std::optional<std::string_view>& value = values[option];
+        const auto option =
+            std::find_if(kOptions.begin(), kOptions.end(),
+                         [name](const OptionSpec& spec) { return spec.name == name; });
+        if (option == kOptions.end()) {
+            return known("unknown option " + TerminalText::Quoted(name));
+        }
+        std::optional<std::string_view>& value = values[Index(*option)];
         if (value) {
             return UsageError{std::string(name) + " is given twice"};
         }
-        if (option == kFlag) {
+        if (option->value == Value::kNone) {
             if (equals != std::string_view::npos) {
                 return UsageError{std::string(name) + " takes no value"};
             }
@@ -225,212 +579,131 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
                    !arguments[index + 1].starts_with(kOptionPrefix)) {
             value = arguments[++index];
         } else {
-            return UsageError{std::string(name) + " needs a value: " + Accepted(option)};
+            return UsageError{std::string(name) + " needs a value: " + option->accepted()};
         }
     }
 
-    for (std::size_t option = 0; option < kFirstOptional; ++option) {
-        if (option == kShift) {
-            continue;
-        }
-        if (!values[option]) {
-            return UsageError{"missing option " + std::string(kOptionNames[option]) + ": " +
-                              Accepted(static_cast<Option>(option))};
+    for (std::size_t index = 0; index < kOptionCount; ++index) {
+        if (kOptions[index].required && !values[index]) {
+            return UsageError{"missing option " + std::string(kOptions[index].name) + ": " +
+                              kOptions[index].accepted()};
         }
     }
-    const bool run = values[kRun].has_value();
-    const bool sheet = values[kSheet].has_value();
-    if (run && sheet) {
-        return UsageError{"--run and --sheet cannot be combined"};
-    }
-    if (values[kShift] && (run || sheet)) {
-        return UsageError{std::string("--shift is not allowed with ") +
-                          std::string(kOptionNames[run ? kRun : kSheet]) +
-                          ": it writes frames of its own shifts"};
-    }
-    if (!values[kShift] && !run && !sheet) {
-        return UsageError{"missing option --shift, --run or --sheet: --shift " + Accepted(kShift) +
-                          ", --run " + Accepted(kRun)};
-    }
-    auto invalid = [&values](Option option) {
-        return UsageError{std::string(kOptionNames[option]) + " must be " + Accepted(option) +
-                          ", not " + TerminalText::Quoted(*values[option])};
+    const auto given = [&values](const OptionSpec* option) {
+        return values[Index(*option)].has_value();
     };
+
+    // Exactly one option chooses the output. The frame's --shift is named
+    // apart: the other outputs write frames of their own shifts.
+    const std::vector<const OptionSpec*> selectors = Selectors();
+    std::vector<const OptionSpec*> chosen;
+    std::copy_if(selectors.begin(), selectors.end(), std::back_inserter(chosen), given);
+    std::vector<const OptionSpec*> others;
+    std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(others),
+                 [](const OptionSpec* option) { return option->selects != kFrameMode; });
+    if (others.size() > 1) {
+        return UsageError{NameOf(others[0]) + " and " + NameOf(others[1]) + " cannot be combined"};
+    }
+    if (chosen.size() > 1) {
+        const OptionSpec* frame =
+            *std::find_if(chosen.begin(), chosen.end(),
+                          [](const OptionSpec* option) { return option->selects == kFrameMode; });
+        return UsageError{NameOf(frame) + " is not allowed with " + NameOf(others.front()) + ": " +
+                          std::string(frame->misplaced)};
+    }
+    if (chosen.empty()) {
+        std::string accepted;
+        for (const OptionSpec* selector : selectors) {
+            if (selector->value != Value::kNone) {
+                accepted +=
+                    (accepted.empty() ? "" : ", ") + NameOf(selector) + " " + selector->accepted();
+            }
+        }
+        return UsageError{"missing option " + OrList(selectors, NameOf) + ": " + accepted};
+    }
+    const Mode mode = chosen.front()->selects;
 
     RenderRequest request;
-    if (values[kObject]->empty()) {
-        return invalid(kObject);
-    }
-    request.object = *values[kObject];
-
-    const std::optional<int> speed =
-        InRange(ParseSpeedPosition(*values[kSpeed]), kSpeedMinimum, kSpeedMaximum);
-    if (!speed) {
-        return invalid(kSpeed);
-    }
-    request.speedPosition = *speed;
-
-    const std::optional<int> distance =
-        InRange(ParseDigits(*values[kDistance]), kDistanceMinimum, kDistanceMaximum);
-    if (!distance) {
-        return invalid(kDistance);
-    }
-    request.cameraDistance = *distance;
-
-    request.out = std::filesystem::path(std::string(*values[kOut]));
-    const std::string_view out = *values[kOut];
-    const auto invalidOut = [&out](const std::string& accepted) {
-        return UsageError{"--out must be " + accepted + ", not " + TerminalText::Quoted(out)};
-    };
-    if (run) {
-        const std::optional<int> step = ParseDigits(*values[kRun]);
-        if (!step || std::find(kStepWidths.begin(), kStepWidths.end(), *step) == kStepWidths.end()) {
-            return invalid(kRun);
+    request.output = OutputOf(mode);
+    const auto out = std::find_if(kOptions.begin(), kOptions.end(), [](const OptionSpec& option) {
+        return option.value == Value::kOut;
+    });
+    for (const OptionSpec& option : kOptions) {
+        const std::optional<std::string_view>& value = values[Index(option)];
+        if (!value || &option == out) {
+            continue;
         }
-        request.output = RenderRequest::Output::kRun;
-        request.stepWidth = *step;
-        if (out.size() > 1 && out.back() == kFolderSeparator) {
-            request.runFormat = RunExport::Format::kPngFolder;
-        } else if (EndsWithoutCase(out, kGifExtension) && !request.out.extension().empty()) {
-            request.runFormat = RunExport::Format::kGif;
-        } else {
-            return invalidOut("a file name ending in " + std::string(kGifExtension) +
-                              " or a folder name ending in " + kFolderSeparator);
+        if ((option.modes & mode) == 0) {
+            std::vector<const OptionSpec*> allowedWith;
+            std::copy_if(selectors.begin(), selectors.end(), std::back_inserter(allowedWith),
+                         [&option](const OptionSpec* selector) {
+                             return (option.modes & selector->selects) != 0;
+                         });
+            return UsageError{std::string(option.name) + " is only allowed with " +
+                              OrList(allowedWith, NameOf) + ": " + std::string(option.misplaced)};
         }
-    } else if (sheet) {
-        request.output = RenderRequest::Output::kSheet;
-        if (!EndsWithoutCase(out, kPdfExtension) || request.out.extension().empty()) {
-            return invalidOut("a file name ending in " + std::string(kPdfExtension));
+        if (std::optional<UsageError> error = Read(option, *value, mode, request)) {
+            return *error;
         }
-    } else {
-        const std::optional<int> shift =
-            InRange(ParseDigits(*values[kShift]), kShiftMinimum, kLargestRunShift);
-        if (!shift) {
-            return invalid(kShift);
+        if (option.selects == mode) {
+            if (std::optional<UsageError> error = Read(*out, *values[Index(*out)], mode, request)) {
+                return *error;
+            }
         }
-        request.objectShift = *shift;
-        const std::optional<FrameFile::Format> format = FrameFile::FormatForPath(request.out);
-        if (!format) {
-            return invalid(kOut);
-        }
-        request.format = *format;
-    }
-
-    if (values[kLang]) {
-        if (!sheet) {
-            return UsageError{"--lang is only allowed with --sheet: frames carry no text"};
-        }
-        const auto language =
-            std::find_if(kLanguages.begin(), kLanguages.end(), [&values](Language candidate) {
-                return LanguageInfo::Code(candidate).toStdString() == *values[kLang];
-            });
-        if (language == kLanguages.end()) {
-            return invalid(kLang);
-        }
-        request.language = *language;
-    }
-
-    if (values[kView]) {
-        const std::optional<ViewKind> view = ViewKindFromName(*values[kView]);
-        if (!view) {
-            return invalid(kView);
-        }
-        request.view = *view;
     }
     return request;
 }
 
 std::string RenderArguments::Usage() {
-    const std::string pixels = std::to_string(PictureFile::kMaxPixels);
-    return "Usage: relcam-render --object OBJECT --speed S --distance D --shift N --out FILE\n"
-           "                     [--view VIEW]\n"
-           "       relcam-render --object OBJECT --speed S --distance D --run STEP\n"
-           "                     --out NAME" + std::string(kGifExtension) + "|FOLDER" + kFolderSeparator + " [--view VIEW]\n"
-           "       relcam-render --object OBJECT --speed S --distance D --sheet\n"
-           "                     --out NAME" + std::string(kPdfExtension) + " [--view VIEW] [--lang LANG]\n"
-           "       relcam-render --help\n"
-           "\n"
-           "Writes the " +
-           std::to_string(geometry::kFrameWidth) + "x" + std::to_string(geometry::kFrameHeight) +
-           " picture that the camera records of an object passing it,\n"
-           "as the program shows it: white background, the distorted object, and the\n"
-           "black ring that marks where the camera sees the object's leading edge;\n"
-           "or every frame of a run; or a worksheet page for a lesson.\n"
-           "\n"
-           "  --object OBJECT  one of the built-in pictures: " +
-           ObjectList() +
-           ";\n"
-           "                   or a picture file of exactly " +
-           PictureSize() +
-           " pixels: PNG, JPEG, BMP, GIF or SVG,\n"
-           "                   recognised by content, at most " +
-           pixels +
-           " pixels. An SVG drawing\n"
-           "                   may have at most " +
-           std::to_string(PictureFile::kMaxSvgElements) + " elements and " +
-           std::to_string(PictureFile::kMaxSvgBytes) +
-           " bytes. Transparent parts\n"
-           "                   count as white. A name wins over a file of that name;\n"
-           "                   write ./bike for the file.\n"
-           "  --speed S        speed of the object as a fraction of the speed of light,\n"
-           "                   " +
-           SpeedText(kSpeedMinimum) + " to " + SpeedText(kSpeedMaximum) + ", at most " +
-           std::to_string(kSpeedDecimals) +
-           " decimals (0.8 = 0.80).\n"
-           "  --distance D     distance of the camera from the object plane in pixels,\n"
-           "                   an integer from " +
-           Range(kDistanceMinimum, kDistanceMaximum) +
-           ".\n"
-           "  --shift N        how far the object has moved, in its own pixels, an\n"
-           "                   integer from " +
-           Range(kShiftMinimum, kLargestRunShift) +
-           ". Shift 0 is the start frame\n"
-           "                   (camera time 0); any other shift uses the camera time\n"
-           "                   round(N / (v/c * gamma)) of the animation.\n"
-           "  --out FILE       the picture to write; the format follows the extension,\n"
-           "                   in any case: " +
-           FrameFile::ExtensionList() +
-           " (BMP: 24-bit). An existing regular\n"
-           "                   file is replaced; anything else (a folder, a pipe, a\n"
-           "                   device, or a link to one) is refused.\n"
-           "  --run STEP       every frame a run shows with step width STEP (" + StepWidthList() + "):\n"
-           "                   shifts STEP, 2 STEP, ... up to the first shift above " + std::to_string(kEndOfRunShift) + ".\n"
-           "                   --out NAME" + std::string(kGifExtension) + " writes an animated GIF that loops forever,\n"
-           "                   " + std::to_string(GifStream::kFrameDelayCentiseconds) + " centiseconds a frame, with one palette of at most " + std::to_string(FramePalette::kMaxColours) + "\n"
-           "                   colours (exact for pictures with that few colours);\n"
-           "                   --out FOLDER" + kFolderSeparator + " writes " + RunExport::FrameFileName(1) + ", " + RunExport::FrameFileName(2) + ", ...\n"
-           "                   into FOLDER, which is created (an existing folder must\n"
-           "                   be empty).\n"
-           "  --sheet          a worksheet (A4 landscape) with the settings, the\n"
-           "                   rest picture, and the pictures while the object\n"
-           "                   approaches, is abreast of the camera and recedes, each\n"
-           "                   above its Lorentz-contraction-only picture. --out must end\n"
-           "                   in " + std::string(kPdfExtension) + ".\n"
-           "  --lang LANG      the worksheet's language, " + LanguageList() + " (German, the\n"
-           "                   default, or English); numbers follow it (0,8 or 0.8).\n"
-           "  --view VIEW      which effects the frame shows: camera (both, what the\n"
-           "                   camera records; the default), contraction (Lorentz\n"
-           "                   contraction only, as measured at one lab time) or\n"
-           "                   light-travel (light travel time only, no contraction).\n"
-           "  --help           show this text.\n"
-           "\n"
-           "Options may also be written as --name=value.\n"
-           "\n"
-           "--shift is not allowed with --run or --sheet. While a run is written, a\n"
-           "progress bar is shown on standard error when that is a terminal.\n"
-           "\n"
-           "Exit status: 0 when the output is written; 1 when FILE cannot be written\n"
-           "(no permission, disk full, missing folder); 2 on bad input (options,\n"
-           "picture, or an --out that cannot be replaced). On failure one line on\n"
-           "standard error names the file and the reason, and nothing is left behind.\n"
-           "\n"
-           "Examples:\n"
-           "  relcam-render --object bike --speed 0.80 --distance 40 --shift 250 --out "
-           "frame.png\n"
-           "  relcam-render --object bike --speed 0.80 --distance 40 --run 10 --out run.gif\n"
-           "  relcam-render --object car --speed 0.90 --distance 40 --run 5 --out frames/\n"
-           "  relcam-render --object rods-vertical --speed 0.80 --distance 40 --sheet --out "
-           "sheet.pdf\n";
+    std::string usage;
+    std::string_view prefix = kUsagePrefix;
+    const std::string continued(kUsagePrefix.size(), ' ');
+    for (const OptionSpec* selector : Selectors()) {
+        usage += Synopsis(*selector, prefix);
+        prefix = continued;
+    }
+    usage += continued + std::string(kProgram) + " " + std::string(kHelp) + "\n";
+
+    usage += "\nWrites the " + std::to_string(geometry::kFrameWidth) + "x" +
+             std::to_string(geometry::kFrameHeight) +
+             " picture that the camera records of an object passing it,\n"
+             "as the program shows it: white background, the distorted object, and the\n"
+             "black ring that marks where the camera sees the object's leading edge;\n"
+             "or every frame of a run; or a worksheet page for a lesson.\n\n";
+
+    const std::string indent(kHelpColumn, ' ');
+    for (const OptionSpec& option : kOptions) {
+        std::string line = "  " + WithPlaceholder(option.name, option.placeholder);
+        line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
+        std::string help = option.help();
+        for (std::size_t at = help.find('\n'); at != std::string::npos;
+             at = help.find('\n', at + 1 + indent.size())) {
+            help.insert(at + 1, indent);
+        }
+        usage += line + help + "\n";
+    }
+
+    const std::vector<const OptionSpec*> selectors = Selectors();
+    const std::vector<const OptionSpec*> others(selectors.begin() + 1, selectors.end());
+    usage += "\nOptions may also be written as --name" + std::string(1, kValueSeparator) +
+             "value.\n\n" + NameOf(selectors.front()) + " is not allowed with " +
+             OrList(others, NameOf) +
+             ". While a run is written, a\n"
+             "progress bar is shown on standard error when that is a terminal.\n"
+             "\n"
+             "Exit status: 0 when the output is written; 1 when FILE cannot be written\n"
+             "(no permission, disk full, missing folder); 2 on bad input (options,\n"
+             "picture, or an --out that cannot be replaced). On failure one line on\n"
+             "standard error names the file and the reason, and nothing is left behind.\n"
+             "\n"
+             "Examples:\n"
+             "  relcam-render --object bike --speed 0.80 --distance 40 --shift 250 --out "
+             "frame.png\n"
+             "  relcam-render --object bike --speed 0.80 --distance 40 --run 10 --out run.gif\n"
+             "  relcam-render --object car --speed 0.90 --distance 40 --run 5 --out frames/\n"
+             "  relcam-render --object rods-vertical --speed 0.80 --distance 40 --sheet --out "
+             "sheet.pdf\n";
+    return usage;
 }
 
 }  // namespace relcam

@@ -7,8 +7,6 @@
 // written. 2: bad input. On failure exactly one line goes to standard
 // error, naming the file and the reason.
 
-#include <unistd.h>
-
 #include <QGuiApplication>
 #include <atomic>
 #include <csignal>
@@ -16,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "assets/PictureFile.h"
 #include "assets/PictureSet.h"
-#include "export/ExportTarget.h"
 #include "export/RunExport.h"
 #include "export/Worksheet.h"
+#include "fileio/FileWriter.h"
 #include "i18n/Translations.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "pictureio/decoding/PictureFile.h"
 #include "tools/render/FrameFile.h"
 #include "tools/render/QuietStandardError.h"
 #include "tools/render/RenderArguments.h"
@@ -106,13 +104,11 @@ int main(int argc, char* argv[]) {
     const RenderRequest& request = std::get<RenderRequest>(parsed);
     const std::string out = TerminalText::Quoted(request.out.native());
     using Output = RenderRequest::Output;
-    const std::optional<std::string> refusal =
-        request.output == Output::kFrame ? FrameFile::CheckTarget(request.out)
-        : request.output == Output::kRun && request.runFormat == RunExport::Format::kPngFolder
-            ? ExportTarget::CheckTarget(request.out, ExportTarget::Kind::kFolder)
-            : ExportTarget::CheckTarget(request.out, ExportTarget::Kind::kFile);
-    if (refusal) {
-        return Fail(kExitBadInput, "--out: cannot write " + out + ": " + *refusal);
+    const bool frameFolder =
+        request.output == Output::kRun && request.runFormat == RunExport::Format::kPngFolder;
+    if (const std::optional<WriteFailure> refusal = FileWriter::Check(
+            request.out, frameFolder ? FileWriter::Target::kFolder : FileWriter::Target::kFile)) {
+        return Fail(kExitBadInput, "--out: cannot write " + out + ": " + refusal->EnglishText());
     }
 
     qInstallMessageHandler(&KeepQtMessages);
@@ -166,7 +162,7 @@ int main(int argc, char* argv[]) {
             const RunSettings settings{object, request.SpeedRatio(), request.cameraDistance,
                                        request.view, request.stepWidth};
             RunExport::Progress progress;
-            if (::isatty(STDERR_FILENO) == 1) {
+            if (QuietStandardError::IsTerminal()) {
                 progress = ProgressBar();
             }
             outcome = RunExport::Write(settings, request.out, request.runFormat, interrupted,
@@ -176,11 +172,12 @@ int main(int argc, char* argv[]) {
                 std::fputc('\n', stderr);
             }
         }
-        if (outcome.status == ExportOutcome::Status::kCancelled) {
+        if (outcome.Cancelled()) {
             return Fail(kExitInterrupted, "--out: interrupted; nothing written to " + out);
         }
         if (!outcome.Written()) {
-            return Fail(kExitWriteFailure, "--out: cannot write " + out + ": " + outcome.reason);
+            return Fail(kExitWriteFailure,
+                        "--out: cannot write " + out + ": " + outcome.failure->EnglishText());
         }
         return 0;
     }
@@ -189,16 +186,16 @@ int main(int argc, char* argv[]) {
         RenderState::ForShift(request.SpeedRatio(), request.cameraDistance, request.objectShift,
                               request.view);
     Raster frame(kFrameWidth, kFrameHeight);
-    ClearToBackground(frame, pictures.background);
-    RenderFrame(frame, *object, state);
+    RenderFreshFrame(frame, pictures.background, *object, state);
 
-    std::optional<std::string> failure;
+    std::optional<WriteFailure> failure;
     {
         const QuietStandardError quiet;
         failure = FrameFile::Write(frame, request.out, request.format);
     }
     if (failure) {
-        return Fail(kExitWriteFailure, "--out: cannot write " + out + ": " + *failure);
+        return Fail(kExitWriteFailure,
+                    "--out: cannot write " + out + ": " + failure->EnglishText());
     }
     return 0;
 }

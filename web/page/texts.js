@@ -7,7 +7,9 @@
 // (cmake --build build --target relcam_i18n_lupdate) and its JavaScript
 // parser knows no newer syntax. build-page.mjs runs it to find the texts to
 // translate and inlines it before the page script, which looks each
-// {context, source} pair up in the table of the page's language.
+// {context, source} pair up in the table of the page's language. The
+// objects' captions are not here: they come with the module's description
+// (content/ObjectCatalogue.h).
 // %1, %2 mark the values put into a text.
 
 function QT_TRANSLATE_NOOP(context, source) {
@@ -32,11 +34,6 @@ var kPageTexts = {
 
   camera: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamera"),
   objects: QT_TRANSLATE_NOOP("relcam::TForm1", " Bildauswahl "),
-  bike: QT_TRANSLATE_NOOP("relcam::TForm1", "Velnors Bike"),
-  car: QT_TRANSLATE_NOOP("relcam::TForm1", "Auto"),
-  rodsVertical: QT_TRANSLATE_NOOP("relcam::TForm1", "Stäbe (vert.)"),
-  ufo: QT_TRANSLATE_NOOP("relcam::TForm1", "Ufo"),
-  rodsHorizontal: QT_TRANSLATE_NOOP("relcam::TForm1", "Stäbe (hori.)"),
   speed: QT_TRANSLATE_NOOP("relcam::TForm1", " Geschwindigkeit  v/c  "),
   distance: QT_TRANSLATE_NOOP("relcam::TForm1", " Abstand zur Kamera  (Pixel)  "),
   steps: QT_TRANSLATE_NOOP("relcam::TForm1", " Schrittweite  (Pixel)  "),

@@ -1,11 +1,20 @@
-#include "assets/BmpFile.h"
+#include "pictureio/BmpFile.h"
 
 #include <cstdlib>
 #include <limits>
 
+#include "pictureio/LittleEndian.h"
+
 namespace relcam {
 
 namespace {
+
+using little_endian::Read16;
+using little_endian::Read32;
+using little_endian::ReadI32;
+using little_endian::Write16;
+using little_endian::Write32;
+using little_endian::WriteI32;
 
 constexpr std::uint8_t kSignatureB = 'B';
 constexpr std::uint8_t kSignatureM = 'M';
@@ -26,31 +35,6 @@ constexpr std::size_t kColoursUsedOffset = 46;
 constexpr int kRedShift = 16;
 constexpr int kGreenShift = 8;
 constexpr std::uint32_t kByteMask = 0xFFu;
-constexpr int kBitsPerByte = 8;
-
-void Put16(std::vector<std::uint8_t>& out, std::size_t offset, std::uint16_t value) {
-    out[offset] = static_cast<std::uint8_t>(value & kByteMask);
-    out[offset + 1] = static_cast<std::uint8_t>(value >> kBitsPerByte);
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_t value) {
-    for (std::size_t byte = 0; byte < sizeof(value); ++byte) {
-        out[offset + byte] =
-            static_cast<std::uint8_t>((value >> (kBitsPerByte * byte)) & kByteMask);
-    }
-}
-
-std::uint16_t Get16(std::span<const std::uint8_t> in, std::size_t offset) {
-    return static_cast<std::uint16_t>(in[offset] | (in[offset + 1] << kBitsPerByte));
-}
-
-std::uint32_t Get32(std::span<const std::uint8_t> in, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t byte = sizeof(value); byte-- > 0;) {
-        value = (value << kBitsPerByte) | in[offset + byte];
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -61,15 +45,15 @@ std::vector<std::uint8_t> BmpFile::Encode(const Raster& raster) {
 
     out[0] = kSignatureB;
     out[1] = kSignatureM;
-    Put32(out, kFileSizeOffset, static_cast<std::uint32_t>(out.size()));
-    Put32(out, kDataOffsetOffset, static_cast<std::uint32_t>(kPixelDataOffset));
-    Put32(out, kInfoSizeOffset, static_cast<std::uint32_t>(kInfoHeaderSize));
-    Put32(out, kWidthOffset, static_cast<std::uint32_t>(raster.Width()));
-    Put32(out, kHeightOffset, static_cast<std::uint32_t>(raster.Height()));
-    Put16(out, kPlanesOffset, kPlanes);
-    Put16(out, kBitCountOffset, kBitsPerPixel);
-    Put32(out, kCompressionOffset, kCompressionRgb);
-    Put32(out, kImageSizeOffset, static_cast<std::uint32_t>(imageSize));
+    Write32(out, kFileSizeOffset, static_cast<std::uint32_t>(out.size()));
+    Write32(out, kDataOffsetOffset, static_cast<std::uint32_t>(kPixelDataOffset));
+    Write32(out, kInfoSizeOffset, static_cast<std::uint32_t>(kInfoHeaderSize));
+    WriteI32(out, kWidthOffset, raster.Width());
+    WriteI32(out, kHeightOffset, raster.Height());
+    Write16(out, kPlanesOffset, kPlanes);
+    Write16(out, kBitCountOffset, kBitsPerPixel);
+    Write32(out, kCompressionOffset, kCompressionRgb);
+    Write32(out, kImageSizeOffset, static_cast<std::uint32_t>(imageSize));
 
     // Bottom-up: the last picture row is stored first.
     std::uint8_t* stored = out.data() + kPixelDataOffset;
@@ -89,15 +73,15 @@ std::optional<Raster> BmpFile::Decode(std::span<const std::uint8_t> file) {
     if (file.size() < kPixelDataOffset || file[0] != kSignatureB || file[1] != kSignatureM) {
         return std::nullopt;
     }
-    const std::uint32_t infoSize = Get32(file, kInfoSizeOffset);
-    const std::uint32_t dataOffset = Get32(file, kDataOffsetOffset);
-    const auto width = static_cast<std::int32_t>(Get32(file, kWidthOffset));
-    const auto storedHeight = static_cast<std::int32_t>(Get32(file, kHeightOffset));
+    const std::uint32_t infoSize = Read32(file, kInfoSizeOffset);
+    const std::uint32_t dataOffset = Read32(file, kDataOffsetOffset);
+    const auto width = ReadI32(file, kWidthOffset);
+    const auto storedHeight = ReadI32(file, kHeightOffset);
     if (infoSize < kInfoHeaderSize || dataOffset < kFileHeaderSize + infoSize ||
-        dataOffset > file.size() || Get16(file, kPlanesOffset) != kPlanes ||
-        Get16(file, kBitCountOffset) != kBitsPerPixel ||
-        Get32(file, kCompressionOffset) != kCompressionRgb ||
-        Get32(file, kColoursUsedOffset) != 0 || width <= 0 || storedHeight == 0 ||
+        dataOffset > file.size() || Read16(file, kPlanesOffset) != kPlanes ||
+        Read16(file, kBitCountOffset) != kBitsPerPixel ||
+        Read32(file, kCompressionOffset) != kCompressionRgb ||
+        Read32(file, kColoursUsedOffset) != 0 || width <= 0 || storedHeight == 0 ||
         storedHeight == std::numeric_limits<std::int32_t>::min()) {
         return std::nullopt;
     }

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "PictureFixtures.h"
-#include "assets/PictureFile.h"
+#include "pictureio/decoding/PictureFile.h"
 
 using relcam::PictureFile;
 using relcam::test::FixtureFormat;
@@ -44,8 +44,8 @@ QByteArray Mutate(QByteArray bytes, std::mt19937& random) {
             bytes.truncate(below(bytes.size()));
             break;
         case 2: {  // a header field of 1, 2 or 4 bytes set to an extreme
-            static constexpr std::array<quint32, 6> kExtremes = {
-                0, 1, 0x7F, 0x7FFF, 0x7FFFFFFF, 0xFFFFFFFF};
+            static constexpr std::array<quint32, 6> kExtremes = {0,      1,          0x7F,
+                                                                 0x7FFF, 0x7FFFFFFF, 0xFFFFFFFF};
             const quint32 value = kExtremes[static_cast<std::size_t>(below(kExtremes.size()))];
             const qsizetype width = qsizetype{1} << below(3);
             const qsizetype at = below(std::min(bytes.size(), kHeaderBytes));

@@ -29,7 +29,8 @@ QImage GifPicture(int width, int height) {
 QByteArray EncodeGif(const QImage& picture) {
     QByteArray bytes;
     auto append = [](GifFileType* gif, const GifByteType* data, int length) {
-        static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+        static_cast<QByteArray*>(gif->UserData)
+            ->append(reinterpret_cast<const char*>(data), length);
         return length;
     };
     int error = 0;
@@ -70,8 +71,9 @@ QByteArray EncodeSvg(const QImage& picture) {
             while (end < picture.width() && picture.pixel(end, y) == colour) {
                 ++end;
             }
-            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" "
-                                  "fill=\"#%4\" fill-opacity=\"%5\"/>\n")
+            svg += QStringLiteral(
+                       "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" "
+                       "fill=\"#%4\" fill-opacity=\"%5\"/>\n")
                        .arg(x)
                        .arg(y)
                        .arg(end - x)

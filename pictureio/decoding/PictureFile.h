@@ -8,6 +8,8 @@
 #include <variant>
 
 #include "imaging/Raster.h"
+#include "pictureio/PictureFormat.h"
+#include "pictureio/RefusalReason.h"
 
 namespace relcam {
 
@@ -22,31 +24,17 @@ namespace relcam {
 // refusal's detail; call Read and Decode from one thread at a time.
 class PictureFile {
   public:
-    // At most 50 megapixels, checked against the header before decoding.
-    static constexpr qint64 kMaxPixels = 50'000'000;
-    // The largest file read: an uncompressed 32-bit picture of kMaxPixels
-    // plus 1 MiB of headers and palette.
-    static constexpr qint64 kMaxFileBytes = kMaxPixels * 4 + (qint64{1} << 20);
+    // The pixel and file size limits of the checks (pictureio/PictureFormat.h).
+    static constexpr qint64 kMaxPixels = PictureFormat::kMaxPixels;
+    static constexpr qint64 kMaxFileBytes = PictureFormat::kMaxFileBytes;
     // SVG drawings are rendered element by element; these limits keep that
     // to a second or so (200,000 elements took more than half a minute).
     static constexpr qint64 kMaxSvgBytes = qint64{1} << 20;
     static constexpr int kMaxSvgElements = 10'000;
     static constexpr int kMaxSvgDepth = 64;
 
-    // Why a file is refused. The window words its own texts from these;
-    // EnglishText words the tools' texts.
-    enum class Reason {
-        kNotFound,          // detail: the system's text
-        kPermissionDenied,  // detail: the system's text
-        kIsFolder,
-        kNotRegularFile,    // a pipe, device or socket; detail: which
-        kSystemError,       // any other failure to open or read; detail: the system's text
-        kFileTooLarge,      // detail: "N bytes"; amount: N
-        kUnknownFormat,     // not one of the five formats
-        kTooManyPixels,     // detail: "W x H pixels"; pixels: W x H
-        kTooComplex,        // an SVG beyond the limits above; detail, svgLimit: which limit
-        kDamaged,           // does not decode completely; detail: the decoder's text
-    };
+    // Why a file is refused (pictureio/RefusalReason.h).
+    using Reason = RefusalReason;
 
     // Which limit an SVG drawing exceeds.
     enum class SvgLimit {

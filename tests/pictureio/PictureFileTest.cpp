@@ -2,7 +2,7 @@
 // every bad file is refused with its real reason, every good one decodes
 // to its pixels whatever its name.
 
-#include "assets/PictureFile.h"
+#include "pictureio/decoding/PictureFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,9 +65,9 @@ int Difference(const QImage& first, const QImage& second) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
-                                std::abs(qAlpha(p) - qAlpha(q))});
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
     }
     return largest;
@@ -116,14 +116,12 @@ void PictureFileTest::refusesWithTheRealReason_data() {
     QTest::addColumn<Reason>("reason");
     QTest::addColumn<QString>("text");
 
-    for (const FixtureFormat format : {FixtureFormat::kPng, FixtureFormat::kJpeg,
-                                       FixtureFormat::kBmp, FixtureFormat::kGif}) {
+    for (const FixtureFormat format :
+         {FixtureFormat::kPng, FixtureFormat::kJpeg, FixtureFormat::kBmp, FixtureFormat::kGif}) {
         const QByteArray whole = Fixture(format);
         for (const double kept : {0.95, 0.6}) {
-            QTest::addRow("%s cut to %d%%", relcam::test::Fixtures(format)
-                                                .front()
-                                                .name.toLatin1()
-                                                .constData(),
+            QTest::addRow("%s cut to %d%%",
+                          relcam::test::Fixtures(format).front().name.toLatin1().constData(),
                           static_cast<int>(kept * 100))
                 << whole.left(static_cast<qsizetype>(whole.size() * kept)) << Reason::kDamaged
                 << "damaged or incomplete";
@@ -143,20 +141,21 @@ void PictureFileTest::refusesWithTheRealReason_data() {
         << WithField16(WithField16(gif, 6, 65535), 8, 65535) << Reason::kTooManyPixels
         << "65535 x 65535 pixels";
     QTest::newRow("svg of 100000 x 100000")
-        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" "
-                      "height=\"100000\"/>")
+        << QByteArray(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" "
+               "height=\"100000\"/>")
         << Reason::kTooManyPixels << "100000 x 100000 pixels";
     QTest::newRow("svg of 20000 elements")
         << SvgWithElements(20000) << Reason::kTooComplex << "more than 10000 elements";
     QTest::newRow("svg nested 1000 deep") << Nested(1000) << Reason::kTooComplex << "nested";
     QTest::newRow("svg naming another file")
-        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                      "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9\" height=\"9\">"
-                      "<image xlink:href=\"/dev/zero\" width=\"9\" height=\"9\"/></svg>")
+        << QByteArray(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9\" height=\"9\">"
+               "<image xlink:href=\"/dev/zero\" width=\"9\" height=\"9\"/></svg>")
         << Reason::kTooComplex << "refers to another file";
-    QTest::newRow("svg without size")
-        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>") << Reason::kDamaged
-        << "no size";
+    QTest::newRow("svg without size") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
+                                      << Reason::kDamaged << "no size";
     QTest::newRow("text") << QByteArray("not a picture\n") << Reason::kUnknownFormat
                           << "not a picture; PNG, JPEG, BMP, GIF and SVG are read";
     QTest::newRow("empty") << QByteArray() << Reason::kUnknownFormat << "not a picture";
@@ -186,8 +185,8 @@ void PictureFileTest::refusesFilesThatAreNotRegular_data() {
     QVERIFY(QFile::link("loop.png", dir.filePath("loop.png")));
     QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.png")));
 
-    QTest::newRow("pipe without writer") << "pipe.png" << Reason::kNotRegularFile
-                                         << "is not a regular file but a named pipe";
+    QTest::newRow("pipe without writer")
+        << "pipe.png" << Reason::kNotRegularFile << "is not a regular file but a named pipe";
     QTest::newRow("folder") << "folder.png" << Reason::kIsFolder << "is a folder";
     QTest::newRow("symbolic link loop")
         << "loop.png" << Reason::kSystemError << "Too many levels of symbolic links";
@@ -220,7 +219,7 @@ void PictureFileTest::decodesEveryFormatToItsPixels_data() {
     QTest::newRow("png") << FixtureFormat::kPng << 0;
     QTest::newRow("bmp") << FixtureFormat::kBmp << 0;
     QTest::newRow("gif") << FixtureFormat::kGif << 0;
-    QTest::newRow("svg") << FixtureFormat::kSvg << 1;  // opacity as a fraction
+    QTest::newRow("svg") << FixtureFormat::kSvg << 1;    // opacity as a fraction
     QTest::newRow("jpeg") << FixtureFormat::kJpeg << 0;  // against the decoder's own pixels
 }
 
@@ -235,9 +234,8 @@ void PictureFileTest::decodesEveryFormatToItsPixels() {
         const QImage& image = std::get<QImage>(result);
         QCOMPARE(image.size(), fixture.picture.size());
         QCOMPARE(image.devicePixelRatio(), 1.0);
-        const QImage expected = format == FixtureFormat::kJpeg
-                                    ? QImage::fromData(fixture.bytes)
-                                    : fixture.picture;
+        const QImage expected =
+            format == FixtureFormat::kJpeg ? QImage::fromData(fixture.bytes) : fixture.picture;
         QVERIFY2(Difference(image, expected) <= tolerance, qPrintable(fixture.name));
     }
 }
@@ -265,7 +263,7 @@ void PictureFileTest::keepsTheObjectSizeAsItIs() {
 
 void PictureFileTest::makesTheObjectPicture_data() {
     QTest::addColumn<QImage>("picture");
-    QTest::addColumn<QRect>("area");  // where the picture lands; white around it
+    QTest::addColumn<QRect>("area");   // where the picture lands; white around it
     QTest::addColumn<QRgb>("inside");  // a colour at the area's centre
 
     QImage red(1, 1, QImage::Format_RGB32);
@@ -277,8 +275,8 @@ void PictureFileTest::makesTheObjectPicture_data() {
         << wide << QRect(0, 147, 410, 6) << qRgb(60, 60, 60);
     QImage clear(20, 30, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
-    QTest::newRow("transparent becomes white") << clear << QRect(105, 0, 200, 300)
-                                               << qRgb(255, 255, 255);
+    QTest::newRow("transparent becomes white")
+        << clear << QRect(105, 0, 200, 300) << qRgb(255, 255, 255);
     QImage indexed(41, 30, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(0, 128, 0)});
     indexed.fill(0);
@@ -292,7 +290,8 @@ void PictureFileTest::makesTheObjectPicture() {
     const QImage object = ImageOf(PictureFile::ObjectPicture(picture));
     QCOMPARE(object.size(), QSize(410, 300));
     QCOMPARE(object.pixel(area.center()) | 0xFF000000u, inside);
-    for (const QPoint outside : {area.topLeft() - QPoint(1, 1), area.bottomRight() + QPoint(1, 1)}) {
+    for (const QPoint outside :
+         {area.topLeft() - QPoint(1, 1), area.bottomRight() + QPoint(1, 1)}) {
         if (object.rect().contains(outside)) {
             QCOMPARE(object.pixel(outside), qRgb(255, 255, 255));
         }

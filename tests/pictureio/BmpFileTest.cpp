@@ -1,4 +1,4 @@
-#include "assets/BmpFile.h"
+#include "pictureio/BmpFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,228 @@
+#include "pictureio/PictureFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+#include "pictureio/LittleEndian.h"
+
+namespace relcam {
+
+namespace {
+
+using Kind = PictureFormat::Kind;
+using little_endian::Read16;
+using little_endian::Read32;
+using little_endian::ReadI32;
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view signature) {
+    return bytes.size() >= signature.size() &&
+           std::equal(signature.begin(), signature.end(), bytes.begin(),
+                      [](char expected, std::uint8_t actual) {
+                          return static_cast<std::uint8_t>(expected) == actual;
+                      });
+}
+
+// The white space QByteArray::trimmed() and XML skip before a document.
+bool IsSpace(std::uint8_t byte) {
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' ||
+           byte == '\r';
+}
+
+bool LooksLikeXml(std::span<const std::uint8_t> bytes) {
+    constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+    if (StartsWith(bytes, kUtf8ByteOrderMark)) {
+        bytes = bytes.subspan(kUtf8ByteOrderMark.size());
+    }
+    const auto first = std::find_if_not(bytes.begin(), bytes.end(), IsSpace);
+    return first != bytes.end() && *first == '<';
+}
+
+// PNG stores its sizes big-endian, the most significant byte first.
+std::uint32_t ReadBig32(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t byte = 0; byte < sizeof(value); ++byte) {
+        value = (value << little_endian::kBitsPerByte) | bytes[offset + byte];
+    }
+    return value;
+}
+
+// BMP: the file header (14 bytes: "BM", file size, reserved, offset of the
+// pixels) and the size of the info header that follows.
+constexpr std::size_t kBmpPixelOffsetAt = 10;
+constexpr std::size_t kBmpHeaderSizeAt = 14;
+constexpr std::size_t kBmpWidthAt = 18;
+constexpr std::size_t kBmpHeightAt = 22;
+
+// The image library stops reading an uncompressed BMP at the end of the
+// file and leaves the rows it did not reach as they were, so the file must
+// hold the pixel data its header declares:
+//   offset of the pixels + rows * stride, stride = ceil(width * bits / 32) * 4
+// bytes, or, for run-length encoded pixels, + the declared image size.
+bool BmpHoldsItsPixels(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint32_t kCoreHeaderSize = 12;  // 16-bit width and height
+    constexpr std::size_t kCoreHeaderEnd = 26;
+    constexpr std::size_t kCoreWidthAt = 18;
+    constexpr std::size_t kCoreHeightAt = 20;
+    constexpr std::size_t kCoreBitsAt = 24;
+    constexpr std::uint32_t kInfoHeaderSize = 40;
+    constexpr std::size_t kInfoFieldsEnd = 38;
+    constexpr std::size_t kInfoBitsAt = 28;
+    constexpr std::size_t kCompressionAt = 30;
+    constexpr std::size_t kImageSizeAt = 34;
+    constexpr std::uint32_t kRle8 = 1;
+    constexpr std::uint32_t kRle4 = 2;
+    constexpr std::int64_t kStrideBits = 32;
+    constexpr std::int64_t kStrideBytes = 4;
+    if (bytes.size() < kBmpHeaderSizeAt + sizeof(std::uint32_t)) {
+        return false;
+    }
+    const std::int64_t pixelOffset = Read32(bytes, kBmpPixelOffsetAt);
+    const std::uint32_t headerSize = Read32(bytes, kBmpHeaderSizeAt);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int64_t bits = 0;
+    std::uint32_t compression = 0;
+    std::int64_t declaredImageSize = 0;
+    if (headerSize == kCoreHeaderSize && bytes.size() >= kCoreHeaderEnd) {
+        width = Read16(bytes, kCoreWidthAt);
+        height = Read16(bytes, kCoreHeightAt);
+        bits = Read16(bytes, kCoreBitsAt);
+    } else if (headerSize >= kInfoHeaderSize && bytes.size() >= kInfoFieldsEnd) {
+        width = ReadI32(bytes, kBmpWidthAt);
+        height = ReadI32(bytes, kBmpHeightAt);
+        bits = Read16(bytes, kInfoBitsAt);
+        compression = Read32(bytes, kCompressionAt);
+        declaredImageSize = Read32(bytes, kImageSizeAt);
+    } else {
+        return false;
+    }
+    const std::int64_t rows = std::abs(height);
+    const std::int64_t pixelBytes =
+        compression == kRle8 || compression == kRle4
+            ? declaredImageSize
+            : (width * bits + kStrideBits - 1) / kStrideBits * kStrideBytes * rows;
+    return width >= 0 && pixelOffset + pixelBytes <= static_cast<std::int64_t>(bytes.size());
+}
+
+// The GIF decoder draws what it has of a cut-off picture over the
+// background, so the file's block structure is walked first: header,
+// logical screen, colour table, then extension and image blocks (each a
+// chain of length-prefixed sub-blocks ending in a 0 length) up to the
+// trailer byte 0x3B.
+bool GifIsComplete(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kScreenEnd = 13;
+    constexpr std::size_t kFlagsAt = 10;
+    constexpr unsigned kColourTableFlag = 0x80;
+    constexpr unsigned kColourTableBits = 0x07;
+    constexpr std::size_t kBytesPerColour = 3;
+    constexpr std::size_t kImageDescriptorSize = 9;
+    constexpr std::size_t kImageFlagsAt = 8;
+    constexpr std::uint8_t kExtension = 0x21;
+    constexpr std::uint8_t kImage = 0x2C;
+    constexpr std::uint8_t kTrailer = 0x3B;
+    // A colour table of 2^(bits + 1) entries when the flag is set.
+    auto colourTableBytes = [](unsigned flags) -> std::size_t {
+        return (flags & kColourTableFlag) != 0
+                   ? kBytesPerColour * (std::size_t{2} << (flags & kColourTableBits))
+                   : 0;
+    };
+    const std::size_t size = bytes.size();
+    if (size < kScreenEnd) {
+        return false;
+    }
+    std::size_t at = kScreenEnd + colourTableBytes(bytes[kFlagsAt]);
+    auto skipSubBlocks = [&bytes, &at, size] {
+        while (at < size) {
+            const std::size_t length = bytes[at++];
+            if (length == 0) {
+                return true;
+            }
+            at += length;
+        }
+        return false;
+    };
+    while (at < size) {
+        const std::uint8_t block = bytes[at++];
+        if (block == kTrailer) {
+            return true;
+        }
+        if (block == kExtension) {
+            ++at;  // label
+        } else if (block == kImage) {
+            if (at + kImageDescriptorSize > size) {
+                return false;
+            }
+            at += kImageDescriptorSize + colourTableBytes(bytes[at + kImageFlagsAt]);
+            ++at;  // LZW minimum code size
+        } else {
+            return false;
+        }
+        if (!skipSubBlocks()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+PictureFormat::Kind PictureFormat::Recognise(std::span<const std::uint8_t> bytes) {
+    using namespace std::string_view_literals;
+    if (StartsWith(bytes, "\x89PNG\r\n\x1A\n"sv)) {
+        return Kind::kPng;
+    }
+    if (StartsWith(bytes, "\xFF\xD8"sv)) {
+        return Kind::kJpeg;
+    }
+    if (StartsWith(bytes, "BM"sv)) {
+        return Kind::kBmp;
+    }
+    if (StartsWith(bytes, "GIF87a"sv) || StartsWith(bytes, "GIF89a"sv)) {
+        return Kind::kGif;
+    }
+    return LooksLikeXml(bytes) ? Kind::kSvg : Kind::kUnknown;
+}
+
+std::optional<PictureFormat::PixelSize> PictureFormat::DeclaredSize(
+    std::span<const std::uint8_t> bytes, Kind kind) {
+    constexpr std::uint32_t kBmpInfoHeaderSize = 40;  // the smallest with 32-bit sizes
+    constexpr std::size_t kGifWidthAt = 6;
+    constexpr std::size_t kGifHeightAt = 8;
+    constexpr std::size_t kPngWidthAt = 16;  // in the IHDR chunk
+    constexpr std::size_t kPngHeightAt = 20;
+    constexpr std::size_t kSizeFieldsBytes = 8;
+    std::int64_t width = -1;
+    std::int64_t height = -1;
+    if (kind == Kind::kBmp && bytes.size() >= kBmpWidthAt + kSizeFieldsBytes &&
+        Read32(bytes, kBmpHeaderSizeAt) >= kBmpInfoHeaderSize) {
+        width = ReadI32(bytes, kBmpWidthAt);
+        height = std::abs(std::int64_t{ReadI32(bytes, kBmpHeightAt)});
+    } else if (kind == Kind::kGif && bytes.size() >= kGifWidthAt + sizeof(std::uint32_t)) {
+        width = Read16(bytes, kGifWidthAt);
+        height = Read16(bytes, kGifHeightAt);
+    } else if (kind == Kind::kPng && bytes.size() >= kPngWidthAt + kSizeFieldsBytes) {
+        width = ReadBig32(bytes, kPngWidthAt);
+        height = ReadBig32(bytes, kPngHeightAt);
+    }
+    if (width < 0 || height < 0) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+    return PixelSize{std::min(width, kLargest), std::min(height, kLargest)};
+}
+
+bool PictureFormat::HoldsWholePicture(std::span<const std::uint8_t> bytes, Kind kind) {
+    switch (kind) {
+        case Kind::kBmp:
+            return BmpHoldsItsPixels(bytes);
+        case Kind::kGif:
+            return GifIsComplete(bytes);
+        default:
+            return true;
+    }
+}
+
+}  // namespace relcam

@@ -1,0 +1,83 @@
+#include "pictureio/decoding/RasterDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <span>
+
+#include "pictureio/decoding/Refusals.h"
+
+namespace relcam {
+
+namespace {
+
+// The image library's allocation limit in MiB: one 32-bit picture of
+// PictureFormat::kMaxPixels, rounded up.
+constexpr int kAllocationLimitMiB = static_cast<int>(
+    PictureFormat::kMaxPixels * PictureFormat::kBytesPerPixel / PictureFormat::kBytesPerMiB + 1);
+
+// A picture of `size` every pixel of which is defined: white, or index 0
+// for palette formats.
+QImage Blank(QSize size, QImage::Format format) {
+    if (format == QImage::Format_Invalid) {
+        format = QImage::Format_ARGB32;
+    }
+    QImage image(size, format);
+    if (image.colorCount() > 0 || format == QImage::Format_Indexed8 ||
+        format == QImage::Format_Mono || format == QImage::Format_MonoLSB) {
+        image.fill(0u);
+    } else {
+        image.fill(Qt::white);
+    }
+    return image;
+}
+
+bool TooManyPixels(QSize size) {
+    return PictureFormat::TooManyPixels({size.width(), size.height()});
+}
+
+}  // namespace
+
+PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat::Kind kind,
+                                          const MessageCapture& capture) {
+    const std::span<const std::uint8_t> view(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+        static_cast<std::size_t>(bytes.size()));
+    if (const std::optional<PictureFormat::PixelSize> declared =
+            PictureFormat::DeclaredSize(view, kind);
+        declared && PictureFormat::TooManyPixels(*declared)) {
+        return Refusals::Pixels(
+            QSize(static_cast<int>(declared->width), static_cast<int>(declared->height)));
+    }
+    QByteArray content = bytes;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kAllocationLimitMiB);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        return Refusals::Plain(
+            RefusalReason::kDamaged,
+            capture.WithWarnings(QStringLiteral("no picture size in the header")));
+    }
+    if (TooManyPixels(size)) {
+        return Refusals::Pixels(size);
+    }
+    if (!PictureFormat::HoldsWholePicture(view, kind)) {
+        return Refusals::Plain(RefusalReason::kDamaged,
+                               QStringLiteral("the file ends before the picture"));
+    }
+
+    QImage image = Blank(size, reader.imageFormat());
+    if (image.isNull()) {
+        return Refusals::Pixels(size);
+    }
+    // libjpeg reports a cut-off or corrupt stream only as a warning and
+    // fills the rest with grey; any warning while decoding is damage.
+    if (!reader.read(&image) || image.isNull() || !capture.Warnings().isEmpty()) {
+        return Refusals::Plain(RefusalReason::kDamaged, capture.WithWarnings(reader.errorString()));
+    }
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+}  // namespace relcam

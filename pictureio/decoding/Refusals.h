@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include "pictureio/UntrustedFile.h"
+#include "pictureio/decoding/PictureFile.h"
+
+namespace relcam {
+
+// The refusals the loader's parts build, each with the values its reason
+// carries (PictureFile::Refusal).
+struct Refusals {
+    using Refusal = PictureFile::Refusal;
+
+    static Refusal Plain(RefusalReason reason, QString detail = {});
+    // kTooComplex: which limit, and for kBytes the drawing's bytes.
+    static Refusal Svg(PictureFile::SvgLimit limit, QString detail, qint64 amount = 0);
+    // kTooManyPixels, detail "W x H pixels".
+    static Refusal Pixels(QSize size);
+    static Refusal FromFile(const UntrustedFile::Failure& failure);
+};
+
+}  // namespace relcam

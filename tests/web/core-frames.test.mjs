@@ -1,0 +1,90 @@
+// The page's frames equal relcam-render's for the same state, pixel for
+// pixel: the same imaging code, compiled to WebAssembly (where long double
+// is IEEE quad in software, not x86's 80-bit extended). The module runs
+// under node here, driven through the page's own binding (page/core.mjs);
+// frames.test.mjs checks that the browser's canvas shows what it computes.
+import assert from 'node:assert/strict';
+import { before, describe, test } from 'node:test';
+import { startCore } from './core.mjs';
+import { nativeFrame, renderToolHasViews } from './native.mjs';
+
+// speed in hundredths of c, as the slider holds it.
+const kCases = [];
+for (const object of ['bike', 'car', 'rods-vertical', 'ufo', 'rods-horizontal']) {
+  for (const shift of [1, 250, 500, 1000]) {
+    kCases.push({ object, speed: 80, distance: 40, shift, view: 'camera' });
+  }
+}
+for (const speed of [10, 80, 99]) {
+  for (const distance of [0, 40, 500]) {
+    for (const shift of [130, 720]) {
+      kCases.push({ object: 'bike', speed, distance, shift, view: 'camera' });
+    }
+  }
+}
+// Exact rounding ties: 0.60 with no distance.
+kCases.push({ object: 'rods-vertical', speed: 60, distance: 0, shift: 300, view: 'camera' });
+for (const view of ['contraction', 'light-travel']) {
+  kCases.push({ object: 'bike', speed: 80, distance: 40, shift: 500, view });
+  kCases.push({ object: 'ufo', speed: 99, distance: 0, shift: 900, view });
+}
+
+const caseName = (c) => `${c.object} v/c ${(c.speed / 100).toFixed(2)} d ${c.distance} shift ${c.shift} ${c.view}`;
+
+// null when the RGBA frame equals the reference RGB rows and is opaque.
+function difference(rgba, reference) {
+  let differing = 0;
+  let first = -1;
+  for (let index = 0; index < reference.width * reference.height; ++index) {
+    const same = rgba[index * 4] === reference.rgb[index * 3] &&
+        rgba[index * 4 + 1] === reference.rgb[index * 3 + 1] &&
+        rgba[index * 4 + 2] === reference.rgb[index * 3 + 2] && rgba[index * 4 + 3] === 255;
+    if (!same) {
+      ++differing;
+      if (first < 0) first = index;
+    }
+  }
+  if (differing === 0) return null;
+  return `${differing} pixels differ, the first at (${first % reference.width}, ${Math.floor(first / reference.width)})`;
+}
+
+describe('the module\'s frames equal relcam-render\'s', () => {
+  let core;
+  let hooks;
+  let hasViews;
+  before(async () => {
+    hasViews = renderToolHasViews();
+    ({ core, hooks } = await startCore());
+  });
+
+  test('start frame', () => {
+    const reference = nativeFrame({ object: 'bike', speed: 80, distance: 40, shift: 0, view: 'camera' });
+    assert.equal(difference(core.surface('frame'), reference), null);
+    // The comparison sees a frame of another instant.
+    const later = nativeFrame({ object: 'bike', speed: 80, distance: 40, shift: 500, view: 'camera' });
+    assert.match(difference(core.surface('frame'), later), /pixels differ/);
+  });
+
+  for (const c of kCases) {
+    test(caseName(c), (t) => {
+      if (c.view !== 'camera' && !hasViews) {
+        t.skip('relcam-render has no --view');
+        return;
+      }
+      const { objects } = core.description.content;
+      core.chooseObject(objects.findIndex((object) => object.name === c.object));
+      core.setSpeedPosition(c.speed);
+      core.setDistance(c.distance);
+      core.setView(core.description.controls.views.indexOf(c.view));
+      hooks.shift = c.shift;
+      core.compute();
+      const shown = difference(core.surface('frame'), nativeFrame(c));
+      assert.equal(shown, null, `${caseName(c)}: ${shown}`);
+      // The record behind the readouts describes the instant shown.
+      const status = core.statusObject();
+      assert.deepEqual([status.lastShift, status.lastSpeedRatio, status.lastCameraDistance],
+        [c.shift, c.speed / 100, c.distance]);
+      assert.ok(core.frameIsExpected());
+    });
+  }
+});

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "ui/ExportJob.h"
+
+class QWidget;
+
+namespace relcam {
+
+// The window's exports: the save dialogs, one export at a time on a worker
+// thread (ExportJob), and the question before the window closes while one
+// is written. Nothing here waits for a worker on the window's thread.
+class ExportController {
+    Q_DECLARE_TR_FUNCTIONS(relcam::ExportController)
+
+  public:
+    explicit ExportController(QWidget& window);
+    // Cancels every export still written and waits for its worker, which
+    // stops at its next step and leaves nothing behind.
+    ~ExportController();
+
+    ExportController(const ExportController&) = delete;
+    ExportController& operator=(const ExportController&) = delete;
+
+    // The save dialogs: the chosen path with its extension, or an empty
+    // string when the user chose nothing.
+    QString AskFramePath();
+    QString AskRunPath();
+    QString AskWorksheetPath();
+
+    // Runs `work` behind a progress dialog showing `label` (`steps` 0: a
+    // busy indicator); `finished` gets its outcome. An export still written
+    // is cancelled first and ends unseen in the background, its `finished`
+    // never called.
+    void Start(const QString& label, int steps, ExportJob::Work work, ExportJob::Finished finished);
+    // The export started last, until it is deleted.
+    ExportJob* Current() const { return current_; }
+    bool IsWriting() const { return current_ && !current_->IsDone(); }
+    // Cancels the export being written, without waiting for it.
+    void Cancel();
+
+    // Whether the window may close: at once while no export is written;
+    // otherwise the user is asked, and a yes cancels the export.
+    bool ConfirmClose();
+
+  private:
+    QWidget& window_;
+    // Owns every job still alive, the cancelled ones included.
+    QObject jobs_;
+    QPointer<ExportJob> current_;
+    bool asking_ = false;
+};
+
+}  // namespace relcam

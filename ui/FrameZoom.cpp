@@ -1,0 +1,93 @@
+#include "ui/FrameZoom.h"
+
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "ui/DisplayFormat.h"
+#include "ui/FormLayout.h"
+
+namespace relcam {
+
+namespace {
+
+constexpr int kLastStep = static_cast<int>(layout::kZoomFactors.size()) - 1;
+
+// One registration for each sequence: Qt finds two shortcuts with the same
+// keys ambiguous and fires neither. The keypad's plus and minus arrive with
+// the keypad modifier, which Qt drops when nothing matches with it, so
+// Ctrl++ and Ctrl+- serve them too.
+constexpr std::array kZoomInKeys{
+    Qt::CTRL | Qt::Key_Plus,              // a "+" key of its own (German layouts), keypad plus
+    Qt::CTRL | Qt::Key_Equal,             // US layouts: the "=" key under "+"
+    Qt::CTRL | Qt::SHIFT | Qt::Key_Plus,  // US layouts: Shift and "=" give "+"
+};
+constexpr std::array kZoomOutKeys{Qt::CTRL | Qt::Key_Minus};
+constexpr std::array kResetKeys{Qt::CTRL | Qt::Key_0};
+
+}  // namespace
+
+FrameZoom::FrameZoom(Views views, MarkerPosition marker)
+    : views_(std::move(views)), marker_(std::move(marker)) {}
+
+void FrameZoom::ConnectKeys(QWidget& window) {
+    const auto connectAll = [&window, this](const auto& keys, void (FrameZoom::*change)()) {
+        for (const QKeyCombination key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), &window);
+            QObject::connect(shortcut, &QShortcut::activated, &window,
+                             [this, change] { (this->*change)(); });
+        }
+    };
+    connectAll(kZoomInKeys, &FrameZoom::ZoomIn);
+    connectAll(kZoomOutKeys, &FrameZoom::ZoomOut);
+    connectAll(kResetKeys, &FrameZoom::Reset);
+}
+
+qreal FrameZoom::Factor() const {
+    return layout::kZoomFactors[static_cast<std::size_t>(step_)];
+}
+
+void FrameZoom::ZoomIn() {
+    SetStep(std::min(step_ + 1, kLastStep));
+}
+
+void FrameZoom::ZoomOut() {
+    SetStep(std::max(step_ - 1, 0));
+}
+
+void FrameZoom::Reset() {
+    SetStep(0);
+}
+
+// The 300 rows fit unmagnified; magnified, the frame view scrolls in both
+// directions.
+void FrameZoom::SetStep(int step) {
+    step_ = step;
+    const qreal zoom = Factor();
+    const QSize size(qRound(layout::kFrameArea.width() * zoom),
+                     qRound(layout::kFrameArea.height() * zoom));
+    for (QWidget* surface : views_.surfaces) {
+        surface->resize(size);
+    }
+    QScrollArea* const frameView = views_.frameView;
+    frameView->setVerticalScrollBarPolicy(step_ == 0 ? Qt::ScrollBarAlwaysOff
+                                                     : Qt::ScrollBarAsNeeded);
+    UpdateLabel();
+    if (const std::optional<QPoint> marker = marker_()) {
+        frameView->ensureVisible(qRound(marker->x() * zoom), qRound(marker->y() * zoom),
+                                 frameView->viewport()->width() / 2,
+                                 frameView->viewport()->height() / 2);
+    }
+}
+
+void FrameZoom::UpdateLabel() {
+    views_.label->setText(tr("Vergrößerung: %1×").arg(DisplayFormat::Number(Factor())));
+}
+
+}  // namespace relcam

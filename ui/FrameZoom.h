@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QWidget;
+
+namespace relcam {
+
+// The magnification of both frame views for a projector: its steps
+// (layout::kZoomFactors), the keys that change it, the label that names
+// it, and the scrolling that keeps the camera marker in view.
+class FrameZoom {
+    Q_DECLARE_TR_FUNCTIONS(relcam::FrameZoom)
+
+  public:
+    // Where the camera marker lies in the frame shown, in frame pixels;
+    // nothing while no frame has been computed.
+    using MarkerPosition = std::function<std::optional<QPoint>()>;
+
+    struct Views {
+        QScrollArea* frameView;          // scrolled to keep the marker in view
+        std::vector<QWidget*> surfaces;  // resized to the frame's size times the factor
+        QLabel* label;                   // "Vergrößerung: 1,5×"
+    };
+
+    FrameZoom(Views views, MarkerPosition marker);
+
+    // Ctrl + plus, minus and 0 on `window`, whichever of its controls has
+    // the focus.
+    void ConnectKeys(QWidget& window);
+
+    // Index into layout::kZoomFactors.
+    int Step() const { return step_; }
+    qreal Factor() const;
+
+    void ZoomIn();
+    void ZoomOut();
+    void Reset();
+    // Resizes the views for `step` and brings the camera marker to the
+    // middle of the frame view.
+    void SetStep(int step);
+    // The label in the current language.
+    void UpdateLabel();
+
+  private:
+    Views views_;
+    MarkerPosition marker_;
+    int step_ = 0;
+};
+
+}  // namespace relcam

@@ -1,0 +1,67 @@
+#include "ui/PictureRefusalText.h"
+
+#include <QFileInfo>
+
+namespace relcam {
+
+namespace {
+
+constexpr qint64 kPixelsPerMegapixel = 1'000'000;
+
+}  // namespace
+
+QString PictureRefusalText::Message(const QString& path, const PictureFile::Refusal& refusal) {
+    return tr("Das Bild „%1“ lässt sich nicht verwenden: %2.")
+        .arg(QFileInfo(path).fileName(), Reason(refusal));
+}
+
+QString PictureRefusalText::SvgLimit(const PictureFile::Refusal& refusal) {
+    using Limit = PictureFile::SvgLimit;
+    switch (refusal.svgLimit) {
+        case Limit::kBytes:
+            return tr("%1 Bytes, höchstens %2").arg(refusal.amount).arg(PictureFile::kMaxSvgBytes);
+        case Limit::kElements:
+            return tr("mehr als %1 Elemente").arg(PictureFile::kMaxSvgElements);
+        case Limit::kDepth:
+            return tr("mehr als %1 Ebenen ineinander").arg(PictureFile::kMaxSvgDepth);
+        case Limit::kFileReference:
+            return tr(
+                "sie verweist auf eine andere Datei; nur eingebettete Bilder werden "
+                "gezeichnet");
+        case Limit::kNone:
+            break;
+    }
+    return refusal.detail;
+}
+
+QString PictureRefusalText::Reason(const PictureFile::Refusal& refusal) {
+    using Reason = PictureFile::Reason;
+    switch (refusal.reason) {
+        case Reason::kNotFound:
+            return tr("die Datei gibt es nicht");
+        case Reason::kPermissionDenied:
+            return tr("die Datei darf nicht gelesen werden");
+        case Reason::kIsFolder:
+            return tr("das ist ein Ordner");
+        case Reason::kNotRegularFile:
+            return tr("das ist keine gewöhnliche Datei");
+        case Reason::kSystemError:
+            return tr("die Datei lässt sich nicht lesen (%1)").arg(refusal.detail);
+        case Reason::kFileTooLarge:
+            return tr("die Datei ist zu groß (%1 Bytes)").arg(refusal.amount);
+        case Reason::kUnknownFormat:
+            return tr("das ist kein Bild im Format PNG, JPEG, BMP, GIF oder SVG");
+        case Reason::kTooManyPixels:
+            return tr("das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)")
+                .arg(refusal.pixels.width())
+                .arg(refusal.pixels.height())
+                .arg(PictureFile::kMaxPixels / kPixelsPerMegapixel);
+        case Reason::kTooComplex:
+            return tr("die Zeichnung ist zu umfangreich (%1)").arg(SvgLimit(refusal));
+        case Reason::kDamaged:
+            break;
+    }
+    return tr("das Bild ist beschädigt oder unvollständig");
+}
+
+}  // namespace relcam

@@ -1,0 +1,89 @@
+// The controls the module's description defines (objects, step widths,
+// views, the sliders' ranges), and their events, each forwarded to the page
+// as one action.
+import { objectChoiceRect, place, stepButtonRect } from './layout.mjs';
+import { speedText } from './language.mjs';
+
+const $ = (id) => document.getElementById(id);
+
+// `objects`: the catalogue's entries ({name, caption, title}) in order.
+export function buildChoices(controls, objects) {
+  objects.forEach((object, index) => {
+    const label = document.createElement('label');
+    label.className = 'choice placed';
+    place(label, objectChoiceRect(index));
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = 'object';
+    radio.value = String(index);
+    radio.checked = index === 0;
+    const caption = document.createElement('span');
+    caption.dataset.object = String(index);
+    label.append(radio, caption);
+    $('objects').append(label);
+  });
+  controls.stepWidths.forEach((width, index) => {
+    const label = document.createElement('label');
+    label.className = 'choice placed';
+    place(label, stepButtonRect(index));
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = 'step';
+    radio.value = String(width);
+    radio.checked = width === controls.defaultStepWidth;
+    label.append(radio, String(width));
+    $('steps').append(label);
+  });
+  for (const id of ['view', 'comparisonKind']) {
+    for (const name of controls.views) $(id).append(new Option(name, name));
+  }
+  $('comparisonKind').selectedIndex = Math.min(1, controls.views.length - 1);
+  const range = (id, minimum, maximum, initial) => {
+    Object.assign($(id), { min: String(minimum), max: String(maximum), value: String(initial) });
+  };
+  range('speed', controls.speedMinimum, controls.speedMaximum, controls.speedInitial);
+  range('distance', controls.distanceMinimum, controls.distanceMaximum, controls.distanceInitial);
+  range('shift', controls.shiftMinimum, controls.shiftMaximum, controls.shiftInitial);
+  $('speedText').value = speedText(controls.speedInitial / controls.speedPositionsPerLightSpeed);
+  $('distanceText').value = String(controls.distanceInitial);
+}
+
+export function wireControls(page) {
+  const act = (action) => () => page.act(action);
+  $('start').addEventListener('click', act({ kind: 'start' }));
+  $('pause').addEventListener('click', act({ kind: 'pause' }));
+  $('continue').addEventListener('click', act({ kind: 'continue' }));
+  $('reset').addEventListener('click', act({ kind: 'reset' }));
+  $('compute').addEventListener('click', act({ kind: 'compute' }));
+  $('info').addEventListener('click', () => page.showInfo(true));
+  $('simulation').addEventListener('click', () => page.showInfo(false));
+  $('speed').addEventListener('input', act({ kind: 'speed' }));
+  $('distance').addEventListener('input', act({ kind: 'distance' }));
+  $('shift').addEventListener('input', act({ kind: 'shift' }));
+  for (const radio of document.querySelectorAll('input[name=object]')) {
+    radio.addEventListener('change', () => {
+      if (radio.checked) page.act({ kind: 'object', index: Number(radio.value) });
+    });
+  }
+  for (const radio of document.querySelectorAll('input[name=step]')) {
+    radio.addEventListener('change', () => {
+      if (radio.checked) page.act({ kind: 'step', width: Number(radio.value) });
+    });
+  }
+  $('view').addEventListener('change', () => page.act({ kind: 'view', index: $('view').selectedIndex }));
+  const comparison = () => page.act({
+    kind: 'comparison', index: $('compare').checked ? $('comparisonKind').selectedIndex : -1,
+  });
+  $('compare').addEventListener('change', comparison);
+  $('comparisonKind').addEventListener('change', comparison);
+
+  const frameView = $('frameView');
+  const comparisonView = $('comparisonView');
+  frameView.addEventListener('scroll', () => { comparisonView.scrollLeft = frameView.scrollLeft; });
+  comparisonView.addEventListener('scroll', () => { frameView.scrollLeft = comparisonView.scrollLeft; });
+
+  for (const button of document.querySelectorAll('[data-language]')) {
+    button.addEventListener('click', () => page.setLanguage(button.dataset.language));
+  }
+  window.addEventListener('resize', () => page.fitToWindow());
+}

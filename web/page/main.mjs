@@ -1,0 +1,83 @@
+// relcam in the browser: the page stands in for the window. The frames are
+// computed and the runs driven by the program's own C++ (imaging/,
+// simulation/) compiled to WebAssembly; the page only builds the controls,
+// forwards each control event to one call of the module, and shows what
+// the module paints. build-page.mjs bundles these modules into the one file
+// with the data this script starts from: the module's description (the
+// settings, the objects, the layout, the binding's tables), the module, the
+// pictures and the translations.
+import { Core, inflate } from './core.mjs';
+import { buildChoices, wireControls } from './controls.mjs';
+import { wireSave } from './export.mjs';
+import { wireKeys } from './keys.mjs';
+import {
+  chooseLanguage, currentLanguage, setCurrentLanguage, setTranslations, showTexts,
+} from './language.mjs';
+import { applyLayout, initialFrameScroll } from './layout.mjs';
+import { showStartFailure } from './message.mjs';
+import { wireOwnPicture } from './own-picture.mjs';
+import { RelcamPage } from './page.mjs';
+
+const $ = (id) => document.getElementById(id);
+
+async function start() {
+  const data = JSON.parse($('relcam-data').textContent);
+  const { description } = data;
+  const { controls, content } = description;
+  setTranslations(data.translations);
+  setCurrentLanguage(chooseLanguage(window.location.search,
+    navigator.languages?.length ? navigator.languages : [navigator.language]));
+  applyLayout(content.layout);
+  showTexts();
+  const [wasmBinary, ...pictures] = await Promise.all([inflate(data.wasm), ...data.pictures.map(inflate)]);
+  const hooks = {};
+  const module = await createRelcamCore({ wasmBinary, relcamPage: hooks });
+  const core = new Core(module, description, pictures);
+  const objectCaptions = content.objects.map(({ caption }) =>
+    ({ context: description.captionContext, source: caption }));
+  const page = new RelcamPage(core, { zoomFactors: content.zoomFactors, objectCaptions });
+  Object.assign(hooks, page.hooks());
+  buildChoices(controls, content.objects);
+  wireControls(page);
+  wireOwnPicture(page, { width: controls.objectWidth, height: controls.objectHeight,
+    maximumPixels: content.ownPictureMaxPixels });
+  wireSave();
+  wireKeys(page);
+  page.showTexts();
+  page.paintInfo();
+  page.paintObject();
+  page.zoom(0);
+  page.fitToWindow();
+  $('frameView').scrollLeft = initialFrameScroll();
+  core.activate();
+  $('simulation').focus();
+
+  // For the page's tests and for curious teachers in the console.
+  window.relcam = Object.freeze({
+    Status: core.Status,
+    status: () => Array.from(core.status()),
+    statusObject: () => core.statusObject(),
+    frameIsExpected: () => core.frameIsExpected(),
+    // The canvas holds exactly the module's frame.
+    canvasShowsFrame: () => {
+      const frame = core.surface('frame');
+      const shown = page.framePainter.context
+        .getImageData(0, 0, controls.frameWidth, controls.frameHeight).data;
+      const shownWords = new Uint32Array(shown.buffer);
+      const frameWords = new Uint32Array(frame.buffer, frame.byteOffset, shownWords.length);
+      return shownWords.every((word, index) => word === frameWords[index]);
+    },
+    pendingActions: () => page.queue.length,
+    paintCount: () => page.paintCount,
+    runActive: () => page.runActive,
+    objectIndex: () => page.objectIndex,
+    language: () => currentLanguage(),
+    controls,
+  });
+  document.body.dataset.ready = 'true';
+}
+
+start().catch((error) => {
+  showStartFailure(error);
+  document.body.dataset.ready = 'failed';
+});

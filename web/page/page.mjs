@@ -1,0 +1,277 @@
+// The page's side of the run control (web/WebSimulationView.h) and the
+// user's actions. A run's loop lives inside the module and owns its stack.
+// While a run is active, every user action is queued; the module takes the
+// queue in its event pump (pumpEvents), running the handlers nested, as the
+// window's handlers run nested in its event pump. Between frames the module
+// suspends in waitForEvents until an action is queued or the frame's
+// deadline passes (next display refresh, requestAnimationFrame). Paused or
+// idle, nothing is scheduled but a far timer, so the page uses no CPU.
+import {
+  currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText,
+} from './language.mjs';
+import { fitToWindow, showComparisonView } from './layout.mjs';
+import { rewordMessage } from './message.mjs';
+
+// Waits longer than this use a timer (a pause); shorter ones follow the
+// display's refresh. setTimeout takes at most 2^31 - 1 ms.
+const kLongWaitMs = 100;
+// A run shows at most 60 frames a second: two frames are at least one
+// 60 Hz period apart in display time (the callbacks' timestamps, which
+// unlike the callbacks themselves are not delayed by a busy machine), less
+// a margin for the timestamps' rounding.
+const kShortestFramePeriodMs = 1000 / 60 - 1;
+const kLongestTimeoutMs = 2 ** 31 - 1;
+
+const $ = (id) => document.getElementById(id);
+
+// Copies one of the module's RGBA surfaces into a canvas through one
+// ImageData made once: nothing is allocated per frame.
+class CanvasPainter {
+  constructor(canvas, width, height) {
+    this.context = canvas.getContext('2d', { alpha: false });
+    this.image = this.context.createImageData(width, height);
+  }
+
+  paint(bytes) {
+    this.image.data.set(bytes);
+    this.context.putImageData(this.image, 0, 0);
+  }
+}
+
+export class RelcamPage {
+  // `core`: the module's binding (core.mjs); `zoomFactors`: the frame
+  // views' magnifications; `objectCaptions`: the objects' captions as
+  // texts, for the language switch.
+  constructor(core, { zoomFactors, objectCaptions }) {
+    this.core = core;
+    this.controls = core.description.controls;
+    this.zoomFactors = zoomFactors;
+    this.objectCaptions = objectCaptions;
+    this.queue = [];
+    this.wake = null;
+    this.runActive = false;
+    this.zoomIndex = 0;
+    this.objectIndex = 0;  // an index of the catalogue, or -1 for an own picture
+    this.paintCount = 0;
+    this.lastFrameTime = -Infinity;  // display time of the last run frame
+    const { frameWidth, frameHeight, objectWidth, objectHeight, infoWidth, infoHeight } = this.controls;
+    this.framePainter = new CanvasPainter($('frame'), frameWidth, frameHeight);
+    this.comparisonPainter = new CanvasPainter($('comparison'), frameWidth, frameHeight);
+    this.objectPainter = new CanvasPainter($('restObject'), objectWidth, objectHeight);
+    this.infoPainter = new CanvasPainter($('infoPicture'), infoWidth, infoHeight);
+  }
+
+  // The module calls the page through these (WebSimulationView.cpp).
+  hooks() {
+    return {
+      manualShiftPosition: () => Number($('shift').value),
+      setManualShift: (position) => this.setManualShift(position),
+      moveRestView: (left) => this.moveRestView(left),
+      showPauseButton: (pauseShown) => this.showPauseButton(pauseShown),
+      paintFrame: () => this.paintFrame(),
+      pumpEvents: () => this.pumpEvents(),
+      waitForEvents: (milliseconds) => this.waitForEvents(milliseconds),
+    };
+  }
+
+  // ---- SimulationView, called by the module ----
+
+  // Moves the hand-shift bar; a change runs its change handler at once.
+  setManualShift(position) {
+    const shift = $('shift');
+    if (Number(shift.value) === position) return;
+    shift.value = String(position);
+    this.moveRestView(Number(shift.value));
+  }
+
+  moveRestView(left) {
+    $('restObject').style.left = `${left}px`;
+  }
+
+  showPauseButton(pauseShown) {
+    const pause = $('pause');
+    const resume = $('continue');
+    const hadFocus = document.activeElement === pause || document.activeElement === resume;
+    pause.hidden = !pauseShown;
+    resume.hidden = pauseShown;
+    if (hadFocus) (pauseShown ? pause : resume).focus();
+  }
+
+  paintFrame() {
+    ++this.paintCount;
+    this.framePainter.paint(this.core.surface('frame'));
+    if (!$('comparisonView').hidden) this.comparisonPainter.paint(this.core.surface('comparison'));
+    this.showReadouts();
+  }
+
+  pumpEvents() {
+    while (this.queue.length > 0) this.handle(this.queue.shift());
+  }
+
+  // Resolves when an action is queued or `milliseconds` have passed. The
+  // module handles the queue itself once its stack is back.
+  waitForEvents(milliseconds) {
+    return new Promise((resolve) => {
+      let timer = 0;
+      let frameRequest = 0;
+      const finish = () => {
+        clearTimeout(timer);
+        cancelAnimationFrame(frameRequest);
+        this.wake = null;
+        resolve();
+      };
+      if (this.queue.length > 0) {
+        finish();
+        return;
+      }
+      this.wake = finish;
+      if (milliseconds > kLongWaitMs) {
+        timer = setTimeout(finish, Math.min(milliseconds, kLongestTimeoutMs));
+        return;
+      }
+      const deadline = performance.now() + milliseconds;
+      const refresh = (displayTime) => {
+        if (performance.now() >= deadline &&
+            displayTime - this.lastFrameTime >= kShortestFramePeriodMs) {
+          this.lastFrameTime = displayTime;
+          finish();
+        } else {
+          frameRequest = requestAnimationFrame(refresh);
+        }
+      };
+      frameRequest = requestAnimationFrame(refresh);
+    });
+  }
+
+  // ---- user actions ----
+
+  // Handled at once when no run is active; queued for the run's event
+  // pump otherwise.
+  act(action) {
+    if (this.runActive) {
+      this.queue.push(action);
+      if (this.wake) this.wake();
+      return;
+    }
+    this.handle(action);
+  }
+
+  handle(action) {
+    const core = this.core;
+    switch (action.kind) {
+      case 'start':
+        if (this.runActive) core.restartRun();
+        else this.beginRun();
+        break;
+      case 'pause': core.pause(); break;
+      case 'continue': core.continueRun(); break;
+      case 'reset': core.reset(); break;
+      case 'compute': core.compute(); break;
+      case 'speed':
+        core.setSpeedPosition(Number($('speed').value));
+        this.showSettings();
+        break;
+      case 'distance':
+        core.setDistance(Number($('distance').value));
+        this.showSettings();
+        break;
+      case 'shift': this.moveRestView(Number($('shift').value)); break;
+      case 'step': core.setStepWidth(action.width); break;
+      case 'object':
+        this.objectIndex = action.index;
+        core.chooseObject(action.index);
+        this.paintObject();
+        break;
+      case 'own':
+        this.objectIndex = -1;
+        core.chooseOwnPicture(action.pixels);
+        this.paintObject();
+        break;
+      case 'view': core.setView(action.index); break;
+      case 'comparison':
+        showComparisonView(action.index >= 0);
+        core.setComparisonView(action.index);
+        break;
+      default: throw new Error(`unknown action ${action.kind}`);
+    }
+  }
+
+  beginRun() {
+    this.runActive = true;
+    this.core.startRun().then(() => {
+      this.runActive = false;
+      // Nothing stays queued past a run, but hand over anything that did.
+      const left = this.queue.splice(0);
+      for (const action of left) this.act(action);
+    });
+  }
+
+  paintObject() {
+    this.objectPainter.paint(this.core.surface('object'));
+    for (const radio of document.querySelectorAll('input[name=object]')) {
+      radio.checked = Number(radio.value) === this.objectIndex;
+    }
+  }
+
+  // The displays beside the sliders show the settings as told to the
+  // module, which a run adopts at its next frame.
+  showSettings() {
+    const { Status } = this.core;
+    const status = this.core.status();
+    $('speedText').value = speedText(status[Status.settingSpeedRatio]);
+    $('distanceText').value = String(status[Status.settingCameraDistance]);
+  }
+
+  // The readouts describe the frame shown.
+  showReadouts() {
+    const { Status } = this.core;
+    const status = this.core.status();
+    $('readSpeed').value = speedText(status[Status.lastSpeedRatio]);
+    $('readGamma').value = gammaText(status[Status.lastLorentzFactor]);
+    $('readTime').value = String(status[Status.lastCameraTime]);
+    $('readShift').value = String(status[Status.lastShift]);
+  }
+
+  // ---- page furniture ----
+
+  showInfo(shown) {
+    $('infoPanel').hidden = !shown;
+    (shown ? $('simulation') : $('start')).focus();
+  }
+
+  zoom(index) {
+    this.zoomIndex = Math.max(0, Math.min(this.zoomFactors.length - 1, index));
+    const factor = this.zoomFactors[this.zoomIndex];
+    for (const id of ['frame', 'comparison']) {
+      const canvas = $(id);
+      canvas.style.width = `${canvas.width * factor}px`;
+      canvas.style.height = `${canvas.height * factor}px`;
+    }
+    $('zoomText').value = `${numberText(factor)}×`;
+  }
+
+  // The info page of the current language.
+  paintInfo() {
+    this.infoPainter.paint(this.core.surface(kLanguages[currentLanguage()].infoSurface));
+  }
+
+  showTexts() {
+    showTexts({ views: this.controls.views, objectCaptions: this.objectCaptions });
+  }
+
+  // Switches every text and number to `code` at once; the run, the
+  // settings, the pictures and what is shown stay as they are.
+  setLanguage(code) {
+    setCurrentLanguage(code);
+    this.showTexts();
+    this.showSettings();
+    this.showReadouts();
+    this.zoom(this.zoomIndex);
+    this.paintInfo();
+    rewordMessage();
+  }
+
+  fitToWindow() {
+    fitToWindow();
+  }
+}
