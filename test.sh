@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test.
 #   ./test.sh             optimised build in build/
-#   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-sanitize/
-#                         (the web edition's tests run only in the first)
+#   ./test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer in build-sanitize/,
+#                         the tests those add power to (the format check and the
+#                         web edition's tests run only in the first)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
@@ -20,7 +21,11 @@ case "${1:-}" in
     ;;
 esac
 
+# Besides the window's packages: ccache, which keeps compiled files between
+# builds and clones, and clang-format for the format check.
+RELCAM_PACKAGES+=(ccache clang-format)
 relcam_install_dependencies
+if [ "$preset" = release ]; then relcam_check_format; fi
 relcam_build "$preset" -DRELCAM_WERROR=ON
 cd "$RELCAM_ROOT"
 ctest --preset "$preset" --parallel "$(nproc)"

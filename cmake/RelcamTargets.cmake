@@ -52,32 +52,121 @@ function(relcam_forbid_qt target)
 endfunction()
 
 # relcam_add_test(NAME <name> SOURCES <files...> LIBRARIES <libs...> [QT]
+#                 [DEFINITIONS <NAME=value>...]
+#                 [SANITIZE | SANITIZE_ONLY | SANITIZE_FILTER <gtest filter>]
 #                 [SCREEN <width>x<height>] [TIMEOUT <seconds>]
-#                 [ENVIRONMENT <VAR=value>...])
-# Registers one test executable with CTest. GoogleTest executables get
-# gtest_main; QT tests are Qt Test executables run on the offscreen platform
-# with a fixed virtual screen, 1920x1080 unless SCREEN names another
-# (tests/offscreen-<SCREEN>.json).
+#                 [ENVIRONMENT <VAR=value>...]
+#                 [SPLIT_ENVIRONMENT <VAR> <value>...])
+# Registers one test executable with CTest, labelled with its folder under
+# tests/ (ctest -L ui). GoogleTest executables get gtest_main and each of
+# their cases becomes its own CTest test (<name>.<Suite>.<Case>), so that
+# ctest spreads them over the cores. QT tests are Qt Test executables run on
+# the offscreen platform with a fixed virtual screen, 1920x1080 unless
+# SCREEN names another (tests/offscreen-<SCREEN>.json). SPLIT_ENVIRONMENT
+# runs the executable once per value, as a CTest test of its own named
+# <name>.<var>_<value> (VAR lower-cased, without RELCAM_), with VAR set to
+# that value.
+#
+# The sanitizer build (RELCAM_SANITIZE) builds and runs only the tests the
+# sanitizers add power to, labelled "sanitize": SANITIZE ones whole, the
+# cases matching SANITIZE_FILTER, and SANITIZE_ONLY ones, which the
+# optimised build leaves out (their findings are memory faults, not
+# results).
 function(relcam_add_test)
-  cmake_parse_arguments(ARG "QT" "NAME;TIMEOUT;SCREEN" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SANITIZE;SANITIZE_ONLY" "NAME;TIMEOUT;SCREEN;SANITIZE_FILTER"
+    "SOURCES;LIBRARIES;DEFINITIONS;ENVIRONMENT;SPLIT_ENVIRONMENT" ${ARGN})
+  if(RELCAM_SANITIZE AND NOT (ARG_SANITIZE OR ARG_SANITIZE_ONLY OR ARG_SANITIZE_FILTER))
+    return()
+  endif()
+  if(NOT RELCAM_SANITIZE AND ARG_SANITIZE_ONLY)
+    return()
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
   if(NOT ARG_SCREEN)
     set(ARG_SCREEN 1920x1080)
   endif()
+  relcam_test_labels(labels)
+
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   relcam_set_warnings(${ARG_NAME})
+  target_compile_definitions(${ARG_NAME} PRIVATE ${ARG_DEFINITIONS})
+  # The optimised build's code under test is optimised in its own targets;
+  # the tests' own code needs no more than -O1, which compiles in about
+  # three quarters of the time (the later option wins).
+  if(NOT MSVC)
+    target_compile_options(${ARG_NAME} PRIVATE $<$<CONFIG:Release>:-O1>)
+  endif()
   if(ARG_QT)
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
-    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-    set_tests_properties(${ARG_NAME} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen-${ARG_SCREEN}.json;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;${ARG_ENVIRONMENT}"
-      TIMEOUT ${ARG_TIMEOUT})
+    set(environment
+      "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen-${ARG_SCREEN}.json"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+      ${ARG_ENVIRONMENT})
+    if(ARG_SPLIT_ENVIRONMENT)
+      list(POP_FRONT ARG_SPLIT_ENVIRONMENT variable)
+      string(REGEX REPLACE "^RELCAM_" "" suffix "${variable}")
+      string(TOLOWER "${suffix}" suffix)
+      foreach(value IN LISTS ARG_SPLIT_ENVIRONMENT)
+        add_test(NAME ${ARG_NAME}.${suffix}_${value} COMMAND ${ARG_NAME})
+        set_tests_properties(${ARG_NAME}.${suffix}_${value} PROPERTIES
+          ENVIRONMENT "${environment};${variable}=${value}" TIMEOUT ${ARG_TIMEOUT}
+          LABELS "${labels}")
+      endforeach()
+    else()
+      add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+      set_tests_properties(${ARG_NAME} PROPERTIES
+        ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
+    endif()
   else()
     set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
-    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-    set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    # An empty ENVIRONMENT would swallow the next property's name.
+    set(properties TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
+    if(ARG_ENVIRONMENT)
+      list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+    endif()
+    if(RELCAM_SANITIZE AND ARG_SANITIZE_FILTER)
+      add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME} --gtest_filter=${ARG_SANITIZE_FILTER})
+      set_tests_properties(${ARG_NAME} PROPERTIES ${properties})
+    else()
+      # Listed when ctest starts, so that a build never runs a test program;
+      # parameterised cases are named by their name generators.
+      gtest_discover_tests(${ARG_NAME}
+        TEST_PREFIX ${ARG_NAME}.
+        DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
+        PROPERTIES ${properties})
+    endif()
   endif()
 endfunction()
+
+# relcam_add_command_test(NAME <name> COMMAND <command...> [SANITIZE]
+#                         [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...])
+# A test that is not a test executable of ours (a script, a validator),
+# labelled and chosen for the sanitizer build as relcam_add_test does.
+function(relcam_add_command_test)
+  cmake_parse_arguments(ARG "SANITIZE" "NAME;TIMEOUT" "COMMAND;ENVIRONMENT" ${ARGN})
+  if(RELCAM_SANITIZE AND NOT ARG_SANITIZE)
+    return()
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  relcam_test_labels(labels)
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
+  if(ARG_ENVIRONMENT)
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+endfunction()
+
+# The labels of a test registered in the current folder: the folder's name
+# (imaging, ui, ...) and "sanitize" where the sanitizer build runs it.
+macro(relcam_test_labels out)
+  get_filename_component(${out} ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(RELCAM_SANITIZE OR ARG_SANITIZE OR ARG_SANITIZE_ONLY)
+    list(APPEND ${out} sanitize)
+  endif()
+endmacro()

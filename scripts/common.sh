@@ -47,11 +47,37 @@ relcam_install_dependencies() {
 
 # relcam_build <preset> [extra cmake arguments...]
 # Configures and builds with a preset of CMakePresets.json (release, debug,
-# sanitize); the build folder is the preset's.
+# sanitize); the build folder is the preset's. Where ccache is installed
+# (./test.sh installs it), compilations go through it: a file compiled
+# before with the same preprocessed text and options is taken from its
+# cache (in ~/.cache/ccache), so that a fresh clone does not compile
+# everything again. Paths are hashed relative to the clone, so that
+# clones in other folders share the cache.
 relcam_build() {
   local preset="$1"
   shift
-  (cd "$RELCAM_ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" --parallel "$(nproc)")
+  local launcher=()
+  if command -v ccache > /dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$RELCAM_ROOT}" CCACHE_NOHASHDIR=1
+  fi
+  (cd "$RELCAM_ROOT" && cmake --preset "$preset" "${launcher[@]}" "$@" &&
+    cmake --build --preset "$preset" --parallel "$(nproc)")
+}
+
+# relcam_check_format: every C++ file of the tree is as clang-format
+# (Debian 12's version 14) lays it out with .clang-format; prints the
+# differences and fails otherwise. `clang-format -i <file>` mends a file.
+relcam_check_format() {
+  local files
+  if git -C "$RELCAM_ROOT" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    mapfile -t files < <(git -C "$RELCAM_ROOT" ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+  else
+    mapfile -t files < <(cd "$RELCAM_ROOT" && find . -path './build*' -prune -o -path ./node_modules -prune \
+      -o \( -name '*.cpp' -o -name '*.h' \) -print)
+  fi
+  echo "Format check of ${#files[@]} C++ files"
+  (cd "$RELCAM_ROOT" && clang-format --dry-run --Werror "${files[@]}")
 }
 
 # The web edition's packages and build, test and run steps.

@@ -1,7 +1,10 @@
-// The run exports read back: PNG frames equal the renderer's frames pixel
+// The run exports read back: every frame is there, named and in order, and
+// the first, middle and last PNG frames equal the renderer's frames pixel
 // for pixel, GIF frames decoded by giflib equal them exactly for the rods
 // and within the palette's error for the other pictures; a cancelled or
-// failed export leaves the folder as it was.
+// failed export leaves the folder as it was. (Every frame of a run comes
+// from the same renderer call, so three of them show a wrong shift, order
+// or palette as well as all would.)
 
 #include "export/RunExport.h"
 
@@ -13,10 +16,12 @@
 #include <csignal>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/PictureSet.h"
 #include "assets/RasterImage.h"
@@ -26,9 +31,12 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "support/FileSizeLimit.h"
 
 namespace relcam {
 namespace {
+
+using test::FileSizeLimit;
 
 namespace fs = std::filesystem;
 using Format = RunExport::Format;
@@ -80,6 +88,11 @@ int LargestChannelDifference(Colour a, Colour b) {
                      std::abs(a.Blue() - b.Blue())});
 }
 
+// The frames compared pixel by pixel: first, middle and last.
+std::vector<std::size_t> ComparedFrames(std::size_t count) {
+    return {0, count / 2, count - 1};
+}
+
 struct GifDeleter {
     void operator()(GifFileType* gif) const {
         int error = 0;
@@ -127,10 +140,18 @@ TEST_P(RunExportTest, PngFramesAreTheRenderersFrames) {
 
     const std::vector<int> shifts = RunShifts::ForStepWidth(c.step);
     EXPECT_EQ(lastProgress, static_cast<int>(shifts.size()));
-    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(target), {})),
-              shifts.size());
-    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"frames"}) << "no temporary left";
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(target)) {
+        written.push_back(entry.path().filename().string());
+    }
+    std::sort(written.begin(), written.end());
+    std::vector<std::string> expectedNames;
     for (std::size_t index = 0; index < shifts.size(); ++index) {
+        expectedNames.push_back(RunExport::FrameFileName(static_cast<int>(index) + 1));
+    }
+    EXPECT_EQ(written, expectedNames) << "names sort in the run's order";
+    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"frames"}) << "no temporary left";
+    for (const std::size_t index : ComparedFrames(shifts.size())) {
         const fs::path file = target / RunExport::FrameFileName(static_cast<int>(index) + 1);
         const QImage image(QString::fromStdString(file.string()));
         ASSERT_FALSE(image.isNull()) << file;
@@ -181,6 +202,9 @@ TEST_P(RunExportTest, GifFramesAreTheRenderersFramesInThePalette) {
         const SavedImage& image = gif->SavedImages[index];
         ASSERT_EQ(image.ImageDesc.Width, geometry::kFrameWidth);
         ASSERT_EQ(image.ImageDesc.Height, geometry::kFrameHeight);
+    }
+    for (const std::size_t index : ComparedFrames(shifts.size())) {
+        const SavedImage& image = gif->SavedImages[index];
         const Raster expected = ExpectedFrame(Object(c.object), shifts[index], c.view);
         for (int y = 0; y < geometry::kFrameHeight; ++y) {
             for (int x = 0; x < geometry::kFrameWidth; ++x) {
@@ -248,26 +272,6 @@ TEST_F(RunExportEndTest, FillsAnEmptyFolder) {
     ASSERT_TRUE(outcome.Written()) << Reason(outcome);
     EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 51);
 }
-
-// While alive, files this process writes may not grow beyond `bytes`, as
-// on a full disk: a write beyond fails with EFBIG instead of a signal.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, saved_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(RunExportEndTest, AFailedWriteLeavesNothingBehind) {
     // A file that cannot grow (the smallest frame file has about 20 KB)

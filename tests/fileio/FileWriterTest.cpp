@@ -20,8 +20,12 @@
 #include <sstream>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
+
 namespace relcam {
 namespace {
+
+using test::FileSizeLimit;
 
 namespace fs = std::filesystem;
 using Kind = WriteFailure::Kind;
@@ -249,26 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"FolderInReadOnlyFolder", Target::kFolder, "locked/x/", ReadOnlyFolder,
                    Kind::kPermissionDenied}),
     [](const testing::TestParamInfo<TargetCase>& info) { return info.param.name; });
-
-// While alive, files of this process may not grow beyond `bytes`, as on a
-// full disk: a write beyond fails with EFBIG instead of a signal.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, saved_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(FileWriterTest, AWriteFailingHalfwayLeavesNothingAndKeepsTheOldFile) {
     constexpr rlim_t kLimit = 1000;

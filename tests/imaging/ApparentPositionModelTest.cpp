@@ -137,12 +137,27 @@ TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
 
 // --- Properties over the whole input range ------------------------------
 
-// The emission point lies behind the current position (X >= w, w in long
-// double: at 0.10 and t = 2000 the light-travel view has w = 200 - 2000 beta
-// of order -1e-14, which a double evaluation rounds to 0), and X grows
-// strictly with the column index, so no picture is ever mirrored. In the
-// contraction view X is w itself, whatever the row offset and distance.
-TEST(ApparentPositionPropertyTest, NeverBelowCurrentPositionAndStrictlyIncreasing) {
+// One input of the property sweeps: view, speed, distance, row offset,
+// camera time; the column index runs over the whole object.
+struct SweepPoint {
+    ViewKind view;
+    double beta;
+    double gamma;
+    int distance;
+    int rowOffset;
+    int time;
+};
+
+::testing::Message Describe(const SweepPoint& p, int column) {
+    return ::testing::Message() << ViewKindName(p.view) << " beta " << p.beta << " d "
+                                << p.distance << " y " << p.rowOffset << " t " << p.time << " i "
+                                << column;
+}
+
+// Speeds across the slider's range, distances from 0 to the largest,
+// rows from the top to the bottom edge, times up to the slowest run's end.
+template <typename Check>
+void ForEverySweepPoint(Check check) {
     for (const ViewKind view : kViewKinds) {
         for (int speedPosition : {10, 37, 50, 80, 99}) {
             const double beta = speedPosition / 100.0;
@@ -150,31 +165,76 @@ TEST(ApparentPositionPropertyTest, NeverBelowCurrentPositionAndStrictlyIncreasin
             for (int distance : {0, 1, 40, 500}) {
                 for (int rowOffset : {-149, -1, 0, 75, 149}) {
                     for (int time : {0, 7, 375, 2000, 10149}) {
-                        double previous = -INFINITY;
-                        for (int i = 1; i <= geometry::kObjectWidth; ++i) {
-                            const double x =
-                                ApparentPosition(i, rowOffset, time, beta, gamma, distance, view);
-                            const auto w =
-                                static_cast<double>(LabPosition(i, time, beta, gamma, view));
-                            const auto where = [&] {
-                                return ::testing::Message()
-                                       << ViewKindName(view) << " beta " << beta << " d "
-                                       << distance << " y " << rowOffset << " t " << time << " i "
-                                       << i;
-                            };
-                            ASSERT_GE(x, w - 1e-9 * std::fabs(w)) << where();
-                            ASSERT_GT(x, previous) << where();
-                            if (view == ViewKind::kContraction) {
-                                ASSERT_EQ(x, ApparentPosition(i, 0.0, time, beta, gamma, 0, view))
-                                    << where();
-                            }
-                            previous = x;
-                        }
+                        check(SweepPoint{view, beta, gamma, distance, rowOffset, time});
                     }
                 }
             }
         }
     }
+}
+
+// The emission point lies behind the current position (X >= w, w in long
+// double: at 0.10 and t = 2000 the light-travel view has w = 200 - 2000 beta
+// of order -1e-14, which a double evaluation rounds to 0), and X grows
+// strictly with the column index, so no picture is ever mirrored. In the
+// contraction view X is w itself, whatever the row offset and distance.
+TEST(ApparentPositionPropertyTest, NeverBelowCurrentPositionAndStrictlyIncreasing) {
+    ForEverySweepPoint([](const SweepPoint& p) {
+        double previous = -INFINITY;
+        for (int i = 1; i <= geometry::kObjectWidth; ++i) {
+            const double x =
+                ApparentPosition(i, p.rowOffset, p.time, p.beta, p.gamma, p.distance, p.view);
+            const auto w = static_cast<double>(LabPosition(i, p.time, p.beta, p.gamma, p.view));
+            ASSERT_GE(x, w - 1e-9 * std::fabs(w)) << Describe(p, i);
+            ASSERT_GT(x, previous) << Describe(p, i);
+            if (p.view == ViewKind::kContraction) {
+                ASSERT_EQ(x, ApparentPosition(i, 0.0, p.time, p.beta, p.gamma, 0, p.view))
+                    << Describe(p, i);
+            }
+            previous = x;
+        }
+    });
+}
+
+// Each view's X put back into the equation that defines it, with the lab
+// position written out here rather than taken from the model:
+//   camera        X - w = beta * sqrt(X^2 + y^2 + d^2),  w = i/gamma - t*beta
+//   light travel  the same with w = i - t*beta (no contraction)
+//   contraction   X = i/gamma - t*beta
+// X is a double, so the residual may be a few units in the last place of
+// the terms, |X| + |w| + sqrt(...); 1e-12 of them is far below a pixel and
+// far above that rounding.
+TEST(ApparentPositionPropertyTest, SolvesTheDefiningEquationOfItsView) {
+    ForEverySweepPoint([](const SweepPoint& p) {
+        const long double beta = p.beta;
+        const long double gamma = p.gamma;
+        const long double y = p.rowOffset;
+        const long double d = p.distance;
+        for (int i = 1; i <= geometry::kObjectWidth; ++i) {
+            const long double x =
+                ApparentPosition(i, p.rowOffset, p.time, p.beta, p.gamma, p.distance, p.view);
+            const long double contracted = i / gamma - p.time * beta;
+            const long double atRest = i - p.time * beta;
+            long double residual = 0;
+            long double scale = 0;
+            switch (p.view) {
+            case ViewKind::kContraction:
+                residual = x - contracted;
+                scale = std::fabs(x) + std::fabs(contracted);
+                break;
+            case ViewKind::kCamera:
+            case ViewKind::kLightTravel: {
+                const long double w = p.view == ViewKind::kCamera ? contracted : atRest;
+                const long double distanceToCamera = std::sqrt(x * x + y * y + d * d);
+                residual = x - w - beta * distanceToCamera;
+                scale = std::fabs(x) + std::fabs(w) + distanceToCamera;
+                break;
+            }
+            }
+            ASSERT_LE(std::fabs(residual), 1e-12L * (1 + scale))
+                << Describe(p, i) << " residual " << static_cast<double>(residual);
+        }
+    });
 }
 
 }  // namespace

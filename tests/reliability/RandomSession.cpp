@@ -197,10 +197,7 @@ QString RandomSession::Report() const {
     if (!failure_) {
         return {};
     }
-    return QStringLiteral(
-               "seed %1, action #%2 of %3: %4\n"
-               "replay: RELCAM_SEED=%1 RELCAM_ACTIONS=%3 ctest -R "
-               "reliability_random_interaction_test --output-on-failure")
+    return QStringLiteral("seed %1, action #%2 of %3: %4")
         .arg(seed_)
         .arg(failure_->actionIndex)
         .arg(actionCount_)

@@ -28,9 +28,9 @@ namespace relcam::test {
 // then opens a fresh window and goes on.
 //
 // After every action the window's invariants are checked. The first broken
-// one ends the session; Report() then names the seed and the action, and
-// RecentActions() lists what led up to it. The same seed and action count
-// replay the same session.
+// one ends the session; Report() then names the seed and the action (the
+// same seed and action count replay the session exactly), and
+// RecentActions() lists what led up to it.
 class RandomSession : public QObject {
     Q_OBJECT
 

@@ -17,6 +17,13 @@ long gAllocations = 0;
 
 }  // namespace
 
+// Once GCC inlines these replacements, it pairs the free() below with
+// operator new and reports a mismatch that is none: both sides are this
+// file's malloc and free.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     if (gCounting) {
         ++gAllocations;

@@ -27,6 +27,8 @@ class FormSimulationViewTest : public QObject {
     void pumpHandlesPendingEventsAndReturns();
     void waitReturnsOnceAnEventIsHandled();
     void waitPastItsDeadlineReturnsAtOnce();
+    void waitWithNothingToDoLastsUntilItsDeadline_data();
+    void waitWithNothingToDoLastsUntilItsDeadline();
     void pauseAndContinueShareOnePlace_data();
     void pauseAndContinueShareOnePlace();
 
@@ -81,6 +83,34 @@ void FormSimulationViewTest::waitPastItsDeadlineReturnsAtOnce() {
     // With nothing pending, a wait that ignored its deadline would never end.
     view_->PumpEvents();
     view_->WaitForEvents(Clock::now() + std::chrono::milliseconds(1));
+}
+
+void FormSimulationViewTest::waitWithNothingToDoLastsUntilItsDeadline_data() {
+    // Whole milliseconds and fractions of one, which a timer of millisecond
+    // resolution must round up, not down.
+    QTest::addColumn<int>("microseconds");
+    QTest::newRow("0.3 ms") << 300;
+    QTest::newRow("1 ms") << 1000;
+    QTest::newRow("2.7 ms") << 2700;
+    QTest::newRow("15.5 ms") << 15500;
+}
+
+// The run paces its frames with this wait: waking early would show a frame
+// before its time (and spin while waiting).
+void FormSimulationViewTest::waitWithNothingToDoLastsUntilItsDeadline() {
+    QFETCH(int, microseconds);
+    // Showing the window leaves layout requests that would end a wait
+    // rightly; let them pass first.
+    constexpr int kSettleMilliseconds = 20;
+    QTest::qWait(kSettleMilliseconds);
+    constexpr int kRepeats = 5;
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        const Clock::time_point deadline = Clock::now() + std::chrono::microseconds(microseconds);
+        view_->WaitForEvents(deadline);
+        const auto early = std::chrono::duration<double, std::micro>(deadline - Clock::now());
+        QVERIFY2(Clock::now() >= deadline,
+                 qPrintable(QStringLiteral("woke %1 µs early").arg(early.count())));
+    }
 }
 
 void FormSimulationViewTest::pauseAndContinueShareOnePlace_data() {

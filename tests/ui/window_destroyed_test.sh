@@ -4,8 +4,9 @@
 #   window_destroyed_test.sh <relcam executable>
 set -uo pipefail
 program="$1"
-# Long enough for a start under the sanitizers; a hang fails at once after.
-readonly start_tries=150 end_tries=100 pause=0.1
+# Long enough (30 s each) for a start and an end under the sanitizers on a
+# loaded machine; a hang fails after.
+readonly start_tries=300 end_tries=300 pause=0.1
 
 "$program" & pid=$!
 window=""
