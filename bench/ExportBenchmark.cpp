@@ -40,7 +40,8 @@ void BM_ExportStep1Run(benchmark::State& state, std::string_view object, RunExpo
         state.PauseTiming();
         const fs::path folder = FreshFolder();
         state.ResumeTiming();
-        const fs::path target = folder / (format == RunExport::Format::kGif ? "run.gif" : "frames/");
+        const fs::path target =
+            folder / (format == RunExport::Format::kGif ? "run.gif" : "frames/");
         const ExportOutcome outcome = RunExport::Write(settings, target, format, cancel);
         state.PauseTiming();
         if (!outcome.Written()) {

@@ -91,13 +91,13 @@ std::vector<std::uint32_t> MedianCut(std::vector<WeightedColour>& colours, std::
         double error;
     };
     const auto makeBox = [&colours](std::size_t begin, std::size_t end) {
-        return Box{begin, end,
-                   WeightedError(std::span(colours).subspan(begin, end - begin))};
+        return Box{begin, end, WeightedError(std::span(colours).subspan(begin, end - begin))};
     };
     std::vector<Box> boxes{makeBox(0, colours.size())};
     while (boxes.size() < count) {
-        const auto worst = std::max_element(boxes.begin(), boxes.end(),
-                                            [](const Box& a, const Box& b) { return a.error < b.error; });
+        const auto worst =
+            std::max_element(boxes.begin(), boxes.end(),
+                             [](const Box& a, const Box& b) { return a.error < b.error; });
         if (worst->end - worst->begin < 2 || worst->error <= 0.0) {
             break;
         }
@@ -105,12 +105,12 @@ std::vector<std::uint32_t> MedianCut(std::vector<WeightedColour>& colours, std::
         int widest = 0;
         int widestRange = -1;
         for (int channel = 0; channel < kChannels; ++channel) {
-            const auto [low, high] = std::minmax_element(
-                colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
-                colours.begin() + static_cast<std::ptrdiff_t>(box.end),
-                [channel](const WeightedColour& a, const WeightedColour& b) {
-                    return Channel(a.rgb, channel) < Channel(b.rgb, channel);
-                });
+            const auto [low, high] =
+                std::minmax_element(colours.begin() + static_cast<std::ptrdiff_t>(box.begin),
+                                    colours.begin() + static_cast<std::ptrdiff_t>(box.end),
+                                    [channel](const WeightedColour& a, const WeightedColour& b) {
+                                        return Channel(a.rgb, channel) < Channel(b.rgb, channel);
+                                    });
             const int range = Channel(high->rgb, channel) - Channel(low->rgb, channel);
             if (range > widestRange) {
                 widestRange = range;
@@ -211,11 +211,10 @@ FramePalette::FramePalette(const Raster& objectPicture)
     indexOfColour_[kWhite] = 0;
     indexOfColour_[kBlack] = 1;
     for (const WeightedColour& colour : colours) {
-        const std::size_t index = exact_ ? static_cast<std::size_t>(
-                                               std::find(colours_.begin(), colours_.end(),
-                                                         colour.rgb) -
-                                               colours_.begin())
-                                         : Nearest(colour.rgb, colours_);
+        const std::size_t index =
+            exact_ ? static_cast<std::size_t>(
+                         std::find(colours_.begin(), colours_.end(), colour.rgb) - colours_.begin())
+                   : Nearest(colour.rgb, colours_);
         indexOfColour_[colour.rgb] = static_cast<std::uint8_t>(index);
         for (int channel = 0; channel < kChannels; ++channel) {
             largestError_ = std::max(largestError_, std::abs(Channel(colour.rgb, channel) -

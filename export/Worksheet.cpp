@@ -70,7 +70,6 @@ constexpr char kPdfName[] = "PDF";
 constexpr int kInstantSpacing = kObjectWidth / 2;
 constexpr int kMiddleColumn = kObjectWidth / 2;
 
-
 // The page's texts, in WorksheetWording::texts's order.
 enum Text : std::size_t {
     kDocumentTitle,

@@ -48,9 +48,8 @@ QPushButton* ControlFactory::Button(QWidget* parent, QStringView name, const QSt
     return button;
 }
 
-QRadioButton* ControlFactory::RadioButton(QWidget* parent, QStringView name,
-                                          const QString& caption, const QRect& geometry,
-                                          QStyle* style) {
+QRadioButton* ControlFactory::RadioButton(QWidget* parent, QStringView name, const QString& caption,
+                                          const QRect& geometry, QStyle* style) {
     auto* radioButton = Named(new QRadioButton(caption, parent), name);
     radioButton->setStyle(style);
     radioButton->setGeometry(geometry);

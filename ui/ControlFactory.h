@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtGui/qrgb.h>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QStringView>
-#include <QtGui/qrgb.h>
-#include <QPalette>
 
 #include "imaging/Raster.h"
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPen>
-#include <QStyleOption>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace relcam {
 
@@ -25,8 +25,8 @@ void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     }
 }
 
-void FormStyle::drawControl(ControlElement element, const QStyleOption* option,
-                            QPainter* painter, const QWidget* widget) const {
+void FormStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_ShapedFrame && (option->state & State_HasFocus)) {
         DrawFocusFrame(*option, *painter);

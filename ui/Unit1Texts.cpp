@@ -13,8 +13,8 @@
 #include <QScrollBar>
 #include <iterator>
 
-#include "simulation/Controls.h"
 #include "content/ObjectCatalogue.h"
+#include "simulation/Controls.h"
 #include "ui/DisplayFormat.h"
 #include "ui/GroupBox.h"
 #include "ui/PictureBox.h"

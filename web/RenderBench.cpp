@@ -75,6 +75,7 @@ int main() {
     std::sort(cpu.begin(), cpu.end());
     // A pixel of the frame, so that the work cannot be optimised away.
     std::printf("BM_RenderFrame_wasm median %.1f us wall, %.1f us cpu (pixel 0x%08X)\n",
-                wall[kRepetitions / 2], cpu[kRepetitions / 2], frame.Row(kCameraRow)[kCameraColumn]);
+                wall[kRepetitions / 2], cpu[kRepetitions / 2],
+                frame.Row(kCameraRow)[kCameraColumn]);
     return 0;
 }

@@ -58,7 +58,8 @@ TEST_F(FramePaletteTest, QuantisesManyColoursClosely) {
         EXPECT_FALSE(palette.IsExact()) << c.name;
         EXPECT_LE(palette.Colours().size(), FramePalette::kMaxColours) << c.name;
         EXPECT_LE(palette.LargestChannelError(), c.bound) << c.name;
-        RecordProperty(std::string(c.name) + "_colours", static_cast<int>(ColoursOf(picture).size()));
+        RecordProperty(std::string(c.name) + "_colours",
+                       static_cast<int>(ColoursOf(picture).size()));
         RecordProperty(std::string(c.name) + "_largest_channel_error",
                        palette.LargestChannelError());
 

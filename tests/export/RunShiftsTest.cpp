@@ -27,13 +27,12 @@ TEST_P(RunShiftsTest, StepsUpToTheFirstShiftBeyondTheEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StepWidths, RunShiftsTest,
-                         testing::Values(RunCase{"Step1", 1, 1001, 1001},
-                                         RunCase{"Step2", 2, 501, 1002},
-                                         RunCase{"Step5", 5, 201, 1005},
-                                         RunCase{"Step10", 10, 101, 1010},
-                                         RunCase{"Step20", 20, 51, 1020}),
-                         [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    StepWidths, RunShiftsTest,
+    testing::Values(RunCase{"Step1", 1, 1001, 1001}, RunCase{"Step2", 2, 501, 1002},
+                    RunCase{"Step5", 5, 201, 1005}, RunCase{"Step10", 10, 101, 1010},
+                    RunCase{"Step20", 20, 51, 1020}),
+    [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 TEST(RunShiftsTest, RefusesOtherStepWidths) {
     for (const int step : {0, 3, -10, 1000}) {

@@ -169,8 +169,8 @@ void LanguageTest::everyTextIsTranslatedWithItsPlaceMarkers() {
         if (language == Language::kGerman) {
             continue;
         }
-        const QString path = QStringLiteral(RELCAM_I18N_DIR "/relcam_%1.ts")
-                                 .arg(LanguageInfo::Code(language));
+        const QString path =
+            QStringLiteral(RELCAM_I18N_DIR "/relcam_%1.ts").arg(LanguageInfo::Code(language));
         const QList<CatalogueEntry> entries = ReadCatalogue(path);
         QVERIFY2(!entries.isEmpty(), qPrintable(path));
         for (const CatalogueEntry& entry : entries) {

@@ -149,9 +149,8 @@ struct SweepPoint {
 };
 
 ::testing::Message Describe(const SweepPoint& p, int column) {
-    return ::testing::Message() << ViewKindName(p.view) << " beta " << p.beta << " d "
-                                << p.distance << " y " << p.rowOffset << " t " << p.time << " i "
-                                << column;
+    return ::testing::Message() << ViewKindName(p.view) << " beta " << p.beta << " d " << p.distance
+                                << " y " << p.rowOffset << " t " << p.time << " i " << column;
 }
 
 // Speeds across the slider's range, distances from 0 to the largest,
@@ -218,18 +217,18 @@ TEST(ApparentPositionPropertyTest, SolvesTheDefiningEquationOfItsView) {
             long double residual = 0;
             long double scale = 0;
             switch (p.view) {
-            case ViewKind::kContraction:
-                residual = x - contracted;
-                scale = std::fabs(x) + std::fabs(contracted);
-                break;
-            case ViewKind::kCamera:
-            case ViewKind::kLightTravel: {
-                const long double w = p.view == ViewKind::kCamera ? contracted : atRest;
-                const long double distanceToCamera = std::sqrt(x * x + y * y + d * d);
-                residual = x - w - beta * distanceToCamera;
-                scale = std::fabs(x) + std::fabs(w) + distanceToCamera;
-                break;
-            }
+                case ViewKind::kContraction:
+                    residual = x - contracted;
+                    scale = std::fabs(x) + std::fabs(contracted);
+                    break;
+                case ViewKind::kCamera:
+                case ViewKind::kLightTravel: {
+                    const long double w = p.view == ViewKind::kCamera ? contracted : atRest;
+                    const long double distanceToCamera = std::sqrt(x * x + y * y + d * d);
+                    residual = x - w - beta * distanceToCamera;
+                    scale = std::fabs(x) + std::fabs(w) + distanceToCamera;
+                    break;
+                }
             }
             ASSERT_LE(std::fabs(residual), 1e-12L * (1 + scale))
                 << Describe(p, i) << " residual " << static_cast<double>(residual);

@@ -51,8 +51,7 @@ void RandomInteractionTest::survivesRandomInteraction_data() {
         return;
     }
     bool sessionGiven = false;
-    const quint32 sessionSeed =
-        qEnvironmentVariable("RELCAM_SESSION_SEED").toUInt(&sessionGiven);
+    const quint32 sessionSeed = qEnvironmentVariable("RELCAM_SESSION_SEED").toUInt(&sessionGiven);
     for (const quint32 seed : kSeeds) {
         if (!sessionGiven || seed == sessionSeed) {
             QTest::addRow("seed %u", seed) << seed << kActionsPerSeed;

@@ -1,22 +1,22 @@
 #include "RandomSession.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
-#include <QScrollArea>
-#include <QTest>
-#include <QApplication>
-#include <QEvent>
-#include <QFrame>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -379,7 +379,8 @@ QString RandomSession::Perform(const Action& action, int index, const QString& s
             break;
         case Kind::kComboBox: {
             auto* comboBox = static_cast<QComboBox*>(action.control);
-            const int choice = std::uniform_int_distribution<int>(0, comboBox->count() - 1)(random_);
+            const int choice =
+                std::uniform_int_distribution<int>(0, comboBox->count() - 1)(random_);
             description = QStringLiteral("choose \"%1\" in %2")
                               .arg(comboBox->itemText(choice), comboBox->objectName());
             Log(index, description, situation);
@@ -453,7 +454,8 @@ QString RandomSession::MoveScrollBar(QScrollBar* scrollBar, int index, const QSt
 // To the control that has the focus, as from a keyboard; the window acts on
 // the keys that control does not use itself.
 QString RandomSession::PressKey(int index, const QString& situation) {
-    const Key& key = kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(random_)];
+    const Key& key =
+        kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(random_)];
     QWidget* target = form_->focusWidget() != nullptr ? form_->focusWidget() : form_.get();
     const QString description =
         QStringLiteral("key %1 on %2").arg(QString::fromLatin1(key.name), target->objectName());
@@ -470,8 +472,8 @@ QString RandomSession::LoadOwnPicture(int index, const QString& situation) {
     Log(index, description, situation);
     const bool loaded = form_->LoadOwnPicture(good ? goodPicture_ : badPicture_);
     if (loaded != good) {
-        Fail(index, QStringLiteral("\"%1\" was %2").arg(description,
-                                                           loaded ? "loaded" : "refused"));
+        Fail(index,
+             QStringLiteral("\"%1\" was %2").arg(description, loaded ? "loaded" : "refused"));
     }
     if (form_ && form_->RefusalMessage() != nullptr) {
         form_->RefusalMessage()->close();
@@ -522,8 +524,7 @@ void RandomSession::CheckInvariants(int index, const QString& description) {
 
     const ComputedFrame& last = form.LastComputedFrame();
     const RenderState& state = last.renderState;
-    const long position =
-        std::lround(state.speedRatio * controls::kSpeedPositionsPerLightSpeed);
+    const long position = std::lround(state.speedRatio * controls::kSpeedPositionsPerLightSpeed);
     if (position < controls::kSpeedMinimum || position > controls::kSpeedMaximum ||
         controls::SpeedRatioForPosition(static_cast<int>(position)) != state.speedRatio) {
         fail(QStringLiteral("the last frame's speed is no bar position: ") + Describe(last));
@@ -598,10 +599,10 @@ void RandomSession::CheckQuietFrame(int index, const QString& description) {
     const auto chosen = std::find_if(
         kObjectButtons.begin(), kObjectButtons.end(),
         [&](const ObjectButton& button) { return (form.*button.radioButton)->isChecked(); });
-    const bool shown = form.OwnPictureChoice->isChecked()
-                           ? object == ownObject_
-                           : chosen != kObjectButtons.end() &&
-                                 (form.*chosen->picture)->Picture() == object;
+    const bool shown =
+        form.OwnPictureChoice->isChecked()
+            ? object == ownObject_
+            : chosen != kObjectButtons.end() && (form.*chosen->picture)->Picture() == object;
     if (!shown) {
         Fail(index, QStringLiteral("after \"%1\": the rest view does not show the chosen object")
                         .arg(description));
@@ -640,7 +641,8 @@ void RandomSession::CheckQuietViews(int index, const QString& description) {
     }
     if (form.ComparisonCheck->isChecked()) {
         RenderState comparison = last.renderState;
-        comparison.view = kViewKinds[static_cast<std::size_t>(form.ComparisonChoice->currentIndex())];
+        comparison.view =
+            kViewKinds[static_cast<std::size_t>(form.ComparisonChoice->currentIndex())];
         Raster expected(geometry::kFrameWidth, geometry::kFrameHeight);
         ClearToBackground(expected, form.Image1->Picture());
         RenderFrame(expected, form.Image2->Picture(), comparison);

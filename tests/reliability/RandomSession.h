@@ -22,8 +22,9 @@ namespace relcam::test {
 // following each other without pause: every button, radio button, scroll
 // bar, the views and the comparison, the keys (Space, R, F11, zoom), own
 // pictures (a good and a refused file, loaded as the file dialog would),
-// the info page and the close box, issued while idle, running and paused. Each action schedules the next before it acts, so whatever pumps
-// events inside it (a run, Reset, "Bild berechnen") receives the next action
+// the info page and the close box, issued while idle, running and paused.
+// Each action schedules the next before it acts, so whatever pumps events
+// inside it (a run, Reset, "Bild berechnen") receives the next action
 // nested. After a close the application's event loop must end; the session
 // then opens a fresh window and goes on.
 //
@@ -48,15 +49,7 @@ class RandomSession : public QObject {
     QString RecentActions() const;
 
   private:
-    enum class Kind {
-        kButton,
-        kRadioButton,
-        kScrollBar,
-        kComboBox,
-        kKey,
-        kOwnPicture,
-        kCloseBox
-    };
+    enum class Kind { kButton, kRadioButton, kScrollBar, kComboBox, kKey, kOwnPicture, kCloseBox };
 
     struct Action {
         Kind kind;

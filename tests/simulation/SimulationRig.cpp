@@ -53,8 +53,8 @@ SimulationRig::SimulationRig() : background(TestBackground()), object(TestObject
 
 Raster SimulationRig::ExpectedFrame(int speedPosition, int distance, int objectShift,
                                     ViewKind view) const {
-    const RenderState state = RenderState::ForShift(
-        controls::SpeedRatioForPosition(speedPosition), distance, objectShift, view);
+    const RenderState state = RenderState::ForShift(controls::SpeedRatioForPosition(speedPosition),
+                                                    distance, objectShift, view);
     Raster frame(kFrameWidth, kFrameHeight);
     ClearToBackground(frame, background);
     RenderFrame(frame, object, state);

@@ -137,7 +137,8 @@ TEST(SimulationRun, SettingsToldBetweenFramesLeaveTheStateConsistentUntilTheNext
 TEST(SimulationRun, LastComputedFrameDescribesFrameBitmapNotTheMovedOnState) {
     SimulationRig rig;
     rig.sim.SetStepWidth(20);
-    rig.view.AfterFrame(51, EventSite::kPump, [&] { rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(50)); });
+    rig.view.AfterFrame(51, EventSite::kPump,
+                        [&] { rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(50)); });
     rig.sim.StartRun();
     rig.sim.SetSpeedRatio(0.5);
 

@@ -87,9 +87,12 @@ void RenderExportToolTest::writesTheFramesThatShiftWrites_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("frames");
 
-    QTest::newRow("bike, camera, step 20") << "bike" << "camera" << 20 << 51;
-    QTest::newRow("vertical rods, contraction, step 10") << "rods-vertical" << "contraction" << 10 << 101;
-    QTest::newRow("car, light travel, step 20") << "car" << "light-travel" << 20 << 51;
+    QTest::newRow("bike, camera, step 20") << "bike"
+                                           << "camera" << 20 << 51;
+    QTest::newRow("vertical rods, contraction, step 10") << "rods-vertical"
+                                                         << "contraction" << 10 << 101;
+    QTest::newRow("car, light travel, step 20") << "car"
+                                                << "light-travel" << 20 << 51;
 }
 
 void RenderExportToolTest::writesTheFramesThatShiftWrites() {
@@ -99,8 +102,8 @@ void RenderExportToolTest::writesTheFramesThatShiftWrites() {
     QFETCH(int, frames);
 
     const QStringList settings = Settings(object, "0.85", 120) + QStringList{"--view", view};
-    const Run run = RunRenderer(settings + QStringList{"--run", QString::number(step), "--out",
-                                                       Path("frames") + "/"});
+    const Run run = RunRenderer(
+        settings + QStringList{"--run", QString::number(step), "--out", Path("frames") + "/"});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(Entries(), QStringList{"frames"});
@@ -111,8 +114,8 @@ void RenderExportToolTest::writesTheFramesThatShiftWrites() {
     // The first, a middle and the last frame (the first shift beyond 1000).
     for (const int number : {1, frames / 2, frames}) {
         const QString single = Path(QString("single-%1.png").arg(number));
-        const Run one = RunRenderer(settings + QStringList{"--shift", QString::number(number * step),
-                                                           "--out", single});
+        const Run one = RunRenderer(
+            settings + QStringList{"--shift", QString::number(number * step), "--out", single});
         QCOMPARE(one.exitCode, 0);
         const QImage expected(single);
         const QImage written(Path("frames/") + files[number - 1]);
@@ -141,22 +144,27 @@ void RenderExportToolTest::writesAOnePageWorksheet_data() {
     QTest::addColumn<QStringList>("language");
     QTest::addColumn<QByteArray>("systemLanguage");
     QTest::addColumn<QStringList>("expectedTexts");
-    const QStringList german = {"Objekt: Fahrrad", "v/c = 0,80", "γ = 1,667",
-                                "Abstand der Kamera: 40 Pixel", "Länge im Bild",
-                                "Länge in Ruhe", "Verhältnis", "Das Objekt nähert sich",
-                                "Das Objekt entfernt sich", "relcam"};
-    const QStringList english = {"Object: Bicycle", "v/c = 0.80", "γ = 1.667",
-                                 "Camera distance: 40 pixels", "Length in the picture",
-                                 "Length at rest", "Ratio", "The object approaches",
-                                 "The object recedes", "relcam"};
+    const QStringList german = {"Objekt: Fahrrad",
+                                "v/c = 0,80",
+                                "γ = 1,667",
+                                "Abstand der Kamera: 40 Pixel",
+                                "Länge im Bild",
+                                "Länge in Ruhe",
+                                "Verhältnis",
+                                "Das Objekt nähert sich",
+                                "Das Objekt entfernt sich",
+                                "relcam"};
+    const QStringList english = {
+        "Object: Bicycle",       "v/c = 0.80",     "γ = 1.667", "Camera distance: 40 pixels",
+        "Length in the picture", "Length at rest", "Ratio",     "The object approaches",
+        "The object recedes",    "relcam"};
     QTest::newRow("German by default") << QStringList() << QByteArray("de_DE.UTF-8") << german;
     // A tool for scripts: the system's language does not change the page.
     QTest::newRow("German on an English system")
         << QStringList() << QByteArray("en_US.UTF-8") << german;
     QTest::newRow("--lang de") << QStringList{"--lang", "de"} << QByteArray("en_US.UTF-8")
                                << german;
-    QTest::newRow("--lang en") << QStringList{"--lang=en"} << QByteArray("de_DE.UTF-8")
-                               << english;
+    QTest::newRow("--lang en") << QStringList{"--lang=en"} << QByteArray("de_DE.UTF-8") << english;
 }
 
 void RenderExportToolTest::writesAOnePageWorksheet() {
@@ -200,10 +208,9 @@ void RenderExportToolTest::writesAOnePageWorksheet() {
     constexpr double kFirstFrameTop = 28 + 5;
     constexpr double kFrameHeight = 21.5;
     for (int picture = 0; picture < 6; ++picture) {
-        const double top = kFirstFrameTop + (picture / 2) * kInstantPitch +
-                           (picture % 2) * (kFrameHeight + 1.5);
-        QVERIFY2(InkShare(page, dotsPerMm, 180, top + 5, 282, top + kFrameHeight - 2) >
-                     kMinimumInk,
+        const double top =
+            kFirstFrameTop + (picture / 2) * kInstantPitch + (picture % 2) * (kFrameHeight + 1.5);
+        QVERIFY2(InkShare(page, dotsPerMm, 180, top + 5, 282, top + kFrameHeight - 2) > kMinimumInk,
                  qPrintable(QString("picture %1").arg(picture)));
     }
 }
@@ -216,14 +223,14 @@ void RenderExportToolTest::refusesBadInputAndTouchesNothing_data() {
                                     << "--shift is not allowed with --run";
     QTest::newRow("step width 3") << QStringList{"--run", "3", "--out", "r.gif"}
                                   << "--run must be a step width of 1, 2, 5, 10 or 20";
-    QTest::newRow("sheet as picture") << QStringList{"--sheet", "--out", "s.png"}
-                                      << "--out must be a file name ending in .pdf";
-    QTest::newRow("folder that is not empty") << QStringList{"--run", "20", "--out", "full/"}
-                                              << "is a folder that is not empty";
-    QTest::newRow("GIF over a folder") << QStringList{"--run", "20", "--out", "taken.gif"}
-                                       << "is a folder";
-    QTest::newRow("frames over a file") << QStringList{"--run", "20", "--out", "notes.txt/"}
-                                        << "exists and is not a folder";
+    QTest::newRow("sheet as picture")
+        << QStringList{"--sheet", "--out", "s.png"} << "--out must be a file name ending in .pdf";
+    QTest::newRow("folder that is not empty")
+        << QStringList{"--run", "20", "--out", "full/"} << "is a folder that is not empty";
+    QTest::newRow("GIF over a folder")
+        << QStringList{"--run", "20", "--out", "taken.gif"} << "is a folder";
+    QTest::newRow("frames over a file")
+        << QStringList{"--run", "20", "--out", "notes.txt/"} << "exists and is not a folder";
 }
 
 void RenderExportToolTest::refusesBadInputAndTouchesNothing() {
@@ -260,12 +267,12 @@ void RenderExportToolTest::reportsAFailedWriteAndLeavesNothingBehind_data() {
     QTest::addColumn<QString>("reason");
 
     // The smallest frame file of the saucer's run has about 20 KB.
-    QTest::newRow("GIF on a full disk") << QStringList{"--run", "20", "--out", "run.gif"} << 16384
-                                        << "File too large";
-    QTest::newRow("PNG frames on a full disk") << QStringList{"--run", "20", "--out", "frames/"}
-                                               << 16384 << "File too large";
-    QTest::newRow("sheet on a full disk") << QStringList{"--sheet", "--out", "sheet.pdf"} << 16384
-                                          << "File too large";
+    QTest::newRow("GIF on a full disk")
+        << QStringList{"--run", "20", "--out", "run.gif"} << 16384 << "File too large";
+    QTest::newRow("PNG frames on a full disk")
+        << QStringList{"--run", "20", "--out", "frames/"} << 16384 << "File too large";
+    QTest::newRow("sheet on a full disk")
+        << QStringList{"--sheet", "--out", "sheet.pdf"} << 16384 << "File too large";
     QTest::newRow("GIF in a missing folder")
         << QStringList{"--run", "20", "--out", "absent/run.gif"} << 0
         << "No such file or directory";

@@ -21,7 +21,8 @@ void StartRenderer(QProcess& process, const QStringList& arguments, rlim_t limit
 
 Run Finish(QProcess& process) {
     Run run;
-    if (!process.waitForFinished(kProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+    if (!process.waitForFinished(kProcessTimeoutMs) ||
+        process.exitStatus() != QProcess::NormalExit) {
         process.kill();
         process.waitForFinished();
         return run;

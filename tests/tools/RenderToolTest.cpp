@@ -14,11 +14,11 @@
 #include <QtTest>
 #include <fstream>
 
+#include "RenderProcess.h"
 #include "assets/PictureSet.h"
 #include "assets/RasterImage.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
-#include "RenderProcess.h"
 
 using relcam::test::Run;
 using relcam::test::RunRenderer;
@@ -69,8 +69,8 @@ class RenderToolTest : public QObject {
   private:
     QString Path(const QString& name) const { return folder_.filePath(name); }
     QStringList Entries() const {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                              QDir::System);
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     }
 
     QTemporaryDir folder_;
@@ -160,9 +160,9 @@ void RenderToolTest::failsWithOneLineAndTouchesNothing_data() {
                                       << "@/frame.png" << kExitBadInput << "--speed must be";
     QTest::newRow("newline in an argument") << "a\nb"
                                             << "@/frame.png" << kExitBadInput << "\"a\\nb\"";
-    QTest::newRow("picture cut short") << "@/cut.bmp"
-                                       << "@/frame.png" << kExitBadInput
-                                       << "cut.bmp\": damaged or incomplete";
+    QTest::newRow("picture cut short")
+        << "@/cut.bmp"
+        << "@/frame.png" << kExitBadInput << "cut.bmp\": damaged or incomplete";
     QTest::newRow("picture is a pipe without writer")
         << "@/pipe.png"
         << "@/frame.png" << kExitBadInput << "is not a regular file but a named pipe";
@@ -191,14 +191,15 @@ void RenderToolTest::failsWithOneLineAndTouchesNothing() {
     QFETCH(QString, out);
     QFETCH(int, status);
     QFETCH(QString, message);
-    const QString speed = QTest::currentDataTag() == QLatin1String("bad option value") ? "2" : "0.8";
+    const QString speed =
+        QTest::currentDataTag() == QLatin1String("bad option value") ? "2" : "0.8";
     for (QString* text : {&object, &out, &message}) {
         text->replace(QLatin1Char('@'), folder_.path());
     }
 
     const QStringList before = Entries();
-    const Run run = RunRenderer({"--object", object, "--speed", speed, "--distance", "40",
-                                 "--shift", "500", "--out", out});
+    const Run run = RunRenderer(
+        {"--object", object, "--speed", speed, "--distance", "40", "--shift", "500", "--out", out});
     QCOMPARE(run.exitCode, status);
     QVERIFY2(
         run.err.startsWith("relcam-render: ") && run.err.count('\n') == 1 && run.err.endsWith('\n'),
@@ -206,7 +207,8 @@ void RenderToolTest::failsWithOneLineAndTouchesNothing() {
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.out, QString());
     QCOMPARE(Entries(), before);
-    QVERIFY(QDir(Path("taken.png")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QVERIFY(
+        QDir(Path("taken.png")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     QVERIFY(QFileInfo(Path("pipe.png")).isFile() == false);
     QCOMPARE(QFileInfo(Path("full.png")).symLinkTarget(), QStringLiteral("/dev/full"));
 }
@@ -244,8 +246,8 @@ void RenderToolTest::reportsAFailedWriteAndLeavesNothingBehind() {
                                  "--shift", "500", "--out", Path("big.bmp")},
                                 1000);
     QCOMPARE(run.exitCode, kExitWriteFailure);
-    QCOMPARE(run.err, "relcam-render: --out: cannot write \"" + Path("big.bmp") +
-                          "\": File too large\n");
+    QCOMPARE(run.err,
+             "relcam-render: --out: cannot write \"" + Path("big.bmp") + "\": File too large\n");
     QCOMPARE(Entries(), before);
 }
 
@@ -266,10 +268,10 @@ void RenderToolTest::explainsItselfOnHelp() {
     const Run run = RunRenderer({"--help"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    for (const char* text : {"--object", "--speed", "0.10 to 0.99", "--distance", "0 to 500",
-                             "--shift", "0 to 1020", "--out", ".png", ".bmp", ".ppm", "410x300",
-                             "50000000 pixels", "1 when FILE cannot be written",
-                             "2 on bad input"}) {
+    for (const char* text :
+         {"--object", "--speed", "0.10 to 0.99", "--distance", "0 to 500", "--shift", "0 to 1020",
+          "--out", ".png", ".bmp", ".ppm", "410x300", "50000000 pixels",
+          "1 when FILE cannot be written", "2 on bad input"}) {
         QVERIFY2(run.out.contains(QLatin1String(text)), text);
     }
 }

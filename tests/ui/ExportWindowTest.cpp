@@ -29,8 +29,8 @@
 using relcam::ExportJob;
 using relcam::ExportOutcome;
 using relcam::Language;
-using relcam::WriteFailure;
 using relcam::TForm1;
+using relcam::WriteFailure;
 using namespace relcam::test;
 
 namespace {
@@ -58,8 +58,7 @@ void WaitFor(const std::atomic<bool>& release) {
 
 // Work that waits for `release`, then reports the file written or a
 // failure; `ended` tells when it has returned.
-ExportJob::Work HeldWork(const std::atomic<bool>& release, std::atomic<bool>& ended,
-                         bool written) {
+ExportJob::Work HeldWork(const std::atomic<bool>& release, std::atomic<bool>& ended, bool written) {
     return [&release, &ended, written](const std::atomic<bool>&, const auto&) {
         WaitFor(release);
         ended = true;

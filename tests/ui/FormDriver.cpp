@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QScrollArea>
 #include <QTest>
 
 #include "imaging/ApparentPositionModel.h"

@@ -47,8 +47,8 @@ void FormSimulationViewTest::init() {
     resume_ = new QPushButton(window_.get());
     auto* frame = new QWidget(window_.get());
     auto* comparison = new QWidget(window_.get());
-    view_ = std::make_unique<FormSimulationView>(FormSimulationView::Controls{
-        shift, picture, pause_, resume_, frame, comparison});
+    view_ = std::make_unique<FormSimulationView>(
+        FormSimulationView::Controls{shift, picture, pause_, resume_, frame, comparison});
     window_->show();
 }
 

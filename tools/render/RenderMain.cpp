@@ -137,11 +137,10 @@ int main(int argc, char* argv[]) {
         }
         const QImage& image = std::get<QImage>(read);
         if (image.width() != kObjectWidth || image.height() != kObjectHeight) {
-            return Fail(kExitBadInput, "--object: picture " + path + " is " +
-                                           std::to_string(image.width()) + "x" +
-                                           std::to_string(image.height()) + " pixels; it must be " +
-                                           std::to_string(kObjectWidth) + "x" +
-                                           std::to_string(kObjectHeight));
+            return Fail(kExitBadInput,
+                        "--object: picture " + path + " is " + std::to_string(image.width()) + "x" +
+                            std::to_string(image.height()) + " pixels; it must be " +
+                            std::to_string(kObjectWidth) + "x" + std::to_string(kObjectHeight));
         }
         filePicture = PictureFile::ObjectPicture(image);
         object = &filePicture;
@@ -165,8 +164,8 @@ int main(int argc, char* argv[]) {
             if (QuietStandardError::IsTerminal()) {
                 progress = ProgressBar();
             }
-            outcome = RunExport::Write(settings, request.out, request.runFormat, interrupted,
-                                       progress);
+            outcome =
+                RunExport::Write(settings, request.out, request.runFormat, interrupted, progress);
             if (progress && !outcome.Written()) {
                 // The failure's line starts below the unfinished bar.
                 std::fputc('\n', stderr);
@@ -182,9 +181,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    const RenderState state =
-        RenderState::ForShift(request.SpeedRatio(), request.cameraDistance, request.objectShift,
-                              request.view);
+    const RenderState state = RenderState::ForShift(request.SpeedRatio(), request.cameraDistance,
+                                                    request.objectShift, request.view);
     Raster frame(kFrameWidth, kFrameHeight);
     RenderFreshFrame(frame, pictures.background, *object, state);
 

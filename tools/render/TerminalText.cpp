@@ -38,8 +38,7 @@ std::size_t Utf8SequenceLength(std::string_view bytes) {
         if (byte(0) < lead.first || byte(0) > lead.last) {
             continue;
         }
-        if (bytes.size() < lead.length || byte(1) < lead.secondFirst ||
-            byte(1) > lead.secondLast) {
+        if (bytes.size() < lead.length || byte(1) < lead.secondFirst || byte(1) > lead.secondLast) {
             return 0;
         }
         for (std::size_t at = 2; at < lead.length; ++at) {
