@@ -68,7 +68,7 @@ endfunction()
 # that value.
 #
 # The sanitizer build (RELCAM_SANITIZE) builds and runs only the tests the
-# sanitizers add power to, labelled "sanitize": SANITIZE ones whole, the
+# sanitizers add power to: SANITIZE ones whole, the
 # cases matching SANITIZE_FILTER, and SANITIZE_ONLY ones, which the
 # optimised build leaves out (their findings are memory faults, not
 # results).
@@ -162,11 +162,9 @@ function(relcam_add_command_test)
   endif()
 endfunction()
 
-# The labels of a test registered in the current folder: the folder's name
-# (imaging, ui, ...) and "sanitize" where the sanitizer build runs it.
+# The label of a test registered in the current folder: the folder's name
+# (imaging, ui, ...). One label only: gtest_discover_tests cannot pass a
+# list as a property's value.
 macro(relcam_test_labels out)
   get_filename_component(${out} ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  if(RELCAM_SANITIZE OR ARG_SANITIZE OR ARG_SANITIZE_ONLY)
-    list(APPEND ${out} sanitize)
-  endif()
 endmacro()
