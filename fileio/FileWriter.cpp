@@ -67,12 +67,23 @@ std::string ProcessToken() {
     return std::to_string(::getpid());
 }
 
+// Whether this user may write the file (its permission bits and access
+// control lists, as the system decides).
+bool Writable(const fs::path& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
 #else
 
 // Without process numbers: one random number per process.
 std::string ProcessToken() {
     static const std::string token = std::to_string(std::random_device()());
     return token;
+}
+
+// The permission bits are all the standard library tells.
+bool Writable(const fs::path&) {
+    return true;
 }
 
 #endif
@@ -90,6 +101,12 @@ struct FileWriter::Temporary {
 
 std::optional<WriteFailure> FileWriter::Check(const fs::path& requested, Target kind) {
     const fs::path path = WithoutTrailingSeparator(requested);
+    // A folder of files named "." or "..": a folder in use (the process's
+    // own, or holding it); renaming a new folder onto it would leave the
+    // shell in a removed folder.
+    if (kind == Target::kFolder && (path.filename() == "." || path.filename() == "..")) {
+        return WriteFailure::Of(Kind::kCurrentFolder);
+    }
     std::error_code error;
     const fs::file_status entry = fs::symlink_status(path, error);
     if (entry.type() == fs::file_type::not_found || entry.type() == fs::file_type::none) {
@@ -106,6 +123,9 @@ std::optional<WriteFailure> FileWriter::Check(const fs::path& requested, Target 
         }
     }
     if (kind == Target::kFolder) {
+        if (fs::is_symlink(entry) && fs::is_directory(named)) {
+            return WriteFailure::Of(Kind::kLinkToFolder);
+        }
         if (!fs::is_directory(entry)) {
             return WriteFailure::Of(Kind::kNotFolder);
         }
@@ -123,6 +143,13 @@ std::optional<WriteFailure> FileWriter::Check(const fs::path& requested, Target 
     }
     if (fs::is_symlink(entry)) {
         return WriteFailure::Of(Kind::kLinkToFile);
+    }
+    // The rename into place needs only the folder's permission; a file
+    // its owner made read-only stays, for the superuser too.
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((named.permissions() & kAnyWrite) == fs::perms::none || !Writable(path)) {
+        return WriteFailure::Of(Kind::kReadOnly);
     }
     return std::nullopt;
 }

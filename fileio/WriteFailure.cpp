@@ -28,6 +28,12 @@ std::string WriteFailure::EnglishText() const {
             return "is a symbolic link to a file";
         case Kind::kDanglingLink:
             return "is a symbolic link to nothing";
+        case Kind::kLinkToFolder:
+            return "is a symbolic link to a folder";
+        case Kind::kReadOnly:
+            return "is read-only";
+        case Kind::kCurrentFolder:
+            return "is the current folder or its parent; name a new or empty folder in it";
         case Kind::kNotEncoded:
             return "the " + format + " could not be encoded";
         case Kind::kInvalidSettings:

@@ -16,6 +16,9 @@ struct WriteFailure {
         kNotFolder,         // something other than a folder where a folder of files goes
         kFolderNotEmpty,    // a folder of files goes only into an empty folder
         kLinkToFile,        // a symbolic link to a file: never written through
+        kLinkToFolder,      // a symbolic link to a folder: never written through
+        kReadOnly,          // a file without write permission: never replaced
+        kCurrentFolder,     // "." or "..": a folder in use, which cannot be replaced
         kDanglingLink,      // a symbolic link to nothing
         kPermissionDenied,  // the system refused (EACCES, EPERM)
         kSystemError,       // any other refusal of the system: systemError, systemText

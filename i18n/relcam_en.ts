@@ -35,6 +35,12 @@
         <source>Ein Export läuft noch. Abbrechen und beenden?</source>
         <translation>An export is still being written. Cancel it and quit?</translation>
     </message>
+    <message>
+        <source>„%1“ ist bereits vorhanden.
+Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists.
+Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>relcam::ExportJob</name>
@@ -607,6 +613,18 @@
     <message>
         <source>das System meldet Fehler %1 (%2)</source>
         <translation>the system reports error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>das ist eine symbolische Verknüpfung auf einen Ordner</source>
+        <translation>it is a symbolic link to a folder</translation>
+    </message>
+    <message>
+        <source>die Datei ist schreibgeschützt</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>das ist der aktuelle Ordner oder sein übergeordneter; bitte einen neuen oder leeren Ordner darin angeben</source>
+        <translation>it is the current folder or its parent; please name a new or empty folder in it</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ui/ExportController.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QWidget>
 #include <utility>
@@ -18,6 +19,11 @@ QString WithExtension(const QString& path, QLatin1String extension) {
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
+// ".png" -> "png", as the dialog's default suffix.
+QString Suffix(QLatin1String extension) {
+    return QString(extension).mid(1);
+}
+
 }  // namespace
 
 ExportController::ExportController(QWidget& window) : window_(window) {}
@@ -25,28 +31,63 @@ ExportController::ExportController(QWidget& window) : window_(window) {}
 ExportController::~ExportController() = default;
 
 QString ExportController::AskFramePath() {
-    const QString path = QFileDialog::getSaveFileName(&window_, tr("Bild speichern"), QString(),
-                                                      tr("PNG-Bild (*.png)"));
-    return path.isEmpty() ? path : WithExtension(path, kPng);
+    const QString png = tr("PNG-Bild (*.png)");
+    return AskSavePath(tr("Bild speichern"), {png}, {kPng});
 }
 
-// A GIF unless the folder filter is chosen for a name without ".gif".
+// A GIF unless the folder filter is chosen.
 QString ExportController::AskRunPath() {
-    const QString gif = tr("GIF-Animation (*.gif)");
-    const QString folder = tr("Ordner mit PNG-Bildern (*)");
-    QString filter = gif;
-    const QString path = QFileDialog::getSaveFileName(&window_, tr("Lauf exportieren"), QString(),
-                                                      gif + QStringLiteral(";;") + folder, &filter);
-    if (path.isEmpty() || filter != gif) {
-        return path;
-    }
-    return WithExtension(path, kGif);
+    return AskSavePath(tr("Lauf exportieren"),
+                       {tr("GIF-Animation (*.gif)"), tr("Ordner mit PNG-Bildern (*)")},
+                       {kGif, QLatin1String()});
 }
 
 QString ExportController::AskWorksheetPath() {
-    const QString path = QFileDialog::getSaveFileName(&window_, tr("Arbeitsblatt speichern"),
-                                                      QString(), tr("PDF-Dokument (*.pdf)"));
-    return path.isEmpty() ? path : WithExtension(path, kPdf);
+    return AskSavePath(tr("Arbeitsblatt speichern"), {tr("PDF-Dokument (*.pdf)")}, {kPdf});
+}
+
+// The dialog adds the chosen filter's extension to a name typed without
+// one (its default suffix) before it checks whether the file exists, so
+// its own replace question covers that name. A name typed with another
+// suffix ("bild.v2") gets the extension only afterwards; where that file
+// exists, the question is asked here, so that nothing is replaced
+// unasked.
+QString ExportController::AskSavePath(const QString& title, const QStringList& filters,
+                                      const QList<QLatin1String>& extensions) {
+    QFileDialog dialog(&window_, title, QString(), filters.join(QStringLiteral(";;")));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(Suffix(extensions.front()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &filters, &extensions](const QString& filter) {
+                         const qsizetype index = filters.indexOf(filter);
+                         dialog.setDefaultSuffix(index < 0 ? QString() : Suffix(extensions[index]));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const qsizetype filterIndex = filters.indexOf(dialog.selectedNameFilter());
+    const QLatin1String extension = extensions[filterIndex < 0 ? 0 : filterIndex];
+    if (extension.isEmpty()) {
+        return chosen;
+    }
+    const QString path = WithExtension(chosen, extension);
+    const QFileInfo target(path);
+    if (path != chosen && (target.exists() || target.isSymLink()) && !ConfirmReplace(path)) {
+        return {};
+    }
+    return path;
+}
+
+bool ExportController::ConfirmReplace(const QString& path) {
+    QMessageBox question(QMessageBox::Question, window_.windowTitle(),
+                         tr("„%1“ ist bereits vorhanden.\nSoll die Datei ersetzt werden?")
+                             .arg(QFileInfo(path).fileName()),
+                         QMessageBox::Yes | QMessageBox::No, &window_);
+    question.setObjectName(QStringLiteral("ReplaceQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 void ExportController::Start(const QString& label, int steps, ExportJob::Work work,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "ui/ExportJob.h"
 
@@ -27,7 +29,7 @@ class ExportController {
     ExportController& operator=(const ExportController&) = delete;
 
     // The save dialogs: the chosen path with its extension, or an empty
-    // string when the user chose nothing.
+    // string when the user chose nothing or declined to replace a file.
     QString AskFramePath();
     QString AskRunPath();
     QString AskWorksheetPath();
@@ -48,6 +50,12 @@ class ExportController {
     bool ConfirmClose();
 
   private:
+    // A save dialog with a filter and an extension each (an empty one:
+    // no extension, as for a folder).
+    QString AskSavePath(const QString& title, const QStringList& filters,
+                        const QList<QLatin1String>& extensions);
+    bool ConfirmReplace(const QString& path);
+
     QWidget& window_;
     // Owns every job still alive, the cancelled ones included.
     QObject jobs_;

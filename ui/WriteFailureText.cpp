@@ -51,6 +51,14 @@ QString WriteFailureText::Reason(const WriteFailure& failure) {
             return tr("das ist eine symbolische Verknüpfung auf eine Datei");
         case Kind::kDanglingLink:
             return tr("das ist eine symbolische Verknüpfung ins Leere");
+        case Kind::kLinkToFolder:
+            return tr("das ist eine symbolische Verknüpfung auf einen Ordner");
+        case Kind::kReadOnly:
+            return tr("die Datei ist schreibgeschützt");
+        case Kind::kCurrentFolder:
+            return tr(
+                "das ist der aktuelle Ordner oder sein übergeordneter; bitte einen neuen "
+                "oder leeren Ordner darin angeben");
         case Kind::kPermissionDenied:
             return tr("die Berechtigung zum Schreiben fehlt");
         case Kind::kNotEncoded:

@@ -220,6 +220,9 @@ void DanglingLink(const fs::path& folder) {
 void LinkLoop(const fs::path& folder) {
     fs::create_symlink("x", folder / "x");
 }
+void ReadOnlyFile(const fs::path& folder) {
+    MakeFile(folder / "x", fs::perms(0444));
+}
 void ReadOnlyFolder(const fs::path& folder) {
     fs::create_directory(folder / "locked");
     fs::permissions(folder / "locked", kLockedPermissions);
@@ -230,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TargetCase{"FileAbsent", Target::kFile, "x", Nothing, std::nullopt},
         TargetCase{"FileOverRegularFile", Target::kFile, "x", RegularFile, std::nullopt},
+        // Refused for the superuser too, who could rename over it.
+        TargetCase{"FileOverReadOnlyFile", Target::kFile, "x", ReadOnlyFile, Kind::kReadOnly},
         TargetCase{"FileOverFifo", Target::kFile, "x", Fifo, Kind::kNotRegularFile},
         TargetCase{"FileOverSocket", Target::kFile, "x", Socket, Kind::kNotRegularFile},
         TargetCase{"FileOverFolder", Target::kFile, "x", Folder, Kind::kIsFolder},
@@ -247,7 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Kind::kFolderNotEmpty},
         TargetCase{"FolderOverRegularFile", Target::kFolder, "x", RegularFile, Kind::kNotFolder},
         TargetCase{"FolderOverFifo", Target::kFolder, "x", Fifo, Kind::kNotFolder},
-        TargetCase{"FolderOverLinkToFolder", Target::kFolder, "x", LinkToFolder, Kind::kNotFolder},
+        TargetCase{"FolderOverLinkToFolder", Target::kFolder, "x/", LinkToFolder,
+                   Kind::kLinkToFolder},
+        // "./" in an empty folder: that folder is in use, not "not empty".
+        TargetCase{"FolderDotInEmptyFolder", Target::kFolder, "x/./", Folder, Kind::kCurrentFolder},
+        TargetCase{"FolderDotDot", Target::kFolder, "x/..", Folder, Kind::kCurrentFolder},
         TargetCase{"FolderOverDanglingLink", Target::kFolder, "x", DanglingLink,
                    Kind::kDanglingLink},
         TargetCase{"FolderInReadOnlyFolder", Target::kFolder, "locked/x/", ReadOnlyFolder,

@@ -1,9 +1,12 @@
 #include <sys/stat.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -11,6 +14,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -86,6 +90,8 @@ class ExportWindowTest : public QObject {
     void writesTheWorksheet();
     void aCancelledWorksheetLeavesNothing();
     void aNewExportGoesOnWithoutWaitingForTheOld();
+    void neverReplacesAFileUnasked_data();
+    void neverReplacesAFileUnasked();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -264,6 +270,79 @@ void ExportWindowTest::aNewExportGoesOnWithoutWaitingForTheOld() {
     QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), kExportMilliseconds);
     QVERIFY(oldEnded);
     QCOMPARE(reported, std::vector{true});
+}
+
+void ExportWindowTest::neverReplacesAFileUnasked_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing");
+    QTest::newRow("picture, no extension") << "SaveButton"
+                                           << "bild"
+                                           << "bild.png";
+    QTest::newRow("picture, another suffix") << "SaveButton"
+                                             << "bild.v2"
+                                             << "bild.v2.png";
+    QTest::newRow("run, no extension") << "RunExportButton"
+                                       << "lauf"
+                                       << "lauf.gif";
+    QTest::newRow("worksheet, no extension") << "WorksheetButton"
+                                             << "blatt"
+                                             << "blatt.pdf";
+}
+
+// The name is typed into the save dialog as a user would; every replace
+// question is answered No, and then the dialog is cancelled.
+void ExportWindowTest::neverReplacesAFileUnasked() {
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    const QString existingPath = folder_->filePath(existing);
+    const QByteArray old("earlier contents");
+    {
+        QFile file(existingPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    int questions = 0;
+    bool typedOnce = false;
+    QTimer answerer;
+    constexpr int kAnswerMilliseconds = 20;
+    answerer.setInterval(kAnswerMilliseconds);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++questions;
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (typedOnce) {
+                dialog->reject();
+            } else {
+                typedOnce = true;
+                // Typed into the name field, as a user does (selectFile alone
+                // loses the name while the dialog reads a new folder).
+                dialog->setDirectory(folder_->path());
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(typed);
+                // Queued: the dialog's replace question runs a nested event
+                // loop, in which this timer must fire again.
+                QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+            }
+        }
+    });
+    answerer.start();
+    auto* target = form_->findChild<QPushButton*>(button);
+    QVERIFY(target);
+    target->click();
+    answerer.stop();
+
+    QVERIFY(typedOnce);
+    QCOMPARE(questions, 1);
+    QCOMPARE(Head(existingPath, 100), old);
+    QVERIFY(form_->ExportInProgress() == nullptr);
+    QCOMPARE(
+        QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{existing});
 }
 
 QTEST_MAIN(ExportWindowTest)
