@@ -34,6 +34,11 @@ relcam_web_environment() {
 # Configures (once) and builds build-web/relcam.html and the benchmark.
 relcam_web_build() {
   relcam_web_environment
+  # emcc runs its clang through ccache where it is installed, as the
+  # native build does (see relcam_build in common.sh).
+  if command -v ccache > /dev/null; then
+    export EM_COMPILER_WRAPPER=ccache CCACHE_BASEDIR="${CCACHE_BASEDIR:-$RELCAM_ROOT}" CCACHE_NOHASHDIR=1
+  fi
   if [ ! -f "$RELCAM_WEB_BUILD/CMakeCache.txt" ]; then
     emcmake cmake -S "$RELCAM_ROOT/web" -B "$RELCAM_WEB_BUILD" -DCMAKE_BUILD_TYPE=Release
   fi
