@@ -319,7 +319,13 @@ ExportOutcome Worksheet::Write(const WorksheetSettings& settings, const Workshee
             page.Text(kFramesLeft, top, kFrameWidthMm, kCaptionHeight, kTextPoints, true,
                       Words(wording, instants[instant]).arg(wording.numbers.toString(shift)));
             top += kCaptionHeight;
-            const ViewKind views[] = {settings.view, ViewKind::kContraction};
+            // The view shown beside one that differs from it: the
+            // contraction picture under the others, the camera's under the
+            // contraction's.
+            const ViewKind partner = settings.view == ViewKind::kContraction
+                                         ? ViewKind::kCamera
+                                         : ViewKind::kContraction;
+            const ViewKind views[] = {settings.view, partner};
             for (const ViewKind view : views) {
                 // Rendering a frame is the page's one long step.
                 if (cancel) {

@@ -26,6 +26,15 @@ QString LanguageInfo::NativeName(Language language) {
     return language == Language::kEnglish ? QStringLiteral("English") : QStringLiteral("Deutsch");
 }
 
+std::optional<Language> LanguageInfo::FromOption(QStringView value) {
+    for (const Language candidate : kLanguages) {
+        if (value.compare(Code(candidate), Qt::CaseInsensitive) == 0) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Language> LanguageInfo::FromCode(QStringView code) {
     qsizetype end = 0;
     while (end < code.size() && !EndsLanguageCode(code[end])) {

@@ -27,6 +27,10 @@ class LanguageInfo {
     // "de" or "en" (any case, with or without a region or encoding:
     // "en_GB.UTF-8", "de-AT"); nothing for other languages.
     static std::optional<Language> FromCode(QStringView code);
+    // The value of a --lang option, the same for every program: exactly a
+    // code, in any case ("en", "DE"); nothing otherwise ("en_US",
+    // "english").
+    static std::optional<Language> FromOption(QStringView value);
 
     // The language a user's environment asks for, in the order of
     // precedence of the C library's message catalogues: the first entry

@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
         relcam::LanguageInfo::FromEnvironment(QProcessEnvironment::systemEnvironment());
     if (parser.isSet(language)) {
         const std::optional<relcam::Language> asked =
-            relcam::LanguageInfo::FromCode(parser.value(language));
+            relcam::LanguageInfo::FromOption(parser.value(language));
         if (!asked) {
             std::fprintf(stderr, "relcam: unknown language '%s' for --lang (de or en)\n",
                          qPrintable(parser.value(language)));

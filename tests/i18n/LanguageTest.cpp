@@ -110,22 +110,30 @@ void LanguageTest::environmentChoosesTheLanguage() {
     QCOMPARE(LanguageInfo::FromEnvironment(environment), expected);
 }
 
+// A locale's code (environment) and a --lang option's value, which both
+// programs read alike: the code alone, in any case.
 void LanguageTest::codesAreRecognised_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("expected");  // -1: none
-    QTest::newRow("de") << "de" << static_cast<int>(Language::kGerman);
-    QTest::newRow("EN") << "EN" << static_cast<int>(Language::kEnglish);
-    QTest::newRow("en-US") << "en-US" << static_cast<int>(Language::kEnglish);
-    QTest::newRow("de_CH.UTF-8@euro") << "de_CH.UTF-8@euro" << static_cast<int>(Language::kGerman);
-    QTest::newRow("empty") << "" << -1;
-    QTest::newRow("e") << "e" << -1;
-    QTest::newRow("french") << "fr" << -1;
-    QTest::newRow("deutsch") << "deutsch" << -1;
+    QTest::addColumn<int>("asOption");  // -1: none
+    const int german = static_cast<int>(Language::kGerman);
+    const int english = static_cast<int>(Language::kEnglish);
+    QTest::newRow("de") << "de" << german << german;
+    QTest::newRow("EN") << "EN" << english << english;
+    QTest::newRow("en-US") << "en-US" << english << -1;
+    QTest::newRow("de_CH.UTF-8@euro") << "de_CH.UTF-8@euro" << german << -1;
+    QTest::newRow("empty") << "" << -1 << -1;
+    QTest::newRow("e") << "e" << -1 << -1;
+    QTest::newRow("french") << "fr" << -1 << -1;
+    QTest::newRow("deutsch") << "deutsch" << -1 << -1;
 }
 
 void LanguageTest::codesAreRecognised() {
     QFETCH(QString, code);
     QFETCH(int, expected);
+    QFETCH(int, asOption);
+    const std::optional<Language> option = LanguageInfo::FromOption(code);
+    QCOMPARE(option ? static_cast<int>(*option) : -1, asOption);
     const std::optional<Language> language = LanguageInfo::FromCode(code);
     QCOMPARE(language ? static_cast<int>(*language) : -1, expected);
     if (language) {

@@ -77,6 +77,10 @@ TEST(RenderArgumentsTest, ReadsRunsAndTheSheet) {
     const RenderRequest english =
         Request(Parse(Export({"--sheet", "--lang", "en", "--out", "sheet.pdf"})));
     EXPECT_EQ(english.language, relcam::Language::kEnglish);
+    // As relcam's own --lang: the code in any case.
+    const RenderRequest upper =
+        Request(Parse(Export({"--sheet", "--lang", "EN", "--out", "sheet.pdf"})));
+    EXPECT_EQ(upper.language, relcam::Language::kEnglish);
 }
 
 TEST(RenderArgumentsTest, ReadsEveryViewByName) {

@@ -59,6 +59,8 @@ class RenderExportToolTest : public QObject {
     void writesAGif();
     void writesAOnePageWorksheet_data();
     void writesAOnePageWorksheet();
+    void pairsTheViewWithADifferentOne_data();
+    void pairsTheViewWithADifferentOne();
     void refusesBadInputAndTouchesNothing_data();
     void refusesBadInputAndTouchesNothing();
     void reportsAFailedWriteAndLeavesNothingBehind_data();
@@ -165,6 +167,34 @@ void RenderExportToolTest::writesAOnePageWorksheet_data() {
     QTest::newRow("--lang de") << QStringList{"--lang", "de"} << QByteArray("en_US.UTF-8")
                                << german;
     QTest::newRow("--lang en") << QStringList{"--lang=en"} << QByteArray("de_DE.UTF-8") << english;
+}
+
+void RenderExportToolTest::pairsTheViewWithADifferentOne_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("captions");
+    const QString camera = "Kamerabild (Lichtlaufzeit und Kontraktion)";
+    const QString contraction = "nur Lorentz-Kontraktion";
+    const QString lightTravel = "nur Lichtlaufzeit";
+    QTest::newRow("camera") << "camera" << QStringList{camera, contraction};
+    QTest::newRow("contraction") << "contraction" << QStringList{contraction, camera};
+    QTest::newRow("light travel") << "light-travel" << QStringList{lightTravel, contraction};
+}
+
+// Each instant shows the chosen view and a different one, each once: the
+// page's captions name exactly the two, three times each.
+void RenderExportToolTest::pairsTheViewWithADifferentOne() {
+    QFETCH(QString, view);
+    QFETCH(QStringList, captions);
+    const Run run = RunRenderer(Settings("bike", "0.8", 40) +
+                                QStringList{"--view", view, "--sheet", "--out", Path("sheet.pdf")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const Run text = RunProgram("pdftotext", {"-raw", Path("sheet.pdf"), "-"});
+    QCOMPARE(text.exitCode, 0);
+    constexpr int kInstants = 3;
+    for (const QString& caption : captions) {
+        QCOMPARE(text.out.count(caption), kInstants);
+    }
 }
 
 void RenderExportToolTest::writesAOnePageWorksheet() {

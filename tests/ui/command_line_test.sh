@@ -20,5 +20,6 @@ expect 0 "--lang <de|en>" --help
 expect 0 "^relcam [0-9]" --version
 expect 2 "unknown language 'fr'" --lang fr
 expect 2 "unknown language 'english'" --lang=english
+expect 2 "unknown language 'en_US'" --lang en_US
 expect 2 "Missing value after '--lang'" --lang
 exit "$failures"

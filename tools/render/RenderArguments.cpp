@@ -458,11 +458,9 @@ std::optional<UsageError> Read(const OptionSpec& option, std::string_view value,
             return std::nullopt;
         }
         case Value::kLanguage: {
-            const auto language =
-                std::find_if(kLanguages.begin(), kLanguages.end(), [value](Language candidate) {
-                    return LanguageInfo::Code(candidate).toStdString() == value;
-                });
-            if (language == kLanguages.end()) {
+            const std::optional<Language> language = LanguageInfo::FromOption(
+                QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+            if (!language) {
                 return invalid(option.accepted());
             }
             request.language = *language;
