@@ -367,7 +367,8 @@ bool TForm1::LoadOwnPicture(const QString& path) {
     const PictureFile::Result result =
         PictureFile::Read(std::filesystem::path(QFile::encodeName(path).toStdString()));
     if (const auto* refusal = std::get_if<PictureFile::Refusal>(&result)) {
-        ShowMessage(PictureRefusalText::Message(path, *refusal));
+        warning_.Show(
+            [path, refusal = *refusal] { return PictureRefusalText::Message(path, refusal); });
         return false;
     }
     Image2->SetPicture(PictureFile::ObjectPicture(std::get<QImage>(result)));
@@ -378,7 +379,7 @@ bool TForm1::LoadOwnPicture(const QString& path) {
 }
 
 void TForm1::ShowMessage(const QString& text) {
-    warning_.Show(text);
+    warning_.Show([text] { return text; });
 }
 
 void TForm1::SaveClick() {
@@ -425,7 +426,9 @@ bool TForm1::SaveFrame(const QString& path) {
                                           static_cast<std::size_t>(png.size())))
             : WriteFailure::NotEncoded("PNG");
     if (failure) {
-        ShowMessage(WriteFailureText::Message(QFileInfo(path).fileName(), *failure));
+        warning_.Show([name = QFileInfo(path).fileName(), failure = *failure] {
+            return WriteFailureText::Message(name, failure);
+        });
         return false;
     }
     return true;
@@ -477,7 +480,9 @@ void TForm1::StartExport(const QString& path, const QString& label, int steps,
                          ExportJob::Work work) {
     exports_.Start(label, steps, std::move(work), [this, path](const ExportOutcome& outcome) {
         if (!outcome.Written() && !outcome.Cancelled()) {
-            ShowMessage(WriteFailureText::Message(QFileInfo(path).fileName(), *outcome.failure));
+            warning_.Show([name = QFileInfo(path).fileName(), failure = *outcome.failure] {
+                return WriteFailureText::Message(name, failure);
+            });
         }
     });
 }

@@ -247,6 +247,14 @@ void LanguageSwitchTest::messagesFollowTheLanguage() {
     QCOMPARE(form.RefusalMessage()->text(),
              QStringLiteral("The picture “huge.svg” cannot be used: the picture is too large "
                             "(100000 × 100000 pixels, at most 50 megapixels)."));
+
+    // A warning still open when the language changes follows it.
+    form.SetLanguage(Language::kGerman);
+    QVERIFY(form.RefusalMessage()->isVisible());
+    QCOMPARE(form.RefusalMessage()->text(),
+             QStringLiteral("Das Bild „huge.svg“ lässt sich nicht verwenden: das Bild ist zu "
+                            "groß (100000 × 100000 Pixel, höchstens 50 Megapixel)."));
+    QCOMPARE(form.RefusalMessage()->windowTitle(), form.windowTitle());
     form.RefusalMessage()->close();
 }
 
