@@ -41,6 +41,10 @@ Soll die Datei ersetzt werden?</source>
         <translation>“%1” already exists.
 Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>Ein Export läuft noch. Abbrechen und einen neuen beginnen?</source>
+        <translation>An export is still being written. Cancel it and start a new one?</translation>
+    </message>
 </context>
 <context>
     <name>relcam::ExportJob</name>

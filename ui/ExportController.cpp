@@ -80,6 +80,18 @@ QString ExportController::AskSavePath(const QString& title, const QStringList& f
     return path;
 }
 
+bool ExportController::ConfirmNewExport() {
+    if (!IsWriting()) {
+        return true;
+    }
+    QMessageBox question(QMessageBox::Question, window_.windowTitle(),
+                         tr("Ein Export läuft noch. Abbrechen und einen neuen beginnen?"),
+                         QMessageBox::Yes | QMessageBox::No, &window_);
+    question.setObjectName(QStringLiteral("NewExportQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
 bool ExportController::ConfirmReplace(const QString& path) {
     QMessageBox question(QMessageBox::Question, window_.windowTitle(),
                          tr("„%1“ ist bereits vorhanden.\nSoll die Datei ersetzt werden?")

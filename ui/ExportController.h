@@ -48,6 +48,10 @@ class ExportController {
     // Whether the window may close: at once while no export is written;
     // otherwise the user is asked, and a yes cancels the export.
     bool ConfirmClose();
+    // Whether a new export may begin: at once while none is written;
+    // otherwise the user is asked, and a yes lets the new one replace the
+    // one written (Start cancels it). Never a silent cancel.
+    bool ConfirmNewExport();
 
   private:
     // A save dialog with a filter and an extension each (an empty one:

@@ -390,6 +390,9 @@ void TForm1::SaveClick() {
 }
 
 void TForm1::RunExportClick() {
+    if (!exports_.ConfirmNewExport()) {
+        return;
+    }
     const QString path = exports_.AskRunPath();
     if (!path.isEmpty()) {
         ExportRun(path);
@@ -397,6 +400,9 @@ void TForm1::RunExportClick() {
 }
 
 void TForm1::WorksheetClick() {
+    if (!exports_.ConfirmNewExport()) {
+        return;
+    }
     const QString path = exports_.AskWorksheetPath();
     if (!path.isEmpty()) {
         WriteWorksheet(path);

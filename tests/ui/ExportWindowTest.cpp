@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -92,6 +93,8 @@ class ExportWindowTest : public QObject {
     void aNewExportGoesOnWithoutWaitingForTheOld();
     void neverReplacesAFileUnasked_data();
     void neverReplacesAFileUnasked();
+    void aNewExportAsksBeforeCancellingTheOld_data();
+    void aNewExportAsksBeforeCancellingTheOld();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -343,6 +346,49 @@ void ExportWindowTest::neverReplacesAFileUnasked() {
     QCOMPARE(
         QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList{existing});
+}
+
+void ExportWindowTest::aNewExportAsksBeforeCancellingTheOld_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("run") << "RunExportButton";
+    QTest::newRow("worksheet") << "WorksheetButton";
+}
+
+// While a run's frames are written, another export button asks first; a
+// no leaves that export going and opens no save dialog.
+void ExportWindowTest::aNewExportAsksBeforeCancellingTheOld() {
+    QFETCH(QString, button);
+    TForm1& form = *form_;
+    ClickIndicator(form.RadioButton3);  // step 1: 1001 frames, long enough
+    const QString frames = folder_->filePath(QStringLiteral("frames"));
+    form.ExportRun(frames);
+    const QPointer<ExportJob> running = form.ExportInProgress();
+    QVERIFY(running && !running->IsDone());
+
+    QStringList asked;
+    bool dialogOpened = false;
+    QTimer answerer;
+    constexpr int kAnswerMilliseconds = 20;
+    answerer.setInterval(kAnswerMilliseconds);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked << box->objectName();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialogOpened = true;
+            dialog->reject();
+        }
+    });
+    answerer.start();
+    form.findChild<QPushButton*>(button)->click();
+    answerer.stop();
+
+    QCOMPARE(asked, QStringList{QStringLiteral("NewExportQuestion")});
+    QVERIFY(!dialogOpened);
+    QCOMPARE(form.ExportInProgress(), running.data());
+    QTRY_VERIFY_WITH_TIMEOUT(Finished(form), kExportMilliseconds);
+    QVERIFY(QFileInfo(frames).isDir());
 }
 
 QTEST_MAIN(ExportWindowTest)
