@@ -88,6 +88,20 @@ bool Writable(const fs::path&) {
 
 #endif
 
+// The hidden temporary beside `target` for one attempt:
+// ".<name>.<process>.<attempt>.tmp", so that no two writers share it.
+fs::path TemporaryName(const fs::path& target, int attempt) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += ProcessToken();
+    name += '.';
+    name += std::to_string(attempt);
+    name += ".tmp";
+    return folder / name;
+}
+
 }  // namespace
 
 struct FileWriter::Temporary {
@@ -196,11 +210,9 @@ FileWriter::FileWriter(const fs::path& requested, Target kind)
         failure_ = std::move(refusal);
         return;
     }
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    const std::string stem = "." + target_.filename().native() + "." + ProcessToken() + ".";
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         auto temporary = std::make_unique<Temporary>();
-        temporary->path = folder / (stem + std::to_string(attempt) + ".tmp");
+        temporary->path = TemporaryName(target_, attempt);
         const char* name = temporary->path.c_str();
         if (kind_ == Target::kFile) {
             // O_EXCL: a name that exists, a link included, is never opened.
@@ -316,11 +328,9 @@ FileWriter::FileWriter(const fs::path& requested, Target kind)
         failure_ = std::move(refusal);
         return;
     }
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    const std::string stem = "." + target_.filename().string() + "." + ProcessToken() + ".";
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         auto temporary = std::make_unique<Temporary>();
-        temporary->path = folder / (stem + std::to_string(attempt) + ".tmp");
+        temporary->path = TemporaryName(target_, attempt);
         std::error_code error;
         bool created = false;
         if (kind_ == Target::kFile) {

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -70,6 +71,30 @@ ExportJob::Work HeldWork(const std::atomic<bool>& release, std::atomic<bool>& en
         return written ? ExportOutcome{}
                        : ExportOutcome{WriteFailure::Of(WriteFailure::Kind::kPermissionDenied)};
     };
+}
+
+// Clicks `button` and answers what opens until the click returns, as a
+// user would: every question with No (the list of their object names is
+// returned), each save dialog with `onDialog`. A timer polls for them,
+// since the click runs their modal loops.
+QStringList ClickAnsweringNo(QPushButton& button,
+                             const std::function<void(QFileDialog&)>& onDialog) {
+    QStringList asked;
+    QTimer answerer;
+    constexpr int kAnswerMilliseconds = 20;
+    answerer.setInterval(kAnswerMilliseconds);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked << box->objectName();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            onDialog(*dialog);
+        }
+    });
+    answerer.start();
+    button.click();
+    return asked;
 }
 
 }  // namespace
@@ -306,38 +331,26 @@ void ExportWindowTest::neverReplacesAFileUnasked() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    int questions = 0;
     bool typedOnce = false;
-    QTimer answerer;
-    constexpr int kAnswerMilliseconds = 20;
-    answerer.setInterval(kAnswerMilliseconds);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ++questions;
-            box->button(QMessageBox::No)->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            if (typedOnce) {
-                dialog->reject();
-            } else {
-                typedOnce = true;
-                // Typed into the name field, as a user does (selectFile alone
-                // loses the name while the dialog reads a new folder).
-                dialog->setDirectory(folder_->path());
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QVERIFY(name);
-                name->setText(typed);
-                // Queued: the dialog's replace question runs a nested event
-                // loop, in which this timer must fire again.
-                QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-            }
-        }
-    });
-    answerer.start();
     auto* target = form_->findChild<QPushButton*>(button);
     QVERIFY(target);
-    target->click();
-    answerer.stop();
+    const QStringList asked = ClickAnsweringNo(*target, [&](QFileDialog& dialog) {
+        if (typedOnce) {
+            dialog.reject();
+            return;
+        }
+        typedOnce = true;
+        // Typed into the name field, as a user does (selectFile alone
+        // loses the name while the dialog reads a new folder).
+        dialog.setDirectory(folder_->path());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(typed);
+        // Queued: the dialog's replace question runs a nested event loop,
+        // in which the answering timer must fire again.
+        QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
+    const int questions = static_cast<int>(asked.size());
 
     QVERIFY(typedOnce);
     QCOMPARE(questions, 1);
@@ -365,24 +378,12 @@ void ExportWindowTest::aNewExportAsksBeforeCancellingTheOld() {
     const QPointer<ExportJob> running = form.ExportInProgress();
     QVERIFY(running && !running->IsDone());
 
-    QStringList asked;
     bool dialogOpened = false;
-    QTimer answerer;
-    constexpr int kAnswerMilliseconds = 20;
-    answerer.setInterval(kAnswerMilliseconds);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            asked << box->objectName();
-            box->button(QMessageBox::No)->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+    const QStringList asked =
+        ClickAnsweringNo(*form.findChild<QPushButton*>(button), [&](QFileDialog& dialog) {
             dialogOpened = true;
-            dialog->reject();
-        }
-    });
-    answerer.start();
-    form.findChild<QPushButton*>(button)->click();
-    answerer.stop();
+            dialog.reject();
+        });
 
     QCOMPARE(asked, QStringList{QStringLiteral("NewExportQuestion")});
     QVERIFY(!dialogOpened);

@@ -168,7 +168,7 @@ enum Mode : unsigned {
 enum class Value { kNone, kObject, kSpeed, kDistance, kShift, kOut, kStep, kLanguage, kView };
 
 // One option: parsing, its messages and its part of the usage text.
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;
     std::string_view placeholder;  // its value in the usage text; empty without a value
     Value value;
@@ -303,25 +303,25 @@ std::string HelpHelp() {
 constexpr std::array kOptions{
     //         name        value     read as            required outputs   chooses
     //         why not with the other outputs, accepted values, description
-    OptionSpec{"--object", "OBJECT", Value::kObject,    true,  kEveryMode, kNoMode,
+    OptionEntry{"--object", "OBJECT", Value::kObject,    true,  kEveryMode, kNoMode,
                {}, ObjectAccepted, ObjectHelp},
-    OptionSpec{"--speed",  "S",      Value::kSpeed,     true,  kEveryMode, kNoMode,
+    OptionEntry{"--speed",  "S",      Value::kSpeed,     true,  kEveryMode, kNoMode,
                {}, SpeedAccepted, SpeedHelp},
-    OptionSpec{"--distance", "D",    Value::kDistance,  true,  kEveryMode, kNoMode,
+    OptionEntry{"--distance", "D",    Value::kDistance,  true,  kEveryMode, kNoMode,
                {}, DistanceAccepted, DistanceHelp},
-    OptionSpec{"--shift",  "N",      Value::kShift,     false, kFrameMode, kFrameMode,
+    OptionEntry{"--shift",  "N",      Value::kShift,     false, kFrameMode, kFrameMode,
                "it writes frames of its own shifts", ShiftAccepted, ShiftHelp},
-    OptionSpec{"--out",    "FILE",   Value::kOut,       true,  kEveryMode, kNoMode,
+    OptionEntry{"--out",    "FILE",   Value::kOut,       true,  kEveryMode, kNoMode,
                {}, FrameOutAccepted, OutHelp},
-    OptionSpec{"--run",    "STEP",   Value::kStep,      false, kRunMode,   kRunMode,
+    OptionEntry{"--run",    "STEP",   Value::kStep,      false, kRunMode,   kRunMode,
                {}, StepAccepted, RunHelp},
-    OptionSpec{"--sheet",  {},       Value::kNone,      false, kSheetMode, kSheetMode,
+    OptionEntry{"--sheet",  {},       Value::kNone,      false, kSheetMode, kSheetMode,
                {}, NoValue, SheetHelp},
-    OptionSpec{"--lang",   "LANG",   Value::kLanguage,  false, kSheetMode, kNoMode,
+    OptionEntry{"--lang",   "LANG",   Value::kLanguage,  false, kSheetMode, kNoMode,
                "frames carry no text", LanguageList, LanguageHelp},
-    OptionSpec{"--view",   "VIEW",   Value::kView,      false, kEveryMode, kNoMode,
+    OptionEntry{"--view",   "VIEW",   Value::kView,      false, kEveryMode, kNoMode,
                {}, ViewList, ViewHelp},
-    OptionSpec{kHelp,      {},       Value::kNone,      false, kNoMode,    kNoMode,
+    OptionEntry{kHelp,      {},       Value::kNone,      false, kNoMode,    kNoMode,
                {}, NoValue, HelpHelp},
 };
 // clang-format on
@@ -356,9 +356,9 @@ const OutputSpec& Output(Mode mode) {
 }
 
 // The options that choose an output, in the table's order.
-std::vector<const OptionSpec*> Selectors() {
-    std::vector<const OptionSpec*> selectors;
-    for (const OptionSpec& option : kOptions) {
+std::vector<const OptionEntry*> Selectors() {
+    std::vector<const OptionEntry*> selectors;
+    for (const OptionEntry& option : kOptions) {
         if (option.selects != kNoMode) {
             selectors.push_back(&option);
         }
@@ -366,11 +366,11 @@ std::vector<const OptionSpec*> Selectors() {
     return selectors;
 }
 
-std::size_t Index(const OptionSpec& option) {
+std::size_t Index(const OptionEntry& option) {
     return static_cast<std::size_t>(&option - kOptions.data());
 }
 
-std::string NameOf(const OptionSpec* option) {
+std::string NameOf(const OptionEntry* option) {
     return std::string(option->name);
 }
 
@@ -382,7 +382,7 @@ std::string WithPlaceholder(std::string_view name, std::string_view placeholder)
 
 // A checked value of `option`, written into `request`, or what is wrong
 // with it. `mode` is the chosen output.
-std::optional<UsageError> Read(const OptionSpec& option, std::string_view value, Mode mode,
+std::optional<UsageError> Read(const OptionEntry& option, std::string_view value, Mode mode,
                                RenderRequest& request) {
     const auto invalid = [&option, value](const std::string& accepted) {
         return UsageError{std::string(option.name) + " must be " + accepted + ", not " +
@@ -495,20 +495,20 @@ RenderRequest::Output OutputOf(Mode mode) {
 // The synopsis of one output: the settings every output needs, the option
 // that chooses it, --out, then the optional options, those for every output
 // first; broken into lines of at most kSynopsisWidth columns.
-std::string Synopsis(const OptionSpec& selector, std::string_view firstPrefix) {
+std::string Synopsis(const OptionEntry& selector, std::string_view firstPrefix) {
     std::vector<std::string> words;
-    for (const OptionSpec& option : kOptions) {
+    for (const OptionEntry& option : kOptions) {
         if (option.required && option.value != Value::kOut) {
             words.push_back(WithPlaceholder(option.name, option.placeholder));
         }
     }
     words.push_back(WithPlaceholder(selector.name, selector.placeholder));
-    const auto out = std::find_if(kOptions.begin(), kOptions.end(), [](const OptionSpec& option) {
+    const auto out = std::find_if(kOptions.begin(), kOptions.end(), [](const OptionEntry& option) {
         return option.value == Value::kOut;
     });
     words.push_back(WithPlaceholder(out->name, Output(selector.selects).placeholder()));
     for (const bool everyOutput : {true, false}) {
-        for (const OptionSpec& option : kOptions) {
+        for (const OptionEntry& option : kOptions) {
             if (!option.required && option.selects == kNoMode &&
                 (option.modes & selector.selects) != 0 &&
                 (option.modes == kEveryMode) == everyOutput) {
@@ -540,7 +540,7 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
     const std::string optionList =
         "options are " +
         List(
-            kOptions, [](const OptionSpec& option) { return std::string(option.name); }, " and ");
+            kOptions, [](const OptionEntry& option) { return std::string(option.name); }, " and ");
     const auto known = [&optionList](std::string_view problem) {
         return UsageError{std::string(problem) + "; " + optionList};
     };
@@ -558,7 +558,7 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
         }
         const auto option =
             std::find_if(kOptions.begin(), kOptions.end(),
-                         [name](const OptionSpec& spec) { return spec.name == name; });
+                         [name](const OptionEntry& entry) { return entry.name == name; });
         if (option == kOptions.end()) {
             return known("unknown option " + TerminalText::Quoted(name));
         }
@@ -587,31 +587,31 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
                               kOptions[index].accepted()};
         }
     }
-    const auto given = [&values](const OptionSpec* option) {
+    const auto given = [&values](const OptionEntry* option) {
         return values[Index(*option)].has_value();
     };
 
     // Exactly one option chooses the output. The frame's --shift is named
     // apart: the other outputs write frames of their own shifts.
-    const std::vector<const OptionSpec*> selectors = Selectors();
-    std::vector<const OptionSpec*> chosen;
+    const std::vector<const OptionEntry*> selectors = Selectors();
+    std::vector<const OptionEntry*> chosen;
     std::copy_if(selectors.begin(), selectors.end(), std::back_inserter(chosen), given);
-    std::vector<const OptionSpec*> others;
+    std::vector<const OptionEntry*> others;
     std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(others),
-                 [](const OptionSpec* option) { return option->selects != kFrameMode; });
+                 [](const OptionEntry* option) { return option->selects != kFrameMode; });
     if (others.size() > 1) {
         return UsageError{NameOf(others[0]) + " and " + NameOf(others[1]) + " cannot be combined"};
     }
     if (chosen.size() > 1) {
-        const OptionSpec* frame =
+        const OptionEntry* frame =
             *std::find_if(chosen.begin(), chosen.end(),
-                          [](const OptionSpec* option) { return option->selects == kFrameMode; });
+                          [](const OptionEntry* option) { return option->selects == kFrameMode; });
         return UsageError{NameOf(frame) + " is not allowed with " + NameOf(others.front()) + ": " +
                           std::string(frame->misplaced)};
     }
     if (chosen.empty()) {
         std::string accepted;
-        for (const OptionSpec* selector : selectors) {
+        for (const OptionEntry* selector : selectors) {
             if (selector->value != Value::kNone) {
                 accepted +=
                     (accepted.empty() ? "" : ", ") + NameOf(selector) + " " + selector->accepted();
@@ -623,18 +623,18 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
 
     RenderRequest request;
     request.output = OutputOf(mode);
-    const auto out = std::find_if(kOptions.begin(), kOptions.end(), [](const OptionSpec& option) {
+    const auto out = std::find_if(kOptions.begin(), kOptions.end(), [](const OptionEntry& option) {
         return option.value == Value::kOut;
     });
-    for (const OptionSpec& option : kOptions) {
+    for (const OptionEntry& option : kOptions) {
         const std::optional<std::string_view>& value = values[Index(option)];
         if (!value || &option == out) {
             continue;
         }
         if ((option.modes & mode) == 0) {
-            std::vector<const OptionSpec*> allowedWith;
+            std::vector<const OptionEntry*> allowedWith;
             std::copy_if(selectors.begin(), selectors.end(), std::back_inserter(allowedWith),
-                         [&option](const OptionSpec* selector) {
+                         [&option](const OptionEntry* selector) {
                              return (option.modes & selector->selects) != 0;
                          });
             return UsageError{std::string(option.name) + " is only allowed with " +
@@ -656,7 +656,7 @@ std::string RenderArguments::Usage() {
     std::string usage;
     std::string_view prefix = kUsagePrefix;
     const std::string continued(kUsagePrefix.size(), ' ');
-    for (const OptionSpec* selector : Selectors()) {
+    for (const OptionEntry* selector : Selectors()) {
         usage += Synopsis(*selector, prefix);
         prefix = continued;
     }
@@ -670,7 +670,7 @@ std::string RenderArguments::Usage() {
              "or every frame of a run; or a worksheet page for a lesson.\n\n";
 
     const std::string indent(kHelpColumn, ' ');
-    for (const OptionSpec& option : kOptions) {
+    for (const OptionEntry& option : kOptions) {
         std::string line = "  " + WithPlaceholder(option.name, option.placeholder);
         line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
         std::string help = option.help();
@@ -681,8 +681,8 @@ std::string RenderArguments::Usage() {
         usage += line + help + "\n";
     }
 
-    const std::vector<const OptionSpec*> selectors = Selectors();
-    const std::vector<const OptionSpec*> others(selectors.begin() + 1, selectors.end());
+    const std::vector<const OptionEntry*> selectors = Selectors();
+    const std::vector<const OptionEntry*> others(selectors.begin() + 1, selectors.end());
     usage += "\nOptions may also be written as --name" + std::string(1, kValueSeparator) +
              "value.\n\n" + NameOf(selectors.front()) + " is not allowed with " +
              OrList(others, NameOf) +
