@@ -151,6 +151,17 @@ std::string ContentJson() {
     }
     json += "],\"ownPictureMaxPixels\":";
     AppendNumber(json, static_cast<double>(limits::kMaxOwnPicturePixels));
+    json += ",\"svgLimits\":{\"bytes\":";
+    AppendNumber(json, static_cast<double>(limits::kMaxSvgBytes));
+    json += ",\"elements\":";
+    AppendNumber(json, static_cast<double>(limits::kMaxSvgElements));
+    json += ",\"depth\":";
+    AppendNumber(json, limits::kMaxSvgDepth);
+    json += ",\"useNesting\":";
+    AppendNumber(json, limits::kMaxSvgUseNesting);
+    json += ",\"timeLimitMs\":";
+    AppendNumber(json, limits::kSvgTimeLimitMs);
+    json += '}';
     json += ",\"layout\":{";
     for (const Entry& entry : kLayoutEntries) {
         if (json.back() != '{') json += ',';

@@ -10,6 +10,7 @@ namespace relcam {
 //            (captions and titles German, the page translates them),
 //   zoomFactors: [1, 1.5, ...],
 //   ownPictureMaxPixels: n,
+//   svgLimits: {bytes, elements, depth, useNesting, timeLimitMs},
 //   layout: {kName: [left, top, width, height] | [left, top] |
 //            [width, height] | [red, green, blue] | n, ...}
 // Numbers are written exactly (integers, and the zoom factors' shortest

@@ -27,11 +27,11 @@ class PictureFile {
     // The pixel and file size limits of the checks (pictureio/PictureFormat.h).
     static constexpr qint64 kMaxPixels = PictureFormat::kMaxPixels;
     static constexpr qint64 kMaxFileBytes = PictureFormat::kMaxFileBytes;
-    // SVG drawings are rendered element by element; these limits keep that
-    // to a second or so (200,000 elements took more than half a minute).
-    static constexpr qint64 kMaxSvgBytes = qint64{1} << 20;
-    static constexpr int kMaxSvgElements = 10'000;
-    static constexpr int kMaxSvgDepth = 64;
+    // The SVG drawing limits (content/PictureLimits.h).
+    static constexpr qint64 kMaxSvgBytes = limits::kMaxSvgBytes;
+    static constexpr qint64 kMaxSvgElements = limits::kMaxSvgElements;
+    static constexpr int kMaxSvgDepth = limits::kMaxSvgDepth;
+    static constexpr int kMaxSvgUseNesting = limits::kMaxSvgUseNesting;
 
     // Why a file is refused (pictureio/RefusalReason.h).
     using Reason = RefusalReason;

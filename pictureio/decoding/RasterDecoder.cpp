@@ -53,6 +53,10 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(kAllocationLimitMiB);
+    // A phone's photo stores its pixels as the sensor read them and the way
+    // up in its EXIF orientation; the picture is shown the way up, as a
+    // browser shows it.
+    reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
         return Refusals::Plain(

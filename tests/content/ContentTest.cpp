@@ -38,6 +38,7 @@ TEST(ContentJson, IsOneBalancedObjectWithTheFactsThePageReads) {
     for (const std::string_view fact :
          {R"("objects":[{"name":"bike","caption":"Velnors Bike","title":"Fahrrad"},{"name":"car")",
           R"("zoomFactors":[1,1.5,2,3])", R"("ownPictureMaxPixels":50000000)",
+          R"("svgLimits":{"bytes":1048576,"elements":10000,"depth":64,"useNesting":8,"timeLimitMs":4000})",
           R"("kForm":[114,201,1220,906])", R"("kButton3":[30,72])",
           R"("kCommandButtonSize":[75,25])", R"("kDarkGrey":[75,75,75])",
           R"("kInitialFrameScroll":150)", R"("kLargeStep":10}})"}) {

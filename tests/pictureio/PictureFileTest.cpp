@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,6 +97,7 @@ class PictureFileTest : public QObject {
     void decodesEveryFormatToItsPixels_data();
     void decodesEveryFormatToItsPixels();
     void ignoresTheFileName();
+    void turnsAPhotoTheWayUp();
     void keepsTheObjectSizeAsItIs();
     void makesTheObjectPicture_data();
     void makesTheObjectPicture();
@@ -253,6 +255,30 @@ void PictureFileTest::ignoresTheFileName() {
         QCOMPARE(std::get<QImage>(result).size(), QSize(8, 8));
         QCOMPARE(std::get<QImage>(result).devicePixelRatio(), 1.0);
     }
+}
+
+void PictureFileTest::turnsAPhotoTheWayUp() {
+    // A phone's JPEG: the sensor's 12 x 8 pixels and, in an EXIF segment
+    // right after the start marker, orientation 6 (turn clockwise by a
+    // quarter to show): "Exif", a big-endian TIFF header, one IFD entry
+    // (tag 0x0112, SHORT, 1 value: 6), no next IFD.
+    const QImage sensor = relcam::test::Pattern(12, 8);
+    const QByteArray plain = relcam::test::Encode(sensor, FixtureFormat::kJpeg);
+    const QByteArray exif = QByteArray::fromHex(
+        "FFE10022"
+        "457869660000"
+        "4D4D002A00000008"
+        "0001"
+        "011200030000000100060000"
+        "00000000");
+    const QByteArray photo = plain.left(2) + exif + plain.mid(2);
+    const PictureFile::Result result = PictureFile::Decode(photo);
+    QVERIFY(std::holds_alternative<QImage>(result));
+    const QImage& shown = std::get<QImage>(result);
+    QCOMPARE(shown.size(), QSize(8, 12));
+    QImage stored;
+    QVERIFY(stored.loadFromData(plain));
+    QCOMPARE(Difference(shown, stored.transformed(QTransform().rotate(90))), 0);
 }
 
 void PictureFileTest::keepsTheObjectSizeAsItIs() {
