@@ -27,6 +27,8 @@ inline constexpr int kMaxSvgUseNesting = 8;
 //   then refused: a guard for what the counts cannot foresee (filters,
 //   huge blurs), long enough that no drawing within the counts reaches it
 //   on a school PC.
-inline constexpr int kSvgTimeLimitMs = 4'000;
+inline constexpr int kSvgTimeLimitSeconds = 4;
+inline constexpr int kMillisecondsPerSecond = 1'000;
+inline constexpr int kSvgTimeLimitMs = kSvgTimeLimitSeconds * kMillisecondsPerSecond;
 
 }  // namespace relcam::limits

@@ -21,9 +21,14 @@ QString PictureRefusalText::SvgLimit(const PictureFile::Refusal& refusal) {
         case Limit::kBytes:
             return tr("%1 Bytes, höchstens %2").arg(refusal.amount).arg(PictureFile::kMaxSvgBytes);
         case Limit::kElements:
-            return tr("mehr als %1 Elemente").arg(PictureFile::kMaxSvgElements);
+            return tr("mehr als %1 gezeichnete Elemente").arg(PictureFile::kMaxSvgElements);
         case Limit::kDepth:
             return tr("mehr als %1 Ebenen ineinander").arg(PictureFile::kMaxSvgDepth);
+        case Limit::kUseNesting:
+            return tr("Wiederholungen (<use>) mehr als %1 Ebenen ineinander")
+                .arg(PictureFile::kMaxSvgUseNesting);
+        case Limit::kTime:
+            return tr("nicht in %1 Sekunden gezeichnet").arg(limits::kSvgTimeLimitSeconds);
         case Limit::kFileReference:
             return tr(
                 "sie verweist auf eine andere Datei; nur eingebettete Bilder werden "

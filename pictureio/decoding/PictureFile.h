@@ -40,8 +40,10 @@ class PictureFile {
     enum class SvgLimit {
         kNone,
         kBytes,          // amount: the drawing's bytes, more than kMaxSvgBytes
-        kElements,       // more than kMaxSvgElements
+        kElements,       // more than kMaxSvgElements drawn, <use> counting what it repeats
         kDepth,          // nested more than kMaxSvgDepth deep
+        kUseNesting,     // <use> repeating <use> more than kMaxSvgUseNesting deep
+        kTime,           // not drawn within limits::kSvgTimeLimitMs
         kFileReference,  // an <image> naming another file
     };
 

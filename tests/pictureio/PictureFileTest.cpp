@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "PictureFixtures.h"
+#include "pictureio/decoding/SvgDecoder.h"
 
 using relcam::PictureFile;
 using Reason = PictureFile::Reason;
@@ -31,6 +32,23 @@ QByteArray SvgWithElements(int count) {
         svg += "<rect width=\"1\" height=\"1\"/>";
     }
     return svg + "</svg>";
+}
+
+// `<use>`s of `width` <use>s of the level below, `levels` deep: width^levels
+// rectangles drawn from a text of a few hundred bytes.
+QByteArray UseTree(int width, int levels) {
+    QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"10\" height=\"10\">"
+        "<defs><rect id=\"l0\" width=\"9\" height=\"9\" fill-opacity=\"0.5\"/>";
+    for (int level = 1; level <= levels; ++level) {
+        svg += "<g id=\"l" + QByteArray::number(level) + "\">";
+        for (int copy = 0; copy < width; ++copy) {
+            svg += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
+        }
+        svg += "</g>";
+    }
+    return svg + "</defs><use xlink:href=\"#l" + QByteArray::number(levels) + "\"/></svg>";
 }
 
 QByteArray Nested(int depth) {
@@ -97,6 +115,8 @@ class PictureFileTest : public QObject {
     void decodesEveryFormatToItsPixels_data();
     void decodesEveryFormatToItsPixels();
     void ignoresTheFileName();
+    void drawsAnSvgNoLargerThanTheObject();
+    void stopsAnSvgDrawingAtTheTimeLimit();
     void turnsAPhotoTheWayUp();
     void keepsTheObjectSizeAsItIs();
     void makesTheObjectPicture_data();
@@ -149,6 +169,15 @@ void PictureFileTest::refusesWithTheRealReason_data() {
         << Reason::kTooManyPixels << "100000 x 100000 pixels";
     QTest::newRow("svg of 20000 elements")
         << SvgWithElements(20000) << Reason::kTooComplex << "more than 10000 elements";
+    QTest::newRow("svg of 10 <use>s of 10 ..., 6 deep")
+        << UseTree(10, 6) << Reason::kTooComplex << "more than 10000 elements drawn";
+    QTest::newRow("svg of 2 <use>s of 2 ..., 9 deep")
+        << UseTree(2, 9) << Reason::kTooComplex << "<use> repeating <use> more than 8 deep";
+    QTest::newRow("svg <use> cycle")
+        << QByteArray(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\">"
+               "<g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#a\"/></g></svg>")
+        << Reason::kTooComplex << "<use> repeating <use>";
     QTest::newRow("svg nested 1000 deep") << Nested(1000) << Reason::kTooComplex << "nested";
     QTest::newRow("svg naming another file")
         << QByteArray(
@@ -234,8 +263,13 @@ void PictureFileTest::decodesEveryFormatToItsPixels() {
             QFAIL(qPrintable(fixture.name + ": " + PictureFile::EnglishText(*refusal)));
         }
         const QImage& image = std::get<QImage>(result);
-        QCOMPARE(image.size(), fixture.picture.size());
         QCOMPARE(image.devicePixelRatio(), 1.0);
+        if (format == FixtureFormat::kSvg && fixture.picture.width() > 410) {
+            // Drawn at the size it takes in the object (drawsAnSvgNoLargerThanTheObject).
+            QCOMPARE(image.size(), fixture.picture.size().scaled(410, 300, Qt::KeepAspectRatio));
+            continue;
+        }
+        QCOMPARE(image.size(), fixture.picture.size());
         const QImage expected =
             format == FixtureFormat::kJpeg ? QImage::fromData(fixture.bytes) : fixture.picture;
         QVERIFY2(Difference(image, expected) <= tolerance, qPrintable(fixture.name));
@@ -255,6 +289,39 @@ void PictureFileTest::ignoresTheFileName() {
         QCOMPARE(std::get<QImage>(result).size(), QSize(8, 8));
         QCOMPARE(std::get<QImage>(result).devicePixelRatio(), 1.0);
     }
+}
+
+void PictureFileTest::drawsAnSvgNoLargerThanTheObject() {
+    // 3 <use>s of 3 ..., 6 deep: 2,185 rectangles, within the limits.
+    const PictureFile::Result repeated = PictureFile::Decode(UseTree(3, 6));
+    QVERIFY(std::holds_alternative<QImage>(repeated));
+    QCOMPARE(std::get<QImage>(repeated).size(), QSize(10, 10));
+    // Drawn at the size it takes in the object, not at its own 8200 x 3000.
+    const PictureFile::Result wide = PictureFile::Decode(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8200\" height=\"3000\">"
+        "<rect width=\"8200\" height=\"3000\" fill=\"#008000\"/></svg>");
+    QVERIFY(std::holds_alternative<QImage>(wide));
+    const QImage& image = std::get<QImage>(wide);
+    QCOMPARE(image.size(), QSize(410, 150));
+    QCOMPARE(image.pixel(0, 0), qRgb(0, 128, 0));
+    QCOMPARE(image.pixel(409, 149), qRgb(0, 128, 0));
+}
+
+void PictureFileTest::stopsAnSvgDrawingAtTheTimeLimit() {
+    // A clock that passes the limit while the fourth band is drawn.
+    const QByteArray svg = Fixture(FixtureFormat::kSvg);
+    int bands = 0;
+    const auto slow = [&bands] {
+        return std::chrono::milliseconds(++bands > 3 ? relcam::limits::kSvgTimeLimitMs + 1 : 0);
+    };
+    const relcam::MessageCapture capture;
+    const PictureFile::Result late = relcam::SvgDecoder::Decode(svg, capture, slow);
+    const auto* refusal = std::get_if<PictureFile::Refusal>(&late);
+    QVERIFY(refusal != nullptr);
+    QCOMPARE(refusal->svgLimit, PictureFile::SvgLimit::kTime);
+    QCOMPARE(bands, 4);
+    const auto onTime = [] { return std::chrono::milliseconds(relcam::limits::kSvgTimeLimitMs); };
+    QVERIFY(std::holds_alternative<QImage>(relcam::SvgDecoder::Decode(svg, capture, onTime)));
 }
 
 void PictureFileTest::turnsAPhotoTheWayUp() {

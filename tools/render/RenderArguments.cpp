@@ -221,11 +221,14 @@ std::string ObjectHelp() {
            "recognised by content, at most " +
            std::to_string(PictureFile::kMaxPixels) +
            " pixels. An SVG drawing\n"
-           "may have at most " +
-           std::to_string(PictureFile::kMaxSvgElements) + " elements and " +
-           std::to_string(PictureFile::kMaxSvgBytes) +
-           " bytes. Transparent parts\n"
-           "count as white. A name wins over a file of that name;\n"
+           "may draw at most " +
+           std::to_string(PictureFile::kMaxSvgElements) +
+           " elements (a <use> counting what it repeats),\n"
+           "have at most " +
+           std::to_string(PictureFile::kMaxSvgBytes) + " bytes and must be drawn within " +
+           std::to_string(limits::kSvgTimeLimitSeconds) +
+           " seconds.\n"
+           "Transparent parts count as white. A name wins over a file of that name;\n"
            "write ./bike for the file.";
 }
 std::string SpeedHelp() {
