@@ -82,6 +82,11 @@ inline constexpr Rect kImage2{0, 0, 410, 300};
 inline constexpr Rect kShape1{404, 146, 10, 10};
 inline constexpr int kShapePenWidth = 5;
 inline constexpr Rect kLabel5{384, 128, 47, 16};
+// While an own picture loads: a notice over the middle of the rest view
+// naming the file, with a button that cancels the load.
+inline constexpr Rect kLoadingNotice{55, 110, 300, 80};
+inline constexpr Rect kLoadingLabel{8, 8, 284, 32};
+inline constexpr Rect kLoadingCancel{112, 46, 75, 25};
 
 // Settings.
 inline constexpr Rect kGroupBox1{4, 336, 241, 105};

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>LoadingNotice</name>
+    <message>
+        <source>„%1“ wird geladen …</source>
+        <translation>Loading “%1” …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bricht das Laden ab; das bisherige Bild bleibt (Esc)</source>
+        <translation>Cancels loading; the picture shown stays (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>relcam::ExportController</name>
     <message>
         <source>Bild speichern</source>
@@ -71,10 +86,6 @@ Do you want to replace it?</translation>
         <translation>%1 bytes, at most %2</translation>
     </message>
     <message>
-        <source>mehr als %1 Elemente</source>
-        <translation>more than %1 elements</translation>
-    </message>
-    <message>
         <source>mehr als %1 Ebenen ineinander</source>
         <translation>nested more than %1 levels deep</translation>
     </message>
@@ -121,6 +132,18 @@ Do you want to replace it?</translation>
     <message>
         <source>das Bild ist beschädigt oder unvollständig</source>
         <translation>the picture is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>mehr als %1 gezeichnete Elemente</source>
+        <translation>more than %1 elements drawn</translation>
+    </message>
+    <message>
+        <source>Wiederholungen (&lt;use&gt;) mehr als %1 Ebenen ineinander</source>
+        <translation>repetitions (&lt;use&gt;) nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>nicht in %1 Sekunden gezeichnet</source>
+        <translation>not drawn within %1 seconds</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@ void Simulation::RunLoop() {
             return;
         }
         if (restartCount_ == restartsAtFrameStart) {
-            view_.PumpEvents();
+            PumpEvents();
             WaitBeforeNextFrame(restartsAtFrameStart);
         }
         // The test follows the frame, so the first frame beyond the end is
@@ -98,7 +98,7 @@ void Simulation::Continue() {
 
 void Simulation::ResetButton() {
     state_.objectShift = kParkingShift;
-    view_.PumpEvents();
+    PumpEvents();
     if (state_.stopRequested) {
         // The window is closing: leave it alone, and keep the shift parked
         // so that a running loop ends too.
@@ -138,6 +138,12 @@ void Simulation::ComputeAtShift() {
     PresentFrame();
 }
 
+void Simulation::PumpEvents() {
+    ++pumpDepth_;
+    view_.PumpEvents();
+    --pumpDepth_;
+}
+
 void Simulation::RequestEnd() {
     state_.paused = false;
     state_.stopRequested = true;
@@ -145,7 +151,7 @@ void Simulation::RequestEnd() {
 
 void Simulation::PresentFrame() {
     const std::uint64_t restartsBeforePump = restartCount_;
-    view_.PumpEvents();
+    PumpEvents();
     // After an end request the window may be gone; after a restart
     // FrameBitmap still holds a frame of the interrupted run.
     if (state_.stopRequested || restartCount_ != restartsBeforePump) {

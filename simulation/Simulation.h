@@ -87,8 +87,14 @@ class Simulation {
     std::optional<ViewKind> ComparisonView() const { return settings_.comparisonView; }
     const ComputedFrame& LastComputedFrame() const;
     bool IsRunning() const;
+    // True while a reset or a frame's presentation lets the window's events
+    // through, e.g. a decoded picture that resets in turn: the frame on
+    // show may then belong to the state before.
+    bool IsPumpingEvents() const { return pumpDepth_ > 0; }
 
   private:
+    // The view's event pump, counted for IsPumpingEvents.
+    void PumpEvents();
     using TimePoint = SimulationClock::TimePoint;
 
     void RunLoop();
@@ -121,6 +127,7 @@ class Simulation {
     // last frame computed plus the frame period.
     TimePoint frameDeadline_{};
     bool running_ = false;
+    int pumpDepth_ = 0;
     // Counts the restarts by Start during a run; a loop step that sees it
     // change drops its frame and carries on from the new shift 0.
     std::uint64_t restartCount_ = 0;

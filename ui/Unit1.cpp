@@ -85,6 +85,7 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
 
     style_ = new FormStyle(this);
     CreateControls();
+    loadingNotice_.emplace(*Panel6);
     SetTabOrder();
     view_.emplace(FormSimulationView::Controls{ScrollBar3, Image2, Button3, Button4, PaintBox1,
                                                ComparisonView});
@@ -127,6 +128,10 @@ bool TForm1::IsRunning() const {
     return simulation_->IsRunning();
 }
 
+bool TForm1::IsPumpingEvents() const {
+    return simulation_->IsPumpingEvents();
+}
+
 void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -154,6 +159,11 @@ void TForm1::ConnectHandlers() {
         ConnectCheck(view, this, &TForm1::ViewChange);
     }
     connect(OwnPictureButton, &QPushButton::clicked, this, &TForm1::OwnPictureClick);
+    connect(&pictureLoader_, &PictureLoader::Finished, this, &TForm1::OwnPictureLoaded);
+    connect(&pictureLoader_, &PictureLoader::LoadingChanged, this,
+            [this] { loadingNotice_->ShowFor(pictureLoader_.Loading()); });
+    connect(loadingNotice_->CancelButton(), &QPushButton::clicked, &pictureLoader_,
+            &PictureLoader::Cancel);
     connect(SaveButton, &QPushButton::clicked, this, &TForm1::SaveClick);
     connect(RunExportButton, &QPushButton::clicked, this, &TForm1::RunExportClick);
     connect(WorksheetButton, &QPushButton::clicked, this, &TForm1::WorksheetClick);
@@ -242,6 +252,7 @@ void TForm1::FormCloseQuery(bool& canClose) {
         return;
     }
     simulation_->RequestEnd();
+    pictureLoader_.Cancel();
     closing_ = true;
     setEnabled(false);
 }
@@ -363,19 +374,24 @@ void TForm1::OwnPictureClick() {
     }
 }
 
-bool TForm1::LoadOwnPicture(const QString& path) {
-    const PictureFile::Result result =
-        PictureFile::Read(std::filesystem::path(QFile::encodeName(path).toStdString()));
-    if (const auto* refusal = std::get_if<PictureFile::Refusal>(&result)) {
+void TForm1::LoadOwnPicture(const QString& path) {
+    pictureLoader_.Load(path);
+}
+
+void TForm1::OwnPictureLoaded(const QString& path, const PictureLoader::Outcome& outcome) {
+    if (const auto* refusal = std::get_if<PictureFile::Refusal>(&outcome)) {
         warning_.Show(
             [path, refusal = *refusal] { return PictureRefusalText::Message(path, refusal); });
-        return false;
+        return;
     }
-    Image2->SetPicture(PictureFile::ObjectPicture(std::get<QImage>(result)));
+    Image2->SetPicture(std::get<Raster>(outcome));
     ownPictureName_ = QFileInfo(path).fileName();
     OwnPictureChoice->setChecked(true);
     Button5->click();
-    return true;
+}
+
+void TForm1::CancelLoadKey() {
+    pictureLoader_.Cancel();
 }
 
 void TForm1::ShowMessage(const QString& text) {

@@ -15,6 +15,8 @@
 #include "ui/FormSimulationView.h"
 #include "ui/FrameZoom.h"
 #include "ui/LanguageSwitch.h"
+#include "ui/LoadingNotice.h"
+#include "ui/PictureLoader.h"
 #include "ui/WarningMessage.h"
 #include "ui/WindowDestroyWatch.h"
 
@@ -70,6 +72,8 @@ class TForm1 : public QWidget {
     // What FrameBitmap was last computed from.
     const ComputedFrame& LastComputedFrame() const;
     bool IsRunning() const;
+    // Inside a reset's or a frame's event pump (Simulation::IsPumpingEvents).
+    bool IsPumpingEvents() const;
     // True once FormActivate has computed the start frame.
     bool IsActivated() const { return activated_; }
     // True once the close has been granted; from then on no control acts.
@@ -183,11 +187,18 @@ class TForm1 : public QWidget {
     QRadioButton* LanguageGerman;   // "Deutsch", checked at start
     QRadioButton* LanguageEnglish;  // "English"
 
-    // Makes the picture in `path` the object, as choosing one of the
-    // built-in objects does (the Reset follows): scaled to fit 410 x 300,
-    // centred on white. A file that cannot be used changes nothing and gets
-    // a message naming it and the reason; returns whether it was used.
-    bool LoadOwnPicture(const QString& path);
+    // Starts making the picture in `path` the object, as "Eigenes Bild …"
+    // and a dropped file do; it is decoded on a worker thread behind the
+    // notice "… wird geladen …", the window answering meanwhile. Once
+    // decoded it becomes the object as choosing one of the built-in
+    // objects does (the Reset follows): scaled to fit 410 x 300, centred on
+    // white. A file that cannot be used changes nothing and gets a message
+    // naming it and the reason. A load in progress is cancelled.
+    void LoadOwnPicture(const QString& path);
+    // The file being loaded; empty when none.
+    const QString& LoadingPicture() const { return pictureLoader_.Loading(); }
+    // The notice shown while a picture loads, with its cancel button.
+    const LoadingNotice& PictureLoadingNotice() const { return *loadingNotice_; }
     // The message about the last refused picture or failed export.
     QMessageBox* RefusalMessage() const { return warning_.Box(); }
 
@@ -242,6 +253,8 @@ class TForm1 : public QWidget {
     void RadioButton7Click();
     void ViewChange();
     void OwnPictureClick();
+    void OwnPictureLoaded(const QString& path, const PictureLoader::Outcome& outcome);
+    void CancelLoadKey();
     void SaveClick();
     void RunExportClick();
     void WorksheetClick();
@@ -308,6 +321,8 @@ class TForm1 : public QWidget {
     // The file name of the own picture last loaded: its worksheet title.
     QString ownPictureName_;
     WarningMessage warning_{*this};
+    PictureLoader pictureLoader_;
+    std::optional<LoadingNotice> loadingNotice_;
     ExportController exports_{*this};
     std::optional<FrameZoom> zoom_;
     std::optional<LanguageSwitch> languageSwitch_;

@@ -313,6 +313,7 @@ void TForm1::CreateShortcuts() {
     };
     shortcut(QKeySequence(Qt::Key_F11), &TForm1::FullScreenKey);
     shortcut(QKeySequence::Save, &TForm1::SaveClick);
+    shortcut(QKeySequence(Qt::Key_Escape), &TForm1::CancelLoadKey);
     zoom_->ConnectKeys(*this);
 }
 
@@ -320,23 +321,41 @@ void TForm1::SetTabOrder() {
     // Container by container: Panel5, ScrollBox1, Panel6 (nothing to
     // focus), GroupBox1 to GroupBox4, Panel1, Panel2; inside each, the
     // creation order.
-    QWidget* const chain[] = {Button1,          Button4,
-                              Button3,          Button5,
-                              Button2,          Button6,
-                              ScrollBox1,       RadioButton1,
-                              RadioButton2,     RadioButton8,
-                              RadioButton9,     RadioButton10,
-                              ScrollBar1,       Edit1,
-                              ScrollBar2,       Edit2,
-                              RadioButton3,     RadioButton4,
-                              RadioButton5,     RadioButton6,
-                              RadioButton7,     Button7,
-                              Button8,          ScrollBar3,
-                              ViewCamera,       ViewContraction,
-                              ViewLightTravel,  ComparisonCheck,
-                              ComparisonChoice, OwnPictureButton,
-                              SaveButton,       RunExportButton,
-                              WorksheetButton,  LanguageGerman,
+    QWidget* const chain[] = {Button1,
+                              Button4,
+                              Button3,
+                              Button5,
+                              Button2,
+                              Button6,
+                              ScrollBox1,
+                              RadioButton1,
+                              RadioButton2,
+                              RadioButton8,
+                              RadioButton9,
+                              RadioButton10,
+                              ScrollBar1,
+                              Edit1,
+                              ScrollBar2,
+                              Edit2,
+                              RadioButton3,
+                              RadioButton4,
+                              RadioButton5,
+                              RadioButton6,
+                              RadioButton7,
+                              Button7,
+                              Button8,
+                              ScrollBar3,
+                              ViewCamera,
+                              ViewContraction,
+                              ViewLightTravel,
+                              ComparisonCheck,
+                              ComparisonChoice,
+                              OwnPictureButton,
+                              loadingNotice_->CancelButton(),
+                              SaveButton,
+                              RunExportButton,
+                              WorksheetButton,
+                              LanguageGerman,
                               LanguageEnglish};
     for (std::size_t index = 1; index < std::size(chain); ++index) {
         setTabOrder(chain[index - 1], chain[index]);

@@ -43,6 +43,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::RetranslateUi() {
     setWindowTitle(tr("Wie sehen relativistische Bewegungen aus?"));
     warning_.Retranslate();
+    loadingNotice_->Retranslate();
 
     Button1->setText(tr("Start"));
     Button1->setToolTip(tr("Startet die Vorbeifahrt (Leertaste)"));

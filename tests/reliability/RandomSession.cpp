@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
 
 #include "imaging/ApparentPositionModel.h"
@@ -73,7 +75,8 @@ const std::array kKeys{Key{Qt::Key_Space, Qt::NoModifier, "Space"},
                        Key{Qt::Key_F11, Qt::NoModifier, "F11"},
                        Key{Qt::Key_Equal, Qt::ControlModifier, "Ctrl+="},
                        Key{Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
-                       Key{Qt::Key_0, Qt::ControlModifier, "Ctrl+0"}};
+                       Key{Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
+                       Key{Qt::Key_Escape, Qt::NoModifier, "Esc"}};
 
 // After one action in this many the user watches for a while: the next
 // up to kLongestIdleGap turns of the event pumps pass without input, so
@@ -140,18 +143,62 @@ QString Describe(const ComputedFrame& frame) {
 RandomSession::RandomSession(std::uint32_t seed, int actionCount)
     : seed_(seed), actionCount_(actionCount), random_(seed) {
     connect(&watchdog_, &QTimer::timeout, this, &RandomSession::CheckProgress);
-    goodPicture_ = pictureFolder_.filePath(QStringLiteral("own.png"));
-    badPicture_ = pictureFolder_.filePath(QStringLiteral("notes.png"));
+    // A small picture that loads, a file that is refused, a photo that
+    // takes a while, a drawing the counts refuse at once (10 <use>s of 10
+    // ..., 6 deep) and a heavy one within them, drawn at the object's size.
     constexpr int kOwnWidth = 40;
     constexpr int kOwnHeight = 60;
     QImage picture(kOwnWidth, kOwnHeight, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    picture.save(goodPicture_, "PNG");
-    QFile bad(badPicture_);
-    if (bad.open(QIODevice::WriteOnly)) {
-        bad.write("not a picture");
+    const QString good = pictureFolder_.filePath(QStringLiteral("own.png"));
+    picture.save(good, "PNG");
+    constexpr int kPhotoWidth = 1600;
+    constexpr int kPhotoHeight = 1200;
+    QImage photo(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
+    std::minstd_rand noise;
+    for (int y = 0; y < kPhotoHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < kPhotoWidth; ++x) {
+            row[x] = static_cast<QRgb>(noise()) | 0xFF000000u;
+        }
     }
-    ownObject_ = PictureFile::ObjectPicture(picture);
+    const QString slow = pictureFolder_.filePath(QStringLiteral("photo.png"));
+    photo.save(slow, "PNG");
+    constexpr int kUseWidth = 10;
+    constexpr int kUseLevels = 6;
+    QByteArray uses =
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "width='10' height='10'><defs><rect id='l0' width='9' height='9' fill-opacity='0.5'/>";
+    for (int level = 1; level <= kUseLevels; ++level) {
+        uses +=
+            "<g id='l" + QByteArray::number(level) + "'>" +
+            ("<use xlink:href='#l" + QByteArray::number(level - 1) + "'/>").repeated(kUseWidth) +
+            "</g>";
+    }
+    uses += "</defs><use xlink:href='#l" + QByteArray::number(kUseLevels) + "'/></svg>";
+    constexpr int kHeavyRectangles = 9'000;
+    const QByteArray heavy =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4100' height='3000'>" +
+        QByteArray("<rect width='4100' height='3000' fill='#208040' fill-opacity='0.5'/>")
+            .repeated(kHeavyRectangles) +
+        "</svg>";
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(pictureFolder_.filePath(name));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes);
+        }
+        return file.fileName();
+    };
+    ownPictures_ = {good, write(QStringLiteral("notes.png"), "not a picture"), slow,
+                    write(QStringLiteral("uses.svg"), uses),
+                    write(QStringLiteral("heavy.svg"), heavy)};
+    for (const QString& path : ownPictures_) {
+        const PictureFile::Result read =
+            PictureFile::Read(std::filesystem::path(QFile::encodeName(path).toStdString()));
+        if (const auto* image = std::get_if<QImage>(&read)) {
+            ownObjects_.push_back(PictureFile::ObjectPicture(*image));
+        }
+    }
 }
 
 RandomSession::~RandomSession() {
@@ -245,6 +292,10 @@ void RandomSession::Step() {
 }
 
 void RandomSession::Act() {
+    // A refusal that arrived meanwhile is read and closed.
+    if (form_->RefusalMessage() != nullptr && form_->RefusalMessage()->isVisible()) {
+        form_->RefusalMessage()->close();
+    }
     const std::vector<Action> actions = AvailableActions();
     const int total = std::accumulate(actions.begin(), actions.end(), 0,
                                       [](int sum, const Action& a) { return sum + a.weight; });
@@ -334,8 +385,10 @@ std::vector<RandomSession::Action> RandomSession::AvailableActions() const {
     if (mayPump) {
         // Space may start a run, R resets, a good own picture resets.
         actions.push_back({Kind::kKey, nullptr, kWeightKey});
-        offer(Kind::kOwnPicture, form.OwnPictureButton, kWeightOwnPicture);
     }
+    // Loads and their results go on while runs pump events.
+    offer(Kind::kOwnPicture, form.OwnPictureButton, kWeightOwnPicture);
+    offer(Kind::kButton, form.PictureLoadingNotice().CancelButton(), kWeightOwnPicture);
     // The window's close box is always there, also over the info page.
     actions.push_back({Kind::kCloseBox, nullptr, kWeightCloseBox});
     return actions;
@@ -464,19 +517,18 @@ QString RandomSession::PressKey(int index, const QString& situation) {
     return description;
 }
 
-// What the file dialog of "Eigenes Bild …" would hand over.
+// What the file dialog of "Eigenes Bild …" would hand over. The window
+// decodes it on another thread: it has returned to its event loop, the
+// notice shown, before any decoding is done.
 QString RandomSession::LoadOwnPicture(int index, const QString& situation) {
-    const bool good = std::uniform_int_distribution<int>(0, 1)(random_) == 1;
-    const QString description =
-        good ? QStringLiteral("own picture own.png") : QStringLiteral("own picture notes.png");
+    const QString& path = ownPictures_[std::uniform_int_distribution<std::size_t>(
+        0, ownPictures_.size() - 1)(random_)];
+    const QString description = QStringLiteral("own picture %1").arg(QFileInfo(path).fileName());
     Log(index, description, situation);
-    const bool loaded = form_->LoadOwnPicture(good ? goodPicture_ : badPicture_);
-    if (loaded != good) {
-        Fail(index,
-             QStringLiteral("\"%1\" was %2").arg(description, loaded ? "loaded" : "refused"));
-    }
-    if (form_ && form_->RefusalMessage() != nullptr) {
-        form_->RefusalMessage()->close();
+    form_->LoadOwnPicture(path);
+    if (form_->LoadingPicture() != path ||
+        !form_->PictureLoadingNotice().Frame()->isVisibleTo(form_.get())) {
+        Fail(index, QStringLiteral("\"%1\" is not loading in the background").arg(description));
     }
     return description;
 }
@@ -548,7 +600,9 @@ void RandomSession::CheckInvariants(int index, const QString& description) {
     if (frame.Width() != geometry::kFrameWidth || frame.Height() != geometry::kFrameHeight) {
         fail(QStringLiteral("FrameBitmap is %1 x %2").arg(frame.Width()).arg(frame.Height()));
     }
-    if (depth_ == 0 && !form.IsRunning() && !closing_) {
+    // A picture decoded meanwhile resets from the event loop, and this
+    // action may have come in while that reset lets events through.
+    if (depth_ == 0 && !form.IsRunning() && !form.IsPumpingEvents() && !closing_) {
         CheckQuietFrame(index, description);
     }
 }
@@ -601,7 +655,7 @@ void RandomSession::CheckQuietFrame(int index, const QString& description) {
         [&](const ObjectButton& button) { return (form.*button.radioButton)->isChecked(); });
     const bool shown =
         form.OwnPictureChoice->isChecked()
-            ? object == ownObject_
+            ? std::find(ownObjects_.begin(), ownObjects_.end(), object) != ownObjects_.end()
             : chosen != kObjectButtons.end() && (form.*chosen->picture)->Picture() == object;
     if (!shown) {
         Fail(index, QStringLiteral("after \"%1\": the rest view does not show the chosen object")

@@ -20,8 +20,9 @@ namespace relcam::test {
 
 // One seeded session of random user actions on the real window, frames
 // following each other without pause: every button, radio button, scroll
-// bar, the views and the comparison, the keys (Space, R, F11, zoom), own
-// pictures (a good and a refused file, loaded as the file dialog would),
+// bar, the views and the comparison, the keys (Space, R, F11, zoom, Esc),
+// own pictures (good, refused, slow and hostile files, loaded as the file
+// dialog would, and cancelled),
 // the info page and the close box, issued while idle, running and paused.
 // Each action schedules the next before it acts, so whatever pumps events
 // inside it (a run, Reset, "Bild berechnen") receives the next action
@@ -110,12 +111,11 @@ class RandomSession : public QObject {
     int progressAtLastCheck_ = -1;
 
     // The last frame computed for the quiet-moment check, and what from.
-    // Own pictures: one that loads, one that is refused, and the object
-    // picture the first one gives.
+    // Own pictures, and the object pictures of those that load.
     QTemporaryDir pictureFolder_;
-    QString goodPicture_;
-    QString badPicture_;
-    Raster ownObject_;
+    std::vector<QString> ownPictures_;
+    // The object pictures of those that load.
+    std::vector<Raster> ownObjects_;
 
     std::optional<ComputedFrame> expectedFrom_;
     Raster expectedObject_;

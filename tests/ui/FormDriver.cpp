@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -46,6 +47,19 @@ void ClickIndicator(QRadioButton* radioButton) {
 
 void ShowSimulation(TForm1& form) {
     Click(form.Button7);
+}
+
+bool LoadOwnPicture(TForm1& form, const QString& path) {
+    // Decodes take a few seconds at most; the wait is a guard, not a measure.
+    constexpr int kLongestLoadMs = 60'000;
+    if (form.RefusalMessage() != nullptr) {
+        form.RefusalMessage()->close();
+    }
+    form.LoadOwnPicture(path);
+    if (!QTest::qWaitFor([&form] { return form.LoadingPicture().isEmpty(); }, kLongestLoadMs)) {
+        return false;
+    }
+    return form.RefusalMessage() == nullptr || !form.RefusalMessage()->isVisible();
 }
 
 bool ScrollIntoView(TForm1& form, QWidget* control, QPoint point) {

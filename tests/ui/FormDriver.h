@@ -27,6 +27,10 @@ void ClickIndicator(QRadioButton* radioButton);
 // Leaves the info page: "Simulation".
 void ShowSimulation(TForm1& form);
 
+// Loads the own picture in `path` as "Eigenes Bild …" does and waits until
+// the window has used or refused it; tells whether it was used.
+bool LoadOwnPicture(TForm1& form, const QString& path);
+
 // Scrolls the window's working area so that `point` of `control` comes
 // into view, as a user would, and tells whether it then lies inside the
 // window's visible part.

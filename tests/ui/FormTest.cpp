@@ -318,9 +318,9 @@ void FormTest::tabOrderFollowsContainers() {
                                   "ViewCamera",       "ViewContraction",
                                   "ViewLightTravel",  "ComparisonCheck",
                                   "ComparisonChoice", "OwnPictureButton",
-                                  "SaveButton",       "RunExportButton",
-                                  "WorksheetButton",  "LanguageGerman",
-                                  "LanguageEnglish"};
+                                  "LoadingCancel",    "SaveButton",
+                                  "RunExportButton",  "WorksheetButton",
+                                  "LanguageGerman",   "LanguageEnglish"};
     QCOMPARE(chain, expected);
 }
 

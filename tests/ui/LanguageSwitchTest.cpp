@@ -230,7 +230,7 @@ void LanguageSwitchTest::messagesFollowTheLanguage() {
     QCOMPARE(form.ZoomLabel->text(), QStringLiteral("Vergrößerung: 1,5×"));
     form.SetLanguage(Language::kEnglish);
     const QString missing = QStringLiteral("no-such-picture.png");
-    QVERIFY(!form.LoadOwnPicture(missing));
+    QVERIFY(!relcam::test::LoadOwnPicture(form, missing));
     QVERIFY(form.RefusalMessage() != nullptr);
     QCOMPARE(
         form.RefusalMessage()->text(),
@@ -243,7 +243,7 @@ void LanguageSwitchTest::messagesFollowTheLanguage() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<svg xmlns='http://www.w3.org/2000/svg' width='100000' height='100000'/>");
     file.close();
-    QVERIFY(!form.LoadOwnPicture(huge));
+    QVERIFY(!relcam::test::LoadOwnPicture(form, huge));
     QCOMPARE(form.RefusalMessage()->text(),
              QStringLiteral("The picture “huge.svg” cannot be used: the picture is too large "
                             "(100000 × 100000 pixels, at most 50 megapixels)."));

@@ -69,6 +69,7 @@ class ViewsTest : public QObject {
     void keysStartPauseResetAndZoom();
     void ownPictures_data();
     void ownPictures();
+    void loadsAPictureBehindANoticeThatCancels();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -209,6 +210,24 @@ void ViewsTest::ownPictures_data() {
     QTest::newRow("drawing naming another file")
         << "linked.svg" << reference << false
         << "die Zeichnung ist zu umfangreich (sie verweist auf eine andere Datei";
+    QByteArray uses =
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "width='10' height='10'><defs><rect id='l0' width='9' height='9'/>";
+    for (int level = 1; level <= 6; ++level) {
+        uses += "<g id='l" + QByteArray::number(level) + "'>" +
+                ("<use xlink:href='#l" + QByteArray::number(level - 1) + "'/>").repeated(10) +
+                "</g>";
+    }
+    uses += "</defs><use xlink:href='#l6'/></svg>";
+    QTest::newRow("10 <use>s of 10 ..., 6 deep")
+        << "uses.svg" << uses << false
+        << "die Zeichnung ist zu umfangreich (mehr als 10000 gezeichnete Elemente)";
+    QTest::newRow("<use> cycle")
+        << "cycle.svg"
+        << QByteArray(
+               "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'>"
+               "<g id='a'><use href='#a'/></g></svg>")
+        << false << "Wiederholungen (<use>) mehr als 8 Ebenen ineinander";
     QTest::newRow("folder") << "folder" << QByteArray() << false << "Ordner";
     QTest::newRow("missing") << "missing.png" << QByteArray() << false << "gibt es nicht";
 }
@@ -233,7 +252,7 @@ void ViewsTest::ownPictures() {
     Click(form.Button8);
     const Raster before = form.Image2->Picture();
 
-    QCOMPARE(form.LoadOwnPicture(path), used);
+    QCOMPARE(relcam::test::LoadOwnPicture(form, path), used);
 
     if (used) {
         // Fitted: 20 x 10 grows to 410 x 205, centred; transparent is white.
@@ -258,6 +277,50 @@ void ViewsTest::ownPictures() {
         QCOMPARE(form.LastComputedFrame().objectShift, 300);
         form.RefusalMessage()->close();
     }
+}
+
+void ViewsTest::loadsAPictureBehindANoticeThatCancels() {
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("photo.png"));
+    QImage picture(40, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(photo, "PNG"));
+    const QString notes = folder.filePath(QStringLiteral("notes.png"));
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    const Raster before = form.Image2->Picture();
+    const QLabel* label = form.PictureLoadingNotice().Frame()->findChild<QLabel*>();
+    QVERIFY(label != nullptr);
+
+    // The window is back in its event loop before the file is decoded.
+    form.LoadOwnPicture(photo);
+    QCOMPARE(form.LoadingPicture(), photo);
+    QVERIFY(form.PictureLoadingNotice().Frame()->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("„photo.png“ wird geladen …"));
+    form.SetLanguage(relcam::Language::kEnglish);
+    QCOMPARE(label->text(), QStringLiteral("Loading “photo.png” …"));
+    form.SetLanguage(relcam::Language::kGerman);
+
+    // Esc cancels; the decode already under way ends unseen, and the next
+    // load (refused) follows it.
+    QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+    QVERIFY(form.LoadingPicture().isEmpty());
+    QVERIFY(!form.PictureLoadingNotice().Frame()->isVisible());
+    QVERIFY(!relcam::test::LoadOwnPicture(form, notes));
+    QVERIFY(form.RefusalMessage()->text().contains(QStringLiteral("notes.png")));
+    QVERIFY(form.Image2->Picture() == before);
+
+    // So does the notice's button.
+    form.LoadOwnPicture(photo);
+    QTest::mouseClick(form.PictureLoadingNotice().CancelButton(), Qt::LeftButton);
+    QVERIFY(form.LoadingPicture().isEmpty());
+    QVERIFY(!relcam::test::LoadOwnPicture(form, notes));
+    QVERIFY(form.Image2->Picture() == before);
+    QVERIFY(form.RadioButton1->isChecked());
 }
 
 QTEST_MAIN(ViewsTest)
