@@ -4,6 +4,7 @@
 
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -128,6 +129,18 @@ bool TForm1::IsRunning() const {
     return simulation_->IsRunning();
 }
 
+void TForm1::EndWithoutAsking() {
+    endWithoutAsking_ = true;
+    // A file dialog or a question runs its own event loop; closed, it
+    // returns as if cancelled.
+    for (QWidget* dialog = QApplication::activeModalWidget(); dialog != nullptr;) {
+        dialog->close();
+        QWidget* const next = QApplication::activeModalWidget();
+        dialog = next != dialog ? next : nullptr;
+    }
+    close();
+}
+
 bool TForm1::IsPumpingEvents() const {
     return simulation_->IsPumpingEvents();
 }
@@ -247,7 +260,12 @@ void TForm1::FormActivate() {
 // does nothing, so no run starts or resumes on the hidden window and keeps
 // the ending program alive.
 void TForm1::FormCloseQuery(bool& canClose) {
-    canClose = exports_.ConfirmClose();
+    canClose = endWithoutAsking_ || exports_.ConfirmClose();
+    // The end may also come while the question is open.
+    if (endWithoutAsking_) {
+        exports_.Cancel();
+        canClose = true;
+    }
     if (!canClose) {
         return;
     }

@@ -74,6 +74,10 @@ class TForm1 : public QWidget {
     bool IsRunning() const;
     // Inside a reset's or a frame's event pump (Simulation::IsPumpingEvents).
     bool IsPumpingEvents() const;
+    // Ends the window as its close box does, without asking: an open
+    // dialog is closed and an export in progress cancelled (see
+    // TerminationSignals).
+    void EndWithoutAsking();
     // True once FormActivate has computed the start frame.
     bool IsActivated() const { return activated_; }
     // True once the close has been granted; from then on no control acts.
@@ -318,6 +322,7 @@ class TForm1 : public QWidget {
     bool activationQueued_ = false;
     bool activated_ = false;
     bool closing_ = false;
+    bool endWithoutAsking_ = false;
     // The file name of the own picture last loaded: its worksheet title.
     QString ownPictureName_;
     WarningMessage warning_{*this};

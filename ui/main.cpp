@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "i18n/Language.h"
+#include "ui/TerminationSignals.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 
     relcam::TForm1 form;
+    const relcam::TerminationSignals termination([&form] { form.EndWithoutAsking(); });
     form.SetLanguage(chosen);
     form.showMaximized();
     return QApplication::exec();

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "ui/ExportController.h"
 #include "ui/ExportJob.h"
 #include "ui/GroupBox.h"
+#include "ui/TerminationSignals.h"
 
 using relcam::ExportJob;
 using relcam::ExportOutcome;
@@ -113,6 +115,8 @@ class ExportWindowTest : public QObject {
     void wordsAFailedExportInTheWindowsLanguage();
     void exportsARunWhileTheWindowRuns();
     void aCancelledExportLeavesNothing();
+    void aTerminationSignalEndsTheWindowAndLeavesNothing_data();
+    void aTerminationSignalEndsTheWindowAndLeavesNothing();
     void writesTheWorksheet();
     void aCancelledWorksheetLeavesNothing();
     void aNewExportGoesOnWithoutWaitingForTheOld();
@@ -242,6 +246,29 @@ void ExportWindowTest::aCancelledExportLeavesNothing() {
     QVERIFY(form.ExportInProgress());
     form.ExportInProgress()->Cancel();
     QTRY_VERIFY_WITH_TIMEOUT(Finished(form), kExportMilliseconds);
+    QVERIFY(QDir(folder_->path()).isEmpty());
+}
+
+void ExportWindowTest::aTerminationSignalEndsTheWindowAndLeavesNothing_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP, terminal closed") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+// While a run is exported, and the close question open: no question
+// stays, no temporary folder is left behind.
+void ExportWindowTest::aTerminationSignalEndsTheWindowAndLeavesNothing() {
+    QFETCH(int, signal);
+    TForm1& form = *form_;
+    const relcam::TerminationSignals termination([&form] { form.EndWithoutAsking(); });
+    ClickIndicator(form.RadioButton3);  // step 1: 1001 frames
+    form.ExportRun(folder_->filePath(QStringLiteral("frames")));
+    QVERIFY(form.ExportInProgress());
+    QTimer::singleShot(0, &form, [signal] { ::raise(signal); });
+    form.close();
+    QTRY_VERIFY(!form.isVisible());
+    form_.reset();
     QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
