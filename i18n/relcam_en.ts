@@ -147,6 +147,45 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>relcam::SystemErrorText</name>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>auf dem Datenträger ist kein Platz mehr</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>die Datei wäre zu groß</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen hintereinander</source>
+        <translation>too many symbolic links in a row</translation>
+    </message>
+    <message>
+        <source>der Datenträger meldet einen Fehler</source>
+        <translation>the disk reports an error</translation>
+    </message>
+    <message>
+        <source>das System meldet Fehler %1 (%2)</source>
+        <translation>the system reports error %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>relcam::TForm1</name>
     <message>
         <source>Eigenes Bild laden</source>
@@ -562,38 +601,6 @@ Do you want to replace it?</translation>
 <context>
     <name>relcam::WriteFailureText</name>
     <message>
-        <source>den Ordner gibt es nicht</source>
-        <translation>the folder does not exist</translation>
-    </message>
-    <message>
-        <source>ein Teil des Pfades ist kein Ordner</source>
-        <translation>a part of the path is not a folder</translation>
-    </message>
-    <message>
-        <source>auf dem Datenträger ist kein Platz mehr</source>
-        <translation>there is no space left on the disk</translation>
-    </message>
-    <message>
-        <source>die Datei wäre zu groß</source>
-        <translation>the file would be too large</translation>
-    </message>
-    <message>
-        <source>der Datenträger ist schreibgeschützt</source>
-        <translation>the disk is read-only</translation>
-    </message>
-    <message>
-        <source>der Name ist zu lang</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <source>zu viele symbolische Verknüpfungen hintereinander</source>
-        <translation>too many symbolic links in a row</translation>
-    </message>
-    <message>
-        <source>der Datenträger meldet einen Fehler beim Schreiben</source>
-        <translation>the disk reports an error while writing</translation>
-    </message>
-    <message>
         <source>„%1“ konnte nicht geschrieben werden: %2.</source>
         <translation>“%1” could not be written: %2.</translation>
     </message>
@@ -636,10 +643,6 @@ Do you want to replace it?</translation>
     <message>
         <source>abgebrochen</source>
         <translation>cancelled</translation>
-    </message>
-    <message>
-        <source>das System meldet Fehler %1 (%2)</source>
-        <translation>the system reports error %1 (%2)</translation>
     </message>
     <message>
         <source>das ist eine symbolische Verknüpfung auf einen Ordner</source>

@@ -29,7 +29,7 @@ Failure FailureForError(const std::error_code& error) {
     if (error == std::errc::is_a_directory) {
         return Failure{RefusalReason::kIsFolder, {}, 0};
     }
-    return Failure{RefusalReason::kSystemError, error.message(), 0};
+    return Failure{RefusalReason::kSystemError, error.message(), 0, error.value()};
 }
 
 std::optional<Failure> CheckType(std::filesystem::file_type type) {

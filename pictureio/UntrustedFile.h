@@ -23,6 +23,9 @@ class UntrustedFile {
         RefusalReason reason = RefusalReason::kSystemError;
         std::string detail;
         std::int64_t bytes = 0;
+        // kSystemError: the system's error number (errno), so that a
+        // program words it in its own language.
+        int systemError = 0;
     };
 
     using Result = std::variant<std::vector<std::uint8_t>, Failure>;

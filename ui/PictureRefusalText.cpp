@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "ui/SystemErrorText.h"
+
 namespace relcam {
 
 namespace {
@@ -51,7 +53,8 @@ QString PictureRefusalText::Reason(const PictureFile::Refusal& refusal) {
         case Reason::kNotRegularFile:
             return tr("das ist keine gewöhnliche Datei");
         case Reason::kSystemError:
-            return tr("die Datei lässt sich nicht lesen (%1)").arg(refusal.detail);
+            return tr("die Datei lässt sich nicht lesen (%1)")
+                .arg(SystemErrorText::Reason(refusal.systemError, refusal.detail.toStdString()));
         case Reason::kFileTooLarge:
             return tr("die Datei ist zu groß (%1 Bytes)").arg(refusal.amount);
         case Reason::kUnknownFormat:

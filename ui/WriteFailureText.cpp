@@ -1,36 +1,8 @@
 #include "ui/WriteFailureText.h"
 
-#include <system_error>
-#include <utility>
+#include "ui/SystemErrorText.h"
 
 namespace relcam {
-
-namespace {
-
-// The system's errors a user meets while saving, worded by the window.
-// Marked for translation here, translated in Reason().
-constexpr std::pair<std::errc, const char*> kSystemErrors[] = {
-    {std::errc::no_such_file_or_directory,
-     QT_TRANSLATE_NOOP("relcam::WriteFailureText", "den Ordner gibt es nicht")},
-    {std::errc::not_a_directory,
-     QT_TRANSLATE_NOOP("relcam::WriteFailureText", "ein Teil des Pfades ist kein Ordner")},
-    {std::errc::no_space_on_device,
-     QT_TRANSLATE_NOOP("relcam::WriteFailureText", "auf dem Datenträger ist kein Platz mehr")},
-    {std::errc::file_too_large,
-     QT_TRANSLATE_NOOP("relcam::WriteFailureText", "die Datei wäre zu groß")},
-    {std::errc::read_only_file_system,
-     QT_TRANSLATE_NOOP("relcam::WriteFailureText", "der Datenträger ist schreibgeschützt")},
-    {std::errc::filename_too_long,
-     QT_TRANSLATE_NOOP("relcam::WriteFailureText", "der Name ist zu lang")},
-    {std::errc::too_many_symbolic_link_levels,
-     QT_TRANSLATE_NOOP("relcam::WriteFailureText",
-                       "zu viele symbolische Verknüpfungen hintereinander")},
-    {std::errc::io_error, QT_TRANSLATE_NOOP("relcam::WriteFailureText",
-                                            "der Datenträger meldet einen Fehler beim "
-                                            "Schreiben")},
-};
-
-}  // namespace
 
 QString WriteFailureText::Message(const QString& fileName, const WriteFailure& failure) {
     return tr("„%1“ konnte nicht geschrieben werden: %2.").arg(fileName, Reason(failure));
@@ -71,14 +43,7 @@ QString WriteFailureText::Reason(const WriteFailure& failure) {
         case Kind::kSystemError:
             break;
     }
-    for (const auto& [error, text] : kSystemErrors) {
-        if (failure.systemError == static_cast<int>(error)) {
-            return tr(text);
-        }
-    }
-    return tr("das System meldet Fehler %1 (%2)")
-        .arg(failure.systemError)
-        .arg(QString::fromStdString(failure.systemText));
+    return SystemErrorText::Reason(failure.systemError, failure.systemText);
 }
 
 }  // namespace relcam

@@ -55,6 +55,8 @@ class PictureFile {
         qint64 amount = 0;
         QSize pixels;
         SvgLimit svgLimit = SvgLimit::kNone;
+        // kSystemError: the system's error number.
+        int systemError = 0;
     };
 
     // The decoded picture (device pixel ratio 1) or the refusal.

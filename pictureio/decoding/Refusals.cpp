@@ -17,8 +17,8 @@ Refusals::Refusal Refusals::Pixels(QSize size) {
 }
 
 Refusals::Refusal Refusals::FromFile(const UntrustedFile::Failure& failure) {
-    return Refusal{failure.reason, QString::fromStdString(failure.detail), failure.bytes, QSize(),
-                   PictureFile::SvgLimit::kNone};
+    return Refusal{failure.reason, QString::fromStdString(failure.detail), failure.bytes,
+                   QSize(),        PictureFile::SvgLimit::kNone,           failure.systemError};
 }
 
 }  // namespace relcam

@@ -229,6 +229,10 @@ void ViewsTest::ownPictures_data() {
                "<g id='a'><use href='#a'/></g></svg>")
         << false << "Wiederholungen (<use>) mehr als 8 Ebenen ineinander";
     QTest::newRow("folder") << "folder" << QByteArray() << false << "Ordner";
+    // The system's reason in the window's language, not its English text.
+    QTest::newRow("symbolic link loop")
+        << "loop.png" << QByteArray() << false
+        << "die Datei lässt sich nicht lesen (zu viele symbolische Verknüpfungen hintereinander)";
     QTest::newRow("missing") << "missing.png" << QByteArray() << false << "gibt es nicht";
 }
 
@@ -243,6 +247,8 @@ void ViewsTest::ownPictures() {
     const QString path = folder.filePath(name);
     if (name == u"folder") {
         QVERIFY(QDir(folder.path()).mkdir(name));
+    } else if (name == u"loop.png") {
+        QVERIFY(QFile::link(name, path));
     } else if (name != u"missing.png") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
