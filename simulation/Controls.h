@@ -33,6 +33,11 @@ inline constexpr int kShiftInitial = 0;
 inline constexpr std::array kStepWidths{1, 2, 5, 10, 20};
 inline constexpr int kDefaultStepWidth = 10;
 
+// Slow motion: how many frame periods each frame of a run stays on screen
+// ("Tempo" 1×, ½×, ¼×, ⅛×: 60, 30, 15 and 7.5 frames a second).
+inline constexpr std::array kSlowdowns{1, 2, 4, 8};
+inline constexpr int kDefaultSlowdown = 1;
+
 // A run ends after the first frame whose shift exceeds this (pixels), so
 // its last frame lies at most one step beyond.
 inline constexpr int kEndOfRunShift = 1000;

@@ -1,5 +1,7 @@
 #include "simulation/Simulation.h"
 
+#include <algorithm>
+
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
@@ -22,9 +24,12 @@ Simulation::Simulation(SimulationView& view, const SimulationClock& clock, const
     ClearToBackground(comparisonBitmap_, background_);
 }
 
-void Simulation::StartRun() {
+void Simulation::StartRun(bool paused) {
     state_.stopRequested = false;
-    state_.paused = false;
+    state_.paused = paused;
+    if (paused) {
+        view_.ShowPauseButton(false);
+    }
     view_.SetManualShiftPosition(0);
     state_.objectShift = 0;
     if (running_) {
@@ -42,14 +47,11 @@ void Simulation::StartRun() {
 void Simulation::RunLoop() {
     do {
         const std::uint64_t restartsAtFrameStart = restartCount_;
-        BeginFrame();
-        ClearToBackground(frameBitmap_, background_);
-        AdoptSettings();
-        state_.objectShift += state_.stepWidth;
-        ComputeCameraTime();
-        view_.MoveRestView(state_.objectShift);
-        RenderObjectPass();
-        PresentFrame();
+        const bool firstFrame = state_.objectShift == 0;
+        ShowRunFrame(state_.objectShift + settings_.stepWidth);
+        if (firstFrame) {
+            firstRunShift_ = state_.objectShift;
+        }
         if (state_.stopRequested) {
             return;
         }
@@ -84,6 +86,47 @@ bool Simulation::RunInterrupted(std::uint64_t restartsAtFrameStart) const {
 
 bool Simulation::RunEnds() const {
     return state_.objectShift > controls::kEndOfRunShift || state_.stopRequested;
+}
+
+void Simulation::ShowRunFrame(int objectShift) {
+    BeginFrame();
+    ClearToBackground(frameBitmap_, background_);
+    AdoptSettings();
+    state_.objectShift = objectShift;
+    ComputeCameraTime();
+    view_.MoveRestView(state_.objectShift);
+    RenderObjectPass();
+    PresentFrame();
+}
+
+void Simulation::StepForward() {
+    if (!running_) {
+        StartRun(true);
+        return;
+    }
+    if (!state_.paused) {
+        Pause();
+        return;
+    }
+    // The run's last frame is the first beyond the end.
+    if (RunEnds() || state_.objectShift == kParkingShift) {
+        return;
+    }
+    ShowRunFrame(state_.objectShift + settings_.stepWidth);
+}
+
+void Simulation::StepBack() {
+    if (!running_) {
+        return;
+    }
+    if (!state_.paused) {
+        Pause();
+        return;
+    }
+    if (state_.objectShift <= firstRunShift_ || state_.objectShift == kParkingShift) {
+        return;
+    }
+    ShowRunFrame(std::max(state_.objectShift - settings_.stepWidth, firstRunShift_));
 }
 
 void Simulation::Pause() {
@@ -176,6 +219,10 @@ void Simulation::SetFramePeriod(std::chrono::nanoseconds period) {
     framePeriod_ = period;
 }
 
+void Simulation::SetSlowdown(int slowdown) {
+    slowdown_ = slowdown;
+}
+
 void Simulation::SetView(ViewKind view) {
     settings_.view = view;
 }
@@ -216,7 +263,7 @@ bool Simulation::IsRunning() const {
 // Every computed frame, also one computed by hand during a run, stays on
 // screen for at least the frame period counted from here.
 void Simulation::BeginFrame() {
-    frameDeadline_ = clock_.Now() + framePeriod_;
+    frameDeadline_ = clock_.Now() + framePeriod_ * slowdown_;
 }
 
 // The settings told since the last frame become the state of this one.

@@ -7,6 +7,7 @@
 #include "imaging/Raster.h"
 #include "imaging/ViewKind.h"
 #include "simulation/ComputedFrame.h"
+#include "simulation/Controls.h"
 #include "simulation/SimulationClock.h"
 #include "simulation/SimulationSettings.h"
 #include "simulation/SimulationState.h"
@@ -47,8 +48,17 @@ class Simulation {
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
-    void StartRun();
+    // `paused`: the run stops at its first frame, as ▶ starts it.
+    void StartRun(bool paused = false);
     void Pause();
+    // One frame at a time, as a media player steps: during a paused run
+    // ▶ shows the run's next frame (shift + step width, at most the run's
+    // last frame) and ◀ the previous one (shift − step width, not before
+    // the run's first frame), and the run stays paused; a playing run is
+    // paused at the frame shown; while idle ▶ starts a run paused at its
+    // first frame and ◀ does nothing.
+    void StepForward();
+    void StepBack();
     void Continue();
     void ResetButton();
     void ResetSimulation();
@@ -66,6 +76,11 @@ class Simulation {
     void SetStepWidth(int stepWidth);
 
     void SetFramePeriod(std::chrono::nanoseconds period);
+    // Slow motion: each frame stays on screen `slowdown` times the frame
+    // period (1, 2, 4 or 8: 60, 30, 15 or 7.5 frames a second), from the
+    // next frame on.
+    void SetSlowdown(int slowdown);
+    int Slowdown() const { return slowdown_; }
 
     // Which effects FrameBitmap shows, and the view of the comparison
     // frame (none: no comparison frame is computed). Both take effect with
@@ -98,6 +113,9 @@ class Simulation {
     using TimePoint = SimulationClock::TimePoint;
 
     void RunLoop();
+    // The run's frame at `objectShift` with the settings told by now:
+    // computed, the rest view moved, presented.
+    void ShowRunFrame(int objectShift);
     void BeginFrame();
     void AdoptSettings();
     void ComputeCameraTime();
@@ -123,6 +141,9 @@ class Simulation {
     bool frameComputed_ = false;
 
     std::chrono::nanoseconds framePeriod_ = kDefaultFramePeriod;
+    int slowdown_ = controls::kDefaultSlowdown;
+    // The shift of the running run's first frame, the lower end of ◀.
+    int firstRunShift_ = 0;
     // The earliest time the run may paint its next frame: the start of the
     // last frame computed plus the frame period.
     TimePoint frameDeadline_{};
