@@ -67,6 +67,9 @@ inline constexpr Point kButton3 = kButton4;
 inline constexpr Point kButton5{30, 112};
 inline constexpr Point kButton2{30, 192};
 inline constexpr Point kButton6{30, 152};
+// One frame back and forward ("◀", "▶"), under "Ende".
+inline constexpr Rect kStepBackButton{30, 240, 36, 25};
+inline constexpr Rect kStepForwardButton{69, 240, 36, 25};
 
 // Frame view: a 1500 x 300 scroll area, shown from column 150 at start so
 // that the camera's foot point (column 1150) and the region to its left
@@ -136,7 +139,13 @@ inline constexpr Rect kOwnPictureButton{12, 166, 137, 25};
 inline constexpr Rect kSaveButton{155, 166, 137, 25};
 inline constexpr Rect kRunExportButton{12, 198, 137, 25};
 inline constexpr Rect kWorksheetButton{155, 198, 137, 25};
-inline constexpr Rect kZoomLabel{12, 240, 280, 20};
+inline constexpr Rect kZoomLabel{12, 240, 140, 20};
+// The magnification's buttons "−", "1×", "+" beside it, and slow motion.
+inline constexpr Rect kZoomOutButton{156, 238, 40, 24};
+inline constexpr Rect kZoomResetButton{200, 238, 44, 24};
+inline constexpr Rect kZoomInButton{248, 238, 40, 24};
+inline constexpr Rect kTempoLabel{12, 278, 70, 20};
+inline constexpr Rect kTempoChoice{86, 274, 90, 24};
 inline constexpr Rect kReadoutGroup{1213, 336, 300, 297};
 inline constexpr int kReadoutTop = 30;
 inline constexpr int kReadoutSpacing = 30;

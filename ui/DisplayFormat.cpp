@@ -48,6 +48,20 @@ QString DisplayFormat::Number(double value) {
     return TextLocale().toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString DisplayFormat::TempoText(int slowdown) {
+    switch (slowdown) {
+        case 2:
+            return QStringLiteral("½×");
+        case 4:
+            return QStringLiteral("¼×");
+        case 8:
+            return QStringLiteral("⅛×");
+        default:
+            break;
+    }
+    return QStringLiteral("%1×").arg(Number(1.0 / slowdown));
+}
+
 QString DisplayFormat::Number(int value) {
     return TextLocale().toString(value);
 }

@@ -20,6 +20,8 @@ class DisplayFormat {
 
     // A plain decimal integer, whatever the locale: "0" to "500".
     static QString DistanceText(int cameraDistance);
+    // The Tempo for a slowdown of 1, 2, 4 or 8: "1×", "½×", "¼×", "⅛×".
+    static QString TempoText(int slowdown);
 
     // Decimals of the Lorentz factor in the readouts: 1.667 at v/c = 0.8.
     static constexpr int kLorentzFactorDecimals = 3;

@@ -1,11 +1,8 @@
 #include "ui/FrameZoom.h"
 
-#include <QKeyCombination>
-#include <QKeySequence>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -19,35 +16,10 @@ namespace {
 
 constexpr int kLastStep = static_cast<int>(layout::kZoomFactors.size()) - 1;
 
-// One registration for each sequence: Qt finds two shortcuts with the same
-// keys ambiguous and fires neither. The keypad's plus and minus arrive with
-// the keypad modifier, which Qt drops when nothing matches with it, so
-// Ctrl++ and Ctrl+- serve them too.
-constexpr std::array kZoomInKeys{
-    Qt::CTRL | Qt::Key_Plus,              // a "+" key of its own (German layouts), keypad plus
-    Qt::CTRL | Qt::Key_Equal,             // US layouts: the "=" key under "+"
-    Qt::CTRL | Qt::SHIFT | Qt::Key_Plus,  // US layouts: Shift and "=" give "+"
-};
-constexpr std::array kZoomOutKeys{Qt::CTRL | Qt::Key_Minus};
-constexpr std::array kResetKeys{Qt::CTRL | Qt::Key_0};
-
 }  // namespace
 
 FrameZoom::FrameZoom(Views views, MarkerPosition marker)
     : views_(std::move(views)), marker_(std::move(marker)) {}
-
-void FrameZoom::ConnectKeys(QWidget& window) {
-    const auto connectAll = [&window, this](const auto& keys, void (FrameZoom::*change)()) {
-        for (const QKeyCombination key : keys) {
-            auto* shortcut = new QShortcut(QKeySequence(key), &window);
-            QObject::connect(shortcut, &QShortcut::activated, &window,
-                             [this, change] { (this->*change)(); });
-        }
-    };
-    connectAll(kZoomInKeys, &FrameZoom::ZoomIn);
-    connectAll(kZoomOutKeys, &FrameZoom::ZoomOut);
-    connectAll(kResetKeys, &FrameZoom::Reset);
-}
 
 qreal FrameZoom::Factor() const {
     return layout::kZoomFactors[static_cast<std::size_t>(step_)];

@@ -32,10 +32,6 @@ class FrameZoom {
 
     FrameZoom(Views views, MarkerPosition marker);
 
-    // Ctrl + plus, minus and 0 on `window`, whichever of its controls has
-    // the focus.
-    void ConnectKeys(QWidget& window);
-
     // Index into layout::kZoomFactors.
     int Step() const { return step_; }
     qreal Factor() const;

@@ -154,6 +154,17 @@ void TForm1::ConnectHandlers() {
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(StepForwardButton, &QPushButton::clicked, this, &TForm1::StepForwardClick);
+    connect(StepBackButton, &QPushButton::clicked, this, &TForm1::StepBackClick);
+    connect(TempoChoice, &QComboBox::currentIndexChanged, this, &TForm1::TempoChange);
+    connect(ZoomInButton, &QPushButton::clicked, this, [this] { zoom_->ZoomIn(); });
+    connect(ZoomOutButton, &QPushButton::clicked, this, [this] { zoom_->ZoomOut(); });
+    connect(ZoomResetButton, &QPushButton::clicked, this, [this] { zoom_->Reset(); });
+    // Space belongs to the run (keys::kKeyBindings); Return and Enter click
+    // the button that has the focus.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->installEventFilter(this);
+    }
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
@@ -408,10 +419,6 @@ void TForm1::OwnPictureLoaded(const QString& path, const PictureLoader::Outcome&
     Button5->click();
 }
 
-void TForm1::CancelLoadKey() {
-    pictureLoader_.Cancel();
-}
-
 void TForm1::ShowMessage(const QString& text) {
     warning_.Show([text] { return text; });
 }
@@ -542,6 +549,15 @@ QString TForm1::WorksheetObjectTitle() const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button != nullptr && key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
     if (watched != Panel6) {
         return QWidget::eventFilter(watched, event);
     }
@@ -583,14 +599,52 @@ void TForm1::ComparisonChange() {
     simulation_->RedrawViews();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Space) {
-        SpaceKey();
-    } else if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_R) {
-        ResetKey();
-    } else {
-        QWidget::keyPressEvent(event);
+void TForm1::KeyPressed(keys::KeyAction action) {
+    using keys::KeyAction;
+    switch (action) {
+        case KeyAction::kPlay:
+            SpaceKey();
+            break;
+        case KeyAction::kReset:
+            Button5->click();
+            break;
+        case KeyAction::kStepForward:
+            StepForwardButton->click();
+            break;
+        case KeyAction::kStepBack:
+            StepBackButton->click();
+            break;
+        case KeyAction::kZoomIn:
+            zoom_->ZoomIn();
+            break;
+        case KeyAction::kZoomOut:
+            zoom_->ZoomOut();
+            break;
+        case KeyAction::kZoomReset:
+            zoom_->Reset();
+            break;
+        case KeyAction::kFullScreen:
+            FullScreenKey();
+            break;
+        case KeyAction::kSave:
+            SaveClick();
+            break;
+        case KeyAction::kCancelLoad:
+            pictureLoader_.Cancel();
+            break;
     }
+}
+
+void TForm1::StepForwardClick() {
+    simulation_->StepForward();
+}
+
+void TForm1::StepBackClick() {
+    simulation_->StepBack();
+}
+
+void TForm1::TempoChange() {
+    simulation_->SetSlowdown(TempoChoice->currentData().toInt());
 }
 
 // Whichever applies: leave the info page, continue, pause or start.
@@ -604,10 +658,6 @@ void TForm1::SpaceKey() {
     } else {
         Button3->click();
     }
-}
-
-void TForm1::ResetKey() {
-    Button5->click();
 }
 
 void TForm1::FullScreenKey() {

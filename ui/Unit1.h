@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 
+#include "content/KeyTable.h"
 #include "content/ObjectCatalogue.h"
 #include "i18n/Language.h"
 #include "simulation/Simulation.h"
@@ -104,12 +105,14 @@ class TForm1 : public QWidget {
 
     // Command buttons.
     QFrame* Panel5;
-    QPushButton* Button1;  // "Start": a run from shift 0
-    QPushButton* Button4;  // "Weiter": continue; hidden at start, in Pause's place
-    QPushButton* Button3;  // "Pause"
-    QPushButton* Button5;  // "Reset": end a run, show the start frame
-    QPushButton* Button2;  // "Ende": close the program
-    QPushButton* Button6;  // "Info": show the info page
+    QPushButton* Button1;            // "Start": a run from shift 0
+    QPushButton* Button4;            // "Weiter": continue; hidden at start, in Pause's place
+    QPushButton* Button3;            // "Pause"
+    QPushButton* Button5;            // "Reset": end a run, show the start frame
+    QPushButton* Button2;            // "Ende": close the program
+    QPushButton* Button6;            // "Info": show the info page
+    QPushButton* StepBackButton;     // "◀": the run's previous frame, paused
+    QPushButton* StepForwardButton;  // "▶": the run's next frame, paused
 
     // Frame view: the camera's picture, 1500 x 300, scrolled horizontally.
     QScrollArea* ScrollBox1;
@@ -173,6 +176,11 @@ class TForm1 : public QWidget {
     QPushButton* RunExportButton;   // "Lauf exportieren …": GIF or PNG folder
     QPushButton* WorksheetButton;   // "Arbeitsblatt …": PDF for a lesson
     QLabel* ZoomLabel;              // the frame views' magnification
+    QPushButton* ZoomOutButton;     // "−"
+    QPushButton* ZoomResetButton;   // "1×"
+    QPushButton* ZoomInButton;      // "+"
+    QLabel* TempoLabel;             // "Tempo"
+    QComboBox* TempoChoice;         // 1×, ½×, ¼×, ⅛× of the normal pace
 
     // Readouts of the instant shown, updated with every frame.
     GroupBox* ReadoutPanel;        // " Momentaufnahme "
@@ -225,7 +233,6 @@ class TForm1 : public QWidget {
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Space and R, when the focused control does not use them itself.
-    void keyPressEvent(QKeyEvent* event) override;
     // Picture files dropped on the rest view.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -258,15 +265,18 @@ class TForm1 : public QWidget {
     void ViewChange();
     void OwnPictureClick();
     void OwnPictureLoaded(const QString& path, const PictureLoader::Outcome& outcome);
-    void CancelLoadKey();
     void SaveClick();
     void RunExportClick();
     void WorksheetClick();
     void ComparisonChange();
     void ComparisonViewPaint(QPainter& painter);
+    // A key of keys::kKeyBindings, whatever control has the focus.
+    void KeyPressed(keys::KeyAction action);
     void SpaceKey();
-    void ResetKey();
     void FullScreenKey();
+    void StepForwardClick();
+    void StepBackClick();
+    void TempoChange();
     void LanguageClick();
 
   private:

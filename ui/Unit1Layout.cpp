@@ -122,6 +122,10 @@ void TForm1::CreateCommandPanel() {
     Button5 = Factory::Button(Panel5, u"Button5", QString(), place(layout::kButton5), size);
     Button2 = Factory::Button(Panel5, u"Button2", QString(), place(layout::kButton2), size);
     Button6 = Factory::Button(Panel5, u"Button6", QString(), place(layout::kButton6), size);
+    StepBackButton = Factory::Button(Panel5, u"StepBackButton", QStringLiteral("◀"),
+                                     layout::kStepBackButton, size);
+    StepForwardButton = Factory::Button(Panel5, u"StepForwardButton", QStringLiteral("▶"),
+                                        layout::kStepForwardButton, size);
 }
 
 void TForm1::CreateFrameView(QWidget* frameArea) {
@@ -254,6 +258,20 @@ void TForm1::CreateViewPanel() {
     WorksheetButton = exportButton(u"WorksheetButton", layout::kWorksheetButton);
 
     ZoomLabel = Factory::Label(ViewChoice, u"ZoomLabel", QString(), layout::kZoomLabel);
+    ZoomOutButton = exportButton(u"ZoomOutButton", layout::kZoomOutButton);
+    ZoomOutButton->setText(QStringLiteral("−"));
+    ZoomResetButton = exportButton(u"ZoomResetButton", layout::kZoomResetButton);
+    ZoomResetButton->setText(QStringLiteral("1×"));
+    ZoomInButton = exportButton(u"ZoomInButton", layout::kZoomInButton);
+    ZoomInButton->setText(QStringLiteral("+"));
+    TempoLabel = Factory::Label(ViewChoice, u"TempoLabel", QString(), layout::kTempoLabel);
+    TempoChoice = Factory::Named(new QComboBox(ViewChoice), u"TempoChoice");
+    TempoChoice->setGeometry(layout::kTempoChoice);
+    for (const int slowdown : controls::kSlowdowns) {
+        TempoChoice->addItem(DisplayFormat::TempoText(slowdown), slowdown);
+    }
+    Factory::SetColour(*TempoChoice, QPalette::Text, layout::kBlack);
+    Factory::SetColour(*TempoChoice, QPalette::WindowText, layout::kBlack);
 }
 
 void TForm1::CreateReadouts() {
@@ -307,14 +325,15 @@ void TForm1::CreateLanguagePanel() {
 }
 
 void TForm1::CreateShortcuts() {
-    const auto shortcut = [this](const QKeySequence& keys, void (TForm1::*handler)()) {
-        auto* action = new QShortcut(keys, this);
-        connect(action, &QShortcut::activated, this, handler);
-    };
-    shortcut(QKeySequence(Qt::Key_F11), &TForm1::FullScreenKey);
-    shortcut(QKeySequence::Save, &TForm1::SaveClick);
-    shortcut(QKeySequence(Qt::Key_Escape), &TForm1::CancelLoadKey);
-    zoom_->ConnectKeys(*this);
+    for (const keys::KeyBinding& binding : keys::kKeyBindings) {
+        auto* shortcut = new QShortcut(
+            QKeySequence(
+                QString::fromLatin1(binding.key.data(), static_cast<qsizetype>(binding.key.size())),
+                QKeySequence::PortableText),
+            this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, action = binding.action] { KeyPressed(action); });
+    }
 }
 
 void TForm1::SetTabOrder() {
@@ -327,6 +346,8 @@ void TForm1::SetTabOrder() {
                               Button5,
                               Button2,
                               Button6,
+                              StepBackButton,
+                              StepForwardButton,
                               ScrollBox1,
                               RadioButton1,
                               RadioButton2,
@@ -355,6 +376,10 @@ void TForm1::SetTabOrder() {
                               SaveButton,
                               RunExportButton,
                               WorksheetButton,
+                              ZoomOutButton,
+                              ZoomResetButton,
+                              ZoomInButton,
+                              TempoChoice,
                               LanguageGerman,
                               LanguageEnglish};
     for (std::size_t index = 1; index < std::size(chain); ++index) {

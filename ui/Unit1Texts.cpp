@@ -46,7 +46,9 @@ void TForm1::RetranslateUi() {
     loadingNotice_->Retranslate();
 
     Button1->setText(tr("Start"));
-    Button1->setToolTip(tr("Startet die Vorbeifahrt (Leertaste)"));
+    Button1->setToolTip(
+        tr("Startet die Vorbeifahrt (Leertaste; Eingabetaste, wenn der Knopf "
+           "den Fokus hat)"));
     Button4->setText(tr("Weiter"));
     Button4->setToolTip(tr("Setzt die Vorbeifahrt fort (Leertaste)"));
     Button3->setText(tr("Pause"));
@@ -55,6 +57,8 @@ void TForm1::RetranslateUi() {
     Button5->setToolTip(tr("Zurück zum Anfangsbild (R)"));
     Button2->setText(tr("Ende"));
     Button6->setText(tr("Info"));
+    StepBackButton->setToolTip(tr("Einzelbild zurück (Bild auf oder Komma)"));
+    StepForwardButton->setToolTip(tr("Einzelbild vor (Bild ab oder Punkt)"));
 
     Label5->setText(tr("Kamera"));
 
@@ -113,6 +117,12 @@ void TForm1::RetranslateUi() {
         tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
            "Vollbild: F11"));
     ScrollBox1->setToolTip(ZoomLabel->toolTip());
+    ZoomOutButton->setToolTip(tr("Verkleinern (Strg+−)"));
+    ZoomResetButton->setToolTip(tr("Originalgröße (Strg+0)"));
+    ZoomInButton->setToolTip(tr("Vergrößern (Strg++)"));
+    TempoLabel->setText(tr("Tempo"));
+    TempoChoice->setToolTip(
+        tr("Zeitlupe: ½× zeigt jedes Bild doppelt so lange, ⅛× achtmal so lange"));
     zoom_->UpdateLabel();
 
     ReadoutPanel->setTitle(tr(" Momentaufnahme "));

@@ -63,10 +63,12 @@ void KeyboardTest::keysMoveTheSettingsLikeASlider_data() {
     const std::pair<const char*, int> bars[] = {{"ScrollBar1", kSpeedMiddle},
                                                 {"ScrollBar2", kDistanceMiddle},
                                                 {"ScrollBar3", kShiftMiddle}};
-    const std::tuple<const char*, Qt::Key, int> keys[] = {
-        {"Right", Qt::Key_Right, 1},    {"Up", Qt::Key_Up, 1},
-        {"PageUp", Qt::Key_PageUp, 10}, {"Left", Qt::Key_Left, -1},
-        {"Down", Qt::Key_Down, -1},     {"PageDown", Qt::Key_PageDown, -10}};
+    // Page Up and Page Down step the run's frames (a presenter's remote),
+    // whatever has the focus.
+    const std::tuple<const char*, Qt::Key, int> keys[] = {{"Right", Qt::Key_Right, 1},
+                                                          {"Up", Qt::Key_Up, 1},
+                                                          {"Left", Qt::Key_Left, -1},
+                                                          {"Down", Qt::Key_Down, -1}};
     for (const auto& [bar, start] : bars) {
         for (const auto& [keyName, key, change] : keys) {
             QTest::addRow("%s, %s", bar, keyName)

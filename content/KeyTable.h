@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace relcam::keys {
+
+// What a key does, in the window and on the page alike.
+enum class KeyAction {
+    kPlay,         // start, pause or continue a run, whichever applies; leave the info page
+    kReset,        // the start frame
+    kStepForward,  // ▶: the run's next frame, paused
+    kStepBack,     // ◀: the run's previous frame, paused
+    kZoomIn,
+    kZoomOut,
+    kZoomReset,
+    kFullScreen,
+    kSave,        // "Bild speichern …"
+    kCancelLoad,  // cancel the own picture being loaded
+};
+
+// One key of the table. `key` is the key's portable name ("Space",
+// "Ctrl+=", "PgDown", "."), which the window reads as a key sequence and the
+// page as a key of a keyboard event; `description` is German (the window and
+// the page translate it) and names the action for the help texts.
+struct KeyBinding {
+    std::string_view key;
+    KeyAction action;
+    std::string_view description;
+};
+
+// Every key of both editions. Keys act whatever control has the focus,
+// except a text field or an open dialog, which keep their keys. A presenter's
+// remote sends Page Up and Page Down. Zoom: "+" has a key of its own on
+// German layouts; US layouts give it as Shift and "=", and "=" alone serves
+// too; the keypad's plus and minus arrive as "+" and "-".
+inline constexpr std::array kKeyBindings{
+    KeyBinding{"Space", KeyAction::kPlay, "Start, Pause, Weiter"},
+    KeyBinding{"R", KeyAction::kReset, "Zurück zum Anfangsbild"},
+    KeyBinding{"PgDown", KeyAction::kStepForward, "Einzelbild vor"},
+    KeyBinding{".", KeyAction::kStepForward, "Einzelbild vor"},
+    KeyBinding{"PgUp", KeyAction::kStepBack, "Einzelbild zurück"},
+    KeyBinding{",", KeyAction::kStepBack, "Einzelbild zurück"},
+    KeyBinding{"Ctrl++", KeyAction::kZoomIn, "Vergrößern"},
+    KeyBinding{"Ctrl+=", KeyAction::kZoomIn, "Vergrößern"},
+    KeyBinding{"Ctrl+Shift++", KeyAction::kZoomIn, "Vergrößern"},
+    KeyBinding{"Ctrl+-", KeyAction::kZoomOut, "Verkleinern"},
+    KeyBinding{"Ctrl+0", KeyAction::kZoomReset, "Originalgröße"},
+    KeyBinding{"F11", KeyAction::kFullScreen, "Vollbild ein und aus"},
+    KeyBinding{"Ctrl+S", KeyAction::kSave, "Bild speichern"},
+    KeyBinding{"Esc", KeyAction::kCancelLoad, "Laden eines Bildes abbrechen"},
+};
+
+}  // namespace relcam::keys
