@@ -2,11 +2,10 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
 #include <span>
 
-#include "assets/RasterImage.h"
 #include "imaging/Geometry.h"
+#include "imaging/ObjectFit.h"
 #include "pictureio/UntrustedFile.h"
 #include "pictureio/decoding/MessageCapture.h"
 #include "pictureio/decoding/RasterDecoder.h"
@@ -87,24 +86,15 @@ QString PictureFile::EnglishText(const Refusal& refusal) {
 Raster PictureFile::ObjectPicture(const QImage& picture) {
     using geometry::kObjectHeight;
     using geometry::kObjectWidth;
-    const QSize frame(kObjectWidth, kObjectHeight);
-    QImage canvas(frame, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    if (!picture.isNull()) {
-        QImage source = picture;
-        source.setDevicePixelRatio(1.0);
-        // At least one pixel each way: 6000 x 100 fits as 410 x 6.8.
-        const QSize fitted =
-            source.size().scaled(frame, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        if (fitted != source.size()) {
-            source = source.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        QPainter painter(&canvas);
-        painter.drawImage(
-            QPoint((kObjectWidth - fitted.width()) / 2, (kObjectHeight - fitted.height()) / 2),
-            source);
+    if (picture.isNull()) {
+        return Raster(kObjectWidth, kObjectHeight, colours::kWhite);
     }
-    return RasterFromImage(canvas);
+    // Straight (not premultiplied) 8-bit RGBA, as the page hands its
+    // decoded pixels to the same fitting.
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    return ObjectFit::Fit(rgba.width(), rgba.height(),
+                          std::span(rgba.constBits(), static_cast<std::size_t>(rgba.sizeInBytes())),
+                          static_cast<std::size_t>(rgba.bytesPerLine()));
 }
 
 }  // namespace relcam
