@@ -122,6 +122,10 @@ Do you want to replace it?</translation>
         <source>das Bild ist beschädigt oder unvollständig</source>
         <translation>the picture is damaged or incomplete</translation>
     </message>
+    <message>
+        <source>mehr als %1 Verweise ineinander</source>
+        <translation>more than %1 references nested</translation>
+    </message>
 </context>
 <context>
     <name>relcam::TForm1</name>
@@ -395,26 +399,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Bild hier ablegen</source>
         <translation>Drop the picture here</translation>
-    </message>
-    <message>
-        <source>„%1“ wurde nicht übernommen: %2</source>
-        <translation>“%1” was not taken: %2</translation>
-    </message>
-    <message>
-        <source>Die Datei ist leer.</source>
-        <translation>The file is empty.</translation>
-    </message>
-    <message>
-        <source>Sie enthält kein lesbares Bild (erlaubt: PNG, JPEG, BMP, GIF, SVG).</source>
-        <translation>It holds no readable picture (allowed: PNG, JPEG, BMP, GIF, SVG).</translation>
-    </message>
-    <message>
-        <source>Das Bild hat keine Fläche.</source>
-        <translation>The picture has no area.</translation>
-    </message>
-    <message>
-        <source>Das Bild ist größer als %1 Megapixel.</source>
-        <translation>The picture is larger than %1 megapixels.</translation>
     </message>
     <message>
         <source>Die Seite konnte nicht starten: %1</source>
