@@ -14,6 +14,34 @@
 
 namespace relcam {
 
+namespace {
+
+// Straight (not premultiplied) 8-bit RGBA, as the page hands its decoded
+// pixels to the same fitting. 16-bit samples keep their high byte, as a
+// browser reduces them (the image library would round, v * 255 / 65535,
+// and differ by one level in about half the samples).
+QImage StraightRgba8(const QImage& picture) {
+    const QImage::Format format = picture.format();
+    if (format != QImage::Format_RGBX64 && format != QImage::Format_RGBA64 &&
+        format != QImage::Format_RGBA64_Premultiplied && format != QImage::Format_Grayscale16) {
+        return picture.convertToFormat(QImage::Format_RGBA8888);
+    }
+    constexpr int kHighByte = 8;
+    constexpr int kChannels = 4;
+    const QImage wide = picture.convertToFormat(QImage::Format_RGBA64);
+    QImage rgba(wide.size(), QImage::Format_RGBA8888);
+    for (int y = 0; y < wide.height(); ++y) {
+        const auto* in = reinterpret_cast<const quint16*>(wide.constScanLine(y));
+        uchar* out = rgba.scanLine(y);
+        for (int sample = 0; sample < wide.width() * kChannels; ++sample) {
+            out[sample] = static_cast<uchar>(in[sample] >> kHighByte);
+        }
+    }
+    return rgba;
+}
+
+}  // namespace
+
 PictureFile::Result PictureFile::Read(const std::filesystem::path& path) {
     const UntrustedFile::Result file = UntrustedFile::Read(path, kMaxFileBytes);
     if (const auto* failure = std::get_if<UntrustedFile::Failure>(&file)) {
@@ -89,9 +117,7 @@ Raster PictureFile::ObjectPicture(const QImage& picture) {
     if (picture.isNull()) {
         return Raster(kObjectWidth, kObjectHeight, colours::kWhite);
     }
-    // Straight (not premultiplied) 8-bit RGBA, as the page hands its
-    // decoded pixels to the same fitting.
-    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    const QImage rgba = StraightRgba8(picture);
     return ObjectFit::Fit(rgba.width(), rgba.height(),
                           std::span(rgba.constBits(), static_cast<std::size_t>(rgba.sizeInBytes())),
                           static_cast<std::size_t>(rgba.bytesPerLine()));
