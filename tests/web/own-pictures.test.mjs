@@ -182,6 +182,20 @@ describe('own pictures in both editions', () => {
     assert.deepEqual(differing, []);
   });
 
+  // 4000 x 3000 pixels as a 36 MB BMP: more than the module's memory at
+  // start, which grows for the file; the page's views into it are renewed,
+  // so the object and the frames still show what the module holds.
+  test('a file larger than the module\'s memory at start', async () => {
+    const file = write('large.bmp', bmp({ width: 4000, height: 3000, rgb: rgbAt }));
+    const expected = windowObject(file, folder);
+    const shown = await pageObject(page, file);
+    assert.ok(expected.rgb && shown.rgb, expected.refused ?? shown.message);
+    assert.deepEqual(difference(shown.rgb, expected.rgb), { pixels: 0, largest: 0 });
+    await page.click('#compute');
+    assert.equal(await page.evaluate(() => window.relcam.canvasShowsFrame()), true);
+    assert.equal(await page.evaluate(() => window.relcam.frameIsExpected()), true);
+  });
+
   // The two JPEG decoders could differ by a level (their inverse DCT and
   // chroma upsampling are their own); measured, on these files and on the
   // browser's own encoder's output, they agree exactly, so no tolerance.
