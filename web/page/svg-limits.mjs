@@ -11,9 +11,11 @@
 //   element's subtree again, its own <use>s expanded likewise;
 // - <use>s expanded within <use>s at most `useNesting` deep, so that a
 //   reference cycle is refused.
-// The first two structural checks run in document order, element by
-// element; counting stops as soon as a limit is passed, so its work is
-// bounded by the limits, not by the expansion.
+// The depth and the file references are checked first, element by element
+// in document order over the whole text (the first passed limit is the
+// verdict); then the drawn count and the nesting, in document order with
+// each <use> expanded where it stands. Counting stops as soon as a limit
+// is passed, so its work is bounded by the limits, not by the expansion.
 
 const kXhtmlNamespace = 'http://www.w3.org/1999/xhtml';
 const kXlinkNamespace = 'http://www.w3.org/1999/xlink';
@@ -67,11 +69,9 @@ export function svgVerdict(text, byteLength, limits) {
   // The structure, in document order; the first of each id is the one a
   // <use> names.
   const ids = new Map();
-  let elements = 0;
   for (const [element, level] of subtree(root)) {
     if (level > limits.depth) return 'depth';
     if (refersToFile(element)) return 'fileReference';
-    if (++elements > limits.elements) return 'elements';
     const id = element.getAttribute('id');
     if (id !== null && !ids.has(id)) ids.set(id, element);
   }
