@@ -125,7 +125,7 @@ const kReasonText = {
   depth: 'die Zeichnung ist zu umfangreich (mehr als 64 Ebenen ineinander)',
   fileReference: 'die Zeichnung ist zu umfangreich (sie verweist auf eine andere Datei',
   bytes: 'die Zeichnung ist zu umfangreich (1048577 Bytes, höchstens 1048576)',
-  tooManyPixels: 'das Bild ist zu groß (',
+  tooManyPixels: 'das Bild ist zu groß (65000 × 65000 Pixel, höchstens 50 Megapixel)',
 };
 
 describe('own pictures in both editions', () => {
@@ -254,7 +254,14 @@ describe('own pictures in both editions', () => {
     const kHugeTail = '--></svg>';
     const deep = `<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">${'<g>'.repeat(80)}` +
       `${'</g>'.repeat(80)}</svg>`;
+    // The frame header (SOF0: length, precision, height, width) claiming
+    // 65000 x 65000 pixels: refused before any decoder allocates them.
+    const huge = Buffer.from(plainJpeg);
+    const frameAt = huge.indexOf(Buffer.from([0xFF, 0xC0]));
+    huge.writeUInt16BE(65000, frameAt + 5);
+    huge.writeUInt16BE(65000, frameAt + 7);
     const cases = [
+      ['65000-squared.jpg', huge],
       ['cut-before-iend.png', whole.subarray(0, whole.length - 12)],
       ['cut-in-the-data.png', whole.subarray(0, Math.floor(whole.length * 0.7))],
       ['cut-in-the-scan.jpg', plainJpeg.subarray(0, Math.floor(plainJpeg.length * 0.8))],
