@@ -411,6 +411,38 @@ Do you want to replace it?</translation>
         <source>Sprache der Texte und Zahlen; der Zustand bleibt erhalten</source>
         <translation>Language of texts and numbers; the current state is kept</translation>
     </message>
+    <message>
+        <source>Startet die Vorbeifahrt (Leertaste; Eingabetaste, wenn der Knopf den Fokus hat)</source>
+        <translation>Starts the pass (Space; Enter when the button has the focus)</translation>
+    </message>
+    <message>
+        <source>Einzelbild zurück (Bild auf oder Komma)</source>
+        <translation>One frame back (Page Up or comma)</translation>
+    </message>
+    <message>
+        <source>Einzelbild vor (Bild ab oder Punkt)</source>
+        <translation>One frame forward (Page Down or full stop)</translation>
+    </message>
+    <message>
+        <source>Verkleinern (Strg+−)</source>
+        <translation>Zoom out (Ctrl+−)</translation>
+    </message>
+    <message>
+        <source>Originalgröße (Strg+0)</source>
+        <translation>Original size (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Vergrößern (Strg++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Zeitlupe: ½× zeigt jedes Bild doppelt so lange, ⅛× achtmal so lange</source>
+        <translation>Slow motion: ½× shows each frame twice as long, ⅛× eight times as long</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>
@@ -457,26 +489,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Bild hier ablegen</source>
         <translation>Drop the picture here</translation>
-    </message>
-    <message>
-        <source>„%1“ wurde nicht übernommen: %2</source>
-        <translation>“%1” was not taken: %2</translation>
-    </message>
-    <message>
-        <source>Die Datei ist leer.</source>
-        <translation>The file is empty.</translation>
-    </message>
-    <message>
-        <source>Sie enthält kein lesbares Bild (erlaubt: PNG, JPEG, BMP, GIF, SVG).</source>
-        <translation>It holds no readable picture (allowed: PNG, JPEG, BMP, GIF, SVG).</translation>
-    </message>
-    <message>
-        <source>Das Bild hat keine Fläche.</source>
-        <translation>The picture has no area.</translation>
-    </message>
-    <message>
-        <source>Das Bild ist größer als %1 Megapixel.</source>
-        <translation>The picture is larger than %1 megapixels.</translation>
     </message>
     <message>
         <source>Die Seite konnte nicht starten: %1</source>

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "pictureio/LittleEndian.h"
@@ -167,6 +168,118 @@ bool GifIsComplete(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
+// PNG: the signature, then chunks of a 4-byte length, a 4-byte type, the
+// data and a 4-byte CRC, up to the IEND chunk. The image library decodes
+// what it has of a file cut off after its image data and leaves the rest of
+// the picture undefined, so the chunks are walked to IEND first, each
+// length bounded by the file.
+bool PngIsComplete(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSignatureSize = 8;
+    constexpr std::size_t kLengthAndTypeSize = 8;
+    constexpr std::size_t kCrcSize = 4;
+    constexpr std::size_t kTypeAt = 4;
+    constexpr std::string_view kEnd = "IEND";
+    const std::size_t size = bytes.size();
+    std::size_t at = kSignatureSize;
+    while (at <= size && size - at >= kLengthAndTypeSize + kCrcSize) {
+        const std::size_t length = ReadBig32(bytes, at);
+        if (length > size - at - kLengthAndTypeSize - kCrcSize) {
+            return false;
+        }
+        if (StartsWith(bytes.subspan(at + kTypeAt), kEnd)) {
+            return true;
+        }
+        at += kLengthAndTypeSize + length + kCrcSize;
+    }
+    return false;
+}
+
+// JPEG: the start-of-image marker FF D8, then segments, each a marker FF xx
+// (after any number of FF fill bytes) and, unless it stands alone, a 2-byte
+// big-endian length that counts itself. The first start of scan (FF DA)
+// begins the entropy-coded data, in which FF is followed by 00 or a restart
+// marker, so the end-of-image marker FF D9 after it is unambiguous; the
+// segments before it (an EXIF thumbnail with its own markers among them)
+// are skipped by their lengths.
+constexpr std::uint8_t kJpegMarker = 0xFF;
+constexpr std::uint8_t kJpegEndOfImage = 0xD9;
+
+struct JpegLayout {
+    std::optional<PictureFormat::PixelSize> frameSize;  // of the first start of frame
+    std::optional<std::size_t> scanAt;                  // where the first scan's data begins
+};
+
+JpegLayout WalkJpeg(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kStartOfImageSize = 2;
+    constexpr std::uint8_t kStartOfScan = 0xDA;
+    constexpr std::uint8_t kTemporary = 0x01;
+    constexpr std::uint8_t kFirstRestart = 0xD0;
+    constexpr std::uint8_t kLastRestart = 0xD7;
+    // SOF0 to SOF15 but DHT (C4), JPG (C8) and DAC (CC): after the length
+    // the precision, then height and width, 16 bits each.
+    constexpr std::uint8_t kFirstStartOfFrame = 0xC0;
+    constexpr std::uint8_t kLastStartOfFrame = 0xCF;
+    constexpr std::uint8_t kHuffmanTables = 0xC4;
+    constexpr std::uint8_t kExtension = 0xC8;
+    constexpr std::uint8_t kArithmeticConditioning = 0xCC;
+    constexpr std::size_t kFrameHeightAt = 3;
+    constexpr std::size_t kFrameWidthAt = 5;
+    constexpr std::size_t kLengthSize = 2;
+    const auto readBig16 = [&bytes](std::size_t at) -> std::size_t {
+        return (std::size_t{bytes[at]} << little_endian::kBitsPerByte) | bytes[at + 1];
+    };
+    JpegLayout layout;
+    const std::size_t size = bytes.size();
+    std::size_t at = kStartOfImageSize;
+    while (at < size && bytes[at] == kJpegMarker) {
+        while (at < size && bytes[at] == kJpegMarker) {
+            ++at;
+        }
+        if (at == size) {
+            break;
+        }
+        const std::uint8_t marker = bytes[at++];
+        if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
+            continue;
+        }
+        if (marker == kJpegEndOfImage || size - at < kLengthSize) {
+            break;
+        }
+        const std::size_t length = readBig16(at);
+        if (length < kLengthSize || length > size - at) {
+            break;
+        }
+        const bool startOfFrame = marker >= kFirstStartOfFrame && marker <= kLastStartOfFrame &&
+                                  marker != kHuffmanTables && marker != kExtension &&
+                                  marker != kArithmeticConditioning;
+        if (startOfFrame && !layout.frameSize && length >= kFrameWidthAt + kLengthSize) {
+            layout.frameSize =
+                PictureFormat::PixelSize{static_cast<std::int64_t>(readBig16(at + kFrameWidthAt)),
+                                         static_cast<std::int64_t>(readBig16(at + kFrameHeightAt))};
+        }
+        at += length;
+        if (marker == kStartOfScan) {
+            layout.scanAt = at;
+            break;
+        }
+    }
+    return layout;
+}
+
+bool JpegIsComplete(std::span<const std::uint8_t> bytes) {
+    const std::optional<std::size_t> scanAt = WalkJpeg(bytes).scanAt;
+    if (!scanAt) {
+        return false;
+    }
+    // Searched from the end, where the marker normally is.
+    for (std::size_t end = bytes.size(); end >= *scanAt + 2; --end) {
+        if (bytes[end - 2] == kJpegMarker && bytes[end - 1] == kJpegEndOfImage) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 PictureFormat::Kind PictureFormat::Recognise(std::span<const std::uint8_t> bytes) {
@@ -206,6 +319,11 @@ std::optional<PictureFormat::PixelSize> PictureFormat::DeclaredSize(
     } else if (kind == Kind::kPng && bytes.size() >= kPngWidthAt + kSizeFieldsBytes) {
         width = ReadBig32(bytes, kPngWidthAt);
         height = ReadBig32(bytes, kPngHeightAt);
+    } else if (kind == Kind::kJpeg) {
+        if (const std::optional<PixelSize> frame = WalkJpeg(bytes).frameSize) {
+            width = frame->width;
+            height = frame->height;
+        }
     }
     if (width < 0 || height < 0) {
         return std::nullopt;
@@ -220,6 +338,10 @@ bool PictureFormat::HoldsWholePicture(std::span<const std::uint8_t> bytes, Kind 
             return BmpHoldsItsPixels(bytes);
         case Kind::kGif:
             return GifIsComplete(bytes);
+        case Kind::kPng:
+            return PngIsComplete(bytes);
+        case Kind::kJpeg:
+            return JpegIsComplete(bytes);
         default:
             return true;
     }

@@ -34,19 +34,23 @@ class PictureFormat {
     // '<' (the XML reader then decides).
     static Kind Recognise(std::span<const std::uint8_t> bytes);
 
-    // The size a BMP, GIF or PNG header declares, read directly (the image
-    // library may refuse to tell a size it deems too large, and a refusal
-    // should name it); each side at most the largest int, so that the
-    // product fits 64 bits. Nothing for other formats, a header too short or
-    // a negative width.
+    // The size a BMP, GIF or PNG header or a JPEG's first start of frame
+    // declares, read directly (the image library may refuse to tell a size
+    // it deems too large, and a refusal should name it; the page has no
+    // other way to know it before a decoder allocates); each side at most
+    // the largest int, so that the product fits 64 bits. A JPEG's size is
+    // as stored, before an EXIF orientation turns it. Nothing for SVG, a
+    // header too short or a negative width.
     static std::optional<PixelSize> DeclaredSize(std::span<const std::uint8_t> bytes, Kind kind);
 
     static bool TooManyPixels(PixelSize size) { return size.width * size.height > kMaxPixels; }
 
-    // False when a BMP ends before the pixel data its header declares or a
-    // GIF before its trailer; the image library would leave the rest of
-    // such a picture undefined or drawn over the background. True for the
-    // other formats, whose decoders report a cut-off file themselves.
+    // False when a BMP ends before the pixel data its header declares, a
+    // GIF before its trailer, a PNG before its IEND chunk, or a JPEG has no
+    // end-of-image marker after its first start of scan; the decoders would
+    // leave the rest of such a picture undefined, grey or drawn over the
+    // background (a browser draws what it has). True for SVG, whose XML
+    // reader reports a cut-off drawing itself.
     static bool HoldsWholePicture(std::span<const std::uint8_t> bytes, Kind kind);
 };
 

@@ -54,7 +54,8 @@ relcam_web_node_modules() {
 }
 
 # relcam_web_test <native build dir>: the page's tests (node, and headless
-# Chromium); the frames are compared with that build's relcam-render.
+# Chromium); the frames are compared with that build's relcam-render, the
+# object pictures of own pictures with its relcam-object-picture.
 relcam_web_test() {
   relcam_install_packages "${RELCAM_WEB_PACKAGES[@]}" "${RELCAM_WEB_TEST_PACKAGES[@]}"
   relcam_web_build
@@ -62,6 +63,7 @@ relcam_web_test() {
   echo "Tests of $RELCAM_WEB_PAGE"
   (cd "$RELCAM_ROOT" && RELCAM_PAGE="$RELCAM_WEB_PAGE" \
     RELCAM_RENDER="$1/tools/relcam-render" \
+    RELCAM_OBJECT_PICTURE="$1/tests/pictureio/relcam-object-picture" \
     node --test --test-concurrency=1 tests/web/*.test.mjs)
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "imaging/ObjectFit.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Controls.h"
 #include "web/WebApp.h"
@@ -84,12 +85,43 @@ EMSCRIPTEN_KEEPALIVE void web_choose_object(int index) {
     App().ChooseObject(index);
 }
 
-EMSCRIPTEN_KEEPALIVE std::uint8_t* web_own_picture_pixels() {
-    return App().OwnPicturePixels();
+// An own picture: room for its file (null beyond the file size limit),
+// the checks before any decoder (a pointer to the fields of
+// OwnPicture::kCheckFieldNames), then the decoded pixels in tiles, fitted.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* web_own_file(double bytes) {
+    return bytes < 0 ? nullptr : App().Own().File(static_cast<std::size_t>(bytes));
 }
 
-EMSCRIPTEN_KEEPALIVE void web_choose_own_picture() {
-    App().ChooseOwnPicture();
+EMSCRIPTEN_KEEPALIVE const double* web_check_own_file() {
+    return App().Own().Check();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_fitted_width(int width, int height) {
+    return relcam::ObjectFit::FittedSize(width, height).width;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_fitted_height(int width, int height) {
+    return relcam::ObjectFit::FittedSize(width, height).height;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_begin_own_picture(int width, int height) {
+    return App().Own().Begin(width, height) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint8_t* web_own_picture_tile(int bytes) {
+    return bytes < 0 ? nullptr : App().Own().Tile(static_cast<std::size_t>(bytes));
+}
+
+EMSCRIPTEN_KEEPALIVE int web_add_own_picture_tile(int left, int top, int width, int height) {
+    return App().Own().AddTile(left, top, width, height) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_finish_own_picture() {
+    return App().Own().Finish() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int web_choose_own_picture() {
+    return App().ChooseOwnPicture() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void web_set_view(int index) {

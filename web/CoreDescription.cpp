@@ -9,9 +9,11 @@
 #include "content/ObjectCatalogue.h"
 #include "imaging/Geometry.h"
 #include "imaging/ViewKind.h"
+#include "pictureio/PictureFormat.h"
 #include "simulation/Controls.h"
 #include "simulation/Simulation.h"
 #include "web/BindingName.h"
+#include "web/OwnPicture.h"
 #include "web/WebApp.h"
 
 namespace relcam {
@@ -108,7 +110,11 @@ const std::string& CoreDescription::Json() {
         AppendString(text, ObjectCatalogue::kCaptionContext);
         return text + ",\"pictures\":" + PictureNames() +
                ",\"surfaces\":" + IndexObject(WebApp::kSurfaceNames) +
-               ",\"status\":" + IndexObject(kStatusFieldNames) + "}";
+               ",\"status\":" + IndexObject(kStatusFieldNames) +
+               ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
+               ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +
+               ",\"kinds\":" + IndexObject(OwnPicture::kKindNames) +
+               ",\"checkFields\":" + IndexObject(OwnPicture::kCheckFieldNames) + "}}";
     }();
     return json;
 }

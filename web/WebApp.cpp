@@ -61,7 +61,6 @@ bool WebApp::Create() {
     staging_.clear();
     staging_.shrink_to_fit();
     objectPicture_ = *pictures_[kFirstObjectSlot];
-    ownRgba_.assign(RgbaSize(kObjectWidth, kObjectHeight), 0);
     expectedFrame_ = Raster(kFrameWidth, kFrameHeight);
     surfaces_[static_cast<std::size_t>(Surface::kFrame)].resize(
         RgbaSize(kFrameWidth, kFrameHeight));
@@ -89,17 +88,14 @@ void WebApp::ChooseObject(int index) {
     simulation_->ResetButton();
 }
 
-// RGBA bytes over white: the page already flattened any transparency.
-void WebApp::ChooseOwnPicture() {
-    for (int y = 0; y < kObjectHeight; ++y) {
-        Raster::Word* row = objectPicture_.Row(y);
-        const std::uint8_t* source = ownRgba_.data() + RgbaSize(kObjectWidth, y);
-        for (int x = 0; x < kObjectWidth; ++x) {
-            const std::uint8_t* pixel = source + static_cast<std::size_t>(x) * kRgbaBytes;
-            row[x] = Raster::ToWord(Colour::FromRgb(pixel[0], pixel[1], pixel[2]));
-        }
+bool WebApp::ChooseOwnPicture() {
+    std::optional<Raster> picture = ownPicture_.TakeReady();
+    if (!picture) {
+        return false;
     }
+    objectPicture_.Draw(0, 0, *picture);
     simulation_->ResetButton();
+    return true;
 }
 
 void WebApp::SetView(ViewKind view) {

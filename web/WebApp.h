@@ -15,6 +15,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "web/BindingName.h"
+#include "web/OwnPicture.h"
 #include "web/WebSimulationView.h"
 
 namespace relcam {
@@ -60,10 +61,12 @@ class WebApp {
     // Copies a built-in object picture into the simulation's object
     // picture and resets, as choosing an object in the window does.
     void ChooseObject(int index);
-    // The page's own picture: kObjectWidth x kObjectHeight RGBA bytes,
-    // already scaled, centred and flattened onto white.
-    std::uint8_t* OwnPicturePixels() { return ownRgba_.data(); }
-    void ChooseOwnPicture();
+    // The page's own picture: its file's checks and its fitting.
+    OwnPicture& Own() { return ownPicture_; }
+    // The own picture ready (OwnPicture::Finish) becomes the object picture
+    // and the run resets, as choosing an own picture in the window does;
+    // false without one.
+    bool ChooseOwnPicture();
 
     void SetView(ViewKind view);
     void SetComparisonView(std::optional<ViewKind> view);
@@ -85,7 +88,7 @@ class WebApp {
     std::array<std::optional<Raster>, kSlotCount> pictures_;
     std::vector<std::uint8_t> staging_;
     Raster objectPicture_;
-    std::vector<std::uint8_t> ownRgba_;
+    OwnPicture ownPicture_;
     std::array<std::vector<std::uint8_t>, kSurfaceCount> surfaces_;
     Raster expectedFrame_;
     std::vector<double> status_;

@@ -2,11 +2,10 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
 #include <span>
 
-#include "assets/RasterImage.h"
 #include "imaging/Geometry.h"
+#include "imaging/ObjectFit.h"
 #include "pictureio/UntrustedFile.h"
 #include "pictureio/decoding/MessageCapture.h"
 #include "pictureio/decoding/RasterDecoder.h"
@@ -14,6 +13,34 @@
 #include "pictureio/decoding/SvgDecoder.h"
 
 namespace relcam {
+
+namespace {
+
+// Straight (not premultiplied) 8-bit RGBA, as the page hands its decoded
+// pixels to the same fitting. 16-bit samples keep their high byte, as a
+// browser reduces them (the image library would round, v * 255 / 65535,
+// and differ by one level in about half the samples).
+QImage StraightRgba8(const QImage& picture) {
+    const QImage::Format format = picture.format();
+    if (format != QImage::Format_RGBX64 && format != QImage::Format_RGBA64 &&
+        format != QImage::Format_RGBA64_Premultiplied && format != QImage::Format_Grayscale16) {
+        return picture.convertToFormat(QImage::Format_RGBA8888);
+    }
+    constexpr int kHighByte = 8;
+    constexpr int kChannels = 4;
+    const QImage wide = picture.convertToFormat(QImage::Format_RGBA64);
+    QImage rgba(wide.size(), QImage::Format_RGBA8888);
+    for (int y = 0; y < wide.height(); ++y) {
+        const auto* in = reinterpret_cast<const quint16*>(wide.constScanLine(y));
+        uchar* out = rgba.scanLine(y);
+        for (int sample = 0; sample < wide.width() * kChannels; ++sample) {
+            out[sample] = static_cast<uchar>(in[sample] >> kHighByte);
+        }
+    }
+    return rgba;
+}
+
+}  // namespace
 
 PictureFile::Result PictureFile::Read(const std::filesystem::path& path) {
     const UntrustedFile::Result file = UntrustedFile::Read(path, kMaxFileBytes);
@@ -87,24 +114,13 @@ QString PictureFile::EnglishText(const Refusal& refusal) {
 Raster PictureFile::ObjectPicture(const QImage& picture) {
     using geometry::kObjectHeight;
     using geometry::kObjectWidth;
-    const QSize frame(kObjectWidth, kObjectHeight);
-    QImage canvas(frame, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    if (!picture.isNull()) {
-        QImage source = picture;
-        source.setDevicePixelRatio(1.0);
-        // At least one pixel each way: 6000 x 100 fits as 410 x 6.8.
-        const QSize fitted =
-            source.size().scaled(frame, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        if (fitted != source.size()) {
-            source = source.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        QPainter painter(&canvas);
-        painter.drawImage(
-            QPoint((kObjectWidth - fitted.width()) / 2, (kObjectHeight - fitted.height()) / 2),
-            source);
+    if (picture.isNull()) {
+        return Raster(kObjectWidth, kObjectHeight, colours::kWhite);
     }
-    return RasterFromImage(canvas);
+    const QImage rgba = StraightRgba8(picture);
+    return ObjectFit::Fit(rgba.width(), rgba.height(),
+                          std::span(rgba.constBits(), static_cast<std::size_t>(rgba.sizeInBytes())),
+                          static_cast<std::size_t>(rgba.bytesPerLine()));
 }
 
 }  // namespace relcam

@@ -73,9 +73,10 @@ class PictureFile {
     // "too large: 100000 x 100000 pixels, at most 50000000 pixels".
     static QString EnglishText(const Refusal& refusal);
 
-    // The 410 x 300 object picture of any picture: scaled smoothly to fit,
-    // aspect ratio kept, centred on white; translucent pixels are laid over
-    // white. A picture of exactly 410 x 300 keeps its pixels.
+    // The 410 x 300 object picture of any picture, by ObjectFit (the page's
+    // rule too): area average or bilinear to fit, aspect ratio kept, centred
+    // on white; translucent pixels are laid over white. A picture of
+    // exactly 410 x 300 keeps its pixels.
     static Raster ObjectPicture(const QImage& picture);
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imaging/Geometry.h"
+#include "imaging/ObjectFit.h"
 #include "pictureio/decoding/Refusals.h"
 
 namespace relcam {
@@ -145,14 +146,14 @@ std::optional<PictureFile::Refusal> CheckSvg(const QByteArray& bytes) {
     return DrawnElements(std::get<ElementTree>(tree)).Check();
 }
 
-// The drawing's own size, or the size that fits into the object when it is
-// larger (aspect ratio kept, at least one pixel each way).
+// The drawing's own size, or the size it takes in the object when it is
+// larger (ObjectFit's rule, so that the fitting then keeps its pixels).
 QSize RenderSize(QSize own) {
-    const QSize object(geometry::kObjectWidth, geometry::kObjectHeight);
-    if (own.width() <= object.width() && own.height() <= object.height()) {
+    if (own.width() <= geometry::kObjectWidth && own.height() <= geometry::kObjectHeight) {
         return own;
     }
-    return own.scaled(object, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const ObjectFit::Size fitted = ObjectFit::FittedSize(own.width(), own.height());
+    return QSize(fitted.width, fitted.height);
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
+#include <map>
 
 #include "PictureFixtures.h"
 #include "pictureio/decoding/SvgDecoder.h"
@@ -115,6 +119,8 @@ class PictureFileTest : public QObject {
     void decodesEveryFormatToItsPixels_data();
     void decodesEveryFormatToItsPixels();
     void ignoresTheFileName();
+    void appliesTheSvgLimitsAsThePageDoes_data();
+    void appliesTheSvgLimitsAsThePageDoes();
     void drawsAnSvgNoLargerThanTheObject();
     void stopsAnSvgDrawingAtTheTimeLimit();
     void turnsAPhotoTheWayUp();
@@ -289,6 +295,47 @@ void PictureFileTest::ignoresTheFileName() {
         QCOMPARE(std::get<QImage>(result).size(), QSize(8, 8));
         QCOMPARE(std::get<QImage>(result).devicePixelRatio(), 1.0);
     }
+}
+
+// The table the page's test reads too (tests/fixtures/svg-limits.json):
+// both editions refuse the same drawings for the same limit.
+void PictureFileTest::appliesTheSvgLimitsAsThePageDoes_data() {
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QString>("verdict");
+    QFile file(QStringLiteral(RELCAM_SVG_LIMITS_FIXTURE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+    QVERIFY(!cases.isEmpty());
+    for (const QJsonValue& entry : cases) {
+        const QJsonObject row = entry.toObject();
+        QTest::newRow(row[QStringLiteral("name")].toString().toUtf8().constData())
+            << row[QStringLiteral("svg")].toString().toUtf8()
+            << row[QStringLiteral("verdict")].toString();
+    }
+}
+
+void PictureFileTest::appliesTheSvgLimitsAsThePageDoes() {
+    QFETCH(QByteArray, svg);
+    QFETCH(QString, verdict);
+    using Limit = PictureFile::SvgLimit;
+    const std::map<QString, Limit> limits{{QStringLiteral("bytes"), Limit::kBytes},
+                                          {QStringLiteral("elements"), Limit::kElements},
+                                          {QStringLiteral("depth"), Limit::kDepth},
+                                          {QStringLiteral("useNesting"), Limit::kUseNesting},
+                                          {QStringLiteral("fileReference"), Limit::kFileReference}};
+    const PictureFile::Result result = PictureFile::Decode(svg);
+    const auto* refusal = std::get_if<PictureFile::Refusal>(&result);
+    if (verdict == u"ok") {
+        QVERIFY2(refusal == nullptr, refusal ? qPrintable(PictureFile::EnglishText(*refusal)) : "");
+        return;
+    }
+    QVERIFY2(refusal != nullptr, "accepted");
+    if (verdict == u"damaged") {
+        QCOMPARE(refusal->reason, Reason::kDamaged);
+        return;
+    }
+    QCOMPARE(refusal->reason, Reason::kTooComplex);
+    QCOMPARE(refusal->svgLimit, limits.at(verdict));
 }
 
 void PictureFileTest::drawsAnSvgNoLargerThanTheObject() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -106,21 +107,103 @@ TEST(PictureFormatTest, ReadsTheDeclaredSizeOfEachHeader) {
     EXPECT_FALSE(PictureFormat::DeclaredSize(Bytes("<svg/>"), Kind::kSvg).has_value());
 }
 
-TEST(PictureFormatTest, TellsWhetherTheFileHoldsTheWholePicture) {
+// The pieces of small files, each kept to the bytes the walks read.
+std::vector<std::uint8_t> Join(std::initializer_list<std::string_view> parts) {
+    std::vector<std::uint8_t> bytes;
+    for (const std::string_view part : parts) {
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    }
+    return bytes;
+}
+
+using namespace std::string_view_literals;
+
+// PNG chunks: big-endian length, type, data, CRC (not checked here).
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n"sv;
+constexpr std::string_view kPngHeader = "\0\0\0\x0DIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0CRC!"sv;
+constexpr std::string_view kPngData = "\0\0\0\x04IDATdataCRC!"sv;
+constexpr std::string_view kPngEnd = "\0\0\0\0IENDCRC!"sv;
+
+// JPEG segments: an EXIF block holding a thumbnail with its own start and
+// end of image, the frame (2 x 3: height 3, width 2), the scan header, the
+// entropy-coded data (FF 00 is a stuffed byte), the end of image.
+constexpr std::string_view kJpegStart = "\xFF\xD8"sv;
+constexpr std::string_view kJpegExif = "\xFF\xE1\0\x08\xFF\xD8\xFF\xD9\0\0"sv;
+constexpr std::string_view kJpegFrame = "\xFF\xC0\0\x0B\x08\0\x03\0\x02\x01\x01\x11\0"sv;
+constexpr std::string_view kJpegScan = "\xFF\xDA\0\x08\x01\x01\0\0\x3F\0"sv;
+constexpr std::string_view kJpegData = "\x12\xFF\0\x34"sv;
+constexpr std::string_view kJpegEnd = "\xFF\xD9"sv;
+
+struct WholePictureCase {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    Kind kind;
+    bool whole;
+};
+
+class WholePictureTest : public testing::TestWithParam<WholePictureCase> {};
+
+TEST_P(WholePictureTest, TellsWhetherTheFileHoldsTheWholePicture) {
+    EXPECT_EQ(PictureFormat::HoldsWholePicture(GetParam().bytes, GetParam().kind),
+              GetParam().whole);
+}
+
+std::vector<WholePictureCase> WholePictureCases() {
     std::vector<std::uint8_t> bmp = relcam::BmpFile::Encode(relcam::Raster(3, 2));
-    EXPECT_TRUE(PictureFormat::HoldsWholePicture(bmp, Kind::kBmp));
-    bmp.pop_back();
-    EXPECT_FALSE(PictureFormat::HoldsWholePicture(bmp, Kind::kBmp));
+    std::vector<std::uint8_t> bmpShort = bmp;
+    bmpShort.pop_back();
+    std::vector<std::uint8_t> gifShort = TinyGif(1, 1);
+    gifShort.pop_back();  // the trailer
+    std::vector<std::uint8_t> gifOverlong = TinyGif(1, 1);
+    gifOverlong[gifOverlong.size() - 5] = 0x7F;  // a data sub-block beyond the end
+    std::vector<std::uint8_t> pngEndCut = Join({kPngSignature, kPngHeader, kPngData, kPngEnd});
+    pngEndCut.pop_back();
+    return {
+        {"bmp_whole", bmp, Kind::kBmp, true},
+        {"bmp_short_of_its_rows", bmpShort, Kind::kBmp, false},
+        {"gif_whole", TinyGif(1, 1), Kind::kGif, true},
+        {"gif_without_trailer", gifShort, Kind::kGif, false},
+        {"gif_sub_block_beyond_the_end", gifOverlong, Kind::kGif, false},
+        {"png_whole", Join({kPngSignature, kPngHeader, kPngData, kPngEnd}), Kind::kPng, true},
+        {"png_cut_before_iend", Join({kPngSignature, kPngHeader, kPngData}), Kind::kPng, false},
+        {"png_iend_without_crc", pngEndCut, Kind::kPng, false},
+        // "IEND" inside the image data is data: chunks are found by length.
+        {"png_iend_only_inside_data",
+         Join({kPngSignature, kPngHeader, "\0\0\0\x0CIDATxxxx\0\0\0\0IENDCRC!"sv}), Kind::kPng,
+         false},
+        {"png_length_beyond_the_file",
+         Join({kPngSignature, kPngHeader, "\xFF\xFF\xFF\xF0IDAT"sv, kPngEnd}), Kind::kPng, false},
+        {"png_signature_only", Join({kPngSignature}), Kind::kPng, false},
+        {"jpeg_whole", Join({kJpegStart, kJpegExif, kJpegFrame, kJpegScan, kJpegData, kJpegEnd}),
+         Kind::kJpeg, true},
+        {"jpeg_fill_bytes_before_a_marker",
+         Join({kJpegStart, "\xFF\xFF"sv, kJpegFrame, kJpegScan, kJpegData, kJpegEnd}), Kind::kJpeg,
+         true},
+        {"jpeg_cut_in_the_scan", Join({kJpegStart, kJpegExif, kJpegFrame, kJpegScan, kJpegData}),
+         Kind::kJpeg, false},
+        // The thumbnail's end of image comes before the scan and counts not.
+        {"jpeg_cut_with_a_thumbnail", Join({kJpegStart, kJpegExif, kJpegFrame, kJpegScan}),
+         Kind::kJpeg, false},
+        {"jpeg_end_before_any_scan", Join({kJpegStart, kJpegEnd}), Kind::kJpeg, false},
+        {"jpeg_start_only", Join({kJpegStart}), Kind::kJpeg, false},
+        {"jpeg_segment_beyond_the_file", Join({kJpegStart, "\xFF\xE1\x7F\0\xFF\xD9"sv}),
+         Kind::kJpeg, false},
+        {"svg", Bytes("<svg"), Kind::kSvg, true},
+    };
+}
 
-    std::vector<std::uint8_t> gif = TinyGif(1, 1);
-    EXPECT_TRUE(PictureFormat::HoldsWholePicture(gif, Kind::kGif));
-    gif.pop_back();  // the trailer
-    EXPECT_FALSE(PictureFormat::HoldsWholePicture(gif, Kind::kGif));
-    std::vector<std::uint8_t> overlong = TinyGif(1, 1);
-    overlong[overlong.size() - 5] = 0x7F;  // a data sub-block beyond the end
-    EXPECT_FALSE(PictureFormat::HoldsWholePicture(overlong, Kind::kGif));
+INSTANTIATE_TEST_SUITE_P(Files, WholePictureTest, testing::ValuesIn(WholePictureCases()),
+                         [](const testing::TestParamInfo<WholePictureCase>& info) {
+                             return info.param.name;
+                         });
 
-    EXPECT_TRUE(PictureFormat::HoldsWholePicture(Bytes("\xFF\xD8"), Kind::kJpeg));
+TEST(PictureFormatTest, ReadsTheSizeOfAJpegFromItsFirstFrame) {
+    const auto size = PictureFormat::DeclaredSize(
+        Join({kJpegStart, kJpegExif, kJpegFrame, kJpegScan, kJpegData, kJpegEnd}), Kind::kJpeg);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, 2);
+    EXPECT_EQ(size->height, 3);
+    EXPECT_FALSE(PictureFormat::DeclaredSize(Join({kJpegStart, kJpegExif}), Kind::kJpeg));
 }
 
 }  // namespace

@@ -318,10 +318,10 @@ describe('page behaviour', () => {
   });
 
   const kRefused = [
-    { name: 'notiz.png', content: 'kein Bild', reason: /kein lesbares Bild/ },
-    { name: 'leer.gif', content: '', reason: /leer/ },
+    { name: 'notiz.png', content: 'kein Bild', reason: /kein Bild im Format PNG, JPEG, BMP, GIF oder SVG/ },
+    { name: 'leer.gif', content: '', reason: /kein Bild im Format/ },
     {
-      name: 'riesig.svg', reason: /50 Megapixel/,
+      name: 'riesig.svg', reason: /10000 × 6000 Pixel, höchstens 50 Megapixel/,
       content: '<svg xmlns="http://www.w3.org/2000/svg" width="10000" height="6000"></svg>',
     },
   ];

@@ -148,7 +148,7 @@ describe('page languages', () => {
         assert.equal(await value('readGamma'), '1.250');
         assert.equal(await value('zoomText'), '1.5×');
         assert.equal(await page.$eval('#message', (message) => message.textContent),
-          '“leer.gif” was not taken: The file is empty.');
+          'The picture “leer.gif” cannot be used: it is not a PNG, JPEG, BMP, GIF or SVG picture.');
         assert.equal(await page.$eval('#continue', (button) => button.textContent), 'Continue');
         // Every text that reads differently in English has changed.
         assert.deepEqual(Object.keys(englishTexts), Object.keys(germanTexts));

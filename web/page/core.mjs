@@ -31,30 +31,37 @@ export class Core {
       }
     });
     if (!module._web_create()) throw new Error('the pictures are incomplete');
-    // The module's memory never grows, so views made once stay valid.
-    const statusPointer = module._web_status();
-    const fields = Object.keys(this.Status).length;
-    this.statusValues = module.HEAPF64.subarray(statusPointer / Float64Array.BYTES_PER_ELEMENT,
-      statusPointer / Float64Array.BYTES_PER_ELEMENT + fields);
     const { frameWidth, frameHeight, objectWidth, objectHeight, infoWidth, infoHeight } =
         description.controls;
     const frameBytes = frameWidth * frameHeight * kRgbaBytes;
     const objectBytes = objectWidth * objectHeight * kRgbaBytes;
     const infoBytes = infoWidth * infoHeight * kRgbaBytes;
-    const sizes = { frame: frameBytes, comparison: frameBytes, object: objectBytes, info: infoBytes,
-      infoEnglish: infoBytes };
-    this.surfaces = {};
-    for (const [name, index] of Object.entries(this.Surface)) {
-      const pointer = module._web_surface(index);
-      this.surfaces[name] = module.HEAPU8.subarray(pointer, pointer + sizes[name]);
-    }
-    const ownPointer = module._web_own_picture_pixels();
-    this.ownPixels = module.HEAPU8.subarray(ownPointer, ownPointer + objectBytes);
+    this.surfaceBytes = { frame: frameBytes, comparison: frameBytes, object: objectBytes,
+      info: infoBytes, infoEnglish: infoBytes };
+    this.statusPointer = module._web_status();
+    this.statusFields = Object.keys(this.Status).length;
+    this.surfacePointers = Object.fromEntries(Object.entries(this.Surface)
+      .map(([name, index]) => [name, module._web_surface(index)]));
+    this.renewViews();
+  }
+
+  // Views into the module's memory, made again whenever it has grown (an
+  // own picture's file may make it grow; a grown memory detaches the old
+  // views). The buffers behind them stay where they are.
+  renewViews() {
+    const { module } = this;
+    if (this.viewedBuffer === module.HEAPU8.buffer) return;
+    this.viewedBuffer = module.HEAPU8.buffer;
+    const first = this.statusPointer / Float64Array.BYTES_PER_ELEMENT;
+    this.statusValues = module.HEAPF64.subarray(first, first + this.statusFields);
+    this.surfaces = Object.fromEntries(Object.entries(this.surfacePointers).map(([name, pointer]) =>
+      [name, module.HEAPU8.subarray(pointer, pointer + this.surfaceBytes[name])]));
   }
 
   // The status array brought up to date; read it by this.Status's names.
   status() {
     this.module._web_status();
+    this.renewViews();
     return this.statusValues;
   }
 
@@ -67,6 +74,7 @@ export class Core {
   // The surface `name` converted to RGBA: a view into the module's memory.
   surface(name) {
     this.module._web_surface(this.Surface[name]);
+    this.renewViews();
     return this.surfaces[name];
   }
 
@@ -83,11 +91,45 @@ export class Core {
   setDistance(distance) { this.module._web_set_distance(distance); }
   setStepWidth(width) { this.module._web_set_step_width(width); }
   chooseObject(index) { this.module._web_choose_object(index); }
-  // `pixels`: the object's size in RGBA bytes, flattened onto white.
-  chooseOwnPicture(pixels) {
-    this.ownPixels.set(pixels);
-    this.module._web_choose_own_picture();
+  // The window's checks on an own picture's file (`bytes`, a Uint8Array)
+  // before anything decodes it: {verdict, kind, width, height} by the names
+  // of description.ownPicture (width and height as a header declares them,
+  // 0 when it declares none). A file beyond the size limit is not copied.
+  checkOwnFile(bytes) {
+    const { verdicts, kinds, checkFields } = this.description.ownPicture;
+    const verdictName = (value) => Object.keys(verdicts).find((name) => verdicts[name] === value);
+    const pointer = this.module._web_own_file(bytes.length);
+    if (pointer === 0) return { verdict: 'fileTooLarge', kind: 'unknown', width: 0, height: 0 };
+    this.module.HEAPU8.set(bytes, pointer);
+    const fieldsPointer = this.module._web_check_own_file() / Float64Array.BYTES_PER_ELEMENT;
+    const fields = this.module.HEAPF64.subarray(fieldsPointer,
+      fieldsPointer + Object.keys(checkFields).length);
+    return {
+      verdict: verdictName(fields[checkFields.verdict]),
+      kind: Object.keys(kinds).find((name) => kinds[name] === fields[checkFields.kind]),
+      width: fields[checkFields.width],
+      height: fields[checkFields.height],
+    };
   }
+
+  // The size a width x height picture takes in the object (ObjectFit).
+  fittedSize(width, height) {
+    return { width: this.module._web_fitted_width(width, height),
+      height: this.module._web_fitted_height(width, height) };
+  }
+
+  // An own picture's decoded pixels, fitted into the object by the module:
+  // begin with its size (false beyond the pixel limit), add every tile of
+  // RGBA pixels ({left, top, width, height, data}) once and finish; choosing
+  // it (an action, queued during a run) makes it the object picture.
+  beginOwnPicture(width, height) { return this.module._web_begin_own_picture(width, height) === 1; }
+  addOwnPictureTile({ left, top, width, height, data }) {
+    const pointer = this.module._web_own_picture_tile(data.length);
+    this.module.HEAPU8.set(data, pointer);
+    return this.module._web_add_own_picture_tile(left, top, width, height) === 1;
+  }
+  finishOwnPicture() { return this.module._web_finish_own_picture() === 1; }
+  chooseOwnPicture() { return this.module._web_choose_own_picture() === 1; }
   // Views by their index in description.controls.views; -1 switches the
   // comparison off.
   setView(index) { this.module._web_set_view(index); }

@@ -40,7 +40,7 @@ async function start() {
   buildChoices(controls, content.objects);
   wireControls(page);
   wireOwnPicture(page, { width: controls.objectWidth, height: controls.objectHeight,
-    maximumPixels: content.ownPictureMaxPixels });
+    maximumPixels: content.ownPictureMaxPixels, svgLimits: content.svgLimits });
   wireSave();
   wireKeys(page);
   page.showTexts();

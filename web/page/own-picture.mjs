@@ -1,18 +1,56 @@
-// Own pictures, from "Eigenes Bild …" or dropped on the page: decoded by
-// the browser, scaled to fit the object size with their aspect ratio kept,
-// centred on white; transparent pixels turn white. A refused file leaves
-// everything as it was and shows a message that follows the language.
-import { numberText, tr } from './language.mjs';
+// Own pictures, from "Eigenes Bild …" or dropped on the page, read as the
+// window reads them: the file's bytes pass the window's checks in the
+// module before anything decodes them, an SVG drawing passes its limits
+// (svg-limits.mjs) before the browser draws it, the browser decodes, and
+// the module fits the decoded pixels into the object with the window's
+// rule. A refused file leaves everything as it was and shows the window's
+// reason in the page's language.
+//
+// Decoding: raster files by createImageBitmap, which decodes off the main
+// thread, turned the way up by their EXIF orientation (as the window does),
+// with their stored values: no colour conversion (the window converts no
+// embedded profile or gamma either) and no premultiplied alpha. An SVG is
+// drawn on the main thread, the only place a browser draws one, at its own
+// size or, when larger than the object, at its size fitted into the object
+// (the window's rule too). The pixels reach the module in tiles, so that
+// neither the page nor the module holds a large picture's pixels twice.
+import { tr } from './language.mjs';
 import { showMessage } from './message.mjs';
+import { svgVerdict } from './svg-limits.mjs';
 
 const kPixelsPerMegapixel = 1_000_000;
+// The side of a tile read back from a canvas: 4 MiB of RGBA at most.
+const kTileSide = 1024;
 
 const $ = (id) => document.getElementById(id);
 
-// An error whose compose() words the refusal in the language of the moment.
-function refusal(file, reason, ...values) {
-  const compose = () => tr(kPageTexts.refused, file.name, tr(reason, ...values));
+// An error whose compose() words the refusal in the language of the
+// moment; `reason()` words the reason.
+function refusal(file, reason) {
+  const compose = () => tr(kPageTexts.pictureRefused, file.name, reason());
   return Object.assign(new Error(compose()), { compose });
+}
+
+function tooManyPixels(file, width, height, maximumPixels) {
+  return refusal(file, () =>
+    tr(kPageTexts.tooManyPixels, width, height, maximumPixels / kPixelsPerMegapixel));
+}
+
+function damaged(file) {
+  return refusal(file, () => tr(kPageTexts.damaged));
+}
+
+// The SVG limit passed, in the window's words.
+function tooComplex(file, verdict, limits, byteLength) {
+  const values = {
+    bytes: [byteLength, limits.bytes],
+    elements: [limits.elements],
+    depth: [limits.depth],
+    useNesting: [limits.useNesting],
+    fileReference: [],
+  }[verdict];
+  return refusal(file, () =>
+    tr(kPageTexts.tooComplex, tr(kPageTexts.svgLimits[verdict], ...values)));
 }
 
 function loadImage(url) {
@@ -24,56 +62,119 @@ function loadImage(url) {
   });
 }
 
-// The picture in `file` as width x height RGBA bytes; pictures of more than
-// `maximumPixels` are refused before they are drawn.
-async function ownPicturePixels(file, { width, height, maximumPixels }) {
-  if (file.size === 0) throw refusal(file, kPageTexts.emptyFile);
-  const url = URL.createObjectURL(file);
+// Draws `source` at width x height, tile by tile, and hands each tile's
+// RGBA pixels to the module's fitting.
+function fitDrawn(core, source, width, height) {
+  const canvas = document.createElement('canvas');
+  canvas.width = Math.min(width, kTileSide);
+  canvas.height = Math.min(height, kTileSide);
+  const context = canvas.getContext('2d', { willReadFrequently: true });
+  context.imageSmoothingEnabled = false;
+  const drawnWhole = !(source instanceof ImageBitmap);
+  for (let top = 0; top < height; top += kTileSide) {
+    for (let left = 0; left < width; left += kTileSide) {
+      const tileWidth = Math.min(kTileSide, width - left);
+      const tileHeight = Math.min(kTileSide, height - top);
+      context.clearRect(0, 0, canvas.width, canvas.height);
+      if (drawnWhole) {
+        context.drawImage(source, -left, -top, width, height);
+      } else {
+        context.drawImage(source, left, top, tileWidth, tileHeight, 0, 0, tileWidth, tileHeight);
+      }
+      const { data } = context.getImageData(0, 0, tileWidth, tileHeight);
+      if (!core.addOwnPictureTile({ left, top, width: tileWidth, height: tileHeight, data })) {
+        return false;
+      }
+    }
+  }
+  return core.finishOwnPicture();
+}
+
+async function fitRaster(core, file, maximumPixels) {
+  let bitmap;
+  try {
+    bitmap = await createImageBitmap(file, {
+      imageOrientation: 'from-image', colorSpaceConversion: 'none', premultiplyAlpha: 'none',
+    });
+  } catch {
+    throw damaged(file);
+  }
+  try {
+    const { width, height } = bitmap;
+    if (!core.beginOwnPicture(width, height)) throw tooManyPixels(file, width, height, maximumPixels);
+    if (!fitDrawn(core, bitmap, width, height)) throw damaged(file);
+  } finally {
+    bitmap.close();
+  }
+}
+
+async function fitSvg(core, file, { maximumPixels, svgLimits, width, height }) {
+  const text = await file.text();
+  const verdict = svgVerdict(text, file.size, svgLimits);
+  if (verdict === 'damaged') throw damaged(file);
+  if (verdict !== 'ok') throw tooComplex(file, verdict, svgLimits, file.size);
+  const url = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
   let image;
   try {
     image = await loadImage(url);
   } catch {
-    URL.revokeObjectURL(url);
-    throw refusal(file, kPageTexts.unreadable);
-  }
-  try {
-    const sourceWidth = image.naturalWidth;
-    const sourceHeight = image.naturalHeight;
-    if (!(sourceWidth > 0 && sourceHeight > 0)) {
-      throw refusal(file, kPageTexts.noArea);
-    }
-    if (sourceWidth * sourceHeight > maximumPixels) {
-      throw refusal(file, kPageTexts.tooLarge, numberText(maximumPixels / kPixelsPerMegapixel));
-    }
-    const scale = Math.min(width / sourceWidth, height / sourceHeight);
-    const drawnWidth = Math.max(1, Math.round(sourceWidth * scale));
-    const drawnHeight = Math.max(1, Math.round(sourceHeight * scale));
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
-    context.fillStyle = '#ffffff';
-    context.fillRect(0, 0, width, height);
-    context.imageSmoothingQuality = 'high';
-    context.drawImage(image, Math.floor((width - drawnWidth) / 2),
-                      Math.floor((height - drawnHeight) / 2), drawnWidth, drawnHeight);
-    return context.getImageData(0, 0, width, height).data;
+    throw damaged(file);
   } finally {
     URL.revokeObjectURL(url);
   }
+  const ownWidth = image.naturalWidth;
+  const ownHeight = image.naturalHeight;
+  if (!(ownWidth > 0 && ownHeight > 0)) throw damaged(file);
+  if (ownWidth * ownHeight > maximumPixels) {
+    throw tooManyPixels(file, ownWidth, ownHeight, maximumPixels);
+  }
+  const drawn = ownWidth <= width && ownHeight <= height ? { width: ownWidth, height: ownHeight }
+    : core.fittedSize(ownWidth, ownHeight);
+  if (!core.beginOwnPicture(drawn.width, drawn.height) ||
+      !fitDrawn(core, image, drawn.width, drawn.height)) {
+    throw damaged(file);
+  }
 }
 
-// `limits`: {width, height, maximumPixels}.
+// Checks, decodes and fits `file`; the module then holds it ready to be
+// chosen. Throws a refusal.
+async function fitOwnPicture(core, file, limits) {
+  const { maxFileBytes } = core.description.ownPicture;
+  if (file.size > maxFileBytes) {
+    throw refusal(file, () => tr(kPageTexts.fileTooLarge, file.size));
+  }
+  const check = core.checkOwnFile(new Uint8Array(await file.arrayBuffer()));
+  switch (check.verdict) {
+    case 'accepted': break;
+    case 'fileTooLarge': throw refusal(file, () => tr(kPageTexts.fileTooLarge, file.size));
+    case 'unknownFormat': throw refusal(file, () => tr(kPageTexts.unknownFormat));
+    case 'tooManyPixels':
+      throw tooManyPixels(file, check.width, check.height, limits.maximumPixels);
+    default: throw damaged(file);
+  }
+  if (check.kind === 'svg') {
+    await fitSvg(core, file, limits);
+  } else {
+    await fitRaster(core, file, limits.maximumPixels);
+  }
+}
+
+// `limits`: {width, height, maximumPixels, svgLimits}, the object's size
+// and the limits of content/PictureLimits.h.
 export function wireOwnPicture(page, limits) {
-  const takeFile = async (file) => {
+  // One file at a time, in the order chosen: the module fits one picture.
+  let pending = Promise.resolve();
+  const takeFile = (file) => {
     if (!file) return;
-    try {
-      const pixels = await ownPicturePixels(file, limits);
-      showMessage(null);
-      page.act({ kind: 'own', pixels });
-    } catch (error) {
-      showMessage(error.compose ?? (() => error.message));
-    }
+    pending = pending.then(async () => {
+      try {
+        await fitOwnPicture(page.core, file, limits);
+        showMessage(null);
+        page.act({ kind: 'own' });
+      } catch (error) {
+        showMessage(error.compose ?? (() => error.message));
+      }
+    });
   };
   $('ownPicture').addEventListener('click', () => $('ownFile').click());
   $('ownFile').addEventListener('change', () => {

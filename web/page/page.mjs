@@ -183,9 +183,12 @@ export class RelcamPage {
         this.paintObject();
         break;
       case 'own':
-        this.objectIndex = -1;
-        core.chooseOwnPicture(action.pixels);
-        this.paintObject();
+        // A later picture may have replaced this one before a run handed
+        // the action over: the latest is chosen once.
+        if (core.chooseOwnPicture()) {
+          this.objectIndex = -1;
+          this.paintObject();
+        }
         break;
       case 'view': core.setView(action.index); break;
       case 'comparison':

@@ -82,14 +82,29 @@ var kPageTexts = {
   infoPicture: QT_TRANSLATE_NOOP("relcam::WebPage", "Info-Seite"),
   dropHint: QT_TRANSLATE_NOOP("relcam::WebPage", "Bild hier ablegen"),
 
-  // %1 is the file's name, %2 one of the reasons below.
-  refused: QT_TRANSLATE_NOOP("relcam::WebPage", "„%1“ wurde nicht übernommen: %2"),
-  emptyFile: QT_TRANSLATE_NOOP("relcam::WebPage", "Die Datei ist leer."),
-  unreadable: QT_TRANSLATE_NOOP("relcam::WebPage",
-    "Sie enthält kein lesbares Bild (erlaubt: PNG, JPEG, BMP, GIF, SVG)."),
-  noArea: QT_TRANSLATE_NOOP("relcam::WebPage", "Das Bild hat keine Fläche."),
-  // %1 megapixels.
-  tooLarge: QT_TRANSLATE_NOOP("relcam::WebPage", "Das Bild ist größer als %1 Megapixel."),
+  // A refused own picture, in the window's words: %1 is the file's name,
+  // %2 one of the reasons below.
+  pictureRefused: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+    "Das Bild „%1“ lässt sich nicht verwenden: %2."),
+  // %1 bytes.
+  fileTooLarge: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "die Datei ist zu groß (%1 Bytes)"),
+  unknownFormat: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+    "das ist kein Bild im Format PNG, JPEG, BMP, GIF oder SVG"),
+  // %1 × %2 pixels, at most %3 megapixels.
+  tooManyPixels: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+    "das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)"),
+  damaged: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+    "das Bild ist beschädigt oder unvollständig"),
+  // %1 is one of the SVG limits below, by the names of svg-limits.mjs.
+  tooComplex: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "die Zeichnung ist zu umfangreich (%1)"),
+  svgLimits: {
+    bytes: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "%1 Bytes, höchstens %2"),
+    elements: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "mehr als %1 gezeichnete Elemente"),
+    depth: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "mehr als %1 Ebenen ineinander"),
+    useNesting: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "Wiederholungen (<use>) mehr als %1 Ebenen ineinander"),
+    fileReference: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet")
+  },
   // %1 is the browser's error message.
   startFailed: QT_TRANSLATE_NOOP("relcam::WebPage", "Die Seite konnte nicht starten: %1")
 };
