@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
@@ -5,6 +6,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <tuple>
 
 #include "FormDriver.h"
 #include "ui/FormLayout.h"
@@ -36,6 +40,9 @@ class KeyboardTest : public QObject {
     void keysMoveTheSettingsLikeASlider_data();
     void keysMoveTheSettingsLikeASlider();
     void spaceOnPauseAndWeiterKeepsTheFocusOnTheShownOne();
+    void runKeysActWhateverHasTheFocus_data();
+    void runKeysActWhateverHasTheFocus();
+    void returnClicksTheFocusedButton();
     void focusStartsOnSimulationAndReturnsWithInfo();
     void focusIsVisible_data();
     void focusIsVisible();
@@ -113,6 +120,129 @@ void KeyboardTest::spaceOnPauseAndWeiterKeepsTheFocusOnTheShownOne() {
     });
     Click(form.Button1);
     QVERIFY(checked);
+}
+
+// The run's keys as the platform delivers them, to the focused control, in
+// each state of the window: the run keys act whatever has the focus.
+enum class RunState { kInfoPage, kIdle, kRunning, kPaused };
+
+struct RunOutcome {
+    bool infoPage = false;
+    bool running = false;
+    bool paused = false;
+    // How far the key moved the frame shown (from shift 0 while idle).
+    int shiftMoved = 0;
+    friend bool operator==(const RunOutcome&, const RunOutcome&) = default;
+};
+
+char* toString(const RunOutcome& outcome) {
+    return QTest::toString(QStringLiteral("info page %1, running %2, paused %3, shift moved %4")
+                               .arg(outcome.infoPage)
+                               .arg(outcome.running)
+                               .arg(outcome.paused)
+                               .arg(outcome.shiftMoved));
+}
+
+Q_DECLARE_METATYPE(RunState)
+Q_DECLARE_METATYPE(RunOutcome)
+
+void KeyboardTest::runKeysActWhateverHasTheFocus_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<RunState>("state");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<RunOutcome>("outcome");
+    // Step width 10; a run is paused after its third frame or later.
+    const std::tuple<const char*, Qt::Key, RunState, RunOutcome> cases[] = {
+        {"Space", Qt::Key_Space, RunState::kIdle, {false, true, false, 10}},
+        {"Space", Qt::Key_Space, RunState::kRunning, {false, true, true, 0}},
+        {"Space", Qt::Key_Space, RunState::kPaused, {false, true, false, 0}},
+        {"PageDown", Qt::Key_PageDown, RunState::kIdle, {false, true, true, 10}},
+        {"PageDown", Qt::Key_PageDown, RunState::kRunning, {false, true, true, 0}},
+        {"PageDown", Qt::Key_PageDown, RunState::kPaused, {false, true, true, 10}},
+        {".", Qt::Key_Period, RunState::kPaused, {false, true, true, 10}},
+        {"PageUp", Qt::Key_PageUp, RunState::kIdle, {false, false, false, 0}},
+        {"PageUp", Qt::Key_PageUp, RunState::kPaused, {false, true, true, -10}},
+        {",", Qt::Key_Comma, RunState::kPaused, {false, true, true, -10}},
+    };
+    for (const char* control : {"Button1", "RadioButton1", "ScrollBar1", "Edit1", "ComparisonCheck",
+                                "ComparisonChoice", "OwnPictureButton", "LanguageGerman"}) {
+        for (const auto& [keyName, key, state, outcome] : cases) {
+            const char* stateName = state == RunState::kIdle      ? "idle"
+                                    : state == RunState::kRunning ? "running"
+                                                                  : "paused";
+            QTest::addRow("%s, %s, %s", control, keyName, stateName)
+                << QString::fromLatin1(control) << state << int(key) << outcome;
+        }
+    }
+    QTest::newRow("Button7, Space, info page")
+        << "Button7" << RunState::kInfoPage << int(Qt::Key_Space) << RunOutcome{};
+}
+
+void KeyboardTest::runKeysActWhateverHasTheFocus() {
+    QFETCH(QString, control);
+    QFETCH(RunState, state);
+    QFETCH(int, key);
+    QFETCH(RunOutcome, outcome);
+    TForm1& form = *form_;
+    if (state != RunState::kInfoPage) {
+        ShowSimulation(form);
+    }
+    auto* target = form.findChild<QWidget*>(control);
+    QVERIFY(target != nullptr);
+    const auto shownShift = [&form] {
+        return form.IsRunning() ? form.LastComputedFrame().objectShift : 0;
+    };
+    int shiftBefore = 0;
+    std::optional<RunOutcome> seen;
+    // Looked at from inside the run, which Reset then ends.
+    const auto record = [&] {
+        seen = RunOutcome{form.Panel1->isVisible(), form.IsRunning(), form.State().paused,
+                          shownShift() - shiftBefore};
+        if (form.IsRunning()) {
+            Click(form.Button5);
+        }
+    };
+    const auto press = [&] {
+        target->setFocus();
+        shiftBefore = shownShift();
+        QTest::keyClick(target, Qt::Key(key));
+    };
+    if (state == RunState::kInfoPage || state == RunState::kIdle) {
+        Soon(form, record);
+        press();
+        if (!seen) {
+            record();
+        }
+    } else {
+        // From the run's third frame on, so that ◀ has a frame to go back to.
+        constexpr int kThirdFrame = 30;
+        std::function<void()> act = [&] {
+            if (shownShift() < kThirdFrame) {
+                Soon(form, act);
+                return;
+            }
+            if (state == RunState::kPaused) {
+                Click(form.Button3);
+            }
+            press();
+            record();
+        };
+        Soon(form, act);
+        Click(form.Button1);
+    }
+    QVERIFY(seen.has_value());
+    QCOMPARE(*seen, outcome);
+}
+
+void KeyboardTest::returnClicksTheFocusedButton() {
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    form.ComparisonCheck->setFocus();
+    QTest::keyClick(form.ComparisonCheck, Qt::Key_Return);
+    QVERIFY(form.ComparisonCheck->isChecked());
+    form.Button6->setFocus();
+    QTest::keyClick(form.Button6, Qt::Key_Enter);
+    QVERIFY(form.Panel1->isVisible());
 }
 
 void KeyboardTest::focusStartsOnSimulationAndReturnsWithInfo() {
