@@ -103,7 +103,8 @@ std::optional<std::vector<std::uint8_t>> GifStream::Header(
 
 std::optional<std::vector<std::uint8_t>> GifStream::Frame(int width, int height,
                                                           const std::vector<std::uint32_t>& palette,
-                                                          std::uint8_t* indices) {
+                                                          std::uint8_t* indices,
+                                                          int delayCentiseconds) {
     const auto map = MakeColourMap(palette);
     if (!map) {
         return std::nullopt;
@@ -123,7 +124,7 @@ std::optional<std::vector<std::uint8_t>> GifStream::Frame(int width, int height,
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
-    control.DelayTime = kFrameDelayCentiseconds;
+    control.DelayTime = delayCentiseconds;
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     std::array<GifByteType, 4> controlBytes{};
     EGifGCBToExtension(&control, controlBytes.data());

@@ -220,11 +220,12 @@ ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesyste
         if (std::optional<WriteFailure> failure = out.Append(*header)) {
             return {std::move(failure)};
         }
-        encode = [&palette](const Raster& frame, Bytes& indices) {
+        encode = [&palette, delay = GifStream::FrameDelayCentiseconds(settings.slowdown)](
+                     const Raster& frame, Bytes& indices) {
             indices.resize(static_cast<std::size_t>(frame.Width()) * frame.Height());
             palette->Map(frame, indices.data());
             return GifStream::Frame(frame.Width(), frame.Height(), palette->Colours(),
-                                    indices.data());
+                                    indices.data(), delay);
         };
         sink = [&out](int, const Bytes& bytes) { return out.Append(bytes); };
     } else {

@@ -21,6 +21,7 @@ struct RunSettings {
     int cameraDistance = 0;                 // pixels
     ViewKind view = ViewKind::kCamera;
     int stepWidth = 0;  // one of controls::kStepWidths
+    int slowdown = 1;   // the pace of a GIF: 1, 2, 4 or 8 frame periods a frame
 };
 
 // How an export ended: written, or why not (WriteFailure::Kind::kCancelled

@@ -489,6 +489,7 @@ void TForm1::ExportRun(const QString& path) {
     settings.cameraDistance = simulation_->Settings().cameraDistance;
     settings.view = simulation_->View();
     settings.stepWidth = simulation_->Settings().stepWidth;
+    settings.slowdown = simulation_->Slowdown();
     const bool gif = path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     const int frames = static_cast<int>(RunShifts::ForStepWidth(settings.stepWidth).size());

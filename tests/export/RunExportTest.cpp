@@ -105,6 +105,7 @@ struct ExportCase {
     std::string_view object;
     ViewKind view;
     int step;
+    int slowdown = 1;  // the GIF's pace
 };
 
 class RunExportTest : public testing::TestWithParam<ExportCase> {
@@ -117,8 +118,9 @@ class RunExportTest : public testing::TestWithParam<ExportCase> {
 
   protected:
     static const Raster& Object(std::string_view name) { return *pictures_->ObjectByName(name); }
-    static RunSettings Settings(std::string_view object, ViewKind view, int step) {
-        return RunSettings{&Object(object), kSpeed, kDistance, view, step};
+    static RunSettings Settings(std::string_view object, ViewKind view, int step,
+                                int slowdown = 1) {
+        return RunSettings{&Object(object), kSpeed, kDistance, view, step, slowdown};
     }
     static PictureSet* pictures_;
     ScratchFolder folder_;
@@ -163,8 +165,8 @@ TEST_P(RunExportTest, PngFramesAreTheRenderersFrames) {
 TEST_P(RunExportTest, GifFramesAreTheRenderersFramesInThePalette) {
     const ExportCase& c = GetParam();
     const fs::path target = folder_.Path() / "run.gif";
-    const ExportOutcome outcome =
-        RunExport::Write(Settings(c.object, c.view, c.step), target, Format::kGif, cancel_);
+    const ExportOutcome outcome = RunExport::Write(Settings(c.object, c.view, c.step, c.slowdown),
+                                                   target, Format::kGif, cancel_);
     ASSERT_TRUE(outcome.Written()) << Reason(outcome);
 
     int error = 0;
@@ -198,7 +200,7 @@ TEST_P(RunExportTest, GifFramesAreTheRenderersFramesInThePalette) {
     for (std::size_t index = 0; index < shifts.size(); ++index) {
         GraphicsControlBlock control{};
         ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), static_cast<int>(index), &control), GIF_OK);
-        EXPECT_EQ(control.DelayTime, GifStream::kFrameDelayCentiseconds);
+        EXPECT_EQ(control.DelayTime, GifStream::FrameDelayCentiseconds(c.slowdown));
         const SavedImage& image = gif->SavedImages[index];
         ASSERT_EQ(image.ImageDesc.Width, geometry::kFrameWidth);
         ASSERT_EQ(image.ImageDesc.Height, geometry::kFrameHeight);
@@ -224,14 +226,21 @@ TEST_P(RunExportTest, GifFramesAreTheRenderersFramesInThePalette) {
     RecordProperty("largest_channel_error", largest);
 }
 
+// GIF delays: 1× 2 cs (1.67 rounded up to what browsers play), ¼× 7 cs
+// (6.67), ⅛× 13 cs (13.3).
+static_assert(GifStream::FrameDelayCentiseconds(1) == 2);
+static_assert(GifStream::FrameDelayCentiseconds(2) == 3);
+static_assert(GifStream::FrameDelayCentiseconds(4) == 7);
+static_assert(GifStream::FrameDelayCentiseconds(8) == 13);
+
 INSTANTIATE_TEST_SUITE_P(
     ObjectsViewsSteps, RunExportTest,
     testing::Values(ExportCase{"RodsVerticalCameraStep20", "rods-vertical", ViewKind::kCamera, 20},
                     ExportCase{"RodsHorizontalContractionStep20", "rods-horizontal",
                                ViewKind::kContraction, 20},
                     ExportCase{"BikeCameraStep10", "bike", ViewKind::kCamera, 10},
-                    ExportCase{"CarLightTravelStep20", "car", ViewKind::kLightTravel, 20},
-                    ExportCase{"UfoCameraStep20", "ufo", ViewKind::kCamera, 20}),
+                    ExportCase{"CarLightTravelStep20Tempo4", "car", ViewKind::kLightTravel, 20, 4},
+                    ExportCase{"UfoCameraStep20Tempo8", "ufo", ViewKind::kCamera, 20, 8}),
     [](const testing::TestParamInfo<ExportCase>& info) { return info.param.name; });
 
 class RunExportEndTest : public RunExportTest {};

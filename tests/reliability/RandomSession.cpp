@@ -56,6 +56,7 @@ constexpr int kWeightInfo = 2;
 constexpr int kWeightSimulation = 20;
 constexpr int kWeightObject = 2;
 constexpr int kWeightStepWidth = 3;
+constexpr int kWeightStep = 6;
 constexpr int kWeightScrollBar = 6;
 constexpr int kWeightEnd = 1;
 constexpr int kWeightCloseBox = 1;
@@ -76,7 +77,11 @@ const std::array kKeys{Key{Qt::Key_Space, Qt::NoModifier, "Space"},
                        Key{Qt::Key_Equal, Qt::ControlModifier, "Ctrl+="},
                        Key{Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
                        Key{Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
-                       Key{Qt::Key_Escape, Qt::NoModifier, "Esc"}};
+                       Key{Qt::Key_Escape, Qt::NoModifier, "Esc"},
+                       Key{Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+                       Key{Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+                       Key{Qt::Key_Period, Qt::NoModifier, "."},
+                       Key{Qt::Key_Comma, Qt::NoModifier, ","}};
 
 // After one action in this many the user watches for a while: the next
 // up to kLongestIdleGap turns of the event pumps pass without input, so
@@ -366,6 +371,9 @@ std::vector<RandomSession::Action> RandomSession::AvailableActions() const {
     if (mayPump) {
         offer(Kind::kButton, form.Button5, kWeightReset);
         offer(Kind::kButton, form.Button8, kWeightCompute);
+        // ▶ while idle starts a run; both present a frame through the pump.
+        offer(Kind::kButton, form.StepForwardButton, kWeightStep);
+        offer(Kind::kButton, form.StepBackButton, kWeightStep);
         for (const ObjectButton& object : kObjectButtons) {
             offer(Kind::kRadioButton, form.*object.radioButton, kWeightObject);
         }
@@ -382,6 +390,10 @@ std::vector<RandomSession::Action> RandomSession::AvailableActions() const {
     }
     offer(Kind::kButton, form.ComparisonCheck, kWeightComparison);
     offer(Kind::kComboBox, form.ComparisonChoice, kWeightComparison);
+    offer(Kind::kComboBox, form.TempoChoice, kWeightComparison);
+    for (QPushButton* zoom : {form.ZoomOutButton, form.ZoomResetButton, form.ZoomInButton}) {
+        offer(Kind::kButton, zoom, kWeightView);
+    }
     if (mayPump) {
         // Space may start a run, R resets, a good own picture resets.
         actions.push_back({Kind::kKey, nullptr, kWeightKey});
@@ -416,7 +428,15 @@ QString RandomSession::Perform(const Action& action, int index, const QString& s
                 closing_ = true;
                 closedBy_ = description;
             }
+            const bool stepping = button == form.StepForwardButton || button == form.StepBackButton;
+            const bool pausedRun = form.IsRunning() && form.State().paused;
+            const int performedBefore = performed_;
             Click(button);
+            // Nothing nested inside the step (a Weiter, say) may continue it.
+            if (stepping && pausedRun && form_ && performed_ == performedBefore &&
+                form_->IsRunning() && !form_->State().paused) {
+                Fail(index, QStringLiteral("\"%1\" continued a paused run").arg(description));
+            }
             break;
         }
         case Kind::kRadioButton: {
