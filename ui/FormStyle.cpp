@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPen>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -17,10 +16,21 @@ FormStyle::FormStyle(QObject* parent)
     setParent(parent);
 }
 
+namespace {
+
+// Focus moved by the keyboard: a click does not ring the button it hits.
+bool KeyboardFocus(const QStyleOption& option) {
+    return (option.state & QStyle::State_HasFocus) &&
+           (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+}  // namespace
+
 void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+    if ((control == CC_ScrollBar && (option->state & State_HasFocus)) ||
+        (control == CC_ComboBox && KeyboardFocus(*option))) {
         DrawFocusFrame(*option, *painter);
     }
 }
@@ -28,23 +38,36 @@ void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 void FormStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_ShapedFrame && (option->state & State_HasFocus)) {
+    const bool button =
+        element == CE_PushButton || element == CE_CheckBox || element == CE_RadioButton;
+    if (button && KeyboardFocus(*option)) {
         DrawFocusFrame(*option, *painter);
     }
 }
 
-// A frame in the highlight colour, kFocusFrameWidth wide, along the inside
+void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    // The style's own dotted rectangle around a caption gives way to the ring.
+    if (element == PE_FrameFocusRect) {
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelLineEdit && KeyboardFocus(*option)) {
+        DrawFocusFrame(*option, *painter);
+    }
+}
+
+// A frame in the focus colour, kFocusFrameWidth wide, along the inside
 // of the control's edge: a scroll bar is only 12 pixels high, and a framed
 // view's inside is covered by what it shows.
 void FormStyle::DrawFocusFrame(const QStyleOption& option, QPainter& painter) {
-    painter.save();
-    QPen pen(option.palette.color(QPalette::Highlight), kFocusFrameWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const int inset = kFocusFrameWidth / 2;
-    painter.drawRect(option.rect.adjusted(inset, inset, -inset - 1, -inset - 1));
-    painter.restore();
+    const QRect& edge = option.rect;
+    const QColor colour = QColor::fromRgb(kFocusColour);
+    const int width = kFocusFrameWidth;
+    painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), width), colour);
+    painter.fillRect(QRect(edge.left(), edge.bottom() - width + 1, edge.width(), width), colour);
+    painter.fillRect(QRect(edge.left(), edge.top(), width, edge.height()), colour);
+    painter.fillRect(QRect(edge.right() - width + 1, edge.top(), width, edge.height()), colour);
 }
 
 int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

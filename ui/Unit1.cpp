@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -87,6 +88,12 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     style_ = new FormStyle(this);
     CreateControls();
     loadingNotice_.emplace(*Panel6);
+    // Every control the keyboard reaches rings its focus alike (FormStyle).
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->style() != style_) {
+            control->setStyle(style_);
+        }
+    }
     SetTabOrder();
     view_.emplace(FormSimulationView::Controls{ScrollBar3, Image2, Button3, Button4, PaintBox1,
                                                ComparisonView});
@@ -192,6 +199,8 @@ void TForm1::ConnectHandlers() {
     connect(RunExportButton, &QPushButton::clicked, this, &TForm1::RunExportClick);
     connect(WorksheetButton, &QPushButton::clicked, this, &TForm1::WorksheetClick);
     Panel6->installEventFilter(this);
+    ScrollBox1->viewport()->installEventFilter(this);
+    ComparisonScroll->viewport()->installEventFilter(this);
     connect(ComparisonCheck, &QCheckBox::toggled, this, &TForm1::ComparisonChange);
     ConnectCheck(LanguageGerman, this, &TForm1::LanguageClick);
     ConnectCheck(LanguageEnglish, this, &TForm1::LanguageClick);
@@ -558,6 +567,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             button->click();
             return true;
         }
+    }
+    // Ctrl + the mouse wheel over a frame view zooms, as in a browser.
+    if (event->type() == QEvent::Wheel &&
+        (watched == ScrollBox1->viewport() || watched == ComparisonScroll->viewport())) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() != Qt::ControlModifier || wheel->angleDelta().y() == 0) {
+            return false;
+        }
+        wheel->angleDelta().y() > 0 ? zoom_->ZoomIn() : zoom_->ZoomOut();
+        return true;
     }
     if (watched != Panel6) {
         return QWidget::eventFilter(watched, event);

@@ -21,6 +21,7 @@
 #include "simulation/Controls.h"
 #include "ui/ControlFactory.h"
 #include "ui/DisplayFormat.h"
+#include "ui/FocusRing.h"
 #include "ui/FormLayout.h"
 #include "ui/GroupBox.h"
 #include "ui/PaintBox.h"
@@ -131,6 +132,7 @@ void TForm1::CreateCommandPanel() {
 void TForm1::CreateFrameView(QWidget* frameArea) {
     ScrollBox1->setGeometry(layout::kScrollBox1);
     ScrollBox1->setStyle(style_);
+    new FocusRing(*ScrollBox1);
     Factory::SetColour(*ScrollBox1, QPalette::Window, layout::kGray);
     ScrollBox1->setBackgroundRole(QPalette::Window);
     // The 300 rows always fit; only the 1500 columns scroll.

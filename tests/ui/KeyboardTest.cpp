@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -12,6 +14,7 @@
 
 #include "FormDriver.h"
 #include "ui/FormLayout.h"
+#include "ui/FormStyle.h"
 #include "ui/PaintBox.h"
 
 using relcam::TForm1;
@@ -48,6 +51,7 @@ class KeyboardTest : public QObject {
     void focusIsVisible();
     void everyZoomKeyWorksFromEveryStep_data();
     void everyZoomKeyWorksFromEveryStep();
+    void zoomButtonsAndTheCtrlWheelZoom();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -256,12 +260,20 @@ void KeyboardTest::focusStartsOnSimulationAndReturnsWithInfo() {
     QCOMPARE(form.focusWidget(), form.Button7);
 }
 
+// Every control in the tab chain, as the tab key reaches it: an amber ring,
+// 2 pixels wide, along its edge.
 void KeyboardTest::focusIsVisible_data() {
     QTest::addColumn<QString>("control");
-    for (const char* control :
-         {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBox1", "Button1", "RadioButton1"}) {
-        QTest::newRow(control) << QString::fromLatin1(control);
-    }
+    const std::unique_ptr<TForm1> form = OpenForm();
+    ShowSimulation(*form);
+    QWidget* widget = form->Button1;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(form.get()) &&
+            !widget->objectName().isEmpty()) {
+            QTest::newRow(widget->objectName().toLatin1().constData()) << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != form->Button1);
 }
 
 void KeyboardTest::focusIsVisible() {
@@ -269,13 +281,23 @@ void KeyboardTest::focusIsVisible() {
     ShowSimulation(*form_);
     auto* widget = form_->findChild<QWidget*>(control);
     QVERIFY(widget);
+    const auto ringed = [widget] {
+        const QImage image = Grab(widget);
+        const QRgb ring = relcam::FormStyle::kFocusColour;
+        const int middleRow = image.height() / 2;
+        const int middleColumn = image.width() / 2;
+        return image.pixel(0, middleRow) == ring && image.pixel(1, middleRow) == ring &&
+               image.pixel(middleColumn, 0) == ring && image.pixel(middleColumn, 1) == ring &&
+               image.pixel(image.width() - 1, middleRow) == ring &&
+               image.pixel(middleColumn, image.height() - 1) == ring;
+    };
     form_->Button6->setFocus();
-    const QImage unfocused = Grab(widget);
-    // As after moving the focus with the tab key, when styles show it.
+    QVERIFY(!ringed());
+    // As after moving the focus with the tab key.
     form_->setAttribute(Qt::WA_KeyboardFocusChange);
     widget->setFocus(Qt::TabFocusReason);
     QVERIFY(widget->hasFocus());
-    QVERIFY(Grab(widget) != unfocused);
+    QVERIFY(ringed());
 }
 
 enum class ZoomChange { kIn, kOut, kReset };
@@ -327,6 +349,32 @@ void KeyboardTest::everyZoomKeyWorksFromEveryStep() {
                          : change == ZoomChange::kOut ? std::max(step - 1, 0)
                                                       : 0;
     QCOMPARE(form.ZoomStep(), expected);
+}
+
+void KeyboardTest::zoomButtonsAndTheCtrlWheelZoom() {
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    Click(form.ZoomInButton);
+    QCOMPARE(form.ZoomStep(), 1);
+    const auto wheel = [&form](int angle, Qt::KeyboardModifiers modifiers) {
+        QWidget* viewport = form.ScrollBox1->viewport();
+        const QPointF middle = QRectF(viewport->rect()).center();
+        QWheelEvent event(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    constexpr int kNotch = 120;
+    wheel(kNotch, Qt::ControlModifier);
+    QCOMPARE(form.ZoomStep(), 2);
+    wheel(-kNotch, Qt::NoModifier);  // scrolls, does not zoom
+    QCOMPARE(form.ZoomStep(), 2);
+    wheel(-kNotch, Qt::ControlModifier);
+    QCOMPARE(form.ZoomStep(), 1);
+    Click(form.ZoomOutButton);
+    QCOMPARE(form.ZoomStep(), 0);
+    Click(form.ZoomInButton);
+    Click(form.ZoomResetButton);
+    QCOMPARE(form.ZoomStep(), 0);
 }
 
 QTEST_MAIN(KeyboardTest)
