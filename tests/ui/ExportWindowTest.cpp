@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,7 @@ class ExportWindowTest : public QObject {
     void wordsAFailedExportInTheWindowsLanguage_data();
     void wordsAFailedExportInTheWindowsLanguage();
     void exportsARunWhileTheWindowRuns();
+    void aGifPlaysAtTheChosenTempo();
     void aCancelledExportLeavesNothing();
     void aTerminationSignalEndsTheWindowAndLeavesNothing_data();
     void aTerminationSignalEndsTheWindowAndLeavesNothing();
@@ -237,6 +239,25 @@ void ExportWindowTest::exportsARunWhileTheWindowRuns() {
     QTRY_VERIFY_WITH_TIMEOUT(Finished(form), kExportMilliseconds);
     QCOMPARE(Head(path, 6), QByteArray("GIF89a"));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// ⅛×: 8 × 100 / 60 cs = 13.3, a delay of 13 cs in each frame's graphic
+// control block (0x21 0xF9 0x04, flags, delay little-endian).
+void ExportWindowTest::aGifPlaysAtTheChosenTempo() {
+    TForm1& form = *form_;
+    ClickIndicator(form.RadioButton7);  // step 20: 51 frames
+    form.TempoChoice->setCurrentIndex(form.TempoChoice->findData(8));
+    const QString path = folder_->filePath(QStringLiteral("slow.gif"));
+    form.ExportRun(path);
+    QTRY_VERIFY_WITH_TIMEOUT(Finished(form), kExportMilliseconds);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray gif = file.readAll();
+    const qsizetype control = gif.indexOf(QByteArray::fromHex("21F904"));
+    QVERIFY(control > 0);
+    constexpr int kDelayOffset = 4;
+    QCOMPARE(static_cast<unsigned char>(gif[control + kDelayOffset]), 13);
+    QCOMPARE(static_cast<unsigned char>(gif[control + kDelayOffset + 1]), 0);
 }
 
 void ExportWindowTest::aCancelledExportLeavesNothing() {
