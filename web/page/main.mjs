@@ -39,10 +39,11 @@ async function start() {
   Object.assign(hooks, page.hooks());
   buildChoices(controls, content.objects);
   wireControls(page);
-  wireOwnPicture(page, { width: controls.objectWidth, height: controls.objectHeight,
-    maximumPixels: content.ownPictureMaxPixels, svgLimits: content.svgLimits });
+  const ownPicture = wireOwnPicture(page, { width: controls.objectWidth,
+    height: controls.objectHeight, maximumPixels: content.ownPictureMaxPixels,
+    svgLimits: content.svgLimits });
   wireSave();
-  wireKeys(page);
+  wireKeys(page, content.keys, { cancelLoad: ownPicture.cancelLoad });
   page.showTexts();
   page.paintInfo();
   page.paintObject();
