@@ -112,7 +112,8 @@ export function wireKeys(page, keys, { cancelLoad }) {
       target.click();
     }
   }, { capture: true });
-  // A focused button would click itself when Space is let go.
+  // Some browsers click a focused button when Space is let go, whatever
+  // became of its press.
   document.addEventListener('keyup', (event) => {
     if (event.key === ' ' && !inTextField(event.target)) event.preventDefault();
   }, { capture: true });
