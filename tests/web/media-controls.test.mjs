@@ -290,6 +290,34 @@ describe('media controls', () => {
     assert.equal(await frameWidth(), '1500px', 'not below 1×');
   });
 
+  // Every control Tab reaches shows where the keyboard is: a ring of at
+  // least 2 CSS pixels in a colour of its own.
+  test('Tab moves a clear focus ring through every control', async () => {
+    await clickButton(page, 'Simulation');
+    const reached = new Set();
+    for (let press = 0; press < 60; ++press) {
+      await page.keyboard.press('Tab');
+      const focused = await page.evaluate(() => {
+        const element = document.activeElement;
+        const style = getComputedStyle(element);
+        return {
+          name: element.id || element.dataset.language || `${element.name}=${element.value}`,
+          body: element === document.body,
+          ring: style.outlineStyle === 'solid' && Number.parseFloat(style.outlineWidth) >= 2,
+          colour: style.outlineColor,
+        };
+      });
+      if (focused.body) continue;
+      assert.ok(focused.ring, `${focused.name} shows no focus ring`);
+      assert.equal(focused.colour, 'rgb(255, 204, 0)', focused.name);
+      reached.add(focused.name);
+    }
+    for (const control of ['start', 'stepBack', 'stepForward', 'speed', 'compute', 'compare',
+      'zoomOut', 'zoomReset', 'zoomIn', 'tempo', 'en']) {
+      assert.ok(reached.has(control), `Tab does not reach ${control}`);
+    }
+  });
+
   test('Ctrl+S saves the frame, F11 switches to full screen and back', async () => {
     await clickButton(page, 'Simulation');
     await page.evaluate(() => {
