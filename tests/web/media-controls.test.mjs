@@ -1,10 +1,14 @@
 // The page's media controls as in the window: the keys of the one key
 // table, as Chromium delivers them to the focused control, in each state
 // of the page; ◀ and ▶ from each state of a run; the Tempo during a run;
-// the zoom buttons.
+// the zoom buttons; the focus ring; Esc, Ctrl+S and F11.
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, beforeEach, describe, test } from 'node:test';
 import { clickButton, chooseOption, launchBrowser, openPage, settle, status } from './browser.mjs';
+import { PngColour, png } from './picture-files.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -315,6 +319,30 @@ describe('media controls', () => {
     for (const control of ['start', 'stepBack', 'stepForward', 'speed', 'compute', 'compare',
       'zoomOut', 'zoomReset', 'zoomIn', 'tempo', 'en']) {
       assert.ok(reached.has(control), `Tab does not reach ${control}`);
+    }
+  });
+
+  test('Esc drops an own picture being loaded; a file taken afterwards is read', async () => {
+    await clickButton(page, 'Simulation');
+    const folder = mkdtempSync(join(tmpdir(), 'relcam-escape-'));
+    try {
+      // Large enough that decoding and fitting it outlast the key's way
+      // to the page many times over.
+      const large = join(folder, 'gross.png');
+      writeFileSync(large, png({ width: 3000, height: 3000, colour: PngColour.grey, sample: () => [128] }));
+      const empty = join(folder, 'leer.gif');
+      writeFileSync(empty, '');
+      const input = await page.$('#ownFile');
+      await input.uploadFile(large);
+      await page.keyboard.press('Escape');
+      // Files are read one after the other: the refusal of this one shows
+      // once the dropped one is done with.
+      await input.uploadFile(empty);
+      await page.waitForFunction(() => !document.getElementById('message').hidden);
+      assert.match(await page.$eval('#message', (message) => message.textContent), /„leer\.gif“/);
+      assert.equal(await page.evaluate(() => window.relcam.objectIndex()), 0, 'the dropped picture is not chosen');
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
     }
   });
 
