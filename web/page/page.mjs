@@ -167,8 +167,7 @@ export class RelcamPage {
         if (this.runActive) core.stepForward();
         else this.beginRun(() => core.startPausedRun());
         break;
-      // Idle, ◀ has no frame to go back to.
-      case 'stepBack': if (this.runActive) core.stepBack(); break;
+      case 'stepBack': core.stepBack(); break;
       case 'tempo': core.setSlowdown(action.slowdown); break;
       case 'pause': core.pause(); break;
       case 'continue': core.continueRun(); break;
