@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/FormGeometry.h"
+#include "content/KeyTable.h"
 #include "content/ObjectCatalogue.h"
 #include "content/PictureLimits.h"
 
@@ -54,6 +55,8 @@ const Entry kLayoutEntries[] = {
     Entry("kButton5", form::kButton5),
     Entry("kButton2", form::kButton2),
     Entry("kButton6", form::kButton6),
+    Entry("kStepBackButton", form::kStepBackButton),
+    Entry("kStepForwardButton", form::kStepForwardButton),
     Entry("kScrollBox1", form::kScrollBox1),
     Entry("kFrameArea", form::kFrameArea),
     Entry("kInitialFrameScroll", form::kInitialFrameScroll),
@@ -98,6 +101,11 @@ const Entry kLayoutEntries[] = {
     Entry("kRunExportButton", form::kRunExportButton),
     Entry("kWorksheetButton", form::kWorksheetButton),
     Entry("kZoomLabel", form::kZoomLabel),
+    Entry("kZoomOutButton", form::kZoomOutButton),
+    Entry("kZoomResetButton", form::kZoomResetButton),
+    Entry("kZoomInButton", form::kZoomInButton),
+    Entry("kTempoLabel", form::kTempoLabel),
+    Entry("kTempoChoice", form::kTempoChoice),
     Entry("kReadoutGroup", form::kReadoutGroup),
     Entry("kReadoutTop", form::kReadoutTop),
     Entry("kReadoutSpacing", form::kReadoutSpacing),
@@ -123,7 +131,8 @@ void AppendNumber(std::string& json, double value) {
     json.append(digits, static_cast<std::size_t>(length));
 }
 
-// The texts are plain German captions without quotes or backslashes.
+// The texts are plain German captions and key names without quotes or
+// backslashes.
 void AppendString(std::string& json, std::string_view text) {
     json += '"';
     json += text;
@@ -162,6 +171,18 @@ std::string ContentJson() {
     json += ",\"timeLimitMs\":";
     AppendNumber(json, limits::kSvgTimeLimitMs);
     json += '}';
+    json += ",\"keys\":[";
+    for (const keys::KeyBinding& binding : keys::kKeyBindings) {
+        if (json.back() != '[') json += ',';
+        json += "{\"key\":";
+        AppendString(json, binding.key);
+        json += ",\"action\":";
+        AppendString(json, keys::KeyActionName(binding.action));
+        json += ",\"description\":";
+        AppendString(json, binding.description);
+        json += '}';
+    }
+    json += ']';
     json += ",\"layout\":{";
     for (const Entry& entry : kLayoutEntries) {
         if (json.back() != '{') json += ',';

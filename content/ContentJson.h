@@ -11,6 +11,8 @@ namespace relcam {
 //   zoomFactors: [1, 1.5, ...],
 //   ownPictureMaxPixels: n,
 //   svgLimits: {bytes, elements, depth, useNesting, timeLimitMs},
+//   keys: [{key, action, description}] of keys::kKeyBindings (the portable
+//         key name, the action's stable name, the German description),
 //   layout: {kName: [left, top, width, height] | [left, top] |
 //            [width, height] | [red, green, blue] | n, ...}
 // Numbers are written exactly (integers, and the zoom factors' shortest

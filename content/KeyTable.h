@@ -19,6 +19,33 @@ enum class KeyAction {
     kCancelLoad,  // cancel the own picture being loaded
 };
 
+// The actions' stable names, by which the page looks them up.
+constexpr std::string_view KeyActionName(KeyAction action) {
+    switch (action) {
+        case KeyAction::kPlay:
+            return "play";
+        case KeyAction::kReset:
+            return "reset";
+        case KeyAction::kStepForward:
+            return "step-forward";
+        case KeyAction::kStepBack:
+            return "step-back";
+        case KeyAction::kZoomIn:
+            return "zoom-in";
+        case KeyAction::kZoomOut:
+            return "zoom-out";
+        case KeyAction::kZoomReset:
+            return "zoom-reset";
+        case KeyAction::kFullScreen:
+            return "full-screen";
+        case KeyAction::kSave:
+            return "save";
+        case KeyAction::kCancelLoad:
+            return "cancel-load";
+    }
+    return {};
+}
+
 // One key of the table. `key` is the key's portable name ("Space",
 // "Ctrl+=", "PgDown", "."), which the window reads as a key sequence and the
 // page as a key of a keyboard event; `description` is German (the window and

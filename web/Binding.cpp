@@ -5,6 +5,7 @@
 // control back.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -51,6 +52,26 @@ EMSCRIPTEN_KEEPALIVE void web_activate() {
 
 EMSCRIPTEN_KEEPALIVE void web_start() {
     App().Run().StartRun();
+}
+
+// ▶: while idle it starts a run paused at its first frame and suspends
+// like web_start (the page calls it as an async export then); during a run
+// it returns at once.
+EMSCRIPTEN_KEEPALIVE void web_step_forward() {
+    App().Run().StepForward();
+}
+
+// ◀: returns at once; while idle it does nothing.
+EMSCRIPTEN_KEEPALIVE void web_step_back() {
+    App().Run().StepBack();
+}
+
+// `slowdown` is one of controls::kSlowdowns; any other value is ignored.
+EMSCRIPTEN_KEEPALIVE void web_set_slowdown(int slowdown) {
+    const auto& slowdowns = relcam::controls::kSlowdowns;
+    if (std::find(slowdowns.begin(), slowdowns.end(), slowdown) != slowdowns.end()) {
+        App().Run().SetSlowdown(slowdown);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void web_pause() {

@@ -93,6 +93,8 @@ std::string ControlsJson() {
            number("shiftInitial", controls::kShiftInitial) + ',' +
            field("stepWidths", NumberList(controls::kStepWidths)) + ',' +
            number("defaultStepWidth", controls::kDefaultStepWidth) + ',' +
+           field("slowdowns", NumberList(controls::kSlowdowns)) + ',' +
+           number("defaultSlowdown", controls::kDefaultSlowdown) + ',' +
            number("largestRunShift", controls::kLargestRunShift) + ',' +
            number("parkingShift", Simulation::kParkingShift) + ',' +
            number("frameWidth", kFrameWidth) + ',' + number("frameHeight", kFrameHeight) + ',' +

@@ -176,6 +176,7 @@ const double* WebApp::Status() {
     set(StatusField::kView, static_cast<double>(settings.view));
     const std::optional<ViewKind> comparison = settings.comparisonView;
     set(StatusField::kComparisonView, comparison ? static_cast<double>(*comparison) : -1.0);
+    set(StatusField::kSlowdown, simulation_->Slowdown());
     const bool speedValid = frame.speedRatio > 0.0 && frame.speedRatio < 1.0;
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
     set(StatusField::kLastExpectedLorentzFactor, gamma);

@@ -124,6 +124,8 @@ enum class StatusField {
     kSettingStepWidth,
     kView,
     kComparisonView,
+    // Tempo: how many frame periods a frame of a run stays on screen.
+    kSlowdown,
     // Of the last frame's speed and shift, computed afresh: what its gamma
     // and camera time must be.
     kLastExpectedLorentzFactor,
@@ -154,6 +156,7 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kSettingStepWidth, "settingStepWidth"},
         {StatusField::kView, "view"},
         {StatusField::kComparisonView, "comparisonView"},
+        {StatusField::kSlowdown, "slowdown"},
         {StatusField::kLastExpectedLorentzFactor, "lastExpectedLorentzFactor"},
         {StatusField::kLastExpectedCameraTime, "lastExpectedCameraTime"},
     }};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/ContentJson.h"
+#include "content/KeyTable.h"
 #include "content/ObjectCatalogue.h"
 
 namespace relcam {
@@ -35,14 +36,33 @@ TEST(ContentJson, IsOneBalancedObjectWithTheFactsThePageReads) {
     EXPECT_EQ(depth, 0);
     EXPECT_FALSE(inString);
     EXPECT_EQ(json.find(",,"), std::string::npos);
-    for (const std::string_view fact :
-         {R"("objects":[{"name":"bike","caption":"Velnors Bike","title":"Fahrrad"},{"name":"car")",
-          R"("zoomFactors":[1,1.5,2,3])", R"("ownPictureMaxPixels":50000000)",
-          R"("svgLimits":{"bytes":1048576,"elements":10000,"depth":64,"useNesting":8,"timeLimitMs":4000})",
-          R"("kForm":[114,201,1220,906])", R"("kButton3":[30,72])",
-          R"("kCommandButtonSize":[75,25])", R"("kDarkGrey":[75,75,75])",
-          R"("kInitialFrameScroll":150)", R"("kLargeStep":10}})"}) {
+    for (
+        const std::string_view fact :
+        {R"("objects":[{"name":"bike","caption":"Velnors Bike","title":"Fahrrad"},{"name":"car")",
+         R"("zoomFactors":[1,1.5,2,3])", R"("ownPictureMaxPixels":50000000)",
+         R"("svgLimits":{"bytes":1048576,"elements":10000,"depth":64,"useNesting":8,"timeLimitMs":4000})",
+         R"("kForm":[114,201,1220,906])", R"("kButton3":[30,72])",
+         R"("kCommandButtonSize":[75,25])", R"("kDarkGrey":[75,75,75])",
+         R"("kInitialFrameScroll":150)", R"("kStepForwardButton":[69,240,36,25])",
+         R"("kTempoChoice":[86,274,90,24])",
+         R"("keys":[{"key":"Space","action":"play","description":"Start, Pause, Weiter"},)",
+         R"({"key":"Ctrl++","action":"zoom-in","description":"Vergrößern"})",
+         R"({"key":",","action":"step-back","description":"Einzelbild zurück"})",
+         R"("kLargeStep":10}})"}) {
         EXPECT_NE(json.find(fact), std::string::npos) << fact << " in " << json;
+    }
+}
+
+// The page finds a key's action by its name: two actions of one name would
+// make one key do the other's work.
+TEST(KeyTable, EveryActionOfTheTableHasANameOfItsOwn) {
+    for (const keys::KeyBinding& binding : keys::kKeyBindings) {
+        EXPECT_FALSE(keys::KeyActionName(binding.action).empty()) << binding.key;
+        for (const keys::KeyBinding& other : keys::kKeyBindings) {
+            EXPECT_EQ(binding.action == other.action,
+                      keys::KeyActionName(binding.action) == keys::KeyActionName(other.action))
+                << binding.key << " and " << other.key;
+        }
     }
 }
 

@@ -58,7 +58,7 @@ async function pageState(page) {
 
 // Texts that read the same in German and English.
 const kSameInBoth = new Set(['Start', 'Pause', 'Reset', 'Info', 'Simulation', 'Orvandel, 2020', 'Zoom',
-  'Deutsch', 'English']);
+  'Deutsch', 'English', 'Tempo', '◀', '▶', '−', '+']);
 
 describe('page languages', () => {
   let folder;
@@ -153,7 +153,7 @@ describe('page languages', () => {
         // Every text that reads differently in English has changed.
         assert.deepEqual(Object.keys(englishTexts), Object.keys(germanTexts));
         const unchanged = Object.keys(germanTexts).filter((key) => germanTexts[key] === englishTexts[key] &&
-            !kSameInBoth.has(germanTexts[key]) && !/^[\d×]+$/.test(germanTexts[key]));
+            !kSameInBoth.has(germanTexts[key]) && !/^[\d½¼⅛×]+$/.test(germanTexts[key]));
         assert.deepEqual(unchanged.map((key) => `${key}: ${germanTexts[key]}`), []);
 
         await clickButton(page, 'Deutsch');

@@ -76,6 +76,8 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
   });
 
   const weighted = (weight, action) => ({ ...action, weight });
+  // ◀ and ▶, by button and key: a paused run stays paused through them.
+  const kStepActions = new Set(['stepForward', 'stepBack', 'key PgDown', 'key PgUp', 'key .', 'key ,']);
   const actions = [
     weighted(12, click('start')), weighted(12, click('pause')), weighted(12, click('continue')),
     weighted(5, click('reset')), weighted(8, click('compute')), weighted(2, click('info')),
@@ -87,7 +89,14 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     weighted(6, slider('speed')), weighted(6, slider('distance')), weighted(6, slider('shift')),
     weighted(2, select('view')), weighted(1, select('comparisonKind')),
     weighted(2, { ...click('compare'), perform: () => { $('compare').click(); return `comparison ${$('compare').checked ? 'on' : 'off'}`; } }),
+    weighted(6, click('stepForward')), weighted(6, click('stepBack')),
+    weighted(2, select('tempo')),
+    weighted(1, click('zoomIn')), weighted(1, click('zoomOut')), weighted(1, click('zoomReset')),
     weighted(4, key('Space', { key: ' ', code: 'Space' })),
+    weighted(2, key('PgDown', { key: 'PageDown', code: 'PageDown' })),
+    weighted(2, key('PgUp', { key: 'PageUp', code: 'PageUp' })),
+    weighted(1, key('.', { key: '.', code: 'Period' })),
+    weighted(1, key(',', { key: ',', code: 'Comma' })),
     weighted(1, key('R', { key: 'r', code: 'KeyR' })),
     weighted(1, key('Ctrl+plus', { key: '=', code: 'Equal', ctrlKey: true })),
     weighted(1, key('Ctrl+minus', { key: '-', code: 'Minus', ctrlKey: true })),
@@ -157,6 +166,9 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
       return `step width ${values[S.settingStepWidth]} is not that of the checked step button`;
     }
     if (values[S.view] !== $('view').selectedIndex) return `view ${values[S.view]} is not the chosen one`;
+    if (values[S.slowdown] !== Number($('tempo').value)) {
+      return `the Tempo is 1/${values[S.slowdown]}, not the chosen ${$('tempo').value}`;
+    }
     const comparison = $('compare').checked ? $('comparisonKind').selectedIndex : -1;
     if (values[S.comparisonView] !== comparison || $('comparisonView').hidden !== !$('compare').checked) {
       return `comparison view ${values[S.comparisonView]} does not follow its controls`;
@@ -166,12 +178,17 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
         $('readGamma').value !== values[S.lastLorentzFactor].toFixed(3).replace('.', separator())) {
       return `the readouts do not show the last frame: ${describe}`;
     }
+    const pausedRun = relcam.runActive() && values[S.paused] === 1;
+    if (!relcam.runActive() && values[S.running]) return 'the module runs with no run active on the page';
     if (!relcam.runActive()) {
-      if (values[S.running]) return 'the module runs with no run active on the page';
       const checked = document.querySelector('input[name=object]:checked');
       if ((checked ? Number(checked.value) : -1) !== relcam.objectIndex()) {
         return 'the checked object is not the one shown';
       }
+    }
+    // Idle or paused, the frame stays: it must be the one the readouts
+    // name (checked above against its record).
+    if (!relcam.runActive() || pausedRun) {
       // The frame, its record and the object change only with a paint or
       // an object choice; checking a frame once is enough.
       const shown = `${relcam.paintCount()} ${relcam.objectIndex()}`;
@@ -199,10 +216,13 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     const chosen = available.find((action) => (pick -= action.weight) < 0) ?? available[available.length - 1];
     const where = situation();
     counts[where.startsWith('running, paused') ? 'paused' : where.startsWith('running') ? 'running' : 'idle'] += 1;
+    const pausedBefore = relcam.runActive() && status()[S.paused] === 1;
     const description = chosen.perform();
     log.push(`#${index} ${description} [${where}]`);
     await settled();
-    const failure = check();
+    const stepped = kStepActions.has(chosen.name);
+    const failure = (stepped && pausedBefore && !(relcam.runActive() && status()[S.paused] === 1)
+      ? 'a paused run did not stay paused through a single-frame step' : null) ?? check();
     if (failure) {
       return { failure: `action #${index} of ${actionCount}, after "${description}": ${failure}`, log: log.slice(-40), counts };
     }

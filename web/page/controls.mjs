@@ -2,7 +2,7 @@
 // views, the sliders' ranges), and their events, each forwarded to the page
 // as one action.
 import { objectChoiceRect, place, stepButtonRect } from './layout.mjs';
-import { speedText } from './language.mjs';
+import { speedText, tempoText } from './language.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -34,6 +34,10 @@ export function buildChoices(controls, objects) {
     label.append(radio, String(width));
     $('steps').append(label);
   });
+  for (const slowdown of controls.slowdowns) {
+    $('tempo').append(new Option(tempoText(slowdown), String(slowdown), false,
+      slowdown === controls.defaultSlowdown));
+  }
   for (const id of ['view', 'comparisonKind']) {
     for (const name of controls.views) $(id).append(new Option(name, name));
   }
@@ -55,6 +59,12 @@ export function wireControls(page) {
   $('continue').addEventListener('click', act({ kind: 'continue' }));
   $('reset').addEventListener('click', act({ kind: 'reset' }));
   $('compute').addEventListener('click', act({ kind: 'compute' }));
+  $('stepBack').addEventListener('click', act({ kind: 'stepBack' }));
+  $('stepForward').addEventListener('click', act({ kind: 'stepForward' }));
+  $('tempo').addEventListener('change', () => page.act({ kind: 'tempo', slowdown: Number($('tempo').value) }));
+  $('zoomOut').addEventListener('click', () => page.zoom(page.zoomIndex - 1));
+  $('zoomReset').addEventListener('click', () => page.zoom(0));
+  $('zoomIn').addEventListener('click', () => page.zoom(page.zoomIndex + 1));
   $('info').addEventListener('click', () => page.showInfo(true));
   $('simulation').addEventListener('click', () => page.showInfo(false));
   $('speed').addEventListener('input', act({ kind: 'speed' }));

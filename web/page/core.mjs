@@ -83,6 +83,13 @@ export class Core {
   startRun() { return this.module.ccall('web_start', null, [], [], { async: true }); }
   // Start during a run: restarts the running loop in place.
   restartRun() { this.module._web_start(); }
+  // ▶ while idle starts a run paused at its first frame: it suspends and
+  // resolves as startRun does. During a run ▶ and ◀ return at once.
+  startPausedRun() { return this.module.ccall('web_step_forward', null, [], [], { async: true }); }
+  stepForward() { this.module._web_step_forward(); }
+  stepBack() { this.module._web_step_back(); }
+  // One of description.controls.slowdowns.
+  setSlowdown(slowdown) { this.module._web_set_slowdown(slowdown); }
   pause() { this.module._web_pause(); }
   continueRun() { this.module._web_continue(); }
   reset() { this.module._web_reset(); }

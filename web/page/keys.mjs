@@ -1,39 +1,120 @@
-// The keys: Space starts, pauses and continues a run (and leaves the info
-// page), R resets, Ctrl + plus / Ctrl + minus / Ctrl + 0 zoom the frame
-// views. A focused slider keeps its own keys (the arrows, and R does not
-// reset while the user steers one).
+// The keys, from the program's one table of keys (content/KeyTable.h, which
+// the module's description carries as content.keys: {key, action,
+// description}): the page lists none of its own. Each acts whatever control
+// has the focus, except a text field, which keeps its keys: Space plays
+// even on a focused button, slider or choice, whose own use of it is
+// withheld, and the step keys step rather than move a focused slider or
+// choice. Return and Enter click the focused button, check box or radio
+// button, as in the window.
 
 const $ = (id) => document.getElementById(id);
 
-// Ctrl + key -> zoom step; 0 goes back to the first zoom level.
-const kZoomKeys = { '+': 1, '=': 1, '-': -1, '0': 0 };
+// The table's key names that KeyboardEvent.key spells otherwise.
+const kEventKeyNames = { Space: ' ', PgDown: 'PageDown', PgUp: 'PageUp', Esc: 'Escape' };
+const kModifiers = ['Ctrl', 'Shift'];
+// Inputs that hold no text, so the keys act on them too.
+const kInputsWithoutText = new Set(['range', 'checkbox', 'radio', 'button', 'submit', 'reset',
+  'file', 'color', 'image']);
+// Toggles: a held key acts once, where a held step or zoom key repeats.
+const kOnceOnly = new Set(['play', 'full-screen', 'save', 'cancel-load']);
 
-export function wireKeys(page) {
+// A portable key name of the table ("Space", "R", "PgDown", ".",
+// "Ctrl+Shift++") as a keyboard event reports the key: {key, ctrl, shift},
+// `key` lower case when it is one character. `shift` is null for a
+// character Shift makes on some layouts and not on others ("+" is Shift
+// and "=" on US layouts, a key of its own on German ones): the character
+// itself is what counts then.
+export function eventKey(portable) {
+  let rest = portable;
+  const held = { Ctrl: false, Shift: false };
+  // "Ctrl++": the last "+" is the key.
+  const leadingModifier = () => kModifiers.find((name) =>
+    rest.startsWith(`${name}+`) && rest.length > name.length + 1);
+  for (let modifier = leadingModifier(); modifier; modifier = leadingModifier()) {
+    held[modifier] = true;
+    rest = rest.slice(modifier.length + 1);
+  }
+  const key = kEventKeyNames[rest] ?? rest;
+  const character = key.length === 1;
+  const shiftIsInTheCharacter = character && key !== ' ' && key.toLowerCase() === key.toUpperCase();
+  return {
+    key: character ? key.toLowerCase() : key,
+    ctrl: held.Ctrl,
+    shift: shiftIsInTheCharacter ? null : held.Shift,
+  };
+}
+
+function matches(binding, event) {
+  const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+  return key === binding.key && event.ctrlKey === binding.ctrl &&
+      (binding.shift === null || event.shiftKey === binding.shift);
+}
+
+function inTextField(target) {
+  if (!(target instanceof HTMLElement)) return false;
+  if (target.isContentEditable || target instanceof HTMLTextAreaElement) return true;
+  return target instanceof HTMLInputElement && !kInputsWithoutText.has(target.type);
+}
+
+// Space: leaves the info page, else starts, continues or pauses, as the
+// window's Space does.
+function play(page) {
+  if (!$('infoPanel').hidden) {
+    page.showInfo(false);
+  } else if (!page.runActive) {
+    page.act({ kind: 'start' });
+  } else if (!$('continue').hidden) {
+    page.act({ kind: 'continue' });
+  } else {
+    page.act({ kind: 'pause' });
+  }
+}
+
+function toggleFullScreen() {
+  if (document.fullscreenElement) {
+    document.exitFullscreen().catch(() => {});
+  } else {
+    document.documentElement.requestFullscreen().catch(() => {});
+  }
+}
+
+// `keys`: the table; `cancelLoad` drops an own picture being loaded.
+export function wireKeys(page, keys, { cancelLoad }) {
+  const actions = {
+    play: () => play(page),
+    reset: () => page.act({ kind: 'reset' }),
+    'step-forward': () => page.act({ kind: 'stepForward' }),
+    'step-back': () => page.act({ kind: 'stepBack' }),
+    'zoom-in': () => page.zoom(page.zoomIndex + 1),
+    'zoom-out': () => page.zoom(page.zoomIndex - 1),
+    'zoom-reset': () => page.zoom(0),
+    'full-screen': toggleFullScreen,
+    save: () => $('save').click(),
+    'cancel-load': cancelLoad,
+  };
+  const bindings = keys.map(({ key, action }) => {
+    if (!Object.hasOwn(actions, action)) throw new Error(`the key ${key} names no action of the page: ${action}`);
+    return { ...eventKey(key), action };
+  });
+
   document.addEventListener('keydown', (event) => {
-    const onSlider = event.target instanceof HTMLInputElement && event.target.type === 'range';
-    if (event.ctrlKey && !event.altKey) {
-      if (event.key in kZoomKeys) {
-        event.preventDefault();
-        const step = kZoomKeys[event.key];
-        page.zoom(step === 0 ? 0 : page.zoomIndex + step);
-      }
+    if (event.altKey || event.metaKey || event.isComposing || inTextField(event.target)) return;
+    const binding = bindings.find((candidate) => matches(candidate, event));
+    if (binding) {
+      event.preventDefault();
+      if (!(event.repeat && kOnceOnly.has(binding.action))) actions[binding.action]();
       return;
     }
-    if (event.altKey || event.metaKey) return;
-    if (event.key === ' ' || event.code === 'Space') {
+    const { target } = event;
+    if (event.key === 'Enter' && target instanceof HTMLInputElement &&
+        (target.type === 'checkbox' || target.type === 'radio')) {
       event.preventDefault();
-      if (!$('infoPanel').hidden) {
-        page.showInfo(false);
-      } else if (!$('pause').hidden && page.core.status()[page.core.Status.running]) {
-        page.act({ kind: 'pause' });
-      } else if (!$('continue').hidden) {
-        page.act({ kind: 'continue' });
-      } else {
-        page.act({ kind: 'start' });
-      }
-    } else if ((event.key === 'r' || event.key === 'R') && !onSlider && $('infoPanel').hidden) {
-      event.preventDefault();
-      page.act({ kind: 'reset' });
+      target.click();
     }
-  });
+  }, { capture: true });
+  // Some browsers click a focused button when Space is let go, whatever
+  // became of its press.
+  document.addEventListener('keyup', (event) => {
+    if (event.key === ' ' && !inTextField(event.target)) event.preventDefault();
+  }, { capture: true });
 }

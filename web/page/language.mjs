@@ -73,6 +73,13 @@ export function speedText(ratio) {
   return numberText(Number(ratio.toPrecision(kSignificantDigits)));
 }
 
+// Tempo: a frame shown `slowdown` times as long runs at 1/slowdown of the
+// pace, "½×" for 2; the same in every language.
+const kFractions = { 1: '1', 2: '½', 4: '¼', 8: '⅛' };
+export function tempoText(slowdown) {
+  return `${kFractions[slowdown] ?? `1/${slowdown}`}×`;
+}
+
 // Gamma with three decimals: "1,667" at v/c = 0.8.
 const kLorentzFactorDecimals = 3;
 export function gammaText(gamma) {

@@ -3,17 +3,21 @@
 // description carries as `content.layout`: [left, top, width, height],
 // [left, top], [width, height], [red, green, blue] or a number, by the
 // constants' names); the page's additions lie in the free area below and
-// right of the hand-shift panel.
+// right of the hand-shift panel. The window's view group right of the
+// frame is not on the page: its controls (zoom, Tempo) sit in the page's
+// row of extras, in the window's sizes.
 
 // The additions: {left, top, width, height} in working-area pixels.
 const kExtraLayout = {
   readouts: [812, 640, 397, 65],
   extras: [4, 712, 1205, 41],
+  // The frame views' magnification and the Tempo.
+  viewing: [4, 757, 1205, 37],
 };
 // Working area: the window's controls plus the additions and a margin.
 const kWorkMargin = 4;
 const kWorkWidth = kExtraLayout.readouts[0] + kExtraLayout.readouts[2] + kWorkMargin;
-const kWorkHeight = kExtraLayout.extras[1] + kExtraLayout.extras[3] + kWorkMargin;
+const kWorkHeight = kExtraLayout.viewing[1] + kExtraLayout.viewing[3] + kWorkMargin;
 
 // The places of the object choices, in the catalogue's order, and of the
 // step buttons, in the order of the step widths: the window's radio buttons.
@@ -69,8 +73,14 @@ export function applyLayout(windowLayout) {
   for (const element of document.querySelectorAll('[data-at]')) {
     place(element, [...layout[element.dataset.at], ...layout[element.dataset.size]]);
   }
+  // Controls in the page's own rows take the window's sizes only.
+  for (const element of document.querySelectorAll('[data-size-of]')) {
+    const [, , width, height] = layout[element.dataset.sizeOf];
+    Object.assign(element.style, { width: `${width}px`, height: `${height}px` });
+  }
   place($('readouts'), kExtraLayout.readouts);
   place($('extras'), kExtraLayout.extras);
+  place($('viewing'), kExtraLayout.viewing);
   place($('work'), [0, 0, kWorkWidth, kWorkHeight]);
   place($('lower'), [0, 0, kWorkWidth, kWorkHeight]);
   const [left, top, width, height] = layout.kScrollBox1;

@@ -39,10 +39,11 @@ async function start() {
   Object.assign(hooks, page.hooks());
   buildChoices(controls, content.objects);
   wireControls(page);
-  wireOwnPicture(page, { width: controls.objectWidth, height: controls.objectHeight,
-    maximumPixels: content.ownPictureMaxPixels, svgLimits: content.svgLimits });
+  const ownPicture = wireOwnPicture(page, { width: controls.objectWidth,
+    height: controls.objectHeight, maximumPixels: content.ownPictureMaxPixels,
+    svgLimits: content.svgLimits });
   wireSave();
-  wireKeys(page);
+  wireKeys(page, content.keys, { cancelLoad: ownPicture.cancelLoad });
   page.showTexts();
   page.paintInfo();
   page.paintObject();
@@ -58,10 +59,12 @@ async function start() {
     status: () => Array.from(core.status()),
     statusObject: () => core.statusObject(),
     frameIsExpected: () => core.frameIsExpected(),
-    // The canvas holds exactly the module's frame.
-    canvasShowsFrame: () => {
-      const frame = core.surface('frame');
-      const shown = page.framePainter.context
+    // The canvas holds exactly the module's frame (`surface` 'frame') or
+    // comparison frame ('comparison').
+    canvasShowsFrame: (surface = 'frame') => {
+      const frame = core.surface(surface);
+      const painter = surface === 'frame' ? page.framePainter : page.comparisonPainter;
+      const shown = painter.context
         .getImageData(0, 0, controls.frameWidth, controls.frameHeight).data;
       const shownWords = new Uint32Array(shown.buffer);
       const frameWords = new Uint32Array(frame.buffer, frame.byteOffset, shownWords.length);
@@ -73,6 +76,7 @@ async function start() {
     objectIndex: () => page.objectIndex,
     language: () => currentLanguage(),
     controls,
+    keys: content.keys,
   });
   document.body.dataset.ready = 'true';
 }

@@ -164,11 +164,18 @@ async function fitOwnPicture(core, file, limits) {
 export function wireOwnPicture(page, limits) {
   // One file at a time, in the order chosen: the module fits one picture.
   let pending = Promise.resolve();
+  // Esc drops the files taken so far: the one being read is not chosen,
+  // those waiting are not read.
+  let loadsCancelled = 0;
   const takeFile = (file) => {
     if (!file) return;
+    const cancelledBefore = loadsCancelled;
+    const cancelled = () => loadsCancelled !== cancelledBefore;
     pending = pending.then(async () => {
+      if (cancelled()) return;
       try {
         await fitOwnPicture(page.core, file, limits);
+        if (cancelled()) return;
         showMessage(null);
         page.act({ kind: 'own' });
       } catch (error) {
@@ -196,4 +203,5 @@ export function wireOwnPicture(page, limits) {
     takeFile(event.dataTransfer.files[0]);
   });
   $('message').addEventListener('click', () => showMessage(null));
+  return { cancelLoad: () => { ++loadsCancelled; } };
 }

@@ -163,6 +163,12 @@ export class RelcamPage {
         if (this.runActive) core.restartRun();
         else this.beginRun();
         break;
+      case 'stepForward':
+        if (this.runActive) core.stepForward();
+        else this.beginRun(() => core.startPausedRun());
+        break;
+      case 'stepBack': core.stepBack(); break;
+      case 'tempo': core.setSlowdown(action.slowdown); break;
       case 'pause': core.pause(); break;
       case 'continue': core.continueRun(); break;
       case 'reset': core.reset(); break;
@@ -199,9 +205,10 @@ export class RelcamPage {
     }
   }
 
-  beginRun() {
+  // `start` calls the module's run, which resolves when the run ends.
+  beginRun(start = () => this.core.startRun()) {
     this.runActive = true;
-    this.core.startRun().then(() => {
+    start().then(() => {
       this.runActive = false;
       // Nothing stays queued past a run, but hand over anything that did.
       const left = this.queue.splice(0);
