@@ -443,6 +443,22 @@ Do you want to replace it?</translation>
         <source>Zeitlupe: ½× zeigt jedes Bild doppelt so lange, ⅛× achtmal so lange</source>
         <translation>Slow motion: ½× shows each frame twice as long, ⅛× eight times as long</translation>
     </message>
+    <message>
+        <source>Die Geschwindigkeit des Objekts als Bruchteil der Lichtgeschwindigkeit</source>
+        <translation>The speed of the object as a fraction of the speed of light</translation>
+    </message>
+    <message>
+        <source>γ = 1/√(1 − v²/c²): um diesen Faktor ist das Objekt in Bewegungsrichtung verkürzt, wenn man es misst</source>
+        <translation>γ = 1/√(1 − v²/c²): the object measures shorter by this factor along its motion</translation>
+    </message>
+    <message>
+        <source>Wann die Kamera dieses Bild aufnimmt, in der Zeit, die das Licht für ein Pixel braucht; bei t = 0 ist die vordere Kante des Objekts auf Höhe der Kamera (im Labor gemessen)</source>
+        <translation>When the camera takes this picture, in the time light needs for one pixel; at t = 0 the object&apos;s leading edge is level with the camera (measured in the lab)</translation>
+    </message>
+    <message>
+        <source>Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)</source>
+        <translation>How far the object has moved, in its own pixels (rest length): at time t its column number s is level with the camera (measured in the lab)</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

@@ -131,6 +131,23 @@ void TForm1::RetranslateUi() {
     for (std::size_t row = 0; row < std::size(readouts); ++row) {
         readoutCaptions_[row]->setText(readouts[row]);
     }
+    // What each number counts (imaging/ApparentPositionModel.h: t = s /
+    // (v/c · γ) in light-travel times of one pixel; column s abreast of the
+    // camera at lab time t).
+    const QString tips[] = {
+        tr("Die Geschwindigkeit des Objekts als Bruchteil der Lichtgeschwindigkeit"),
+        tr("γ = 1/√(1 − v²/c²): um diesen Faktor ist das Objekt in Bewegungsrichtung verkürzt, "
+           "wenn man es misst"),
+        tr("Wann die Kamera dieses Bild aufnimmt, in der Zeit, die das Licht für ein Pixel "
+           "braucht; "
+           "bei t = 0 ist die vordere Kante des Objekts auf Höhe der Kamera (im Labor gemessen)"),
+        tr("Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t "
+           "ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)")};
+    QLabel* const values[] = {SpeedReadout, LorentzFactorReadout, CameraTimeReadout, ShiftReadout};
+    for (std::size_t row = 0; row < std::size(tips); ++row) {
+        readoutCaptions_[row]->setToolTip(tips[row]);
+        values[row]->setToolTip(tips[row]);
+    }
     UpdateReadouts();
 
     LanguageChoice->setTitle(tr(" Sprache "));

@@ -46,6 +46,15 @@ var kPageTexts = {
   readGamma: QT_TRANSLATE_NOOP("relcam::TForm1", "Lorentz-Faktor γ"),
   readTime: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamerazeit t"),
   readShift: QT_TRANSLATE_NOOP("relcam::TForm1", "Verschiebung (Pixel)"),
+  // What each readout counts, as the window's tool tips say it.
+  readSpeedTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Die Geschwindigkeit des Objekts als Bruchteil der Lichtgeschwindigkeit"),
+  readGammaTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "γ = 1/√(1 − v²/c²): um diesen Faktor ist das Objekt in Bewegungsrichtung verkürzt, wenn man es misst"),
+  readTimeTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Wann die Kamera dieses Bild aufnimmt, in der Zeit, die das Licht für ein Pixel braucht; bei t = 0 ist die vordere Kante des Objekts auf Höhe der Kamera (im Labor gemessen)"),
+  readShiftTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)"),
 
   // The views, by the names the module gives them (imaging/ViewKind.h).
   views: {
