@@ -102,9 +102,10 @@ class Pipeline {
                 if (cancel.load()) {
                     return;
                 }
-                const RenderState state =
+                RenderState state =
                     RenderState::ForShift(settings_.speedRatio, settings_.cameraDistance,
                                           shifts_[static_cast<std::size_t>(index)], settings_.view);
+                state.sampling = settings_.sampling;
                 RenderFreshFrame(frame, background, *settings_.objectPicture, state);
                 std::optional<Bytes> bytes = encode(frame, scratch);
                 const std::lock_guard lock(mutex_);

@@ -8,6 +8,7 @@
 
 #include "fileio/WriteFailure.h"
 #include "imaging/Raster.h"
+#include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 
 namespace relcam {
@@ -22,6 +23,7 @@ struct RunSettings {
     ViewKind view = ViewKind::kCamera;
     int stepWidth = 0;  // one of controls::kStepWidths
     int slowdown = 1;   // the pace of a GIF: 1, 2, 4 or 8 frame periods a frame
+    Sampling sampling = Sampling::kPoints;
 };
 
 // How an export ended: written, or why not (WriteFailure::Kind::kCancelled

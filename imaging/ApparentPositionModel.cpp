@@ -29,6 +29,19 @@ long double LabPosition(int columnIndex, int cameraTime, double speedRatio, doub
     return restPosition - static_cast<Wide>(cameraTime) * beta;
 }
 
+long double ColumnIndexAt(long double apparentX, double rowOffset, int cameraTime,
+                          double speedRatio, double lorentzFactor, int cameraDistance,
+                          ViewKind view) {
+    const Wide beta = speedRatio;
+    const Wide gamma = lorentzFactor;
+    const Wide travelled = static_cast<Wide>(cameraTime) * beta;
+    if (view == ViewKind::kContraction) return gamma * (apparentX + travelled);
+    const Wide y = rowOffset;
+    const Wide d = cameraDistance;
+    const Wide w = apparentX - beta * std::sqrt(apparentX * apparentX + y * y + d * d);
+    return view == ViewKind::kLightTravel ? w + travelled : gamma * (w + travelled);
+}
+
 double ApparentPosition(int columnIndex, double rowOffset, int cameraTime, double speedRatio,
                         double lorentzFactor, int cameraDistance, ViewKind view) {
     const Wide w = LabPosition(columnIndex, cameraTime, speedRatio, lorentzFactor, view);

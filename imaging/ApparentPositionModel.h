@@ -44,6 +44,17 @@ double ApparentPosition(int columnIndex, double rowOffset, int cameraTime, doubl
                         double lorentzFactor, int cameraDistance,
                         ViewKind view = ViewKind::kCamera);
 
+// The inverse of ApparentPosition: the (real) column index whose point
+// appears at `apparentX`, from each view's defining equation:
+//   camera        w = X - beta*sqrt(X^2 + y^2 + d^2),  i = gamma*(w + t*beta)
+//   light travel  the same w,                          i = w + t*beta
+//   contraction   i = gamma*(X + t*beta)
+// (X - w = beta*sqrt(X^2 + y^2 + d^2) solved for w; LabPosition solved for
+// i). Strictly increasing in X. Long double throughout.
+long double ColumnIndexAt(long double apparentX, double rowOffset, int cameraTime,
+                          double speedRatio, double lorentzFactor, int cameraDistance,
+                          ViewKind view = ViewKind::kCamera);
+
 // The same expression for i = 1, y = 0, t = 0, independent of the camera
 // time:
 //   camera        gamma*beta*sqrt(1 + d^2) + gamma

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "imaging/ApparentPositionModel.h"
+#include "imaging/AreaRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/ReferenceRenderer.h"
 
@@ -167,12 +168,12 @@ void ClearToBackground(Raster& frame, const Raster& background) {
 void RenderFreshFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
                       const RenderState& state) {
     ClearToBackground(frame, background);
-    RenderFrame(frame, objectPicture, state);
+    RenderSampledFrame(frame, objectPicture, state);
 }
 
 Raster FreshFrame(const Raster& objectPicture, const RenderState& state) {
     Raster frame(kFrameWidth, kFrameHeight);
-    RenderFrame(frame, objectPicture, state);
+    RenderSampledFrame(frame, objectPicture, state);
     return frame;
 }
 

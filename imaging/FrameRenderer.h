@@ -20,11 +20,13 @@ void ClearToBackground(Raster& frame, const Raster& background);
 void RenderFrame(Raster& frame, const Raster& objectPicture, const RenderState& state);
 
 // A frame afresh, as every program shows it: the background, then the
-// object pass and the camera marker of `state`. Allocates nothing.
+// object pass of the state's sampling (points: RenderFrame, area:
+// RenderAreaFrame) and the camera marker. Allocates nothing.
 void RenderFreshFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
                       const RenderState& state);
 
-// A frame afresh over the all-white background, in a new 1500 x 300 raster.
+// A frame afresh over the all-white background, in a new 1500 x 300 raster,
+// by the state's sampling.
 Raster FreshFrame(const Raster& objectPicture, const RenderState& state);
 
 // The black ring around the camera's image point in the state's view,

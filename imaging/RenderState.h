@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 
 namespace relcam {
@@ -11,6 +12,7 @@ struct RenderState {
     int cameraDistance = 0;      // pixels, 0..500
     int cameraTime = 0;          // pixels of light travel, 0..10149
     ViewKind view = ViewKind::kCamera;
+    Sampling sampling = Sampling::kPoints;
 
     // The state of the frame a run shows at `objectShift`: gamma for the
     // speed and camera time round(shift / (beta * gamma)), which is 0 for

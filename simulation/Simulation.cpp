@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "imaging/ApparentPositionModel.h"
+#include "imaging/AreaRenderer.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
@@ -223,6 +224,10 @@ void Simulation::SetSlowdown(int slowdown) {
     slowdown_ = slowdown;
 }
 
+void Simulation::SetSampling(Sampling sampling) {
+    settings_.sampling = sampling;
+}
+
 void Simulation::SetView(ViewKind view) {
     settings_.view = view;
 }
@@ -237,6 +242,7 @@ void Simulation::RedrawViews() {
     }
     RenderViews(lastComputedFrame_.renderState);
     lastComputedFrame_.renderState.view = settings_.view;
+    lastComputedFrame_.renderState.sampling = settings_.sampling;
     view_.PaintFrame();
 }
 
@@ -288,7 +294,8 @@ void Simulation::RenderObjectPass() {
     renderState.cameraDistance = state_.cameraDistance;
     renderState.cameraTime = state_.cameraTime;
     renderState.view = settings_.view;
-    RenderFrame(frameBitmap_, objectPicture_, renderState);
+    renderState.sampling = settings_.sampling;
+    RenderSampledFrame(frameBitmap_, objectPicture_, renderState);
     RenderComparison(renderState);
     lastComputedFrame_ = ComputedFrame{state_.objectShift, renderState};
     frameComputed_ = true;
@@ -307,6 +314,7 @@ void Simulation::RenderComparison(const RenderState& instant) {
 void Simulation::RenderViews(const RenderState& instant) {
     RenderState main = instant;
     main.view = settings_.view;
+    main.sampling = settings_.sampling;
     RenderFreshFrame(frameBitmap_, background_, objectPicture_, main);
     RenderComparison(main);
 }

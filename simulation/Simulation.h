@@ -86,6 +86,9 @@ class Simulation {
     // frame (none: no comparison frame is computed). Both take effect with
     // the next frame; RedrawViews shows them at once.
     void SetView(ViewKind view);
+    // Points or area sampling, for both frames; from the next frame on
+    // (RedrawViews shows it at once).
+    void SetSampling(Sampling sampling);
     void SetComparisonView(std::optional<ViewKind> view);
     // Recomputes the instant last shown in the current views and paints it,
     // without pumping events or touching the run. Does nothing before the

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Controls.h"
 
@@ -16,6 +17,7 @@ struct SimulationSettings {
     int stepWidth = controls::kDefaultStepWidth;  // pixels per frame of a run
     ViewKind view = ViewKind::kCamera;            // what FrameBitmap shows
     std::optional<ViewKind> comparisonView;       // none: no comparison frame
+    Sampling sampling = Sampling::kPoints;        // how frames take the object's pixels
 };
 
 }  // namespace relcam

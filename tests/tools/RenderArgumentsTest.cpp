@@ -89,6 +89,13 @@ TEST(RenderArgumentsTest, ReadsEveryViewByName) {
     }
 }
 
+TEST(RenderArgumentsTest, ReadsTheSamplingOfFramesAndRuns) {
+    EXPECT_EQ(Request(Parse(Plus({}))).sampling, Sampling::kPoints);
+    EXPECT_EQ(Request(Parse(Plus({"--sampling", "area"}))).sampling, Sampling::kArea);
+    EXPECT_EQ(Request(Parse(Export({"--run", "10", "--out", "a.gif", "--sampling=area"}))).sampling,
+              Sampling::kArea);
+}
+
 TEST(RenderArgumentsTest, AcceptsEqualsFormInAnyOrder) {
     const RenderRequest parsed = Request(Parse({"--out=dir/x.PPM", "--shift=0", "--distance=500",
                                                 "--speed=.9", "--object=./my picture.png"}));
@@ -220,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"OutFolder", With("--out", "out/"), "not \"out/\""},
         BadLine{"UnknownView", Plus({"--view", "x-ray"}),
                 "--view must be camera, contraction or light-travel, not \"x-ray\""},
+        BadLine{"UnknownSampling", Plus({"--sampling", "blur"}),
+                "--sampling must be points or area, not \"blur\""},
+        BadLine{"SamplingWithSheet", Export({"--sheet", "--sampling", "area", "--out", "a.pdf"}),
+                "--sampling is only allowed with --shift or --run"},
         BadLine{"NoShiftRunOrSheet", Export({"--out", "frame.png"}),
                 "missing option --shift, --run or --sheet"},
         BadLine{"ShiftWithRun", Plus({"--run", "10"}), "--shift is not allowed with --run"},
@@ -293,7 +304,7 @@ TEST(RenderArgumentsTest, NamesEveryOptionOfTheUsageInItsOrder) {
         names(message.substr(message.find("options are")), " --");
     const std::vector<std::string> described = names(RenderArguments::Usage(), "\n  --");
     EXPECT_EQ(listed, described);
-    EXPECT_EQ(described.size(), 10U);
+    EXPECT_EQ(described.size(), 11U);
 }
 
 }  // namespace

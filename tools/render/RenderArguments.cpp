@@ -165,7 +165,18 @@ enum Mode : unsigned {
 };
 
 // What an option's value is read as.
-enum class Value { kNone, kObject, kSpeed, kDistance, kShift, kOut, kStep, kLanguage, kView };
+enum class Value {
+    kNone,
+    kObject,
+    kSpeed,
+    kDistance,
+    kShift,
+    kOut,
+    kStep,
+    kLanguage,
+    kView,
+    kSampling
+};
 
 // One option: parsing, its messages and its part of the usage text.
 struct OptionEntry {
@@ -296,6 +307,15 @@ std::string ViewHelp() {
            "contraction only, as measured at one lab time) or\n"
            "light-travel (light travel time only, no contraction).";
 }
+std::string SamplingList() {
+    return "points or area";
+}
+std::string SamplingHelp() {
+    return "how the frame takes the object's pixels: points (each\n"
+           "object pixel on one frame column, gaps where the object is\n"
+           "stretched; the default) or area (each frame pixel averages\n"
+           "what its width sees, as a camera's sensor records it).";
+}
 std::string HelpHelp() {
     return "show this text.";
 }
@@ -324,6 +344,8 @@ constexpr std::array kOptions{
                "frames carry no text", LanguageList, LanguageHelp},
     OptionEntry{"--view",   "VIEW",   Value::kView,      false, kEveryMode, kNoMode,
                {}, ViewList, ViewHelp},
+    OptionEntry{"--sampling", "HOW",  Value::kSampling,  false, kFrameMode | kRunMode, kNoMode,
+               "a worksheet's pictures take points", SamplingList, SamplingHelp},
     OptionEntry{kHelp,      {},       Value::kNone,      false, kNoMode,    kNoMode,
                {}, NoValue, HelpHelp},
 };
@@ -469,6 +491,15 @@ std::optional<UsageError> Read(const OptionEntry& option, std::string_view value
             request.language = *language;
             return std::nullopt;
         }
+        case Value::kSampling:
+            if (value == "points") {
+                request.sampling = Sampling::kPoints;
+            } else if (value == "area") {
+                request.sampling = Sampling::kArea;
+            } else {
+                return invalid(option.accepted());
+            }
+            return std::nullopt;
         case Value::kView: {
             const std::optional<ViewKind> view = ViewKindFromName(value);
             if (!view) {

@@ -8,6 +8,7 @@
 
 #include "export/RunExport.h"
 #include "i18n/Language.h"
+#include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Controls.h"
 #include "tools/render/FrameFile.h"
@@ -32,6 +33,7 @@ struct RenderRequest {
     std::filesystem::path out;
     FrameFile::Format format = FrameFile::Format::kPng;  // kFrame only
     ViewKind view = ViewKind::kCamera;
+    Sampling sampling = Sampling::kPoints;  // frames and runs
     Output output = Output::kFrame;
     int stepWidth = 0;                                      // kRun only
     RunExport::Format runFormat = RunExport::Format::kGif;  // kRun only

@@ -158,8 +158,9 @@ int main(int argc, char* argv[]) {
         } else {
             std::signal(SIGINT, &Interrupt);
             std::signal(SIGTERM, &Interrupt);
-            const RunSettings settings{object, request.SpeedRatio(), request.cameraDistance,
-                                       request.view, request.stepWidth};
+            RunSettings settings{object, request.SpeedRatio(), request.cameraDistance, request.view,
+                                 request.stepWidth};
+            settings.sampling = request.sampling;
             RunExport::Progress progress;
             if (QuietStandardError::IsTerminal()) {
                 progress = ProgressBar();
@@ -181,8 +182,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    const RenderState state = RenderState::ForShift(request.SpeedRatio(), request.cameraDistance,
-                                                    request.objectShift, request.view);
+    RenderState state = RenderState::ForShift(request.SpeedRatio(), request.cameraDistance,
+                                              request.objectShift, request.view);
+    state.sampling = request.sampling;
     Raster frame(kFrameWidth, kFrameHeight);
     RenderFreshFrame(frame, pictures.background, *object, state);
 
