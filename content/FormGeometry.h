@@ -146,6 +146,8 @@ inline constexpr Rect kZoomResetButton{200, 238, 44, 24};
 inline constexpr Rect kZoomInButton{248, 238, 40, 24};
 inline constexpr Rect kTempoLabel{12, 278, 70, 20};
 inline constexpr Rect kTempoChoice{86, 274, 90, 24};
+// Area sampling on or off, beside the Tempo.
+inline constexpr Rect kSamplingCheck{186, 276, 108, 20};
 inline constexpr Rect kReadoutGroup{1213, 336, 300, 297};
 inline constexpr int kReadoutTop = 30;
 inline constexpr int kReadoutSpacing = 30;

@@ -459,6 +459,14 @@ Do you want to replace it?</translation>
         <source>Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)</source>
         <translation>How far the object has moved, in its own pixels (rest length): at time t its column number s is level with the camera (measured in the lab)</translation>
     </message>
+    <message>
+        <source>Lückenlos</source>
+        <translation>Gap-free</translation>
+    </message>
+    <message>
+        <source>Wie ein Kamerasensor: jedes Bildpixel mittelt das Objekt über das, was seine Breite sieht, ohne Lücken. Ohne Haken landet jedes Objektpixel auf einer Bildspalte, und wo das Objekt gedehnt erscheint, bleiben Lücken.</source>
+        <translation>As a camera sensor records it: each frame pixel averages the object over what its width sees, without gaps. Unticked, each object pixel lands on one frame column, and gaps stay where the object appears stretched.</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

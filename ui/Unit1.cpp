@@ -164,6 +164,7 @@ void TForm1::ConnectHandlers() {
     connect(StepForwardButton, &QPushButton::clicked, this, &TForm1::StepForwardClick);
     connect(StepBackButton, &QPushButton::clicked, this, &TForm1::StepBackClick);
     connect(TempoChoice, &QComboBox::currentIndexChanged, this, &TForm1::TempoChange);
+    connect(SamplingCheck, &QCheckBox::toggled, this, &TForm1::SamplingChange);
     connect(ZoomInButton, &QPushButton::clicked, this, [this] { zoom_->ZoomIn(); });
     connect(ZoomOutButton, &QPushButton::clicked, this, [this] { zoom_->ZoomOut(); });
     connect(ZoomResetButton, &QPushButton::clicked, this, [this] { zoom_->Reset(); });
@@ -499,6 +500,7 @@ void TForm1::ExportRun(const QString& path) {
     settings.view = simulation_->View();
     settings.stepWidth = simulation_->Settings().stepWidth;
     settings.slowdown = simulation_->Slowdown();
+    settings.sampling = simulation_->Settings().sampling;
     const bool gif = path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     const int frames = static_cast<int>(RunShifts::ForStepWidth(settings.stepWidth).size());
@@ -661,6 +663,11 @@ void TForm1::StepForwardClick() {
 
 void TForm1::StepBackClick() {
     simulation_->StepBack();
+}
+
+void TForm1::SamplingChange() {
+    simulation_->SetSampling(SamplingCheck->isChecked() ? Sampling::kArea : Sampling::kPoints);
+    simulation_->RedrawViews();
 }
 
 void TForm1::TempoChange() {

@@ -181,6 +181,7 @@ class TForm1 : public QWidget {
     QPushButton* ZoomInButton;      // "+"
     QLabel* TempoLabel;             // "Tempo"
     QComboBox* TempoChoice;         // 1×, ½×, ¼×, ⅛× of the normal pace
+    QCheckBox* SamplingCheck;       // "Lückenlos": area sampling, unchecked at start
 
     // Readouts of the instant shown, updated with every frame.
     GroupBox* ReadoutPanel;        // " Momentaufnahme "
@@ -277,6 +278,7 @@ class TForm1 : public QWidget {
     void StepForwardClick();
     void StepBackClick();
     void TempoChange();
+    void SamplingChange();
     void LanguageClick();
 
   private:

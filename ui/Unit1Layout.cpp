@@ -274,6 +274,8 @@ void TForm1::CreateViewPanel() {
     }
     Factory::SetColour(*TempoChoice, QPalette::Text, layout::kBlack);
     Factory::SetColour(*TempoChoice, QPalette::WindowText, layout::kBlack);
+    SamplingCheck = Factory::Named(new QCheckBox(QString(), ViewChoice), u"SamplingCheck");
+    SamplingCheck->setGeometry(layout::kSamplingCheck);
 }
 
 void TForm1::CreateReadouts() {
@@ -382,6 +384,7 @@ void TForm1::SetTabOrder() {
                               ZoomResetButton,
                               ZoomInButton,
                               TempoChoice,
+                              SamplingCheck,
                               LanguageGerman,
                               LanguageEnglish};
     for (std::size_t index = 1; index < std::size(chain); ++index) {

@@ -121,6 +121,11 @@ void TForm1::RetranslateUi() {
     ZoomResetButton->setToolTip(tr("Originalgröße (Strg+0)"));
     ZoomInButton->setToolTip(tr("Vergrößern (Strg++)"));
     TempoLabel->setText(tr("Tempo"));
+    SamplingCheck->setText(tr("Lückenlos"));
+    SamplingCheck->setToolTip(
+        tr("Wie ein Kamerasensor: jedes Bildpixel mittelt das Objekt über das, was seine Breite "
+           "sieht, ohne Lücken. Ohne Haken landet jedes Objektpixel auf einer Bildspalte, und wo "
+           "das Objekt gedehnt erscheint, bleiben Lücken."));
     TempoChoice->setToolTip(
         tr("Zeitlupe: ½× zeigt jedes Bild doppelt so lange, ⅛× achtmal so lange"));
     zoom_->UpdateLabel();

@@ -26,6 +26,7 @@
 #include <numeric>
 
 #include "imaging/ApparentPositionModel.h"
+#include "imaging/AreaRenderer.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "pictureio/decoding/PictureFile.h"
@@ -130,7 +131,7 @@ bool SameFrame(const ComputedFrame& a, const ComputedFrame& b) {
     const RenderState& y = b.renderState;
     return a.objectShift == b.objectShift && x.speedRatio == y.speedRatio &&
            x.lorentzFactor == y.lorentzFactor && x.cameraDistance == y.cameraDistance &&
-           x.cameraTime == y.cameraTime && x.view == y.view;
+           x.cameraTime == y.cameraTime && x.view == y.view && x.sampling == y.sampling;
 }
 
 QString Describe(const ComputedFrame& frame) {
@@ -391,6 +392,7 @@ std::vector<RandomSession::Action> RandomSession::AvailableActions() const {
     offer(Kind::kButton, form.ComparisonCheck, kWeightComparison);
     offer(Kind::kComboBox, form.ComparisonChoice, kWeightComparison);
     offer(Kind::kComboBox, form.TempoChoice, kWeightComparison);
+    offer(Kind::kButton, form.SamplingCheck, kWeightComparison);
     for (QPushButton* zoom : {form.ZoomOutButton, form.ZoomResetButton, form.ZoomInButton}) {
         offer(Kind::kButton, zoom, kWeightView);
     }
@@ -684,7 +686,7 @@ void RandomSession::CheckQuietFrame(int index, const QString& description) {
     if (!expectedFrom_ || !SameFrame(*expectedFrom_, last) || !(expectedObject_ == object)) {
         expectedFrame_ = Raster(geometry::kFrameWidth, geometry::kFrameHeight);
         ClearToBackground(expectedFrame_, form.Image1->Picture());
-        RenderFrame(expectedFrame_, object, last.renderState);
+        RenderSampledFrame(expectedFrame_, object, last.renderState);
         expectedFrom_ = last;
         expectedObject_ = object;
     }
@@ -719,7 +721,7 @@ void RandomSession::CheckQuietViews(int index, const QString& description) {
             kViewKinds[static_cast<std::size_t>(form.ComparisonChoice->currentIndex())];
         Raster expected(geometry::kFrameWidth, geometry::kFrameHeight);
         ClearToBackground(expected, form.Image1->Picture());
-        RenderFrame(expected, form.Image2->Picture(), comparison);
+        RenderSampledFrame(expected, form.Image2->Picture(), comparison);
         if (!(form.ComparisonBitmap() == expected)) {
             fail(QStringLiteral("the comparison frame is not the same instant in its view: ") +
                  Describe(last));

@@ -314,7 +314,7 @@ void FormTest::tabOrderFollowsContainers() {
         "ViewLightTravel", "ComparisonCheck", "ComparisonChoice", "OwnPictureButton",
         "LoadingCancel",   "SaveButton",      "RunExportButton",  "WorksheetButton",
         "ZoomOutButton",   "ZoomResetButton", "ZoomInButton",     "TempoChoice",
-        "LanguageGerman",  "LanguageEnglish"};
+        "SamplingCheck",   "LanguageGerman",  "LanguageEnglish"};
     QCOMPARE(chain, expected);
 }
 

@@ -64,6 +64,7 @@ class ViewsTest : public QObject {
 
     void choosingAViewRedrawsTheSameInstant_data();
     void choosingAViewRedrawsTheSameInstant();
+    void gapFreeRedrawsTheSameInstantAndRunsKeepIt();
     void theComparisonFollowsEveryFrameOfARun();
     void readoutsShowTheInstantShown();
     void keysStartPauseResetAndZoom();
@@ -89,6 +90,26 @@ void ViewsTest::choosingAViewRedrawsTheSameInstant_data() {
     QTest::newRow("contraction") << ViewKind::kContraction;
     QTest::newRow("light travel") << ViewKind::kLightTravel;
     QTest::newRow("camera") << ViewKind::kCamera;
+}
+
+void ViewsTest::gapFreeRedrawsTheSameInstantAndRunsKeepIt() {
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    form.ScrollBar3->setValue(400);
+    Click(form.Button8);
+    QVERIFY(!form.SamplingCheck->isChecked());
+    Click(form.SamplingCheck);
+    RenderState area = RenderState::ForShift(kStartSpeed, kStartDistance, 400);
+    area.sampling = relcam::Sampling::kArea;
+    QVERIFY(form.FrameBitmap() == relcam::FreshFrame(form.Image2->Picture(), area));
+    QCOMPARE(form.LastComputedFrame().renderState.sampling, relcam::Sampling::kArea);
+    // A run's frames take the area too, to its last.
+    Click(form.Button1);
+    QCOMPARE(form.LastComputedFrame().renderState.sampling, relcam::Sampling::kArea);
+    Click(form.SamplingCheck);
+    QVERIFY(form.FrameBitmap() == Expected(form.Image2->Picture(),
+                                           form.LastComputedFrame().objectShift,
+                                           ViewKind::kCamera));
 }
 
 void ViewsTest::choosingAViewRedrawsTheSameInstant() {
