@@ -5,6 +5,7 @@
 #include <string>
 
 #include "imaging/ApparentPositionModel.h"
+#include "imaging/AreaRenderer.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/ReferenceRenderer.h"
@@ -73,6 +74,11 @@ void RunRenderer(benchmark::State& state, Renderer render, ViewKind view) {
         benchmark::RegisterBenchmark(
             named("BM_RenderFrameReference/").c_str(),
             [view](benchmark::State& state) { RunRenderer(state, &RenderFrameReference, view); })
+            ->Unit(benchmark::kMicrosecond);
+        // Area sampling: what a camera's sensor records.
+        benchmark::RegisterBenchmark(
+            named("BM_RenderAreaFrame/").c_str(),
+            [view](benchmark::State& state) { RunRenderer(state, &RenderAreaFrame, view); })
             ->Unit(benchmark::kMicrosecond);
     }
     return true;
