@@ -318,6 +318,7 @@ void RandomSession::Act() {
 }
 
 void RandomSession::Do(const Action& action, int index) {
+    ++actionsDone_;
     const QString situation = Situation();
     ++depth_;
     const QString description = Perform(action, index, situation);
@@ -432,10 +433,10 @@ QString RandomSession::Perform(const Action& action, int index, const QString& s
             }
             const bool stepping = button == form.StepForwardButton || button == form.StepBackButton;
             const bool pausedRun = form.IsRunning() && form.State().paused;
-            const int performedBefore = performed_;
+            const int actionsBefore = actionsDone_;
             Click(button);
             // Nothing nested inside the step (a Weiter, say) may continue it.
-            if (stepping && pausedRun && form_ && performed_ == performedBefore &&
+            if (stepping && pausedRun && form_ && actionsDone_ == actionsBefore &&
                 form_->IsRunning() && !form_->State().paused) {
                 Fail(index, QStringLiteral("\"%1\" continued a paused run").arg(description));
             }

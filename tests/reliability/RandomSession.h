@@ -93,6 +93,8 @@ class RandomSession : public QObject {
     std::unique_ptr<TForm1> form_;
 
     int performed_ = 0;
+    // Every action done, the session's closing ones included.
+    int actionsDone_ = 0;
     // Steps still to pass without input while the user watches.
     int idleSteps_ = 0;
     // Actions of this session on the stack.
