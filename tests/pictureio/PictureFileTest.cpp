@@ -38,23 +38,6 @@ QByteArray SvgWithElements(int count) {
     return svg + "</svg>";
 }
 
-// `<use>`s of `width` <use>s of the level below, `levels` deep: width^levels
-// rectangles drawn from a text of a few hundred bytes.
-QByteArray UseTree(int width, int levels) {
-    QByteArray svg =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"10\" height=\"10\">"
-        "<defs><rect id=\"l0\" width=\"9\" height=\"9\" fill-opacity=\"0.5\"/>";
-    for (int level = 1; level <= levels; ++level) {
-        svg += "<g id=\"l" + QByteArray::number(level) + "\">";
-        for (int copy = 0; copy < width; ++copy) {
-            svg += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
-        }
-        svg += "</g>";
-    }
-    return svg + "</defs><use xlink:href=\"#l" + QByteArray::number(levels) + "\"/></svg>";
-}
-
 QByteArray Nested(int depth) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">" +
            QByteArray("<g>").repeated(depth) + QByteArray("</g>").repeated(depth) + "</svg>";
@@ -176,9 +159,11 @@ void PictureFileTest::refusesWithTheRealReason_data() {
     QTest::newRow("svg of 20000 elements")
         << SvgWithElements(20000) << Reason::kTooComplex << "more than 10000 elements";
     QTest::newRow("svg of 10 <use>s of 10 ..., 6 deep")
-        << UseTree(10, 6) << Reason::kTooComplex << "more than 10000 elements drawn";
+        << relcam::test::UseTreeSvg(10, 6) << Reason::kTooComplex
+        << "more than 10000 elements drawn";
     QTest::newRow("svg of 2 <use>s of 2 ..., 9 deep")
-        << UseTree(2, 9) << Reason::kTooComplex << "<use> repeating <use> more than 8 deep";
+        << relcam::test::UseTreeSvg(2, 9) << Reason::kTooComplex
+        << "<use> repeating <use> more than 8 deep";
     QTest::newRow("svg <use> cycle")
         << QByteArray(
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\">"
@@ -340,7 +325,7 @@ void PictureFileTest::appliesTheSvgLimitsAsThePageDoes() {
 
 void PictureFileTest::drawsAnSvgNoLargerThanTheObject() {
     // 3 <use>s of 3 ..., 6 deep: 2,185 rectangles, within the limits.
-    const PictureFile::Result repeated = PictureFile::Decode(UseTree(3, 6));
+    const PictureFile::Result repeated = PictureFile::Decode(relcam::test::UseTreeSvg(3, 6));
     QVERIFY(std::holds_alternative<QImage>(repeated));
     QCOMPARE(std::get<QImage>(repeated).size(), QSize(10, 10));
     // Drawn at the size it takes in the object, not at its own 8200 x 3000.

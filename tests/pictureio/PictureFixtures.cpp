@@ -178,4 +178,19 @@ std::vector<Fixture> Fixtures(FixtureFormat format) {
     return fixtures;
 }
 
+QByteArray UseTreeSvg(int width, int levels) {
+    QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"10\" height=\"10\">"
+        "<defs><rect id=\"l0\" width=\"9\" height=\"9\" fill-opacity=\"0.5\"/>";
+    for (int level = 1; level <= levels; ++level) {
+        svg += "<g id=\"l" + QByteArray::number(level) + "\">";
+        for (int copy = 0; copy < width; ++copy) {
+            svg += "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
+        }
+        svg += "</g>";
+    }
+    return svg + "</defs><use xlink:href=\"#l" + QByteArray::number(levels) + "\"/></svg>";
+}
+
 }  // namespace relcam::test

@@ -23,6 +23,11 @@ QImage Pattern(int width, int height);
 
 QByteArray Encode(const QImage& picture, FixtureFormat format);
 
+// An SVG drawing of `width` <use>s of `width` <use>s ... of a half-
+// transparent rectangle, `levels` deep: width^levels rectangles drawn from
+// a text of a few hundred bytes (10 wide and 6 deep draw a million).
+QByteArray UseTreeSvg(int width, int levels);
+
 // The fixtures of one format: a 12 x 8 pattern, one with alpha (PNG, SVG),
 // one grayscale (PNG, JPEG, BMP), 1 x 1, and last 6000 x 100.
 std::vector<Fixture> Fixtures(FixtureFormat format);

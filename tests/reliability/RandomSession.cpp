@@ -31,6 +31,7 @@
 #include "imaging/Geometry.h"
 #include "pictureio/decoding/PictureFile.h"
 #include "simulation/Controls.h"
+#include "tests/pictureio/PictureFixtures.h"
 #include "tests/ui/FormDriver.h"
 #include "ui/DisplayFormat.h"
 #include "ui/PaintBox.h"
@@ -172,16 +173,6 @@ RandomSession::RandomSession(std::uint32_t seed, int actionCount)
     photo.save(slow, "PNG");
     constexpr int kUseWidth = 10;
     constexpr int kUseLevels = 6;
-    QByteArray uses =
-        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-        "width='10' height='10'><defs><rect id='l0' width='9' height='9' fill-opacity='0.5'/>";
-    for (int level = 1; level <= kUseLevels; ++level) {
-        uses +=
-            "<g id='l" + QByteArray::number(level) + "'>" +
-            ("<use xlink:href='#l" + QByteArray::number(level - 1) + "'/>").repeated(kUseWidth) +
-            "</g>";
-    }
-    uses += "</defs><use xlink:href='#l" + QByteArray::number(kUseLevels) + "'/></svg>";
     constexpr int kHeavyRectangles = 9'000;
     const QByteArray heavy =
         "<svg xmlns='http://www.w3.org/2000/svg' width='4100' height='3000'>" +
@@ -196,7 +187,7 @@ RandomSession::RandomSession(std::uint32_t seed, int actionCount)
         return file.fileName();
     };
     ownPictures_ = {good, write(QStringLiteral("notes.png"), "not a picture"), slow,
-                    write(QStringLiteral("uses.svg"), uses),
+                    write(QStringLiteral("uses.svg"), UseTreeSvg(kUseWidth, kUseLevels)),
                     write(QStringLiteral("heavy.svg"), heavy)};
     for (const QString& path : ownPictures_) {
         const PictureFile::Result read =

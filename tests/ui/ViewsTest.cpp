@@ -17,6 +17,7 @@
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
+#include "tests/pictureio/PictureFixtures.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
 
@@ -231,17 +232,8 @@ void ViewsTest::ownPictures_data() {
     QTest::newRow("drawing naming another file")
         << "linked.svg" << reference << false
         << "die Zeichnung ist zu umfangreich (sie verweist auf eine andere Datei";
-    QByteArray uses =
-        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-        "width='10' height='10'><defs><rect id='l0' width='9' height='9'/>";
-    for (int level = 1; level <= 6; ++level) {
-        uses += "<g id='l" + QByteArray::number(level) + "'>" +
-                ("<use xlink:href='#l" + QByteArray::number(level - 1) + "'/>").repeated(10) +
-                "</g>";
-    }
-    uses += "</defs><use xlink:href='#l6'/></svg>";
     QTest::newRow("10 <use>s of 10 ..., 6 deep")
-        << "uses.svg" << uses << false
+        << "uses.svg" << relcam::test::UseTreeSvg(10, 6) << false
         << "die Zeichnung ist zu umfangreich (mehr als 10000 gezeichnete Elemente)";
     QTest::newRow("<use> cycle")
         << "cycle.svg"
