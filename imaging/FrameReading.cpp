@@ -60,6 +60,14 @@ RulerReading Measure(const RenderState& state, FramePoint from, FramePoint to) {
     return reading;
 }
 
+double ColumnAbreast(const RenderState& state) {
+    // LabPosition solved for i at w = 0.
+    const long double travelled = static_cast<long double>(state.cameraTime) * state.speedRatio;
+    return static_cast<double>(state.view == ViewKind::kLightTravel
+                                   ? travelled
+                                   : travelled * static_cast<long double>(state.lorentzFactor));
+}
+
 bool AppearsPastCamera(const RenderState& state) {
     constexpr double kCameraRowOffset = 0.0;
     // ColumnIndexAt grows with X, so the trailing edge lies at X < 0 exactly

@@ -56,6 +56,11 @@ struct RulerReading {
 
 RulerReading Measure(const RenderState& state, FramePoint from, FramePoint to);
 
+// The column index at the camera's foot point in the lab (w = 0) at the
+// frame's camera time t: gamma*t*beta with the contraction (the shift, up
+// to the rounding of t), t*beta without it, in the light-travel view.
+double ColumnAbreast(const RenderState& state);
+
 // True when the object's trailing edge (column index 410 1/2) appears
 // behind the camera's foot point on the camera's row (apparent X < 0):
 // the object has then appeared to pass the camera. For large

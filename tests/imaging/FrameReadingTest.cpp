@@ -131,6 +131,17 @@ TEST(FrameReading, RulerWithAnEndOnTheBackgroundHasNoRestLength) {
     EXPECT_FALSE(reading.ratio);
 }
 
+// The column the lab has level with the camera: in both contracted views
+// the shift (up to the rounding of t), without contraction a 1/gamma part
+// of it.
+TEST(FrameReading, ColumnAbreastFollowsTheShift) {
+    const RenderState camera = RenderState::ForShift(0.6, 40, 500, ViewKind::kCamera);
+    EXPECT_NEAR(ColumnAbreast(camera), 500, 0.6 * 1.25);
+    const RenderState lightTravel = RenderState::ForShift(0.6, 40, 500, ViewKind::kLightTravel);
+    EXPECT_NEAR(ColumnAbreast(lightTravel), ColumnAbreast(camera) / 1.25, 1e-9);
+    EXPECT_DOUBLE_EQ(ColumnAbreast(RenderState::ForShift(0.6, 40, 0)), 0.0);
+}
+
 struct PassCase {
     std::string name;
     double speedRatio;
