@@ -156,6 +156,16 @@ inline constexpr int kReadoutLabelWidth = 170;
 inline constexpr int kReadoutValueLeft = 190;
 inline constexpr int kReadoutValueWidth = 96;
 inline constexpr int kReadoutHeight = 20;
+// The ruler's reading is longer than a value column: it takes the row
+// under its caption, across the group.
+inline constexpr Rect kRulerReadout{12, 270, 274, 20};
+// A frame view's caption over its top left corner while both frame views
+// show, and the note under the frame at the end of a run; both lie on the
+// view, over the frame.
+inline constexpr Point kFrameCaption{4, 4};
+inline constexpr Point kRunEndNote{4, 272};
+inline constexpr int kNoteMargin = 3;
+inline constexpr Rgb kNoteColour{255, 242, 176};
 inline constexpr Rect kComparisonBox{0, 712, 1200, 302};
 // The language switch, under the readouts.
 inline constexpr Rect kLanguageGroup{1213, 640, 300, 65};

@@ -15,8 +15,8 @@ enum class KeyAction {
     kZoomOut,
     kZoomReset,
     kFullScreen,
-    kSave,        // "Bild speichern …"
-    kCancelLoad,  // cancel the own picture being loaded
+    kSave,    // "Bild speichern …"
+    kCancel,  // cancel the own picture being loaded, else remove the rulers
 };
 
 // The actions' stable names, by which the page looks them up.
@@ -40,8 +40,8 @@ constexpr std::string_view KeyActionName(KeyAction action) {
             return "full-screen";
         case KeyAction::kSave:
             return "save";
-        case KeyAction::kCancelLoad:
-            return "cancel-load";
+        case KeyAction::kCancel:
+            return "cancel";
     }
     return {};
 }
@@ -75,7 +75,7 @@ inline constexpr std::array kKeyBindings{
     KeyBinding{"Ctrl+0", KeyAction::kZoomReset, "Originalgröße"},
     KeyBinding{"F11", KeyAction::kFullScreen, "Vollbild ein und aus"},
     KeyBinding{"Ctrl+S", KeyAction::kSave, "Bild speichern"},
-    KeyBinding{"Esc", KeyAction::kCancelLoad, "Laden eines Bildes abbrechen"},
+    KeyBinding{"Esc", KeyAction::kCancel, "Laden abbrechen oder Lineal löschen"},
 };
 
 }  // namespace relcam::keys

@@ -66,6 +66,10 @@ QString DisplayFormat::Number(int value) {
     return TextLocale().toString(value);
 }
 
+QString DisplayFormat::Decimal(double value, int decimals) {
+    return TextLocale().toString(value, 'f', decimals);
+}
+
 QString DisplayFormat::LorentzFactorText(double lorentzFactor) {
     return TextLocale().toString(lorentzFactor, 'f', kLorentzFactorDecimals);
 }

@@ -33,6 +33,8 @@ class DisplayFormat {
     // the shortest text that reads back as the value ("0,8", "1,5", "757").
     static QString Number(double value);
     static QString Number(int value);
+    // A readout number with a fixed count of decimals: "-312,4".
+    static QString Decimal(double value, int decimals);
     // Gamma with kLorentzFactorDecimals decimals: "1,667".
     static QString LorentzFactorText(double lorentzFactor);
 };

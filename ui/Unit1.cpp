@@ -98,6 +98,7 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     view_.emplace(FormSimulationView::Controls{ScrollBar3, Image2, Button3, Button4, PaintBox1,
                                                ComparisonView});
     view_->SetFramePresented([this] { UpdateReadouts(); });
+    CreateInspectors();
     FormCreate();
     ConnectHandlers();
     zoom_.emplace(
@@ -298,6 +299,7 @@ void TForm1::FormCloseQuery(bool& canClose) {
 
 void TForm1::Button1Click() {
     simulation_->StartRun();
+    RunReturned();
 }
 
 // The close query ends the run once the close is granted.
@@ -349,11 +351,13 @@ void TForm1::ScrollBar3Change() {
 // its operation (a restart in its pump); the readouts follow what is shown.
 void TForm1::PaintBox1Paint(QPainter& painter) {
     PaintMagnified(painter, frameImage_);
+    frameInspector_->PaintOverlay(painter);
     UpdateReadouts();
 }
 
 void TForm1::ComparisonViewPaint(QPainter& painter) {
     PaintMagnified(painter, comparisonImage_);
+    comparisonInspector_->PaintOverlay(painter);
 }
 
 // Nearest neighbour at every magnification: each frame pixel stays a
@@ -599,6 +603,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QRadioButton* TForm1::ViewChoiceButton(ViewKind view) const {
+    switch (view) {
+        case ViewKind::kContraction:
+            return ViewContraction;
+        case ViewKind::kLightTravel:
+            return ViewLightTravel;
+        case ViewKind::kCamera:
+            break;
+    }
+    return ViewCamera;
+}
+
 ViewKind TForm1::ChosenView() const {
     if (ViewContraction->isChecked()) return ViewKind::kContraction;
     if (ViewLightTravel->isChecked()) return ViewKind::kLightTravel;
@@ -608,6 +624,7 @@ ViewKind TForm1::ChosenView() const {
 void TForm1::ViewChange() {
     simulation_->SetView(ChosenView());
     simulation_->RedrawViews();
+    UpdateFrameCaptions();
 }
 
 // The comparison frame is computed only while it is shown.
@@ -619,6 +636,7 @@ void TForm1::ComparisonChange() {
             ? std::optional(kViewKinds[static_cast<std::size_t>(ComparisonChoice->currentIndex())])
             : std::nullopt);
     simulation_->RedrawViews();
+    UpdateFrameCaptions();
 }
 
 void TForm1::KeyPressed(keys::KeyAction action) {
@@ -651,14 +669,15 @@ void TForm1::KeyPressed(keys::KeyAction action) {
         case KeyAction::kSave:
             SaveClick();
             break;
-        case KeyAction::kCancelLoad:
-            pictureLoader_.Cancel();
+        case KeyAction::kCancel:
+            CancelKey();
             break;
     }
 }
 
 void TForm1::StepForwardClick() {
     simulation_->StepForward();
+    RunReturned();
 }
 
 void TForm1::StepBackClick() {
@@ -713,6 +732,11 @@ void TForm1::UpdateReadouts() {
         DisplayFormat::LorentzFactorText(frame.renderState.lorentzFactor));
     CameraTimeReadout->setText(DisplayFormat::Number(frame.renderState.cameraTime));
     ShiftReadout->setText(DisplayFormat::Number(frame.objectShift));
+    if (RunEndNote->isVisible()) {
+        RunEndNote->setVisible(frame.objectShift == runEndNoteShift_ &&
+                               !AppearsPastCamera(frame.renderState));
+    }
+    UpdateReadingReadouts();
 }
 
 void TForm1::ChooseObject(const PictureBox& source) {

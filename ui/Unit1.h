@@ -14,6 +14,7 @@
 #include "ui/ExportController.h"
 #include "ui/ExportJob.h"
 #include "ui/FormSimulationView.h"
+#include "ui/FrameInspector.h"
 #include "ui/FrameZoom.h"
 #include "ui/LanguageSwitch.h"
 #include "ui/LoadingNotice.h"
@@ -189,6 +190,16 @@ class TForm1 : public QWidget {
     QLabel* LorentzFactorReadout;  // gamma, three decimals
     QLabel* CameraTimeReadout;     // camera time t
     QLabel* ShiftReadout;          // object shift
+    QLabel* AbreastReadout;        // the column index level with the camera
+    QLabel* SeenColumnReadout;     // the object column under the pointer, or "—"
+    QLabel* EmissionTimeReadout;   // when the light seen there left, or "—"
+    QLabel* RulerReadout;          // frame length / rest length = ratio
+
+    // On the frame views: their captions while both show, and the note that
+    // a run ended before the object appeared to pass the camera.
+    QLabel* FrameCaption;
+    QLabel* ComparisonCaption;
+    QLabel* RunEndNote;
 
     // Comparison frame view: the same instant in a second view, below the
     // layout, scrolled together with the frame view; hidden until chosen.
@@ -224,6 +235,10 @@ class TForm1 : public QWidget {
     void WriteWorksheet(const QString& path);
     // The export started last; a new one, or a granted close, cancels it.
     ExportJob* ExportInProgress() const { return exports_.Current(); }
+
+    // Pointing and measuring in the frame view and in the comparison view.
+    FrameInspector& FrameViewInspector() const { return *frameInspector_; }
+    FrameInspector& ComparisonInspector() const { return *comparisonInspector_; }
 
     // Index into layout::kZoomFactors of the frame views' magnification.
     int ZoomStep() const { return zoom_->Step(); }
@@ -275,6 +290,8 @@ class TForm1 : public QWidget {
     void KeyPressed(keys::KeyAction action);
     void SpaceKey();
     void FullScreenKey();
+    // Esc: cancels a picture being loaded, or else removes the rulers.
+    void CancelKey();
     void StepForwardClick();
     void StepBackClick();
     void TempoChange();
@@ -294,6 +311,7 @@ class TForm1 : public QWidget {
     void CreateViewPanel();
     void CreateReadouts();
     void CreateComparisonView();
+    QLabel* CreateFrameNote(QScrollArea& view, QStringView name, QPoint at);
     void CreateLanguagePanel();
     void CreateShortcuts();
     void SetTabOrder();
@@ -305,8 +323,22 @@ class TForm1 : public QWidget {
     void QueueQuit();
     // The readouts for the frame last shown.
     void UpdateReadouts();
+    // The pointer's and the ruler's readouts, for the frame on show.
+    void UpdateReadingReadouts();
+    // A ruler laid in one frame view removes the other's.
+    void RulerChanged(FrameInspector& changed);
+    // The state of the comparison frame on show: the frame's with the
+    // comparison view.
+    RenderState ComparisonState() const;
+    // After a run has returned: the note when it ran to its end before the
+    // object appeared to pass the camera.
+    void RunReturned();
+    void UpdateFrameCaptions();
+    // Unit1Reading.cpp, with the functions above from UpdateReadingReadouts.
+    void CreateInspectors();
     void PaintMagnified(QPainter& painter, const QImage& frame) const;
     ViewKind ChosenView() const;
+    QRadioButton* ViewChoiceButton(ViewKind view) const;
     void ShowMessage(const QString& text);
     void StartExport(const QString& path, const QString& label, int steps, ExportJob::Work work);
     // The object choice's buttons in the order of ObjectCatalogue::kObjects.
@@ -346,8 +378,15 @@ class TForm1 : public QWidget {
     // Views the comparison frame's memory.
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;
-    // The captions left of the readouts: speed, gamma, time, shift.
-    static constexpr std::size_t kReadoutRows = 4;
+    FrameInspector* frameInspector_ = nullptr;
+    FrameInspector* comparisonInspector_ = nullptr;
+    // The inspector whose ruler the readout shows.
+    FrameInspector* rulerInspector_ = nullptr;
+    // The shift of the frame RunEndNote was shown for; another frame hides it.
+    int runEndNoteShift_ = 0;
+    // The captions left of the readouts: speed, gamma, time, shift, the
+    // column abreast, the pointer's column and time, the ruler.
+    static constexpr std::size_t kReadoutRows = 8;
     std::array<QLabel*, kReadoutRows> readoutCaptions_{};
 };
 

@@ -281,10 +281,12 @@ void TForm1::CreateViewPanel() {
 void TForm1::CreateReadouts() {
     ReadoutPanel =
         Factory::Group(workingArea_->widget(), u"ReadoutPanel", QString(), layout::kReadoutGroup);
-    const QStringView names[] = {u"SpeedReadout", u"LorentzFactorReadout", u"CameraTimeReadout",
-                                 u"ShiftReadout"};
-    QLabel** const values[kReadoutRows] = {&SpeedReadout, &LorentzFactorReadout, &CameraTimeReadout,
-                                           &ShiftReadout};
+    const QStringView names[] = {
+        u"SpeedReadout",   u"LorentzFactorReadout", u"CameraTimeReadout",   u"ShiftReadout",
+        u"AbreastReadout", u"SeenColumnReadout",    u"EmissionTimeReadout", u"RulerReadout"};
+    QLabel** const values[kReadoutRows] = {
+        &SpeedReadout,   &LorentzFactorReadout, &CameraTimeReadout,   &ShiftReadout,
+        &AbreastReadout, &SeenColumnReadout,    &EmissionTimeReadout, &RulerReadout};
     for (std::size_t row = 0; row < std::size(values); ++row) {
         const int top = layout::kReadoutTop + static_cast<int>(row) * layout::kReadoutSpacing;
         readoutCaptions_[row] =
@@ -296,6 +298,20 @@ void TForm1::CreateReadouts() {
                                             layout::kReadoutValueWidth, layout::kReadoutHeight));
         (*values[row])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    RulerReadout->setGeometry(layout::kRulerReadout);
+}
+
+// A caption or note lying on a frame view's viewport, over the frame and
+// unmoved by its scrolling.
+QLabel* TForm1::CreateFrameNote(QScrollArea& view, QStringView name, QPoint at) {
+    QLabel* const note = Factory::Label(view.viewport(), name, QString(),
+                                        QRect(at, QSize(0, layout::kReadoutHeight)));
+    Factory::SetColour(*note, QPalette::Window, layout::kNoteColour);
+    Factory::SetColour(*note, QPalette::WindowText, layout::kBlack);
+    note->setAutoFillBackground(true);
+    note->setMargin(layout::kNoteMargin);
+    note->hide();
+    return note;
 }
 
 void TForm1::CreateComparisonView() {
@@ -312,6 +328,10 @@ void TForm1::CreateComparisonView() {
     ComparisonView->setGeometry(layout::kFrameArea);
     ComparisonScroll->setWidget(ComparisonView);
     ComparisonScroll->hide();
+    FrameCaption = CreateFrameNote(*ScrollBox1, u"FrameCaption", layout::kFrameCaption);
+    ComparisonCaption =
+        CreateFrameNote(*ComparisonScroll, u"ComparisonCaption", layout::kFrameCaption);
+    RunEndNote = CreateFrameNote(*ScrollBox1, u"RunEndNote", layout::kRunEndNote);
 }
 
 // The language switch: each language under its own name, so that it can be

@@ -17,6 +17,7 @@
 #include "simulation/Controls.h"
 #include "ui/DisplayFormat.h"
 #include "ui/GroupBox.h"
+#include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
 #include "ui/Unit1.h"
 
@@ -131,8 +132,10 @@ void TForm1::RetranslateUi() {
     zoom_->UpdateLabel();
 
     ReadoutPanel->setTitle(tr(" Momentaufnahme "));
-    const QString readouts[] = {tr("Geschwindigkeit v/c"), tr("Lorentz-Faktor γ"),
-                                tr("Kamerazeit t"), tr("Verschiebung (Pixel)")};
+    const QString readouts[] = {tr("Geschwindigkeit v/c"),    tr("Lorentz-Faktor γ"),
+                                tr("Kamerazeit t"),           tr("Verschiebung (Pixel)"),
+                                tr("Auf Höhe der Kamera"),    tr("Objektspalte hier"),
+                                tr("Licht ausgesandt bei t"), tr("Lineal: Bild / Ruhe")};
     for (std::size_t row = 0; row < std::size(readouts); ++row) {
         readoutCaptions_[row]->setText(readouts[row]);
     }
@@ -147,13 +150,37 @@ void TForm1::RetranslateUi() {
            "braucht; "
            "bei t = 0 ist die vordere Kante des Objekts auf Höhe der Kamera (im Labor gemessen)"),
         tr("Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t "
-           "ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)")};
-    QLabel* const values[] = {SpeedReadout, LorentzFactorReadout, CameraTimeReadout, ShiftReadout};
+           "ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)"),
+        tr("Welche Spalte des Objekts zur Zeit t im Labor auf Höhe der Kamera ist: in beiden "
+           "verkürzten Ansichten die Verschiebung, ohne Kontraktion nur ihr 1/γ-facher Teil"),
+        tr("Welche Spalte des Objekts die Kamera an der Stelle unter dem Mauszeiger sieht "
+           "(Spalte 1 ist die vordere Kante); „—“, wo sie den Hintergrund sieht"),
+        tr("Wann das Licht, das die Kamera dort zur Zeit t aufnimmt, das Objekt verlassen hat, "
+           "in derselben Einheit wie t"),
+        tr("Länge der gezogenen Strecke im Bild, die Ruhelänge des Objektteils zwischen ihren "
+           "Enden (beide in Pixeln) und ihr Verhältnis: über 1 gedehnt, unter 1 gestaucht")};
+    QLabel* const values[] = {SpeedReadout,        LorentzFactorReadout, CameraTimeReadout,
+                              ShiftReadout,        AbreastReadout,       SeenColumnReadout,
+                              EmissionTimeReadout, RulerReadout};
     for (std::size_t row = 0; row < std::size(tips); ++row) {
         readoutCaptions_[row]->setToolTip(tips[row]);
         values[row]->setToolTip(tips[row]);
     }
     UpdateReadouts();
+    const QString frameTip =
+        tr("Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts.") +
+        QLatin1Char('\n') +
+        tr("Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr.") +
+        QLatin1Char('\n') + tr("Ziehen misst eine Strecke; Esc oder ein Klick löscht sie.") +
+        QLatin1Char('\n') + ZoomLabel->toolTip();
+    PaintBox1->setToolTip(frameTip);
+    ComparisonView->setToolTip(frameTip);
+    RunEndNote->setText(
+        tr("Der Lauf endet, bevor das Objekt an der Kamera vorbeigezogen zu sein scheint: Bei "
+           "dieser Geschwindigkeit und diesem Abstand kommt das Licht seines Endes erst später "
+           "an."));
+    RunEndNote->adjustSize();
+    UpdateFrameCaptions();
 
     LanguageChoice->setTitle(tr(" Sprache "));
     for (QRadioButton* choice : {LanguageGerman, LanguageEnglish}) {

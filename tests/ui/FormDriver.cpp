@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -73,6 +75,21 @@ Raster FrameAtCameraTime(const Raster& objectPicture, int cameraTime) {
     const RenderState state{kStartSpeedRatio, LorentzFactor(kStartSpeedRatio), kStartDistance,
                             cameraTime};
     return FreshFrame(objectPicture, state);
+}
+
+QImage WithoutFootPointMark(QImage image, qreal scale) {
+    constexpr QRgb kMask = 0xFFFF00FF;
+    // In device pixels, whatever ratio a grab carries.
+    image.setDevicePixelRatio(1.0);
+    QPainter painter(&image);
+    for (const QRect& area : FrameInspector::FootPointMarkAreas()) {
+        painter.fillRect(QRectF(area.topLeft() * scale, area.size() * scale), QColor(kMask));
+    }
+    return image;
+}
+
+QImage ShownFrame(QWidget* view) {
+    return WithoutFootPointMark(view->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 Raster ResetFrame(const Raster& objectPicture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -45,6 +46,13 @@ void Soon(TForm1& form, Action action) {
 
 // The frame that a reset shows for `objectPicture` at the start settings:
 // speed 0.80, distance 40, camera time 0.
+// `image` with the frame pixels under the foot-point mark painted over in
+// one colour; `scale` is device pixels per frame pixel. Masking both a
+// view's picture and the frame it shows compares everything else.
+QImage WithoutFootPointMark(QImage image, qreal scale = 1.0);
+// A frame view's picture in RGB32, the foot-point mark masked.
+QImage ShownFrame(QWidget* view);
+
 Raster ResetFrame(const Raster& objectPicture);
 // The frame for a hand-set shift at the start settings.
 Raster FrameAtCameraTime(const Raster& objectPicture, int cameraTime);

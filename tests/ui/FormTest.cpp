@@ -142,8 +142,10 @@ void FormTest::startsOnInfoPageWithStartFrame() {
 
     // The frame view shows FrameBitmap as it is, with the camera marker's
     // black ring and white centre around column 1095 of row 150.
+    // The camera's foot point is marked over the frame, not in it.
     const QImage shown = Grab(form.PaintBox1);
-    QCOMPARE(shown, relcam::ImageView(form.FrameBitmap()));
+    QCOMPARE(relcam::test::WithoutFootPointMark(shown),
+             relcam::test::WithoutFootPointMark(relcam::ImageView(form.FrameBitmap())));
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
     QCOMPARE(shown.pixel(1090, 150), black);
@@ -326,7 +328,8 @@ void FormTest::simulationAndInfoSwitchTheInfoPage() {
     QCOMPARE(form.childAt(form.Panel6->geometry().topLeft() + QPoint(600, 10)), form.Panel6);
 
     QCOMPARE(form.childAt(form.ScrollBox1->geometry().center()), form.PaintBox1);
-    QCOMPARE(Grab(form.PaintBox1), relcam::ImageView(form.FrameBitmap()));
+    QCOMPARE(relcam::test::ShownFrame(form.PaintBox1),
+             relcam::test::WithoutFootPointMark(relcam::ImageView(form.FrameBitmap())));
 
     Click(form.Button6);
     QVERIFY(form.Panel1->isVisible());
@@ -423,7 +426,8 @@ void FormTest::computeAtShiftShowsTheHandSetShift() {
     QCOMPARE(form.State().cameraTime, cameraTime);
     QCOMPARE(form.Image2->x(), shift);
     QVERIFY(form.FrameBitmap() == FrameAtCameraTime(form.Image2->Picture(), cameraTime));
-    QCOMPARE(Grab(form.PaintBox1), relcam::ImageView(form.FrameBitmap()));
+    QCOMPARE(relcam::test::ShownFrame(form.PaintBox1),
+             relcam::test::WithoutFootPointMark(relcam::ImageView(form.FrameBitmap())));
 }
 
 void FormTest::speedAndDistanceBarsUpdateDisplays_data() {

@@ -63,7 +63,9 @@ void HiDpiTest::windowIsTwiceAsLarge() {
 
 void HiDpiTest::framesAndPicturesArePixelDoubled() {
     TForm1& form = *form_;
-    QVERIFY(PixelDoubled(DevicePixels(form.PaintBox1), relcam::ImageView(form.FrameBitmap())));
+    QVERIFY(
+        PixelDoubled(relcam::test::WithoutFootPointMark(DevicePixels(form.PaintBox1), kScale),
+                     relcam::test::WithoutFootPointMark(relcam::ImageView(form.FrameBitmap()))));
     QVERIFY(PixelDoubled(DevicePixels(form.Image2), relcam::ImageView(form.Image2->Picture())));
     QVERIFY(PixelDoubled(DevicePixels(form.Image8), relcam::ImageView(form.Image8->Picture())));
 }

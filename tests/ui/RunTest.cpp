@@ -80,8 +80,8 @@ void RunTest::runEndsAfterTheFirstShiftBeyond1000() {
     // Only the rest view follows the run; the hand-shift bar stays at 0.
     QCOMPARE(form.Image2->x(), lastShift);
     QCOMPARE(form.ScrollBar3->value(), 0);
-    QCOMPARE(form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             relcam::ImageView(form.FrameBitmap()));
+    QCOMPARE(relcam::test::ShownFrame(form.PaintBox1),
+             relcam::test::WithoutFootPointMark(relcam::ImageView(form.FrameBitmap())));
 }
 
 void RunTest::pauseContinueAndReset() {
@@ -127,8 +127,8 @@ void RunTest::pauseContinueAndReset() {
     QVERIFY(form.Button4->isHidden());
     QCOMPARE(form.Image2->pos(), QPoint(0, 0));
     QVERIFY(form.FrameBitmap() == ResetFrame(form.Image2->Picture()));
-    QCOMPARE(form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             relcam::ImageView(form.FrameBitmap()));
+    QCOMPARE(relcam::test::ShownFrame(form.PaintBox1),
+             relcam::test::WithoutFootPointMark(relcam::ImageView(form.FrameBitmap())));
 }
 
 void RunTest::stepChangeTakesEffectWithTheNextFrame() {

@@ -16,7 +16,7 @@ const kModifiers = ['Ctrl', 'Shift'];
 const kInputsWithoutText = new Set(['range', 'checkbox', 'radio', 'button', 'submit', 'reset',
   'file', 'color', 'image']);
 // Toggles: a held key acts once, where a held step or zoom key repeats.
-const kOnceOnly = new Set(['play', 'full-screen', 'save', 'cancel-load']);
+const kOnceOnly = new Set(['play', 'full-screen', 'save', 'cancel']);
 
 // A portable key name of the table ("Space", "R", "PgDown", ".",
 // "Ctrl+Shift++") as a keyboard event reports the key: {key, ctrl, shift},
@@ -90,7 +90,7 @@ export function wireKeys(page, keys, { cancelLoad }) {
     'zoom-reset': () => page.zoom(0),
     'full-screen': toggleFullScreen,
     save: () => $('save').click(),
-    'cancel-load': cancelLoad,
+    'cancel': cancelLoad,
   };
   const bindings = keys.map(({ key, action }) => {
     if (!Object.hasOwn(actions, action)) throw new Error(`the key ${key} names no action of the page: ${action}`);
