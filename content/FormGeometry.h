@@ -70,6 +70,8 @@ inline constexpr Point kButton6{30, 152};
 // One frame back and forward ("◀", "▶"), under "Ende".
 inline constexpr Rect kStepBackButton{30, 240, 36, 25};
 inline constexpr Rect kStepForwardButton{69, 240, 36, 25};
+// Presentation mode, under them.
+inline constexpr Rect kPresentationButton{10, 268, 117, 25};
 
 // Frame view: a 1500 x 300 scroll area, shown from column 150 at start so
 // that the camera's foot point (column 1150) and the region to its left

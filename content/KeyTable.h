@@ -14,9 +14,10 @@ enum class KeyAction {
     kZoomIn,
     kZoomOut,
     kZoomReset,
-    kFullScreen,
-    kSave,    // "Bild speichern …"
-    kCancel,  // cancel the own picture being loaded, else remove the rulers
+    kFullScreen,  // presentation mode on and off
+    kSave,        // "Bild speichern …"
+    kCancel,  // cancel the own picture being loaded, else leave presentation mode, else remove the
+              // rulers
 };
 
 // The actions' stable names, by which the page looks them up.
@@ -73,9 +74,10 @@ inline constexpr std::array kKeyBindings{
     KeyBinding{"Ctrl+Shift++", KeyAction::kZoomIn, "Vergrößern"},
     KeyBinding{"Ctrl+-", KeyAction::kZoomOut, "Verkleinern"},
     KeyBinding{"Ctrl+0", KeyAction::kZoomReset, "Originalgröße"},
-    KeyBinding{"F11", KeyAction::kFullScreen, "Vollbild ein und aus"},
+    KeyBinding{"F11", KeyAction::kFullScreen, "Präsentation ein und aus"},
     KeyBinding{"Ctrl+S", KeyAction::kSave, "Bild speichern"},
-    KeyBinding{"Esc", KeyAction::kCancel, "Laden abbrechen oder Lineal löschen"},
+    KeyBinding{"Esc", KeyAction::kCancel,
+               "Laden abbrechen, Präsentation beenden oder Lineal löschen"},
 };
 
 }  // namespace relcam::keys

@@ -147,6 +147,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>relcam::PresentationView</name>
+    <message>
+        <source>Präsentation beenden (Esc)</source>
+        <translation>Leave presentation (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>relcam::SystemErrorText</name>
     <message>
         <source>den Ordner gibt es nicht</source>
@@ -518,6 +525,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Der Lauf endet, bevor das Objekt an der Kamera vorbeigezogen zu sein scheint: Bei dieser Geschwindigkeit und diesem Abstand kommt das Licht seines Endes erst später an.</source>
         <translation>The run ends before the object appears to have passed the camera: at this speed and distance the light from its end arrives later.</translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Das Bild über die ganze Breite des Bildschirms, große Anzeigen und nur die nötigen Bedienelemente, für den Projektor (F11; Esc beendet)</source>
+        <translation>The picture across the whole width of the screen, large readouts and only the controls needed, for the projector (F11; Esc leaves)</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,7 @@ inline constexpr QRect kTempoChoice = ToRect(form::kTempoChoice);
 inline constexpr QRect kSamplingCheck = ToRect(form::kSamplingCheck);
 inline constexpr QRect kStepBackButton = ToRect(form::kStepBackButton);
 inline constexpr QRect kStepForwardButton = ToRect(form::kStepForwardButton);
+inline constexpr QRect kPresentationButton = ToRect(form::kPresentationButton);
 inline constexpr QRect kLoadingNotice = ToRect(form::kLoadingNotice);
 inline constexpr QRect kLoadingLabel = ToRect(form::kLoadingLabel);
 inline constexpr QRect kLoadingCancel = ToRect(form::kLoadingCancel);

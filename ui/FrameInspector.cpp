@@ -45,7 +45,7 @@ void FrameInspector::ClearRuler() {
     emit RulerChanged();
 }
 
-void FrameInspector::PaintOverlay(QPainter& painter) const {
+void FrameInspector::PaintFootPointMark(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double centre = geometry::kCameraColumn + kPixelCentre;
@@ -64,7 +64,13 @@ void FrameInspector::PaintOverlay(QPainter& painter) const {
     painter.setPen(outline);
     painter.setBrush(QColor::fromRgba(kMarkColour));
     painter.drawPath(marks);
+    painter.restore();
+}
 
+void FrameInspector::PaintOverlay(QPainter& painter) const {
+    PaintFootPointMark(painter);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     if (ruler_) {
         const QPointF from{ruler_->from.column + kPixelCentre, ruler_->from.row + kPixelCentre};
         const QPointF to{ruler_->to.column + kPixelCentre, ruler_->to.row + kPixelCentre};

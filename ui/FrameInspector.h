@@ -51,6 +51,9 @@ class FrameInspector : public QObject {
     // anti-aliasing included: everywhere else a view without a ruler shows
     // the frame as it is.
     static std::array<QRect, 2> FootPointMarkAreas();
+    // The foot-point mark alone, for any view of a frame; `painter` is
+    // scaled to frame pixels.
+    static void PaintFootPointMark(QPainter& painter);
 
   signals:
     void PointerChanged();

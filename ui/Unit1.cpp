@@ -198,6 +198,7 @@ void TForm1::ConnectHandlers() {
     connect(loadingNotice_->CancelButton(), &QPushButton::clicked, &pictureLoader_,
             &PictureLoader::Cancel);
     connect(SaveButton, &QPushButton::clicked, this, &TForm1::SaveClick);
+    connect(PresentationButton, &QPushButton::clicked, this, [this] { SetPresentation(true); });
     connect(RunExportButton, &QPushButton::clicked, this, &TForm1::RunExportClick);
     connect(WorksheetButton, &QPushButton::clicked, this, &TForm1::WorksheetClick);
     Panel6->installEventFilter(this);
@@ -707,10 +708,28 @@ void TForm1::SpaceKey() {
 }
 
 void TForm1::FullScreenKey() {
-    if (isFullScreen()) {
-        showMaximized();
+    SetPresentation(!IsPresenting());
+}
+
+bool TForm1::IsPresenting() const {
+    return presentation_->isVisibleTo(this);
+}
+
+void TForm1::SetPresentation(bool on) {
+    if (on == IsPresenting() || closing_) return;
+    if (on) {
+        if (Panel1->isVisible()) Button7->click();
+        statesBeforePresentation_ = windowState();
+        workingArea_->hide();
+        presentation_->show();
+        presentation_->Refresh();
+        presentation_->PlayButton()->setFocus();
+        setWindowState(windowState() | Qt::WindowFullScreen);
     } else {
-        showFullScreen();
+        presentation_->hide();
+        workingArea_->show();
+        setWindowState(statesBeforePresentation_);
+        PresentationButton->setFocus();
     }
 }
 
@@ -732,6 +751,7 @@ void TForm1::UpdateReadouts() {
         DisplayFormat::LorentzFactorText(frame.renderState.lorentzFactor));
     CameraTimeReadout->setText(DisplayFormat::Number(frame.renderState.cameraTime));
     ShiftReadout->setText(DisplayFormat::Number(frame.objectShift));
+    presentation_->ShowFrames();
     if (RunEndNote->isVisible()) {
         RunEndNote->setVisible(frame.objectShift == runEndNoteShift_ &&
                                !AppearsPastCamera(frame.renderState));

@@ -19,6 +19,7 @@
 #include "ui/LanguageSwitch.h"
 #include "ui/LoadingNotice.h"
 #include "ui/PictureLoader.h"
+#include "ui/PresentationView.h"
 #include "ui/WarningMessage.h"
 #include "ui/WindowDestroyWatch.h"
 
@@ -106,14 +107,15 @@ class TForm1 : public QWidget {
 
     // Command buttons.
     QFrame* Panel5;
-    QPushButton* Button1;            // "Start": a run from shift 0
-    QPushButton* Button4;            // "Weiter": continue; hidden at start, in Pause's place
-    QPushButton* Button3;            // "Pause"
-    QPushButton* Button5;            // "Reset": end a run, show the start frame
-    QPushButton* Button2;            // "Ende": close the program
-    QPushButton* Button6;            // "Info": show the info page
-    QPushButton* StepBackButton;     // "◀": the run's previous frame, paused
-    QPushButton* StepForwardButton;  // "▶": the run's next frame, paused
+    QPushButton* Button1;             // "Start": a run from shift 0
+    QPushButton* Button4;             // "Weiter": continue; hidden at start, in Pause's place
+    QPushButton* Button3;             // "Pause"
+    QPushButton* Button5;             // "Reset": end a run, show the start frame
+    QPushButton* Button2;             // "Ende": close the program
+    QPushButton* Button6;             // "Info": show the info page
+    QPushButton* StepBackButton;      // "◀": the run's previous frame, paused
+    QPushButton* StepForwardButton;   // "▶": the run's next frame, paused
+    QPushButton* PresentationButton;  // "Präsentation": presentation mode (F11)
 
     // Frame view: the camera's picture, 1500 x 300, scrolled horizontally.
     QScrollArea* ScrollBox1;
@@ -240,6 +242,14 @@ class TForm1 : public QWidget {
     FrameInspector& FrameViewInspector() const { return *frameInspector_; }
     FrameInspector& ComparisonInspector() const { return *comparisonInspector_; }
 
+    // Presentation mode (F11, "Präsentation"; Esc or F11 leave it): the
+    // frames across the whole screen, large readouts and one slim bar of
+    // controls, over a full-screen window; leaving restores the window as
+    // it was.
+    void SetPresentation(bool on);
+    bool IsPresenting() const;
+    PresentationView* Presentation() const { return presentation_; }
+
     // Index into layout::kZoomFactors of the frame views' magnification.
     int ZoomStep() const { return zoom_->Step(); }
 
@@ -313,6 +323,7 @@ class TForm1 : public QWidget {
     void CreateComparisonView();
     QLabel* CreateFrameNote(QScrollArea& view, QStringView name, QPoint at);
     void CreateLanguagePanel();
+    void CreatePresentation();
     void CreateShortcuts();
     void SetTabOrder();
 
@@ -378,6 +389,9 @@ class TForm1 : public QWidget {
     // Views the comparison frame's memory.
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;
+    PresentationView* presentation_ = nullptr;
+    // The window's state before presentation mode.
+    Qt::WindowStates statesBeforePresentation_;
     FrameInspector* frameInspector_ = nullptr;
     FrameInspector* comparisonInspector_ = nullptr;
     // The inspector whose ruler the readout shows.

@@ -89,6 +89,7 @@ void TForm1::CreateControls() {
     // frame view included while it is still hidden.
     const QRect used = area->childrenRect().united(layout::kComparisonBox);
     area->setFixedSize(used.right() + 1, used.bottom() + 1);
+    CreatePresentation();
 }
 
 // Every control lies on one fixed-size area, which fills the window. Where
@@ -127,6 +128,42 @@ void TForm1::CreateCommandPanel() {
                                      layout::kStepBackButton, size);
     StepForwardButton = Factory::Button(Panel5, u"StepForwardButton", QStringLiteral("▶"),
                                         layout::kStepForwardButton, size);
+    PresentationButton = Factory::Button(Panel5, u"PresentationButton", QString(),
+                                         layout::kPresentationButton, size);
+}
+
+void TForm1::CreatePresentation() {
+    const PresentationView::Controls controls{
+        Button1,
+        Button3,
+        Button4,
+        Button5,
+        StepBackButton,
+        StepForwardButton,
+        TempoLabel,
+        TempoChoice,
+        {ViewCamera, ViewContraction, ViewLightTravel},
+        ComparisonCheck,
+        ComparisonChoice,
+        SamplingCheck,
+        GroupBox2,
+        ScrollBar1,
+        Edit1,
+        GroupBox3,
+        ScrollBar2,
+        Edit2,
+        GroupBox4,
+        {RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7},
+        {readoutCaptions_[0], readoutCaptions_[1], readoutCaptions_[2], readoutCaptions_[3]},
+        {SpeedReadout, LorentzFactorReadout, CameraTimeReadout, ShiftReadout}};
+    presentation_ = Factory::Named(new PresentationView(
+                                       controls, frameImage_, comparisonImage_,
+                                       [this](keys::KeyAction action) { KeyPressed(action); },
+                                       [this] { return simulation_ && simulation_->IsRunning(); },
+                                       [this] { SetPresentation(false); }, this),
+                                   u"Presentation");
+    layout()->addWidget(presentation_);
+    presentation_->hide();
 }
 
 void TForm1::CreateFrameView(QWidget* frameArea) {
@@ -372,6 +409,7 @@ void TForm1::SetTabOrder() {
                               Button6,
                               StepBackButton,
                               StepForwardButton,
+                              PresentationButton,
                               ScrollBox1,
                               RadioButton1,
                               RadioButton2,

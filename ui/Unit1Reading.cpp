@@ -94,6 +94,10 @@ void TForm1::CancelKey() {
         pictureLoader_.Cancel();
         return;
     }
+    if (IsPresenting()) {
+        SetPresentation(false);
+        return;
+    }
     frameInspector_->ClearRuler();
     comparisonInspector_->ClearRuler();
 }

@@ -60,6 +60,10 @@ void TForm1::RetranslateUi() {
     Button6->setText(tr("Info"));
     StepBackButton->setToolTip(tr("Einzelbild zurück (Bild auf oder Komma)"));
     StepForwardButton->setToolTip(tr("Einzelbild vor (Bild ab oder Punkt)"));
+    PresentationButton->setText(tr("Präsentation"));
+    PresentationButton->setToolTip(
+        tr("Das Bild über die ganze Breite des Bildschirms, große Anzeigen und nur die nötigen "
+           "Bedienelemente, für den Projektor (F11; Esc beendet)"));
 
     Label5->setText(tr("Kamera"));
 

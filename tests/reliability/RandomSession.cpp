@@ -392,6 +392,12 @@ std::vector<RandomSession::Action> RandomSession::AvailableActions() const {
         // Space may start a run, R resets, a good own picture resets.
         actions.push_back({Kind::kKey, nullptr, kWeightKey});
     }
+    // Presentation mode: its way in and out, its play button (a run, as
+    // Space), its view choice (a redraw through the window's button).
+    offer(Kind::kButton, form.PresentationButton, kWeightView);
+    offer(Kind::kButton, form.Presentation()->LeaveButton(), kWeightView);
+    offer(Kind::kComboBox, form.Presentation()->ViewChoice(), kWeightView);
+    if (mayPump) offer(Kind::kButton, form.Presentation()->PlayButton(), kWeightStep);
     // Loads and their results go on while runs pump events.
     offer(Kind::kOwnPicture, form.OwnPictureButton, kWeightOwnPicture);
     offer(Kind::kButton, form.PictureLoadingNotice().CancelButton(), kWeightOwnPicture);
@@ -704,7 +710,7 @@ void RandomSession::CheckQuietViews(int index, const QString& description) {
     if (last.renderState.view != chosen) {
         fail(QStringLiteral("the frame shows another view than the one chosen"));
     }
-    if (form.ComparisonCheck->isChecked() != form.ComparisonScroll->isVisible()) {
+    if (form.ComparisonCheck->isChecked() == form.ComparisonScroll->isHidden()) {
         fail(QStringLiteral("the comparison frame view does not follow its switch"));
     }
     if (form.ComparisonCheck->isChecked()) {

@@ -270,7 +270,8 @@ void FormTest::captionsFitTheirControls() {
     QFETCH(relcam::Language, language);
     TForm1& form = *form_;
     form.SetLanguage(language);
-    for (QWidget* control : form.findChildren<QWidget*>()) {
+    // The fixed layout; presentation mode lays itself out by its type.
+    for (QWidget* control : form.WorkingArea()->findChildren<QWidget*>()) {
         const QString caption = Caption(control);
         if (caption.isEmpty()) continue;
         const QFontMetrics metrics(control->font());
@@ -305,18 +306,50 @@ void FormTest::tabOrderFollowsContainers() {
         }
         widget = widget->nextInFocusChain();
     } while (widget != form_->Button1);
-    const QStringList expected = {
-        "Button1",         "Button4",         "Button3",          "Button5",
-        "Button2",         "Button6",         "StepBackButton",   "StepForwardButton",
-        "ScrollBox1",      "RadioButton1",    "RadioButton2",     "RadioButton8",
-        "RadioButton9",    "RadioButton10",   "ScrollBar1",       "Edit1",
-        "ScrollBar2",      "Edit2",           "RadioButton3",     "RadioButton4",
-        "RadioButton5",    "RadioButton6",    "RadioButton7",     "Button7",
-        "Button8",         "ScrollBar3",      "ViewCamera",       "ViewContraction",
-        "ViewLightTravel", "ComparisonCheck", "ComparisonChoice", "OwnPictureButton",
-        "LoadingCancel",   "SaveButton",      "RunExportButton",  "WorksheetButton",
-        "ZoomOutButton",   "ZoomResetButton", "ZoomInButton",     "TempoChoice",
-        "SamplingCheck",   "LanguageGerman",  "LanguageEnglish"};
+    const QStringList expected = {"Button1",
+                                  "Button4",
+                                  "Button3",
+                                  "Button5",
+                                  "Button2",
+                                  "Button6",
+                                  "StepBackButton",
+                                  "StepForwardButton",
+                                  "PresentationButton",
+                                  "ScrollBox1",
+                                  "RadioButton1",
+                                  "RadioButton2",
+                                  "RadioButton8",
+                                  "RadioButton9",
+                                  "RadioButton10",
+                                  "ScrollBar1",
+                                  "Edit1",
+                                  "ScrollBar2",
+                                  "Edit2",
+                                  "RadioButton3",
+                                  "RadioButton4",
+                                  "RadioButton5",
+                                  "RadioButton6",
+                                  "RadioButton7",
+                                  "Button7",
+                                  "Button8",
+                                  "ScrollBar3",
+                                  "ViewCamera",
+                                  "ViewContraction",
+                                  "ViewLightTravel",
+                                  "ComparisonCheck",
+                                  "ComparisonChoice",
+                                  "OwnPictureButton",
+                                  "LoadingCancel",
+                                  "SaveButton",
+                                  "RunExportButton",
+                                  "WorksheetButton",
+                                  "ZoomOutButton",
+                                  "ZoomResetButton",
+                                  "ZoomInButton",
+                                  "TempoChoice",
+                                  "SamplingCheck",
+                                  "LanguageGerman",
+                                  "LanguageEnglish"};
     QCOMPARE(chain, expected);
 }
 
