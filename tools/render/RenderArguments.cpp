@@ -704,7 +704,7 @@ std::string RenderArguments::Usage() {
              " picture that the camera records of an object passing it,\n"
              "as the program shows it: white background, the distorted object, and the\n"
              "black ring that marks where the camera sees the object's leading edge;\n"
-             "or every frame of a run; or a worksheet page for a lesson.\n\n";
+             "or every frame of a run; or a worksheet for a lesson, with its solutions.\n\n";
 
     const std::string indent(kHelpColumn, ' ');
     for (const OptionEntry& option : kOptions) {
