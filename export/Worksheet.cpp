@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "assets/RasterImage.h"
 #include "content/ObjectCatalogue.h"
