@@ -11,6 +11,7 @@
 
 #include "export/RunExport.h"
 #include "imaging/Raster.h"
+#include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 
 namespace relcam {
@@ -22,14 +23,15 @@ struct WorksheetSettings {
     int speedPosition = 0;                  // v/c in hundredths
     int cameraDistance = 0;                 // pixels
     ViewKind view = ViewKind::kCamera;      // the upper picture of each instant
+    Sampling sampling = Sampling::kPoints;  // how every picture takes the object's pixels
 };
 
-// How many texts a page has; the page's own table (Worksheet.cpp) lists
-// them.
-inline constexpr std::size_t kWorksheetTexts = 23;
+// How many texts the pages have; the pages' own table (Worksheet.cpp)
+// lists them.
+inline constexpr std::size_t kWorksheetTexts = 56;
 
-// The words and the number format of one page, taken on the thread that
-// installs the translations (Worksheet::InstalledWording), so that a page
+// The words and the number format of one sheet, taken on the thread that
+// installs the translations (Worksheet::InstalledWording), so that a sheet
 // written on another thread reads no global translator or locale there and
 // stays in one language when the user switches meanwhile.
 struct WorksheetWording {
@@ -37,41 +39,45 @@ struct WorksheetWording {
     QLocale numbers;  // decimal comma or point, no group separators
 };
 
-// One A4 landscape page for a lesson, with vector text in Liberation Sans:
-// title, the settings, the rest picture, the camera's picture while the
-// object approaches, is abreast and recedes, under each the
-// contraction-only picture of the same instant, an empty table for the
-// students' measurements and a footer, in the words and number format of
-// a WorksheetWording. Black text and outlined pictures, so it prints in
-// black and white. Needs a QGuiApplication (for the fonts).
+// Two A4 landscape pages for a lesson, with vector text in Liberation
+// Sans, in the words and number format of a WorksheetWording.
+//
+// The students' page: title, the settings, the rest picture, a scale bar,
+// the task and a table for their measurements; beside them three instants
+// of the pass (WorksheetInstants: the object appears before reaching the
+// camera, its middle abreast of it, after passing it), each a pair of the
+// chosen view above and WorksheetInstants::Partner below, or in its place
+// why the run cannot show it. Every picture is printed at one scale, marked
+// at the camera's row (the row whose lengths mean something), the frames
+// also at the camera's position.
+//
+// The teacher's page: the lengths the program measures along the camera's
+// row in the pictures it printed (CameraRowLength), in pixels and in
+// millimetres on the sheet, their ratios to the length at rest, what the
+// physics gives for a camera on the object's path (1/gamma, the stretch
+// and squeeze factors while approaching and receding) and what the ratios
+// show.
+//
+// Black text and outlined pictures, so it prints in black and white.
+// Needs a QGuiApplication (for the fonts).
 class Worksheet {
     Q_DECLARE_TR_FUNCTIONS(relcam::Worksheet)
 
   public:
-    static constexpr int kInstants = 3;
-
-    // The shifts of the three instants. The object's middle column
-    // (i = 205) appears abreast of the camera (apparent X = 0 on the
-    // camera's row) when w = -beta d, that is at shift
-    // 205 + beta gamma d; the approaching and receding instants lie half
-    // the object's rest length before and after. Clamped so all three are
-    // hand-settable shifts (controls::kShiftMinimum .. kShiftMaximum).
-    static std::array<int, kInstants> Shifts(double speedRatio, int cameraDistance);
-
     // The title of a built-in object name in the current language
     // ("bike" -> "Fahrrad", "bicycle"),
     // or the file name of a picture's path.
     static QString ObjectTitle(std::string_view object);
 
-    // The page's texts in the language of the installed translations
+    // The pages' texts in the language of the installed translations
     // (German without any), its numbers in the default locale's format.
     // Call it on the thread that installs them.
     static WorksheetWording InstalledWording();
 
-    // Writes the page to `target` (a PDF file), through a temporary file
+    // Writes the pages to `target` (a PDF file), through a temporary file
     // renamed at the end; any thread. `cancel` may be set from any thread:
-    // the page is given up before its next drawing step, with kCancelled,
-    // and nothing is left behind.
+    // the sheet is given up before its next picture, with kCancelled, and
+    // nothing is left behind.
     static ExportOutcome Write(const WorksheetSettings& settings, const WorksheetWording& wording,
                                const std::filesystem::path& target,
                                const std::atomic<bool>& cancel);

@@ -645,24 +645,8 @@ Do you want to replace it?</translation>
         <translation>Length in the picture</translation>
     </message>
     <message>
-        <source>Länge in Ruhe</source>
-        <translation>Length at rest</translation>
-    </message>
-    <message>
         <source>Verhältnis</source>
         <translation>Ratio</translation>
-    </message>
-    <message>
-        <source>nähert sich</source>
-        <translation>approaching</translation>
-    </message>
-    <message>
-        <source>auf Höhe</source>
-        <translation>abreast</translation>
-    </message>
-    <message>
-        <source>entfernt sich</source>
-        <translation>receding</translation>
     </message>
     <message>
         <source>relcam – Arbeitsblatt</source>
@@ -681,24 +665,172 @@ Do you want to replace it?</translation>
         <translation>The object at rest</translation>
     </message>
     <message>
-        <source>Miss die Länge des Objekts in den Bildern:</source>
-        <translation>Measure the object&apos;s length in the pictures:</translation>
-    </message>
-    <message>
-        <source>Das Objekt nähert sich (Verschiebung %1 Pixel)</source>
-        <translation>The object approaches (shift %1 pixels)</translation>
-    </message>
-    <message>
-        <source>Die Mitte ist auf Höhe der Kamera (Verschiebung %1 Pixel)</source>
-        <translation>Its middle is abreast of the camera (shift %1 pixels)</translation>
-    </message>
-    <message>
-        <source>Das Objekt entfernt sich (Verschiebung %1 Pixel)</source>
-        <translation>The object recedes (shift %1 pixels)</translation>
-    </message>
-    <message>
         <source>relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit aufnimmt</source>
         <translation>relcam – what a camera records of objects near the speed of light</translation>
+    </message>
+    <message>
+        <source>Bilder: einzelne Punkte (Lücken, wo das Objekt gestreckt ist)</source>
+        <translation>Pictures: single points (gaps where the object is stretched)</translation>
+    </message>
+    <message>
+        <source>Bilder: lückenlos (jedes Pixel mittelt, was seine Breite sieht)</source>
+        <translation>Pictures: gap-free (each pixel averages what its width sees)</translation>
+    </message>
+    <message>
+        <source>Maßstab aller Bilder</source>
+        <translation>Scale of all pictures</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Miss in jedem Bild die Länge des Objekts in der Zeile der Kamera, die an den Bildrändern markiert ist: in den anderen Zeilen erscheint das Objekt verbogen. Teile jede Länge durch die Länge in Ruhe.</source>
+        <translation>In each picture measure the object&apos;s length along the camera&apos;s row, marked at the pictures&apos; sides: in the other rows the object appears bent. Divide each length by the length at rest.</translation>
+    </message>
+    <message>
+        <source>Zeile der Kamera</source>
+        <translation>the camera&apos;s row</translation>
+    </message>
+    <message>
+        <source>Stelle der Kamera</source>
+        <translation>where the camera is</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Länge im Bild (mm)</source>
+        <translation>Length in the picture (mm)</translation>
+    </message>
+    <message>
+        <source>Verhältnis zur Länge in Ruhe</source>
+        <translation>Ratio to the length at rest</translation>
+    </message>
+    <message>
+        <source>in Ruhe</source>
+        <translation>at rest</translation>
+    </message>
+    <message>
+        <source>Welche Bilder zeigen die Lorentz-Kontraktion, das Verhältnis 1/γ? Wie verändert die Lichtlaufzeit die Länge, bevor das Objekt die Kamera erreicht, auf ihrer Höhe und danach?</source>
+        <translation>Which pictures show the Lorentz contraction, the ratio 1/γ? How does the light travel time change the length before the object reaches the camera, abreast of it and afterwards?</translation>
+    </message>
+    <message>
+        <source>Das Objekt erscheint, bevor es die Kamera erreicht</source>
+        <translation>The object appears before it reaches the camera</translation>
+    </message>
+    <message>
+        <source>Die Mitte erscheint auf Höhe der Kamera</source>
+        <translation>The middle appears abreast of the camera</translation>
+    </message>
+    <message>
+        <source>Das Objekt erscheint, nachdem es die Kamera passiert hat</source>
+        <translation>The object appears after it has passed the camera</translation>
+    </message>
+    <message>
+        <source>Verschiebung %1 Pixel, Kamerazeit t = %2</source>
+        <translation>Shift %1 pixels, camera time t = %2</translation>
+    </message>
+    <message>
+        <source>Auf Höhe der Kamera</source>
+        <translation>Abreast of the camera</translation>
+    </message>
+    <message>
+        <source>Bei keiner Verschiebung von %1 bis %2 erscheint das Objekt im oberen Bild so.</source>
+        <translation>At no shift from %1 to %2 does the object appear so in the upper picture.</translation>
+    </message>
+    <message>
+        <source>Bei keiner Verschiebung von %1 bis %2 zeigen beide Bilder das Objekt so: während es oben so erscheint, liegt es in einem der Bilder (fast) ganz außerhalb.</source>
+        <translation>At no shift from %1 to %2 do both pictures show the object so: while it appears so above, it lies (almost) wholly outside one of the pictures.</translation>
+    </message>
+    <message>
+        <source>Lösungen für die Lehrkraft</source>
+        <translation>Solutions for the teacher</translation>
+    </message>
+    <message>
+        <source>Gemessen in der Zeile der Kamera der gedruckten Bilder; 1 mm auf dem Blatt sind %1 Pixel.</source>
+        <translation>Measured along the camera&apos;s row of the printed pictures; 1 mm on the sheet is %1 pixels.</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Instant</translation>
+    </message>
+    <message>
+        <source>für eine Kamera auf der Bahn</source>
+        <translation>for a camera on the path</translation>
+    </message>
+    <message>
+        <source>%1 Pixel = %2 mm</source>
+        <translation>%1 pixels = %2 mm</translation>
+    </message>
+    <message>
+        <source>mindestens %1 Pixel = %2 mm</source>
+        <translation>at least %1 pixels = %2 mm</translation>
+    </message>
+    <message>
+        <source>nichts in der Zeile der Kamera</source>
+        <translation>nothing on the camera&apos;s row</translation>
+    </message>
+    <message>
+        <source>Verschiebung %1, t = %2</source>
+        <translation>shift %1, t = %2</translation>
+    </message>
+    <message>
+        <source>nicht zu zeigen</source>
+        <translation>not to be shown</translation>
+    </message>
+    <message>
+        <source>Was die Verhältnisse zeigen</source>
+        <translation>What the ratios show</translation>
+    </message>
+    <message>
+        <source>Nur Lorentz-Kontraktion: zu einer Zeit des Labors gemessen ist das bewegte Objekt um den Faktor γ kürzer, in jedem Bild und bei jedem Abstand: Verhältnis 1/γ = %1.</source>
+        <translation>Lorentz contraction only: measured at one time of the lab, the moving object is shorter by the factor γ, in every picture and at every distance: ratio 1/γ = %1.</translation>
+    </message>
+    <message>
+        <source>Kamerabild: Licht, das zugleich ankommt, war verschieden lange unterwegs. Bevor das Objekt die Kamera erreicht, erscheint es gestreckt, für eine Kamera auf seiner Bahn um √((1+β)/(1−β)) = %1; danach gestaucht, um √((1−β)/(1+β)) = %2; mit der Mitte auf Höhe der Kamera halb gestreckt, halb gestaucht, zusammen γ = %3. Die Lichtlaufzeit verdeckt die Kontraktion.</source>
+        <translation>Camera picture: light that arrives together has travelled for different times. Before the object reaches the camera it appears stretched, for a camera on its path by √((1+β)/(1−β)) = %1; afterwards squeezed, by √((1−β)/(1+β)) = %2; with its middle abreast of the camera half stretched, half squeezed, together γ = %3. The light travel time hides the contraction.</translation>
+    </message>
+    <message>
+        <source>Nur Lichtlaufzeit, ohne Kontraktion: für eine Kamera auf der Bahn gestreckt um 1/(1−β) = %1, gestaucht um 1/(1+β) = %2, auf Höhe der Kamera zusammen γ² = %3.</source>
+        <translation>Light travel time only, without contraction: for a camera on the path stretched by 1/(1−β) = %1, squeezed by 1/(1+β) = %2, abreast of the camera together γ² = %3.</translation>
+    </message>
+    <message>
+        <source>Die Kamera steht %1 Pixel neben der Bahn: nahe der Kamera sind Streckung und Stauchung schwächer, und weit neben der Bahn zeigt das Bild auf Höhe der Kamera fast die kontrahierte Länge; die gemessenen Verhältnisse gelten für die gezeigte Stelle.</source>
+        <translation>The camera stands %1 pixels beside the path: near the camera the stretch and the squeeze are weaker, and far beside the path the picture abreast of the camera shows nearly the contracted length; the measured ratios hold for the place shown.</translation>
+    </message>
+    <message>
+        <source>„mindestens“: das Objekt reicht über den Bildrand hinaus, seine ganze Länge zeigt dieses Bild nicht.</source>
+        <translation>“at least”: the object reaches beyond the picture&apos;s edge; this picture does not show its whole length.</translation>
+    </message>
+    <message>
+        <source>Bevor das Objekt die Kamera erreicht</source>
+        <translation>Before the object reaches the camera</translation>
+    </message>
+    <message>
+        <source>Nachdem das Objekt die Kamera passiert hat</source>
+        <translation>After the object has passed the camera</translation>
+    </message>
+    <message>
+        <source>Die Kamera steht auf der Bahn (Abstand 0): bevor das Objekt sie erreicht und nachdem es sie passiert hat, sind die gemessenen Verhältnisse diese Faktoren, bis auf ein Pixel an jedem Ende; auf Höhe der Kamera ist es γ, wenn das Gezeichnete in dieser Zeile gleich weit zu beiden Seiten der Mitte reicht.</source>
+        <translation>The camera stands on the path (distance 0): before the object reaches it and after it has passed, the measured ratios are these factors, to within a pixel at each end; abreast of the camera the ratio is γ when the drawing on this row reaches equally far to both sides of the middle.</translation>
+    </message>
+    <message>
+        <source>Das Objekt hat in der Zeile der Kamera nichts Gezeichnetes, dort gibt es keine Länge zu messen: ein Bild mit einer Linie in dieser Zeile eignet sich besser.</source>
+        <translation>The object has nothing drawn on the camera&apos;s row, so there is no length to measure there: a picture with a line on that row suits better.</translation>
+    </message>
+    <message>
+        <source>Einzelne Punkte: wo das Objekt gestreckt ist, liegen Lücken zwischen seinen Spalten; die Länge reicht von Ende zu Ende.</source>
+        <translation>Single points: where the object is stretched, gaps lie between its columns; the length runs from end to end.</translation>
+    </message>
+    <message>
+        <source>In diesem Lauf nicht zu zeigen</source>
+        <translation>Not to be shown in this run</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,7 @@ void TForm1::WriteWorksheet(const QString& path) {
     settings.speedPosition = ScrollBar1->value();
     settings.cameraDistance = ScrollBar2->value();
     settings.view = ChosenView();
+    settings.sampling = simulation_->Settings().sampling;
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     StartExport(path, tr("Das Arbeitsblatt wird geschrieben …"), 0,
                 [settings, wording = Worksheet::InstalledWording(), object, target](

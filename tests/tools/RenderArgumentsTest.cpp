@@ -89,10 +89,13 @@ TEST(RenderArgumentsTest, ReadsEveryViewByName) {
     }
 }
 
-TEST(RenderArgumentsTest, ReadsTheSamplingOfFramesAndRuns) {
+TEST(RenderArgumentsTest, ReadsTheSamplingOfFramesRunsAndTheSheet) {
     EXPECT_EQ(Request(Parse(Plus({}))).sampling, Sampling::kPoints);
     EXPECT_EQ(Request(Parse(Plus({"--sampling", "area"}))).sampling, Sampling::kArea);
     EXPECT_EQ(Request(Parse(Export({"--run", "10", "--out", "a.gif", "--sampling=area"}))).sampling,
+              Sampling::kArea);
+    EXPECT_EQ(Request(Parse(Export({"--sheet", "--out", "a.pdf"}))).sampling, Sampling::kPoints);
+    EXPECT_EQ(Request(Parse(Export({"--sheet", "--sampling", "area", "--out", "a.pdf"}))).sampling,
               Sampling::kArea);
 }
 
@@ -229,8 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "--view must be camera, contraction or light-travel, not \"x-ray\""},
         BadLine{"UnknownSampling", Plus({"--sampling", "blur"}),
                 "--sampling must be points or area, not \"blur\""},
-        BadLine{"SamplingWithSheet", Export({"--sheet", "--sampling", "area", "--out", "a.pdf"}),
-                "--sampling is only allowed with --shift or --run"},
         BadLine{"NoShiftRunOrSheet", Export({"--out", "frame.png"}),
                 "missing option --shift, --run or --sheet"},
         BadLine{"ShiftWithRun", Plus({"--run", "10"}), "--shift is not allowed with --run"},

@@ -1,8 +1,10 @@
 // Runs the built relcam-render with --run and --sheet as a user would: the
 // PNG frames of a run equal the single frames --shift writes, the GIF and
-// the worksheet appear whole, and bad input, a write failure and an
+// the worksheet appear whole, the worksheet's pictures share one scale and
+// its solutions match the physics, and bad input, a write failure and an
 // interrupt each give one line and leave nothing behind. The contents of
-// GIF and PNG frames are checked pixel for pixel in tests/export.
+// GIF and PNG frames are checked pixel for pixel in tests/export, the
+// worksheet's instants over every setting there too.
 
 #include <signal.h>
 
@@ -12,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <cmath>
 
 #include "RenderProcess.h"
 
@@ -30,11 +34,38 @@ QStringList Settings(const QString& object, const QString& speed, int distance) 
     return {"--object", object, "--speed", speed, "--distance", QString::number(distance)};
 }
 
+// Where the worksheet's pictures lie on its first page (millimetres): the
+// rest picture, and the frames of the three instants, two each.
+constexpr double kRestLeft = 11.6;
+constexpr double kRestTop = 62.0;
+constexpr double kRestWidth = 28.9;
+constexpr double kFramesLeft = 179.65;
+constexpr double kFramesRight = kFramesLeft + 105.75;
+constexpr double kFirstFrameTop = 34.1;
+constexpr double kFrameHeight = 21.15;
+constexpr double kInstantPitch = 57.5;  // a caption, marks and two frames
+constexpr double kPairPitch = kFrameHeight + 1.0;
+constexpr double kCameraRowInFrame = 150.5 / 300 * kFrameHeight;
+constexpr double kMillimetresPerInch = 25.4;
+
+double FrameTop(int picture) {
+    return kFirstFrameTop + (picture / 2) * kInstantPitch + (picture % 2) * kPairPitch;
+}
+
+// A page of a PDF rasterised in grey at `dotsPerInch`.
+QImage RasterisedPage(const QString& pdf, int page, int dotsPerInch, const QString& stem) {
+    const Run raster = RunProgram(
+        "pdftoppm", {"-r", QString::number(dotsPerInch), "-gray", "-f", QString::number(page), "-l",
+                     QString::number(page), "-singlefile", pdf, stem});
+    return raster.exitCode == 0 ? QImage(stem + ".pgm") : QImage();
+}
+
+constexpr int kLightGrey = 200;
+
 // Share of the pixels in a box of the page (millimetres) that are darker
 // than light grey.
 double InkShare(const QImage& page, double dotsPerMm, double left, double top, double right,
                 double bottom) {
-    constexpr int kLightGrey = 200;
     int ink = 0;
     int all = 0;
     for (int y = static_cast<int>(top * dotsPerMm); y < static_cast<int>(bottom * dotsPerMm); ++y) {
@@ -47,6 +78,25 @@ double InkShare(const QImage& page, double dotsPerMm, double left, double top, d
     return all == 0 ? 0.0 : static_cast<double>(ink) / all;
 }
 
+// Millimetres from the first to the last column of a box of the page with
+// a pixel darker than light grey; 0 when none.
+double InkWidth(const QImage& page, double dotsPerMm, double left, double top, double right,
+                double bottom) {
+    int first = -1;
+    int last = -1;
+    for (int x = static_cast<int>(left * dotsPerMm); x < static_cast<int>(right * dotsPerMm); ++x) {
+        for (int y = static_cast<int>(top * dotsPerMm); y < static_cast<int>(bottom * dotsPerMm);
+             ++y) {
+            if (qGray(page.pixel(x, y)) < kLightGrey) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0.0 : (last - first + 1) / dotsPerMm;
+}
+
 }  // namespace
 
 class RenderExportToolTest : public QObject {
@@ -57,10 +107,14 @@ class RenderExportToolTest : public QObject {
     void writesTheFramesThatShiftWrites_data();
     void writesTheFramesThatShiftWrites();
     void writesAGif();
-    void writesAOnePageWorksheet_data();
-    void writesAOnePageWorksheet();
+    void writesTheWorksheetAndItsSolutions_data();
+    void writesTheWorksheetAndItsSolutions();
     void pairsTheViewWithADifferentOne_data();
     void pairsTheViewWithADifferentOne();
+    void printsEveryPictureAtOneScale();
+    void measuresWhatThePhysicsGivesOnThePath();
+    void saysWhichInstantsTheRunCannotShow();
+    void followsTheSampling();
     void refusesBadInputAndTouchesNothing_data();
     void refusesBadInputAndTouchesNothing();
     void reportsAFailedWriteAndLeavesNothingBehind_data();
@@ -142,31 +196,48 @@ void RenderExportToolTest::writesAGif() {
     QVERIFY(bytes.endsWith(";"));
 }
 
-void RenderExportToolTest::writesAOnePageWorksheet_data() {
+void RenderExportToolTest::writesTheWorksheetAndItsSolutions_data() {
     QTest::addColumn<QStringList>("language");
     QTest::addColumn<QByteArray>("systemLanguage");
-    QTest::addColumn<QStringList>("expectedTexts");
+    QTest::addColumn<QStringList>("studentsPage");
+    QTest::addColumn<QStringList>("teachersPage");
     const QStringList german = {"Objekt: Fahrrad",
                                 "v/c = 0,80",
                                 "γ = 1,667",
                                 "Abstand der Kamera: 40 Pixel",
-                                "Länge im Bild",
-                                "Länge in Ruhe",
-                                "Verhältnis",
-                                "Das Objekt nähert sich",
-                                "Das Objekt entfernt sich",
+                                "Maßstab aller Bilder",
+                                "Länge im Bild (mm)",
+                                "Verhältnis zur Länge in Ruhe",
+                                "Das Objekt erscheint, bevor es die Kamera erreicht",
+                                "Die Mitte erscheint auf Höhe der Kamera",
+                                "Das Objekt erscheint, nachdem es die Kamera passiert hat",
+                                "Kamerazeit t = ",
                                 "relcam"};
-    const QStringList english = {
-        "Object: Bicycle",       "v/c = 0.80",     "γ = 1.667", "Camera distance: 40 pixels",
-        "Length in the picture", "Length at rest", "Ratio",     "The object approaches",
-        "The object recedes",    "relcam"};
-    QTest::newRow("German by default") << QStringList() << QByteArray("de_DE.UTF-8") << german;
+    const QStringList germanSolutions = {"Lösungen für die Lehrkraft", "410 Pixel = 28,9 mm",
+                                         "1/γ = 0,60", "Was die Verhältnisse zeigen"};
+    const QStringList english = {"Object: Bicycle",
+                                 "v/c = 0.80",
+                                 "γ = 1.667",
+                                 "Camera distance: 40 pixels",
+                                 "Scale of all pictures",
+                                 "Length in the picture (mm)",
+                                 "Ratio to the length at rest",
+                                 "The object appears before it reaches the camera",
+                                 "The middle appears abreast of the camera",
+                                 "The object appears after it has passed the camera",
+                                 "camera time t = ",
+                                 "relcam"};
+    const QStringList englishSolutions = {"Solutions for the teacher", "410 pixels = 28.9 mm",
+                                          "1/γ = 0.60", "What the ratios show"};
+    QTest::newRow("German by default")
+        << QStringList() << QByteArray("de_DE.UTF-8") << german << germanSolutions;
     // A tool for scripts: the system's language does not change the page.
     QTest::newRow("German on an English system")
-        << QStringList() << QByteArray("en_US.UTF-8") << german;
-    QTest::newRow("--lang de") << QStringList{"--lang", "de"} << QByteArray("en_US.UTF-8")
-                               << german;
-    QTest::newRow("--lang en") << QStringList{"--lang=en"} << QByteArray("de_DE.UTF-8") << english;
+        << QStringList() << QByteArray("en_US.UTF-8") << german << germanSolutions;
+    QTest::newRow("--lang de") << QStringList{"--lang", "de"} << QByteArray("en_US.UTF-8") << german
+                               << germanSolutions;
+    QTest::newRow("--lang en") << QStringList{"--lang=en"} << QByteArray("de_DE.UTF-8") << english
+                               << englishSolutions;
 }
 
 void RenderExportToolTest::pairsTheViewWithADifferentOne_data() {
@@ -181,7 +252,9 @@ void RenderExportToolTest::pairsTheViewWithADifferentOne_data() {
 }
 
 // Each instant shows the chosen view and a different one, each once: the
-// page's captions name exactly the two, three times each.
+// students' page labels exactly the two, once in each shown instant (at
+// 0.8 c and distance 40 the contraction-only view never shows the object
+// before it reaches the camera: its leading edge is there at shift 0).
 void RenderExportToolTest::pairsTheViewWithADifferentOne() {
     QFETCH(QString, view);
     QFETCH(QStringList, captions);
@@ -189,18 +262,20 @@ void RenderExportToolTest::pairsTheViewWithADifferentOne() {
                                 QStringList{"--view", view, "--sheet", "--out", Path("sheet.pdf")});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
-    const Run text = RunProgram("pdftotext", {"-raw", Path("sheet.pdf"), "-"});
+    const Run text =
+        RunProgram("pdftotext", {"-raw", "-f", "1", "-l", "1", Path("sheet.pdf"), "-"});
     QCOMPARE(text.exitCode, 0);
-    constexpr int kInstants = 3;
+    const int shown = view == "contraction" ? 2 : 3;
     for (const QString& caption : captions) {
-        QCOMPARE(text.out.count(caption), kInstants);
+        QCOMPARE(text.out.count(caption), shown);
     }
 }
 
-void RenderExportToolTest::writesAOnePageWorksheet() {
+void RenderExportToolTest::writesTheWorksheetAndItsSolutions() {
     QFETCH(QStringList, language);
     QFETCH(QByteArray, systemLanguage);
-    QFETCH(QStringList, expectedTexts);
+    QFETCH(QStringList, studentsPage);
+    QFETCH(QStringList, teachersPage);
     const QByteArray previous = qgetenv("LANG");
     qputenv("LANG", systemLanguage);
     const Run run = RunRenderer(Settings("bike", "0.8", 40) +
@@ -212,37 +287,127 @@ void RenderExportToolTest::writesAOnePageWorksheet() {
 
     const Run info = RunProgram("pdfinfo", {Path("sheet.pdf")});
     QCOMPARE(info.exitCode, 0);
-    QVERIFY2(info.out.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info.out));
     QVERIFY2(info.out.contains("842 x 595 pts (A4)"), qPrintable(info.out));
 
-    const Run text = RunProgram("pdftotext", {Path("sheet.pdf"), "-"});
-    QCOMPARE(text.exitCode, 0);
-    for (const QString& expected : expectedTexts) {
-        QVERIFY2(text.out.contains(expected), qPrintable(expected));
+    const std::array<QStringList, 2> pages{studentsPage, teachersPage};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const QString number = QString::number(page + 1);
+        const Run text =
+            RunProgram("pdftotext", {"-f", number, "-l", number, Path("sheet.pdf"), "-"});
+        QCOMPARE(text.exitCode, 0);
+        for (const QString& expected : pages[page]) {
+            QVERIFY2(text.out.contains(expected), qPrintable(number + ": " + expected));
+        }
     }
 
     // The pictures' places on the page (millimetres, inside their
-    // outlines and below their captions) are not blank.
+    // outlines and below their labels) are not blank.
     constexpr int kDotsPerInch = 50;
-    const Run raster = RunProgram("pdftoppm", {"-r", QString::number(kDotsPerInch), "-gray",
-                                               "-singlefile", Path("sheet.pdf"), Path("page")});
-    QCOMPARE(raster.exitCode, 0);
-    const QImage page(Path("page.pgm"));
+    const QImage page = RasterisedPage(Path("sheet.pdf"), 1, kDotsPerInch, Path("page"));
     QVERIFY(!page.isNull());
-    const double dotsPerMm = kDotsPerInch / 25.4;
+    const double dotsPerMm = kDotsPerInch / kMillimetresPerInch;
     QCOMPARE(qRound(page.width() / dotsPerMm), 297);
     QCOMPARE(qRound(page.height() / dotsPerMm), 210);
     constexpr double kMinimumInk = 0.02;
-    QVERIFY(InkShare(page, dotsPerMm, 20, 75, 95, 125) > kMinimumInk);  // the rest picture
-    constexpr double kInstantPitch = 54.6;  // one caption and two frames
-    constexpr double kFirstFrameTop = 28 + 5;
-    constexpr double kFrameHeight = 21.5;
+    QVERIFY(InkShare(page, dotsPerMm, kRestLeft + 1, kRestTop + 1, kRestLeft + kRestWidth - 1,
+                     kRestTop + kFrameHeight - 1) > kMinimumInk);
     for (int picture = 0; picture < 6; ++picture) {
-        const double top =
-            kFirstFrameTop + (picture / 2) * kInstantPitch + (picture % 2) * (kFrameHeight + 1.5);
-        QVERIFY2(InkShare(page, dotsPerMm, 180, top + 5, 282, top + kFrameHeight - 2) > kMinimumInk,
+        const double top = FrameTop(picture);
+        QVERIFY2(InkShare(page, dotsPerMm, kFramesLeft + 1, top + 4, kFramesRight - 1,
+                          top + kFrameHeight - 1) > kMinimumInk,
                  qPrintable(QString("picture %1").arg(picture)));
     }
+}
+
+// On paper, the bicycle at 0.6 c seen by a camera on its path is 4/5 of
+// its length at rest in the contraction-only picture (1b) and twice it
+// in the camera's picture before it reaches the camera (1a): measured
+// across the camera's row between the pictures' marks, so both are
+// printed at the rest picture's scale.
+void RenderExportToolTest::printsEveryPictureAtOneScale() {
+    const Run run = RunRenderer(Settings("bike", "0.6", 0) +
+                                QStringList{"--sheet", "--out", Path("sheet.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    constexpr int kDotsPerInch = 300;
+    const QImage page = RasterisedPage(Path("sheet.pdf"), 1, kDotsPerInch, Path("page"));
+    QVERIFY(!page.isNull());
+    const double dotsPerMm = kDotsPerInch / kMillimetresPerInch;
+    constexpr double kBand = 0.5;   // millimetres above and below the camera's row
+    constexpr double kInset = 0.3;  // inside a frame's outline
+    const double restRow = kRestTop + kCameraRowInFrame;
+    // The bicycle's grid reaches the rest picture's edges.
+    // Between the marks outside the rest picture's outline.
+    constexpr double kOutside = 0.15;
+    const double atRest = InkWidth(page, dotsPerMm, kRestLeft - kOutside, restRow - kBand,
+                                   kRestLeft + kRestWidth + kOutside, restRow + kBand);
+    QVERIFY(std::abs(atRest - kRestWidth) < 0.5);
+    const std::array<double, 2> ratios{2.0, 0.8};  // 1a, 1b
+    for (int picture = 0; picture < 2; ++picture) {
+        const double row = FrameTop(picture) + kCameraRowInFrame;
+        const double width = InkWidth(page, dotsPerMm, kFramesLeft + kInset, row - kBand,
+                                      kFramesRight - kInset, row + kBand);
+        QVERIFY2(
+            std::abs(width / atRest - ratios[picture]) < 0.05,
+            qPrintable(QString("picture %1: %2 mm of %3 mm").arg(picture).arg(width).arg(atRest)));
+    }
+}
+
+// With the camera on the path the solutions' measured ratios are the
+// physics' factors (2, gamma = 1.25 and 1/2 for the camera, 1/gamma = 0.8
+// for the contraction alone) to the printed two decimals.
+void RenderExportToolTest::measuresWhatThePhysicsGivesOnThePath() {
+    const Run run = RunRenderer(Settings("bike", "0.6", 0) +
+                                QStringList{"--sheet", "--out", Path("sheet.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    const Run text =
+        RunProgram("pdftotext", {"-raw", "-f", "2", "-l", "2", Path("sheet.pdf"), "-"});
+    QCOMPARE(text.exitCode, 0);
+    // "1a Kamerabild (...) Verschiebung 0, t = 0 819 Pixel = 57,7 mm 2,00 √(...) = 2,00"
+    const QRegularExpression row("^(\\d[ab]) .* (\\d,\\d\\d) \\S+ = (\\d,\\d\\d)$",
+                                 QRegularExpression::MultilineOption);
+    QStringList rows;
+    for (const QRegularExpressionMatch& match : row.globalMatch(text.out)) {
+        rows << match.captured(1);
+        QCOMPARE(match.captured(2), match.captured(3));
+    }
+    QCOMPARE(rows, (QStringList{"1a", "1b", "2a", "2b", "3a", "3b"}));
+}
+
+// At 0.99 c with the camera 500 pixels from the path the middle would
+// appear abreast only at shift 205 + beta gamma 500 = 3714: the sheet says
+// so in place of both later instants.
+void RenderExportToolTest::saysWhichInstantsTheRunCannotShow() {
+    const Run run = RunRenderer(Settings("bike", "0.99", 500) +
+                                QStringList{"--sheet", "--out", Path("sheet.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    const Run text = RunProgram("pdftotext", {"-f", "1", "-l", "1", Path("sheet.pdf"), "-"});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(text.out.contains("Das Objekt erscheint, bevor es die Kamera erreicht"));
+    QVERIFY(!text.out.contains("Die Mitte erscheint"));
+    QCOMPARE(text.out.count("In diesem Lauf nicht zu zeigen"), 2);
+    QCOMPARE(text.out.count("Bei keiner Verschiebung von 0 bis 1000 erscheint das Objekt"), 2);
+}
+
+// --sampling area: the settings say so and the pictures are drawn without
+// gaps, so they differ from the points' ones.
+void RenderExportToolTest::followsTheSampling() {
+    std::array<QImage, 2> pages;
+    const std::array<QString, 2> samplings{"points", "area"};
+    const std::array<QString, 2> settingsLines{"Bilder: einzelne Punkte", "Bilder: lückenlos"};
+    for (std::size_t index = 0; index < samplings.size(); ++index) {
+        const QString pdf = Path(samplings[index] + ".pdf");
+        const Run run =
+            RunRenderer(Settings("bike", "0.9", 40) +
+                        QStringList{"--sheet", "--sampling", samplings[index], "--out", pdf});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        const Run text = RunProgram("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+        QVERIFY2(text.out.contains(settingsLines[index]), qPrintable(samplings[index]));
+        pages[index] = RasterisedPage(pdf, 1, 50, Path(samplings[index]));
+        QVERIFY(!pages[index].isNull());
+    }
+    QVERIFY(pages[0] != pages[1]);
 }
 
 void RenderExportToolTest::refusesBadInputAndTouchesNothing_data() {

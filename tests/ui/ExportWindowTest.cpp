@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -119,6 +120,7 @@ class ExportWindowTest : public QObject {
     void aCancelledExportLeavesNothing();
     void aTerminationSignalEndsTheWindowAndLeavesNothing_data();
     void aTerminationSignalEndsTheWindowAndLeavesNothing();
+    void writesTheWorksheet_data();
     void writesTheWorksheet();
     void aCancelledWorksheetLeavesNothing();
     void aNewExportGoesOnWithoutWaitingForTheOld();
@@ -293,11 +295,30 @@ void ExportWindowTest::aTerminationSignalEndsTheWindowAndLeavesNothing() {
     QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
+void ExportWindowTest::writesTheWorksheet_data() {
+    QTest::addColumn<bool>("gapFree");
+    QTest::addColumn<QString>("pictures");
+    QTest::newRow("points") << false << "Bilder: einzelne Punkte";
+    QTest::newRow("gap-free") << true << "Bilder: lückenlos";
+}
+
+// The sheet's pictures follow "Lückenlos", and its settings say so.
 void ExportWindowTest::writesTheWorksheet() {
+    QFETCH(bool, gapFree);
+    QFETCH(QString, pictures);
+    if (gapFree) {
+        Click(form_->SamplingCheck);
+    }
     const QString path = folder_->filePath(QStringLiteral("sheet.pdf"));
     form_->WriteWorksheet(path);
     QTRY_VERIFY_WITH_TIMEOUT(Finished(*form_), kExportMilliseconds);
     QCOMPARE(Head(path, 4), QByteArray("%PDF"));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    QVERIFY2(QString::fromUtf8(text.readAllStandardOutput()).contains(pictures),
+             qPrintable(pictures));
 }
 
 // The cancel comes before the page's first drawing step: the worker waits

@@ -289,10 +289,12 @@ std::string RunHelp() {
            "be empty).";
 }
 std::string SheetHelp() {
-    return "a worksheet (A4 landscape) with the settings, the\n"
-           "rest picture, and the pictures while the object\n"
-           "approaches, is abreast of the camera and recedes, each\n"
-           "above its Lorentz-contraction-only picture. --out must end\n"
+    return "a worksheet (A4 landscape) for a lesson: the settings,\n"
+           "the rest picture, and the pictures in which the object\n"
+           "appears before reaching the camera, with its middle\n"
+           "abreast of it and after passing it, each above its\n"
+           "Lorentz-contraction-only picture, all at one scale; a\n"
+           "second page holds the teacher's solutions. --out must end\n"
            "in " +
            std::string(kPdfExtension) + ".";
 }
@@ -311,10 +313,11 @@ std::string SamplingList() {
     return "points or area";
 }
 std::string SamplingHelp() {
-    return "how the frame takes the object's pixels: points (each\n"
-           "object pixel on one frame column, gaps where the object is\n"
-           "stretched; the default) or area (each frame pixel averages\n"
-           "what its width sees, as a camera's sensor records it).";
+    return "how the frames (and a worksheet's pictures) take the\n"
+           "object's pixels: points (each object pixel on one frame\n"
+           "column, gaps where the object is stretched; the default)\n"
+           "or area (each frame pixel averages what its width sees, as\n"
+           "a camera's sensor records it).";
 }
 std::string HelpHelp() {
     return "show this text.";
@@ -344,8 +347,8 @@ constexpr std::array kOptions{
                "frames carry no text", LanguageList, LanguageHelp},
     OptionEntry{"--view",   "VIEW",   Value::kView,      false, kEveryMode, kNoMode,
                {}, ViewList, ViewHelp},
-    OptionEntry{"--sampling", "HOW",  Value::kSampling,  false, kFrameMode | kRunMode, kNoMode,
-               "a worksheet's pictures take points", SamplingList, SamplingHelp},
+    OptionEntry{"--sampling", "HOW",  Value::kSampling,  false, kEveryMode, kNoMode,
+               {}, SamplingList, SamplingHelp},
     OptionEntry{kHelp,      {},       Value::kNone,      false, kNoMode,    kNoMode,
                {}, NoValue, HelpHelp},
 };
@@ -701,7 +704,7 @@ std::string RenderArguments::Usage() {
              " picture that the camera records of an object passing it,\n"
              "as the program shows it: white background, the distorted object, and the\n"
              "black ring that marks where the camera sees the object's leading edge;\n"
-             "or every frame of a run; or a worksheet page for a lesson.\n\n";
+             "or every frame of a run; or a worksheet for a lesson, with its solutions.\n\n";
 
     const std::string indent(kHelpColumn, ' ');
     for (const OptionEntry& option : kOptions) {

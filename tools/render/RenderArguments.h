@@ -33,7 +33,7 @@ struct RenderRequest {
     std::filesystem::path out;
     FrameFile::Format format = FrameFile::Format::kPng;  // kFrame only
     ViewKind view = ViewKind::kCamera;
-    Sampling sampling = Sampling::kPoints;  // frames and runs
+    Sampling sampling = Sampling::kPoints;
     Output output = Output::kFrame;
     int stepWidth = 0;                                      // kRun only
     RunExport::Format runFormat = RunExport::Format::kGif;  // kRun only

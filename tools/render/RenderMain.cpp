@@ -151,9 +151,12 @@ int main(int argc, char* argv[]) {
         if (request.output == Output::kSheet) {
             Translations translations;
             translations.Apply(request.language);
-            const WorksheetSettings settings{object, Worksheet::ObjectTitle(request.object),
-                                             request.speedPosition, request.cameraDistance,
-                                             request.view};
+            const WorksheetSettings settings{object,
+                                             Worksheet::ObjectTitle(request.object),
+                                             request.speedPosition,
+                                             request.cameraDistance,
+                                             request.view,
+                                             request.sampling};
             outcome = Worksheet::Write(settings, request.out);
         } else {
             std::signal(SIGINT, &Interrupt);
