@@ -48,14 +48,6 @@ SolidPart CubeAround(const RestPoint& centre, double halfEdge) {
 
 }  // namespace
 
-RestPoint SolidPart::Centre() const {
-    return {(low.i + high.i) * kHalf, (low.y + high.y) * kHalf, (low.z + high.z) * kHalf};
-}
-
-double SolidPart::Radius() const {
-    return (high.i - low.i) * kHalf;
-}
-
 SolidObject SolidObject::BuiltIn(BuiltInSolid solid) {
     const RestPoint middle{kObjectMiddle, 0.0, 0.0};
     switch (solid) {

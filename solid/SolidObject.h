@@ -32,8 +32,11 @@ struct SolidPart {
     Colour colour;                    // kRangingPole: the bands' colour
     const Raster* picture = nullptr;  // kPicture: 410 x 300, kept by the caller
 
-    RestPoint Centre() const;
-    double Radius() const;  // a sphere's: half the cube's edge
+    RestPoint Centre() const {
+        return {(low.i + high.i) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
+    }
+    // A sphere's radius: half the cube's edge.
+    double Radius() const { return (high.i - low.i) / 2; }
 };
 
 // The solids the program offers, in the order of a choice.
