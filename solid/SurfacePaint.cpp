@@ -192,12 +192,11 @@ Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
     const double b = std::abs(nz);
     const double across30 = a * kSin60 - b * kSin30;
     const double across60 = a * kSin30 - b * kSin60;
-    // Bitwise: every test is made, without a branch a pixel could mispredict.
-    const bool onLine =
-        (height < kLineHalfWidth) | (std::abs(height - kSin30) < kLineHalfWidth * kSin60) |
-        (std::abs(height - kSin60) < kLineHalfWidth * kSin30) | (a < kLineHalfWidth) |
-        (b < kLineHalfWidth) | (std::abs(across30) < kLineHalfWidth) |
-        (std::abs(across60) < kLineHalfWidth);
+    const bool onLine = height < kLineHalfWidth ||
+                        std::abs(height - kSin30) < kLineHalfWidth * kSin60 ||
+                        std::abs(height - kSin60) < kLineHalfWidth * kSin30 || a < kLineHalfWidth ||
+                        b < kLineHalfWidth || std::abs(across30) < kLineHalfWidth ||
+                        std::abs(across60) < kLineHalfWidth;
     if (onLine) return Scaled(kLineColour, brightness);
     const int parity = (ny < 0.0 ? 1 : 0) + (height > kSin30 ? 1 : 0) + (height > kSin60 ? 1 : 0) +
                        ((ni < 0.0) != (nz < 0.0) ? 1 : 0) + (across30 > 0.0 ? 1 : 0) +
