@@ -32,8 +32,10 @@ enum class SolidFrameOutcome {
 //           rounded half to even, rays that meet nothing counting with the
 //           background's colour: anti-aliased edges, for exports.
 // Only the columns whose rays can reach a part's box are traced. Double
-// precision; equal to RenderSolidFrameReference except where a pixel's
-// centre lies on an edge (within about 1e-9 pixels). Allocates nothing.
+// precision, without library functions whose last bit may differ, so the
+// frame is the same on every IEEE 754 machine; equal to
+// RenderSolidFrameReference except where a pixel's centre lies on an edge
+// (within 1e-6 pixels of it). Allocates nothing.
 [[nodiscard]] SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
                                                  const RenderState& state);
 
