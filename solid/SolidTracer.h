@@ -114,7 +114,6 @@ class SolidTracer {
                 terms.rowOpen = false;
                 continue;
             }
-            terms.rowOpen = true;
             terms.rowNear = terms.depthNear;
             terms.rowFace = SolidFace::kFront;
             if (height.near > terms.rowNear) {
