@@ -17,7 +17,7 @@ enum class SolidShape { kBox, kSphere };
 enum class SurfacePaint {
     kDie,          // six coloured faces with 1 (front) to 6 (back) pips
     kGlobe,        // a latitude/longitude grid on a chequered sphere
-    kRangingPole,  // bands of the part's colour and white
+    kRangingPole,  // bands of the part's colour and dark grey
     kPicture,      // a flat picture, as the flat renderers show it
 };
 

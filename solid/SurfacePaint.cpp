@@ -138,14 +138,16 @@ Colour DieColour(const SolidPart& part, SolidFace face, const RestPoint& point) 
 
 // --- Ranging pole ------------------------------------------------------
 
-// Bands of the pole's colour and white, from the top down, 26 pixels each
-// (ten on the built-in 260-pixel poles).
+// Bands of the pole's colour and dark grey, from the top down, 26 pixels
+// each (ten on the built-in 260-pixel poles). Not white, as surveyors'
+// poles are: a white band would vanish against the white background.
 constexpr double kBandHeight = 26.0;
+constexpr Colour kBandColour = Colour::FromRgb(0x3A3A3A);
 
 Colour PoleColour(const SolidPart& part, SolidFace face, const RestPoint& point) {
     // The point lies on the pole, at or below its top: truncation is floor.
     const int band = static_cast<int>((point.y - part.low.y) / kBandHeight);
-    return Shaded(band % 2 == 0 ? part.colour : colours::kWhite, ShadePercent(face));
+    return Shaded(band % 2 == 0 ? part.colour : kBandColour, ShadePercent(face));
 }
 
 // --- Globe -------------------------------------------------------------
