@@ -85,8 +85,9 @@ Wide Distance(const SolidPart& part, const Vector& p, Vector& gradient, SolidFac
 // The first point of the part along origin + u step with u in [0, limit):
 // u and the face, or false. A part is convex, so its distance f(u) along
 // the line is a convex function: the tangent's root never lies beyond the
-// line's first point on the surface (Newton steps, at least as long as the
-// distance itself, never step over the surface), and once f stops falling
+// line's first point on the surface (steps to the tangent's root, at least
+// as long as the distance itself, never step over the surface), and once
+// f stops falling
 // the line never reaches the part. Only the stretch inside the sphere
 // around the part's box is searched.
 bool MarchPart(const SolidPart& part, const Vector& origin, const Vector& step, Wide limit, Wide& u,

@@ -15,11 +15,12 @@
 //   camera        i = gamma (X + (t - s) beta)
 //   contraction   i = gamma (X + t beta)
 //   light travel  i = X + (t - s) beta
-// (y and z unchanged), and the first surface is found by marching along
-// that rest-frame line with steps no longer than the distance to the
-// nearest part (so no surface is stepped over), in long double, until
-// within 1e-10 pixels of a surface. The face is the one the point lies
-// nearest to.
+// (y and z unchanged), and each part's first point is found by marching
+// along that rest-frame line on the part's distance function: each step
+// goes to the root of its tangent, which for a convex part never passes
+// the surface, until within 1e-12 pixels of it; where the distance stops
+// falling the line misses the part. Long double. The face is the one the
+// point lies nearest to.
 namespace relcam {
 
 // The first surface along the rest-frame line origin + u * step, u >= 0:

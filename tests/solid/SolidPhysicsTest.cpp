@@ -228,7 +228,7 @@ TEST_P(SphereOutlineTest, IsACircleOnTheSkyOnlyWithBothEffects) {
     }
     ASSERT_GT(directions.size(), 20u);
 
-    // v by least squares: (sum u u^T) v = sum u, solved by Cramer's rule.
+    // v by least squares: (sum u u^T) v = sum u, solved by determinants.
     std::array<std::array<double, 3>, 3> normal{};
     std::array<double, 3> right{};
     for (const auto& u : directions) {
