@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "imaging/Colour.h"
+#include "imaging/Raster.h"
+#include "imaging/RenderState.h"
+#include "solid/RestPoint.h"
+#include "solid/SolidFace.h"
+#include "solid/SolidObject.h"
+
+// Frames of solid objects: what the camera records of a box or sphere
+// passing it, per pixel, from the first surface along each pixel's ray in
+// the object's rest frame (SolidTracer.h). Light travel time turns a fast
+// object apparently (by arcsin beta when seen at right angles) and shows
+// its trailing face; the views take the effects apart as for flat pictures.
+namespace relcam {
+
+enum class SolidFrameOutcome {
+    kDrawn,
+    // The camera distance does not exceed the object's front depth
+    // (MinimumCameraDistance): nothing was drawn.
+    kCameraTooClose,
+};
+
+// The object pass of the state's view and sampling, then the camera marker,
+// as RenderSampledFrame does for flat pictures; the caller clears the frame
+// first. Rows 1..299 (row 0 keeps the background, as for flat pictures):
+//   points  one ray through each pixel's centre;
+//   area    16 rays a pixel on a fixed 4 x 4 grid (offsets -3/8, -1/8,
+//           1/8, 3/8 of a pixel on each axis), averaged per channel and
+//           rounded half to even, rays that meet nothing counting with the
+//           background's colour: anti-aliased edges, for exports.
+// Only the columns whose rays can reach a part's box are traced. Double
+// precision, without library functions whose last bit may differ, so the
+// frame is the same on every IEEE 754 machine; equal to
+// RenderSolidFrameReference except where a pixel's centre lies on an edge
+// (within 1e-6 pixels of it). Allocates nothing.
+[[nodiscard]] SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
+                                                 const RenderState& state);
+
+// What the camera sees at one frame position.
+struct SolidHit {
+    int part = 0;  // index into SolidObject::Parts()
+    SolidFace face = SolidFace::kFront;
+    RestPoint point;            // the surface point, in rest coordinates
+    double pathLength = 0.0;    // lab path of its light to the camera, pixels
+    double emissionTime = 0.0;  // lab time the light left it: camera time
+                                // minus the path (the camera time in the
+                                // contraction view)
+    Colour colour;
+};
+
+// The surface seen at frame position (x, row), pixel centres at whole
+// numbers, for readouts; nothing where the ray meets no surface or the
+// camera is too close. Long double; on the plane z = 0 the point's i is
+// ColumnIndexAt's value.
+std::optional<SolidHit> SolidHitAt(const SolidObject& object, const RenderState& state,
+                                   double frameX, double frameRow);
+
+}  // namespace relcam

@@ -1,0 +1,302 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "imaging/Geometry.h"
+#include "imaging/RenderState.h"
+#include "solid/RestPoint.h"
+#include "solid/SolidFace.h"
+#include "solid/SolidObject.h"
+
+// What a frame pixel sees of a solid: the first surface along its ray.
+//
+// The frame is the camera's picture projected onto the plane of motion:
+// frame column x, row j looks along the ray from the camera (lab X = 0,
+// y = 0, z = d) through the plane point X = 1150 - x, y = j - 150, z = 0,
+// exactly as for flat pictures. Units: pixels, c = 1.
+//
+// With L = sqrt(X^2 + y^2 + d^2) and lambda the fraction of the way from
+// the camera to the plane, the ray's point at lambda is lab
+// (lambda X, lambda y, d - lambda d), its path length s = lambda L, and
+// light that reaches the camera at lab time t left it at t - s. In the
+// object's rest frame (RestPoint.h) that event is
+//   camera        i = gamma (lambda X + (t - s) beta) = gamma (t beta + lambda g)
+//   light travel  i = lambda X + (t - s) beta         = t beta + lambda g
+//                 (no contraction), both with g = X - beta L;
+//   contraction   i = gamma (lambda X + t beta)        = gamma (t beta + lambda g)
+//                 with g = X (the lab shape at the one lab time t);
+// y = lambda y and z = d - lambda d in every view. All three are straight
+// lines in the rest frame, linear in lambda, starting for every pixel of a
+// frame at the camera's rest position (a t beta, 0, d), a = gamma (or 1
+// for light travel). Where the object rests, the first surface crossed
+// (smallest lambda > 0) is what the camera sees: slabs for boxes, the
+// quadratic for spheres, in the rest frame, exactly.
+//
+// On the plane z = 0 the depth slab gives lambda = (d - 0)/d = 1 exactly,
+// and the rest point's i is a (t beta + g), the inverse map ColumnIndexAt
+// of flat pictures, evaluated in the same order (in long double, the same
+// value).
+//
+// Valid for cameras in front of the object (d > its front depth, so every
+// ray starts outside it and lambda > 0 at every hit) and d >= 1.
+namespace relcam {
+
+// The frame columns a row's rays may meet something in, first..last
+// (first > last: none).
+struct ColumnSpan {
+    int first = 0;
+    int last = -1;
+};
+
+template <typename Real>
+class SolidTracer {
+  public:
+    static constexpr unsigned kAllParts = (1u << SolidObject::kMaxParts) - 1;
+
+    struct Hit {
+        Real lambda = 0;
+        int part = -1;
+        SolidFace face = SolidFace::kFront;
+    };
+
+    SolidTracer(const SolidObject& object, const RenderState& state)
+        : object_(object),
+          beta_(state.speedRatio),
+          gamma_(state.lorentzFactor),
+          scale_(state.view == ViewKind::kLightTravel ? Real(1) : Real(state.lorentzFactor)),
+          delayed_(state.view != ViewKind::kContraction),
+          travelled_(static_cast<Real>(state.cameraTime) * static_cast<Real>(state.speedRatio)),
+          cameraTime_(state.cameraTime),
+          distance_(state.cameraDistance),
+          distanceSquared_(distance_ * distance_) {
+        const auto parts = object.Parts();
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const SolidPart& part = parts[k];
+            Terms& terms = terms_[k];
+            terms.shape = part.shape;
+            if (part.shape == SolidShape::kSphere) {
+                const RestPoint centre = part.Centre();
+                const Real radius = part.Radius();
+                terms.fromCentreI = scale_ * travelled_ - centre.i;
+                terms.fromCentreY = -Real(centre.y);
+                terms.fromCentreZ = distance_ - centre.z;
+                terms.excess = terms.fromCentreI * terms.fromCentreI +
+                               terms.fromCentreY * terms.fromCentreY +
+                               terms.fromCentreZ * terms.fromCentreZ - radius * radius;
+            } else {
+                terms.laneLow = part.low.i / scale_ - travelled_;
+                terms.laneHigh = part.high.i / scale_ - travelled_;
+                terms.depthNear = (distance_ - part.high.z) / distance_;
+                terms.depthFar = (distance_ - part.low.z) / distance_;
+            }
+        }
+    }
+
+    // Sets the row offset y = j - 150 of the rays that follow (fractional
+    // for sub-pixel rays).
+    void SetRow(Real rowOffset) {
+        rowOffset_ = rowOffset;
+        rowSquared_ = rowOffset * rowOffset;
+        const auto parts = object_.Parts();
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const SolidPart& part = parts[k];
+            Terms& terms = terms_[k];
+            if (part.shape == SolidShape::kSphere) {
+                terms.rowQuadratic = rowSquared_ + distanceSquared_;
+                terms.rowLinear = rowOffset * terms.fromCentreY - distance_ * terms.fromCentreZ;
+                continue;
+            }
+            Interval height;
+            if (!HeightInterval(part.low.y, part.high.y, height)) {
+                terms.rowOpen = false;
+                continue;
+            }
+            terms.rowNear = terms.depthNear;
+            terms.rowFace = SolidFace::kFront;
+            if (height.near > terms.rowNear) {
+                terms.rowNear = height.near;
+                terms.rowFace = rowOffset > 0 ? SolidFace::kTop : SolidFace::kBottom;
+            }
+            terms.rowFar = std::min(terms.depthFar, height.far);
+            terms.rowOpen = terms.rowNear <= terms.rowFar;
+        }
+    }
+
+    // The path length L of the ray through plane point X of the row.
+    Real PathLength(Real apparentX) const {
+        return std::sqrt(apparentX * apparentX + rowSquared_ + distanceSquared_);
+    }
+
+    // g of the ray through plane point X: X - beta L, or X without delay.
+    Real Offset(Real apparentX) const {
+        return delayed_ ? apparentX - beta_ * PathLength(apparentX) : apparentX;
+    }
+
+    // The first surface along the row's ray of offset g among the parts
+    // whose bit is set in `parts`; false when it meets none.
+    bool FirstHit(Real offset, unsigned parts, Hit& hit) const {
+        hit.part = -1;
+        const int count = static_cast<int>(object_.Parts().size());
+        for (int k = 0; k < count; ++k) {
+            if (((parts >> k) & 1u) == 0) continue;
+            Real lambda;
+            SolidFace face;
+            const bool met = terms_[k].shape == SolidShape::kSphere
+                                 ? SphereHit(terms_[k], offset, lambda, face)
+                                 : BoxHit(terms_[k], offset, lambda, face);
+            if (met && (hit.part < 0 || lambda < hit.lambda)) {
+                hit.lambda = lambda;
+                hit.part = k;
+                hit.face = face;
+            }
+        }
+        return hit.part >= 0;
+    }
+
+    // The rest-frame point at lambda on the row's ray of offset g.
+    RestPoint PointAt(Real offset, Real lambda) const {
+        return {static_cast<double>(scale_ * (travelled_ + lambda * offset)),
+                static_cast<double>(lambda * rowOffset_),
+                static_cast<double>(distance_ - lambda * distance_)};
+    }
+
+    // The lab time at which the light on a path of length s left the
+    // surface: t - s, or t in the contraction view.
+    Real EmissionTime(Real pathLength) const {
+        return delayed_ ? cameraTime_ - pathLength : cameraTime_;
+    }
+
+    // The frame columns whose rays in this row may meet the box
+    // [low, high] (conservatively, one column wider on each side).
+    ColumnSpan Columns(const RestPoint& low, const RestPoint& high) const {
+        ColumnSpan span;
+        Interval height;
+        if (!HeightInterval(low.y, high.y, height)) return span;
+        const Real nearest = std::max(height.near, (distance_ - high.z) / distance_);
+        const Real farthest = std::min(height.far, (distance_ - low.z) / distance_);
+        if (!(nearest <= farthest)) return span;
+        // lambda g must reach [laneLow, laneHigh] for some lambda in
+        // [nearest, farthest], both > 0.
+        const Real laneLow = low.i / scale_ - travelled_;
+        const Real laneHigh = high.i / scale_ - travelled_;
+        const Real lowest = std::min(laneLow / nearest, laneLow / farthest);
+        const Real highest = std::max(laneHigh / nearest, laneHigh / farthest);
+        constexpr Real kSafety = 1;
+        const Real firstColumn = std::ceil(geometry::kCameraColumn - ApparentX(highest)) - kSafety;
+        const Real lastColumn = std::floor(geometry::kCameraColumn - ApparentX(lowest)) + kSafety;
+        constexpr Real kLastColumn = geometry::kFrameWidth - 1;
+        if (firstColumn > kLastColumn || lastColumn < 0) return span;
+        span.first = static_cast<int>(std::max(firstColumn, Real(0)));
+        span.last = static_cast<int>(std::min(lastColumn, kLastColumn));
+        return span;
+    }
+
+  private:
+    struct Interval {
+        Real near;
+        Real far;
+    };
+
+    struct Terms {
+        SolidShape shape = SolidShape::kBox;
+        // Box: i = a (t beta + lambda g) lies in [low.i, high.i] where
+        // lambda g lies in [laneLow, laneHigh]; z in [low.z, high.z] where
+        // lambda lies in [depthNear, depthFar].
+        Real laneLow = 0;
+        Real laneHigh = 0;
+        Real depthNear = 0;
+        Real depthFar = 0;
+        // The row's depth and height slabs together.
+        bool rowOpen = false;
+        Real rowNear = 0;
+        Real rowFar = 0;
+        SolidFace rowFace = SolidFace::kFront;
+        // Sphere: f = camera - centre in the rest frame, |f|^2 - r^2, and
+        // per row y^2 + d^2 and f.(0, y, -d).
+        Real fromCentreI = 0;
+        Real fromCentreY = 0;
+        Real fromCentreZ = 0;
+        Real excess = 0;
+        Real rowQuadratic = 0;
+        Real rowLinear = 0;
+    };
+
+    // Where lambda y lies in [low, high]; false when never.
+    bool HeightInterval(Real low, Real high, Interval& interval) const {
+        constexpr Real kUnbounded = std::numeric_limits<Real>::infinity();
+        if (rowOffset_ == 0) {
+            interval = {-kUnbounded, kUnbounded};
+            return low <= 0 && 0 <= high;
+        }
+        const Real a = low / rowOffset_;
+        const Real b = high / rowOffset_;
+        interval = {std::min(a, b), std::max(a, b)};
+        return true;
+    }
+
+    bool BoxHit(const Terms& terms, Real offset, Real& lambda, SolidFace& face) const {
+        if (!terms.rowOpen) return false;
+        Real near = terms.rowNear;
+        Real far = terms.rowFar;
+        face = terms.rowFace;
+        if (offset == 0) {
+            if (terms.laneLow > 0 || terms.laneHigh < 0) return false;
+        } else {
+            const Real a = terms.laneLow / offset;
+            const Real b = terms.laneHigh / offset;
+            // Moving toward +i the ray enters through the leading face.
+            const Real laneNear = offset > 0 ? a : b;
+            const Real laneFar = offset > 0 ? b : a;
+            if (laneNear > near) {
+                near = laneNear;
+                face = offset > 0 ? SolidFace::kLeading : SolidFace::kTrailing;
+            }
+            far = std::min(far, laneFar);
+        }
+        lambda = near;
+        return near <= far;
+    }
+
+    // |f + lambda D|^2 = r^2 with D = (a g, y, -d): A lambda^2 + 2 B lambda
+    // + C = 0; the camera is outside (C > 0), so the near root
+    // C / (-B + sqrt(B^2 - A C)) exists where B < 0 and B^2 >= A C.
+    bool SphereHit(const Terms& terms, Real offset, Real& lambda, SolidFace& face) const {
+        const Real lane = scale_ * offset;
+        const Real quadratic = lane * lane + terms.rowQuadratic;
+        const Real linear = lane * terms.fromCentreI + terms.rowLinear;
+        if (linear >= 0) return false;
+        const Real discriminant = linear * linear - quadratic * terms.excess;
+        if (discriminant < 0) return false;
+        lambda = terms.excess / (std::sqrt(discriminant) - linear);
+        face = SolidFace::kCurved;
+        return true;
+    }
+
+    // The plane point X whose ray has offset g: the inverse of
+    // g = X - beta sqrt(X^2 + y^2 + d^2), X = gamma^2 g + gamma beta
+    // sqrt(gamma^2 g^2 + y^2 + d^2) (ApparentPosition's formula), or g.
+    Real ApparentX(Real offset) const {
+        if (!delayed_) return offset;
+        const Real scaled = gamma_ * offset;
+        return gamma_ * scaled +
+               gamma_ * beta_ * std::sqrt(scaled * scaled + rowSquared_ + distanceSquared_);
+    }
+
+    const SolidObject& object_;
+    Real beta_;
+    Real gamma_;
+    Real scale_;
+    bool delayed_;
+    Real travelled_;
+    Real cameraTime_;
+    Real distance_;
+    Real distanceSquared_;
+    Real rowOffset_ = 0;
+    Real rowSquared_ = 0;
+    std::array<Terms, SolidObject::kMaxParts> terms_{};
+};
+
+}  // namespace relcam

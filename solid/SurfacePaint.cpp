@@ -1,0 +1,263 @@
+#include "solid/SurfacePaint.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "imaging/Geometry.h"
+
+namespace relcam {
+
+namespace {
+
+using namespace geometry;
+
+constexpr double kHalf = 0.5;
+
+// Box faces' painted brightness, in per cent, by orientation: as if lit
+// from the camera's side and a little from above.
+constexpr int kFullBrightness = 100;
+constexpr int kTopBrightness = 92;
+constexpr int kSideBrightness = 84;
+constexpr int kBottomBrightness = 74;
+constexpr int kBackBrightness = 66;
+
+constexpr int ShadePercent(SolidFace face) {
+    switch (face) {
+        case SolidFace::kTop:
+            return kTopBrightness;
+        case SolidFace::kLeading:
+        case SolidFace::kTrailing:
+            return kSideBrightness;
+        case SolidFace::kBottom:
+            return kBottomBrightness;
+        case SolidFace::kBack:
+            return kBackBrightness;
+        case SolidFace::kFront:
+        case SolidFace::kCurved:
+            break;
+    }
+    return kFullBrightness;
+}
+
+// c * percent / 100, rounded half up, per channel.
+Colour Shaded(Colour colour, int percent) {
+    const auto channel = [percent](std::uint8_t value) {
+        return static_cast<std::uint8_t>((value * percent + kFullBrightness / 2) / kFullBrightness);
+    };
+    return Colour::FromRgb(channel(colour.Red()), channel(colour.Green()), channel(colour.Blue()));
+}
+
+// c * factor, factor in [0, 1], per channel: the factor in 1/256 steps,
+// the product rounded half up (integers: a frame costs no rounding calls).
+constexpr int kScaleBits = 8;
+constexpr int kScaleOne = 1 << kScaleBits;
+Colour Scaled(Colour colour, double factor) {
+    const int scale = static_cast<int>(factor * kScaleOne + kHalf);
+    const auto channel = [scale](std::uint8_t value) {
+        return static_cast<std::uint8_t>((value * scale + kScaleOne / 2) >> kScaleBits);
+    };
+    return Colour::FromRgb(channel(colour.Red()), channel(colour.Green()), channel(colour.Blue()));
+}
+
+// --- Die ---------------------------------------------------------------
+
+constexpr int kDieFaces = 6;
+// Face colours by number of pips, 1..6: red, orange, yellow, green, blue,
+// violet, light enough for black pips.
+constexpr std::array<Colour, kDieFaces + 1> kDieColours{
+    colours::kWhite,           Colour::FromRgb(0xE85040), Colour::FromRgb(0xF2A23A),
+    Colour::FromRgb(0xF0DC48), Colour::FromRgb(0x58BE64), Colour::FromRgb(0x5C9CEC),
+    Colour::FromRgb(0xB880DC)};
+constexpr Colour kPipColour = Colour::FromRgb(0x1C1C1C);
+
+// Pip centres in face coordinates (u, v) in [0, 1]^2, and the pip radius.
+constexpr double kNear = 0.25;
+constexpr double kMiddle = 0.5;
+constexpr double kFar = 0.75;
+constexpr double kPipRadius = 0.09;
+struct Pip {
+    double u;
+    double v;
+};
+constexpr int kMostPips = 6;
+struct PipPattern {
+    int count;
+    std::array<Pip, kMostPips> pips;
+};
+constexpr std::array<PipPattern, kDieFaces + 1> kPipPatterns{{
+    {0, {}},
+    {1, {{{kMiddle, kMiddle}}}},
+    {2, {{{kNear, kNear}, {kFar, kFar}}}},
+    {3, {{{kNear, kNear}, {kMiddle, kMiddle}, {kFar, kFar}}}},
+    {4, {{{kNear, kNear}, {kFar, kNear}, {kNear, kFar}, {kFar, kFar}}}},
+    {5, {{{kNear, kNear}, {kFar, kNear}, {kMiddle, kMiddle}, {kNear, kFar}, {kFar, kFar}}}},
+    {6,
+     {{{kNear, kNear},
+       {kFar, kNear},
+       {kNear, kMiddle},
+       {kFar, kMiddle},
+       {kNear, kFar},
+       {kFar, kFar}}}},
+}};
+
+// The point's coordinates across the face, each 0..1 over the box.
+Pip FaceCoordinates(const SolidPart& part, SolidFace face, const RestPoint& point) {
+    const double u = (point.i - part.low.i) / (part.high.i - part.low.i);
+    const double v = (point.y - part.low.y) / (part.high.y - part.low.y);
+    const double w = (point.z - part.low.z) / (part.high.z - part.low.z);
+    switch (face) {
+        case SolidFace::kLeading:
+        case SolidFace::kTrailing:
+            return {w, v};
+        case SolidFace::kTop:
+        case SolidFace::kBottom:
+            return {u, w};
+        case SolidFace::kFront:
+        case SolidFace::kBack:
+        case SolidFace::kCurved:
+            break;
+    }
+    return {u, v};
+}
+
+Colour DieColour(const SolidPart& part, SolidFace face, const RestPoint& point) {
+    const int number = DieFaceNumber(face);
+    const Pip at = FaceCoordinates(part, face, point);
+    const PipPattern& pattern = kPipPatterns[number];
+    for (int k = 0; k < pattern.count; ++k) {
+        const double du = at.u - pattern.pips[k].u;
+        const double dv = at.v - pattern.pips[k].v;
+        if (du * du + dv * dv < kPipRadius * kPipRadius)
+            return Shaded(kPipColour, ShadePercent(face));
+    }
+    return Shaded(kDieColours[number], ShadePercent(face));
+}
+
+// --- Ranging pole ------------------------------------------------------
+
+// Bands of the pole's colour and dark grey, from the top down, 26 pixels
+// each (ten on the built-in 260-pixel poles). Not white, as surveyors'
+// poles are: a white band would vanish against the white background.
+constexpr double kBandHeight = 26.0;
+constexpr Colour kBandColour = Colour::FromRgb(0x3A3A3A);
+
+Colour PoleColour(const SolidPart& part, SolidFace face, const RestPoint& point) {
+    // The point lies on the pole, at or below its top: truncation is floor.
+    const int band = static_cast<int>((point.y - part.low.y) / kBandHeight);
+    return Shaded(band % 2 == 0 ? part.colour : kBandColour, ShadePercent(face));
+}
+
+// --- Globe -------------------------------------------------------------
+
+// Grid every 30 degrees. sin 30 = cos 60 = 1/2, sin 60 = cos 30 = sqrt(3)/2
+// (the double nearest to it, written out so that no library call is made).
+constexpr double kSin30 = 0.5;
+constexpr double kSin60 = 0.8660254037844386;
+// Grid lines 0.04 radius wide (about 2.3 degrees on the equator), measured
+// across the line on the sphere; the meridian facing the camera's side
+// twice that.
+constexpr double kLineHalfWidth = 0.02;
+constexpr double kPrimeHalfWidth = 2 * kLineHalfWidth;
+constexpr Colour kLightPatch = Colour::FromRgb(0x8CBCEB);
+constexpr Colour kDarkPatch = Colour::FromRgb(0x2F6DB5);
+constexpr Colour kLineColour = Colour::FromRgb(0xF4F4F4);
+constexpr Colour kPrimeColour = Colour::FromRgb(0xD83A2A);
+// Painted brightness: kAmbient + kDiffuse * n_z on the half facing +z.
+constexpr double kAmbient = 0.55;
+constexpr double kDiffuse = 1.0 - kAmbient;
+
+// The globe's axis is y (north at -y); longitude phi runs from +z toward +i.
+// With the unit normal n, the parallels at latitude 0, +-30, +-60 degrees
+// are where |n_y| is 0, 1/2, sqrt(3)/2, a line |n_y| - sin(lat) wide
+// kLineHalfWidth * cos(lat) on each side; the meridians every 30 degrees
+// lie in the planes n_i cos(phi) = n_z sin(phi), a line where the distance
+// |n_i cos(phi) - n_z sin(phi)| is below kLineHalfWidth. By symmetry the
+// absolute values a = |n_i|, b = |n_z| need the planes at 0, 30, 60, 90
+// degrees only. The chequer of 30 x 30-degree patches alternates with each
+// line crossed: its parity is that of the parallels below the point plus
+// the meridian planes on whose far side it lies.
+Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
+    const RestPoint centre = part.Centre();
+    const double inverseRadius = 1.0 / part.Radius();
+    // The outward unit normal (up to the hit's rounding).
+    const double ni = (point.i - centre.i) * inverseRadius;
+    const double ny = (point.y - centre.y) * inverseRadius;
+    const double nz = (point.z - centre.z) * inverseRadius;
+    const double brightness = kAmbient + kDiffuse * std::max(nz, 0.0);
+    if (nz > 0.0 && std::abs(ni) < kPrimeHalfWidth) return Scaled(kPrimeColour, brightness);
+
+    const double height = std::abs(ny);
+    const double a = std::abs(ni);
+    const double b = std::abs(nz);
+    const double across30 = a * kSin60 - b * kSin30;
+    const double across60 = a * kSin30 - b * kSin60;
+    const bool onLine = height < kLineHalfWidth ||
+                        std::abs(height - kSin30) < kLineHalfWidth * kSin60 ||
+                        std::abs(height - kSin60) < kLineHalfWidth * kSin30 || a < kLineHalfWidth ||
+                        b < kLineHalfWidth || std::abs(across30) < kLineHalfWidth ||
+                        std::abs(across60) < kLineHalfWidth;
+    if (onLine) return Scaled(kLineColour, brightness);
+    const int parity = (ny < 0.0 ? 1 : 0) + (height > kSin30 ? 1 : 0) + (height > kSin60 ? 1 : 0) +
+                       ((ni < 0.0) != (nz < 0.0) ? 1 : 0) + (across30 > 0.0 ? 1 : 0) +
+                       (across60 > 0.0 ? 1 : 0);
+    return Scaled(parity % 2 == 0 ? kLightPatch : kDarkPatch, brightness);
+}
+
+// --- Picture -----------------------------------------------------------
+
+Colour PictureColour(const SolidPart& part, const RestPoint& point) {
+    const int index = std::clamp(static_cast<int>(std::floor(point.i + kHalf)), 1, kObjectWidth);
+    const int row = std::clamp(static_cast<int>(std::floor(point.y + kCameraRow + kHalf)), 0,
+                               kObjectHeight - 1);
+    return part.picture->GetPixel(kObjectWidth - index, row);
+}
+
+}  // namespace
+
+Colour SurfaceColour(const SolidPart& part, SolidFace face, const RestPoint& point) {
+    switch (part.paint) {
+        case SurfacePaint::kGlobe:
+            return GlobeColour(part, point);
+        case SurfacePaint::kRangingPole:
+            return PoleColour(part, face, point);
+        case SurfacePaint::kPicture:
+            return PictureColour(part, point);
+        case SurfacePaint::kDie:
+            break;
+    }
+    return DieColour(part, face, point);
+}
+
+int DieFaceNumber(SolidFace face) {
+    switch (face) {
+        case SolidFace::kFront:
+            return 1;
+        case SolidFace::kTop:
+            return 2;
+        case SolidFace::kLeading:
+            return 3;
+        case SolidFace::kTrailing:
+            return 4;
+        case SolidFace::kBottom:
+            return 5;
+        case SolidFace::kBack:
+            return 6;
+        case SolidFace::kCurved:
+            break;
+    }
+    return 0;
+}
+
+GlobePosition GlobePositionOf(const SolidPart& globe, const RestPoint& point) {
+    constexpr double kDegrees = 180.0 / std::numbers::pi;
+    const RestPoint centre = globe.Centre();
+    const double di = point.i - centre.i;
+    const double dy = point.y - centre.y;
+    const double dz = point.z - centre.z;
+    return {std::atan2(-dy, std::hypot(di, dz)) * kDegrees, std::atan2(di, dz) * kDegrees};
+}
+
+}  // namespace relcam

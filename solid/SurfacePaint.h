@@ -1,0 +1,40 @@
+#pragma once
+
+#include "imaging/Colour.h"
+#include "solid/RestPoint.h"
+#include "solid/SolidFace.h"
+#include "solid/SolidObject.h"
+
+// The colours of the solids' surfaces. A colour depends only on the part,
+// the face and the rest-frame point, so the paint moves with the object and
+// a face looks the same in every view and at every instant.
+//
+// Shading is painted on as well: each box face has a fixed brightness by
+// its orientation in the object's frame (front brightest, back darkest),
+// so edges read where faces of one colour meet, and the globe darkens
+// toward the rim facing away from the camera's side. A light fixed in the
+// lab would light a fast object by aberrated, Doppler-shifted light, a
+// second effect the program does not show; painted shading keeps the
+// picture about where the light that reaches the camera comes from.
+//
+// Only +, -, *, / and comparisons: the colours are the same on every
+// IEEE 754 machine (no library trigonometry, whose last bit may differ).
+namespace relcam {
+
+// The colour of `part`'s surface at `point` on `face` (kCurved on a sphere).
+Colour SurfaceColour(const SolidPart& part, SolidFace face, const RestPoint& point);
+
+// The number of pips on a die's face: 1 front, 6 back, 2 top, 5 bottom,
+// 3 leading, 4 trailing (opposite faces add up to 7); 0 for kCurved.
+int DieFaceNumber(SolidFace face);
+
+// Where on a globe a point lies, in degrees: latitude positive toward -y
+// (up), longitude 0 on the meridian that faces the camera's side (+z),
+// positive toward +i (the trailing side), -180..180. For readouts.
+struct GlobePosition {
+    double latitude = 0.0;
+    double longitude = 0.0;
+};
+GlobePosition GlobePositionOf(const SolidPart& globe, const RestPoint& point);
+
+}  // namespace relcam
