@@ -383,10 +383,6 @@ Do you want to replace it?</translation>
         <translation>Worksheet …</translation>
     </message>
     <message>
-        <source>Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen</source>
-        <translation>A worksheet (PDF, A4 landscape) with the object at rest and the pictures while it approaches, passes and recedes</translation>
-    </message>
-    <message>
         <source>Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; Vollbild: F11</source>
         <translation>Zoom in: Ctrl++, zoom out: Ctrl+−, back: Ctrl+0; full screen: F11</translation>
     </message>
@@ -533,6 +529,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Das Bild über die ganze Breite des Bildschirms, große Anzeigen und nur die nötigen Bedienelemente, für den Projektor (F11; Esc beendet)</source>
         <translation>The picture across the whole width of the screen, large readouts and only the controls needed, for the projector (F11; Esc leaves)</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den Lösungen für die Lehrkraft</source>
+        <translation>A worksheet (PDF, A4 landscape) with the rest picture and the pictures while approaching, passing and receding, all at one scale, and a second page with the solutions for the teacher</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,8 @@ void TForm1::RetranslateUi() {
     WorksheetButton->setText(tr("Arbeitsblatt …"));
     WorksheetButton->setToolTip(
         tr("Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, "
-           "Vorbeifahren und Entfernen"));
+           "Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den "
+           "Lösungen für die Lehrkraft"));
     ZoomLabel->setToolTip(
         tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
            "Vollbild: F11"));
