@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -103,9 +104,11 @@ using Word = Raster::Word;
 
 // Edge e (0..kFrameWidth) lies at the apparent position kEdgeOrigin - e.
 constexpr double kEdgeOrigin = kCameraColumn + kHalf;
-// The lanes of a table entry: B, G, R, A of the lower row, then of the upper.
+// The lanes of a table entry: B, G, R, A of the lower row, then of the
+// upper, a word's bytes in the order they lie in memory.
 constexpr int kLanes = 8;
 constexpr int kBytesPerWord = 4;
+static_assert(std::endian::native == std::endian::little, "lanes are bytes of 0xAARRGGBB");
 // Table entries: 0 white before the object, 1..410 the object, 411 white
 // after it.
 constexpr int kWhiteAfter = kObjectWidth + 1;
@@ -250,13 +253,16 @@ void FillTables(const Word* lower, const Word* upper, PairTables& tables) {
     }
 #if defined(__GNUC__)
     // Each word's bytes into its four lanes, by shifts: the compilers turn
-    // a conversion of eight bytes into eight integers into single-byte moves.
-    const WordLanes shifts = {0, 8, 16, 24, 0, 8, 16, 24};
-    const WordLanes byteMask = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    // a conversion of eight bytes into eight integers into single-byte
+    // moves. The words are made opaque for BlendRows.
+    constexpr Word kByte = 8;
+    constexpr Word kByteMask = 0xFF;
+    const WordLanes shifts = {0, kByte, 2 * kByte, 3 * kByte, 0, kByte, 2 * kByte, 3 * kByte};
+    const WordLanes byteMask = WordLanes{} + kByteMask;
     IntLanes running{};
     for (int index = 1; index <= kObjectWidth; ++index) {
-        const Word lowerWord = lower[kObjectWidth - index];
-        const Word upperWord = upper[kObjectWidth - index];
+        const Word lowerWord = lower[kObjectWidth - index] | Raster::kOpaque;
+        const Word upperWord = upper[kObjectWidth - index] | Raster::kOpaque;
         const WordLanes words = {lowerWord, lowerWord, lowerWord, lowerWord,
                                  upperWord, upperWord, upperWord, upperWord};
         const auto levels = reinterpret_cast<IntLanes>((words >> shifts) & byteMask);
@@ -271,9 +277,10 @@ void FillTables(const Word* lower, const Word* upper, PairTables& tables) {
 #else
     std::int32_t running[kLanes] = {};
     for (int index = 1; index <= kObjectWidth; ++index) {
+        const Word words[] = {lower[kObjectWidth - index] | Raster::kOpaque,
+                              upper[kObjectWidth - index] | Raster::kOpaque};
         std::uint8_t levels[kLanes];
-        std::memcpy(levels, &lower[kObjectWidth - index], kBytesPerWord);
-        std::memcpy(levels + kBytesPerWord, &upper[kObjectWidth - index], kBytesPerWord);
+        std::memcpy(levels, words, sizeof levels);
         PairTables::Entry& entry = tables.entries[index];
         for (int lane = 0; lane < kLanes; ++lane) {
             running[lane] += levels[lane];
@@ -288,8 +295,9 @@ void FillTables(const Word* lower, const Word* upper, PairTables& tables) {
 }
 
 // Each level plus 1.5 * 2^23 is a float whose low byte is the level
-// rounded half to even (levels lie in [0, 255 + 1e-4]). The alpha lanes'
-// results are replaced by opaque.
+// rounded half to even (levels lie in [0, 255 + 1e-4]). Every entry's
+// alpha lanes hold 255, so their level is 255 times the sum of the
+// weights, (hi - lo) r = 1: the words come out opaque.
 RELCAM_VECTOR_KERNEL
 void BlendRows(const PairTables& tables, const ColumnWeights& weights, int first, int last,
                Word* lower, Word* upper) {
@@ -313,8 +321,8 @@ void BlendRows(const PairTables& tables, const ColumnWeights& weights, int first
         Word upperWord;
         std::memcpy(&lowerWord, levels, kBytesPerWord);
         std::memcpy(&upperWord, levels + kBytesPerWord, kBytesPerWord);
-        lower[x] = lowerWord | Raster::kOpaque;
-        upper[x] = upperWord | Raster::kOpaque;
+        lower[x] = lowerWord;
+        upper[x] = upperWord;
     }
 }
 

@@ -186,19 +186,19 @@ TEST(AreaRenderer, LeavesNoGapWherePointsDo) {
     const Raster points = FreshFrame(black, state);
     Raster area(kFrameWidth, kFrameHeight);
     RenderAreaFrame(area, black, state);
-    const int row = kCameraRow + 40;
-    const auto gaps = [row](const Raster& frame) {
+    constexpr int kRow = kCameraRow + 40;
+    const auto gaps = [](const Raster& frame) {
         int first = kFrameWidth;
         int last = -1;
         for (int x = 0; x < kFrameWidth; ++x) {
-            if (frame.GetPixel(x, row) != colours::kWhite) {
+            if (frame.GetPixel(x, kRow) != colours::kWhite) {
                 first = std::min(first, x);
                 last = x;
             }
         }
         int white = 0;
         for (int x = first; x <= last; ++x) {
-            white += frame.GetPixel(x, row) == colours::kWhite ? 1 : 0;
+            white += frame.GetPixel(x, kRow) == colours::kWhite ? 1 : 0;
         }
         return white;
     };
