@@ -24,6 +24,17 @@ RenderState BenchState(ViewKind view) {
     return RenderState::ForShift(kSpeed, kDistance, kShift, view);
 }
 
+// Near the most frame columns that see the object, about 1,130 of 1,500
+// in each row of the camera and light-travel views (six and one and a half
+// times the typical frame's): 0.95 c, distance 40, shift 220. The area
+// renderer's work grows with those columns.
+constexpr double kWideSpeed = 0.95;
+constexpr int kWideShift = 220;
+
+RenderState WideState(ViewKind view) {
+    return RenderState::ForShift(kWideSpeed, kDistance, kWideShift, view);
+}
+
 Raster StripedObject() {
     constexpr int kStripe = 10;
     Raster picture(kObjectWidth, kObjectHeight, colours::kWhite);
@@ -34,6 +45,7 @@ Raster StripedObject() {
 
 struct Fixture {
     explicit Fixture(ViewKind view = ViewKind::kCamera) : state(BenchState(view)) {}
+    explicit Fixture(const RenderState& renderState) : state(renderState) {}
 
     Raster background{kFrameWidth, kFrameHeight, colours::kWhite};
     Raster object = StripedObject();
@@ -50,8 +62,8 @@ void SetFrameCounters(benchmark::State& state) {
 using Renderer = void (*)(Raster&, const Raster&, const RenderState&);
 
 // Clear plus object pass plus marker, as every frame of a run.
-void RunRenderer(benchmark::State& state, Renderer render, ViewKind view) {
-    Fixture f(view);
+void RunRenderer(benchmark::State& state, Renderer render, const RenderState& renderState) {
+    Fixture f(renderState);
     for (auto _ : state) {
         ClearToBackground(f.frame, f.background);
         render(f.frame, f.object, f.state);
@@ -61,25 +73,25 @@ void RunRenderer(benchmark::State& state, Renderer render, ViewKind view) {
     SetFrameCounters(state);
 }
 
+void RegisterRenderer(const std::string& name, Renderer render, const RenderState& renderState) {
+    benchmark::RegisterBenchmark(name.c_str(), [render, renderState](benchmark::State& state) {
+        RunRenderer(state, render, renderState);
+    })->Unit(benchmark::kMicrosecond);
+}
+
 // One benchmark per view and renderer, named after the view:
 // BM_RenderFrame/camera, /contraction, /light-travel, and the same for
-// BM_RenderFrameReference.
+// BM_RenderFrameReference, BM_RenderAreaFrame and (in the wide frame)
+// BM_RenderAreaFrameWide.
 [[maybe_unused]] const bool kViewBenchmarksRegistered = [] {
     for (const ViewKind view : kViewKinds) {
-        const auto named = [view](std::string name) { return name.append(ViewKindName(view)); };
-        benchmark::RegisterBenchmark(
-            named("BM_RenderFrame/").c_str(),
-            [view](benchmark::State& state) { RunRenderer(state, &RenderFrame, view); })
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(
-            named("BM_RenderFrameReference/").c_str(),
-            [view](benchmark::State& state) { RunRenderer(state, &RenderFrameReference, view); })
-            ->Unit(benchmark::kMicrosecond);
+        const std::string name(ViewKindName(view));
+        RegisterRenderer("BM_RenderFrame/" + name, &RenderFrame, BenchState(view));
+        RegisterRenderer("BM_RenderFrameReference/" + name, &RenderFrameReference,
+                         BenchState(view));
         // Area sampling: what a camera's sensor records.
-        benchmark::RegisterBenchmark(
-            named("BM_RenderAreaFrame/").c_str(),
-            [view](benchmark::State& state) { RunRenderer(state, &RenderAreaFrame, view); })
-            ->Unit(benchmark::kMicrosecond);
+        RegisterRenderer("BM_RenderAreaFrame/" + name, &RenderAreaFrame, BenchState(view));
+        RegisterRenderer("BM_RenderAreaFrameWide/" + name, &RenderAreaFrame, WideState(view));
     }
     return true;
 }();

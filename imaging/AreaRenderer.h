@@ -14,9 +14,13 @@ namespace relcam {
 // half to even; a pixel whose stretch misses the object keeps the
 // background, and row 0 is left alone.
 //
-// In double with prefix sums per row; equal to RenderAreaFrameReference
-// within one level per channel, exactly where [lo, hi] lies inside one
-// object pixel. Allocates nothing.
+// Fast: the edges in double, the levels in float from prefix sums, rows y
+// and -y together, only the columns that see the object, in vectorised
+// kernels (AreaRenderer.cpp explains the steps and their accuracy). Equal
+// to RenderAreaFrameReference within one level per channel, exactly where
+// [lo, hi] lies inside one object pixel; frames or objects of other sizes
+// take the reference's way. Allocates nothing; its working arrays take
+// about 75 KB of stack.
 void RenderAreaFrame(Raster& frame, const Raster& objectPicture, const RenderState& state);
 
 // The definition above, straightforwardly in long double, for tests and

@@ -7,6 +7,7 @@
 #include "imaging/AreaRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/ReferenceRenderer.h"
+#include "imaging/VectorKernel.h"
 
 // How the fast object pass stays exact.
 //
@@ -95,10 +96,9 @@ void ComputeColumnTerms(const RenderState& state, ColumnTerms& terms) {
 
 // Frame columns of one row pair; returns whether any pixel lies near a
 // rounding tie. Compiled for several instruction sets and chosen at load
-// time, so the binary runs on any x86-64 and uses AVX2 where present.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "arch=x86-64-v2", "default")))
-#endif
+// time (VectorKernel.h), so the binary runs on any x86-64 and uses AVX2
+// where present.
+RELCAM_VECTOR_KERNEL
 bool ComputeRowColumns(const ColumnTerms& terms, double rowTerm, double gammaBeta,
                        RowColumns& out) {
     int anyNearTie = 0;  // an int, not a bool: the OR reduction then vectorises
