@@ -19,6 +19,8 @@
 #include "assets/RasterImage.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
+#include "solid/SolidObject.h"
+#include "solid/SolidRenderer.h"
 
 using relcam::test::Run;
 using relcam::test::RunRenderer;
@@ -65,6 +67,7 @@ class RenderToolTest : public QObject {
     void reportsAFailedWriteAndLeavesNothingBehind();
     void keepsAnExistingFileOnFailure();
     void explainsItselfOnHelp();
+    void writesASolidsFrameAndRefusesWhatItCannot();
 
   private:
     QString Path(const QString& name) const { return folder_.filePath(name); }
@@ -262,6 +265,30 @@ void RenderToolTest::keepsAnExistingFileOnFailure() {
     QCOMPARE(run.exitCode, kExitBadInput);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("earlier frame"));
+}
+
+// The tool's frame of a solid is the tracer's, drawn over the background;
+// a camera inside the object's depth and a run are refused with exit 2.
+void RenderToolTest::writesASolidsFrameAndRefusesWhatItCannot() {
+    const relcam::SolidObject die = relcam::SolidObject::BuiltIn(relcam::BuiltInSolid::kDie);
+    relcam::RenderState state = relcam::RenderState::ForShift(0.8, 200, 300);
+    relcam::Raster expected = pictures_.background;
+    QVERIFY(relcam::RenderSolidFrame(expected, die, state) == relcam::SolidFrameOutcome::kDrawn);
+    Run run = RunRenderer({"--object", "die", "--speed", "0.8", "--distance", "200", "--shift",
+                           "300", "--out", Path("die.png")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(relcam::RasterFromImage(QImage(Path("die.png"))) == expected);
+
+    const QString tooClose = QString::number(relcam::MinimumCameraDistance(die) - 1);
+    run = RunRenderer({"--object", "die", "--speed", "0.8", "--distance", tooClose, "--shift",
+                       "300", "--out", Path("near.png")});
+    QCOMPARE(run.exitCode, kExitBadInput);
+    QVERIFY(run.err.contains(QStringLiteral("needs a camera distance of at least")));
+    QVERIFY(!QFile::exists(Path("near.png")));
+    run = RunRenderer({"--object", "globe", "--speed", "0.8", "--distance", "200", "--run", "10",
+                       "--out", Path("globe.gif")});
+    QCOMPARE(run.exitCode, kExitBadInput);
+    QVERIFY(!QFile::exists(Path("globe.gif")));
 }
 
 void RenderToolTest::explainsItselfOnHelp() {

@@ -1,4 +1,5 @@
 #include "tools/render/RenderArguments.h"
+#include "solid/SolidObject.h"
 
 #include <algorithm>
 #include <array>
@@ -85,6 +86,15 @@ constexpr int PowerOfTen(int exponent) {
 }
 static_assert(PowerOfTen(kSpeedDecimals) == kSpeedPositionsPerLightSpeed,
               "a speed position is one unit of the last decimal");
+
+std::string SolidList() {
+    std::string list;
+    for (const BuiltInSolid solid : kBuiltInSolids) {
+        if (!list.empty()) list += ", ";
+        list += BuiltInSolidName(solid);
+    }
+    return list;
+}
 
 std::string ObjectList() {
     const std::span<const std::string_view> names = PictureSet::ObjectNames();
@@ -193,7 +203,7 @@ struct OptionEntry {
 
 // Accepted values, for messages.
 std::string ObjectAccepted() {
-    return ObjectList() + " or a " + PictureSize() + " picture file";
+    return ObjectList() + ", " + SolidList() + " or a " + PictureSize() + " picture file";
 }
 std::string SpeedAccepted() {
     return "a number from " + SpeedText(kSpeedMinimum) + " to " + SpeedText(kSpeedMaximum) +
@@ -240,7 +250,12 @@ std::string ObjectHelp() {
            std::to_string(limits::kSvgTimeLimitSeconds) +
            " seconds.\n"
            "Transparent parts count as white. A name wins over a file of that name;\n"
-           "write ./bike for the file.";
+           "write ./bike for the file.\n"
+           "Or one of the solid objects, for a single frame: " +
+           SolidList() +
+           "\n"
+           "(a die, a globe, a row of posts; each needs a camera distance beyond its\n"
+           "depth in front of the plane).";
 }
 std::string SpeedHelp() {
     return "speed of the object as a fraction of the speed of light,\n" + SpeedText(kSpeedMinimum) +

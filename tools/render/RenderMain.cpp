@@ -23,6 +23,7 @@
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
 #include "pictureio/decoding/PictureFile.h"
+#include "solid/SolidRenderer.h"
 #include "tools/render/FrameFile.h"
 #include "tools/render/QuietStandardError.h"
 #include "tools/render/RenderArguments.h"
@@ -86,6 +87,33 @@ void KeepQtMessages(QtMsgType type, const QMessageLogContext&, const QString& te
     }
 }
 
+// A solid object's frame at the request's instant: traced per pixel
+// (solid/SolidRenderer.h) over the background, refused where the camera is
+// not beyond the object's depth in front of the plane.
+int WriteSolidFrame(const relcam::SolidObject& object, const relcam::RenderRequest& request,
+                    const relcam::Raster& background, const std::string& out) {
+    using namespace relcam;
+    RenderState state = RenderState::ForShift(request.SpeedRatio(), request.cameraDistance,
+                                              request.objectShift, request.view);
+    state.sampling = request.sampling;
+    Raster frame = background;
+    if (RenderSolidFrame(frame, object, state) == SolidFrameOutcome::kCameraTooClose) {
+        return Fail(kExitBadInput, "--distance: " + request.object +
+                                       " needs a camera distance of at least " +
+                                       std::to_string(MinimumCameraDistance(object)) + " pixels");
+    }
+    std::optional<WriteFailure> failure;
+    {
+        const QuietStandardError quiet;
+        failure = FrameFile::Write(frame, request.out, request.format);
+    }
+    if (failure) {
+        return Fail(kExitWriteFailure,
+                    "--out: cannot write " + out + ": " + failure->EnglishText());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -122,6 +150,14 @@ int main(int argc, char* argv[]) {
         application.emplace(qtArgumentCount, argv);
     }
     const PictureSet pictures = PictureSet::LoadEmbedded();
+
+    if (const auto solid = BuiltInSolidFromName(request.object)) {
+        if (request.output != Output::kFrame) {
+            return Fail(kExitBadInput, "--object: " + request.object +
+                                           " is a solid object; runs and worksheets take pictures");
+        }
+        return WriteSolidFrame(SolidObject::BuiltIn(*solid), request, pictures.background, out);
+    }
 
     Raster filePicture;
     const Raster* object = pictures.ObjectByName(request.object);
