@@ -467,6 +467,46 @@ Do you want to replace it?</translation>
         <source>Wie ein Kamerasensor: jedes Bildpixel mittelt das Objekt über das, was seine Breite sieht, ohne Lücken. Ohne Haken landet jedes Objektpixel auf einer Bildspalte, und wo das Objekt gedehnt erscheint, bleiben Lücken.</source>
         <translation>As a camera sensor records it: each frame pixel averages the object over what its width sees, without gaps. Unticked, each object pixel lands on one frame column, and gaps stay where the object appears stretched.</translation>
     </message>
+    <message>
+        <source>Auf Höhe der Kamera</source>
+        <translation>Abreast of the camera</translation>
+    </message>
+    <message>
+        <source>Spalte %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>Objektspalte hier</source>
+        <translation>Object column here</translation>
+    </message>
+    <message>
+        <source>Licht ausgesandt bei t</source>
+        <translation>Light emitted at t</translation>
+    </message>
+    <message>
+        <source>Lineal: Bild / Ruhe</source>
+        <translation>Ruler: frame / rest</translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3</source>
+        <translation>%1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Ziehen misst eine Strecke; Esc oder ein Klick löscht sie.</source>
+        <translation>Drag to measure a distance; Esc or a click clears it.</translation>
+    </message>
+    <message>
+        <source>Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts.</source>
+        <translation>Ring: where the camera sees the object&apos;s front column at t = 0.</translation>
+    </message>
+    <message>
+        <source>Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr.</source>
+        <translation>Triangle: the camera&apos;s foot point, the point of the object plane straight in front of it.</translation>
+    </message>
+    <message>
+        <source>Der Lauf endet, bevor das Objekt an der Kamera vorbeigezogen zu sein scheint: Bei dieser Geschwindigkeit und diesem Abstand kommt das Licht seines Endes erst später an.</source>
+        <translation>The run ends before the object appears to have passed the camera: at this speed and distance the light from its end arrives later.</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

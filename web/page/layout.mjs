@@ -11,12 +11,16 @@
 const kExtraLayout = {
   readouts: [812, 640, 397, 65],
   extras: [4, 712, 1205, 41],
-  // The frame views' magnification and the Tempo.
+  // The frame views' magnification, the Tempo and the sampling.
   viewing: [4, 757, 1205, 37],
+  // The reading aids: a column right of the rest, as high as the working
+  // area (fitToWindow), where the window has its view group. Its width
+  // keeps a 16:9 screen's scale as it was without it.
+  reading: [1213, 8, 200],
 };
 // Working area: the window's controls plus the additions and a margin.
 const kWorkMargin = 4;
-const kWorkWidth = kExtraLayout.readouts[0] + kExtraLayout.readouts[2] + kWorkMargin;
+const kWorkWidth = kExtraLayout.reading[0] + kExtraLayout.reading[2] + kWorkMargin;
 const kWorkHeight = kExtraLayout.viewing[1] + kExtraLayout.viewing[3] + kWorkMargin;
 
 // The places of the object choices, in the catalogue's order, and of the
@@ -81,6 +85,7 @@ export function applyLayout(windowLayout) {
   place($('readouts'), kExtraLayout.readouts);
   place($('extras'), kExtraLayout.extras);
   place($('viewing'), kExtraLayout.viewing);
+  place($('reading'), kExtraLayout.reading);
   place($('work'), [0, 0, kWorkWidth, kWorkHeight]);
   place($('lower'), [0, 0, kWorkWidth, kWorkHeight]);
   const [left, top, width, height] = layout.kScrollBox1;
@@ -104,6 +109,7 @@ export function fitToWindow() {
   $('work').style.height = `${height}px`;
   $('infoPanel').style.height = `${height - layout.kPanel1[1] - kWorkMargin}px`;
   $('dropHint').style.height = `${height}px`;
+  $('reading').style.height = `${height - kExtraLayout.reading[1] - kWorkMargin}px`;
   const scale = Math.min(window.innerWidth / kWorkWidth, window.innerHeight / height);
   $('work').style.transform = `scale(${scale})`;
 }

@@ -43,7 +43,11 @@ async function start() {
     height: controls.objectHeight, maximumPixels: content.ownPictureMaxPixels,
     svgLimits: content.svgLimits });
   wireSave();
-  wireKeys(page, content.keys, { cancelLoad: ownPicture.cancelLoad });
+  // Esc also takes the ruler off the frames.
+  wireKeys(page, content.keys, { cancelLoad: () => {
+    ownPicture.cancelLoad();
+    page.reading.clearRuler();
+  } });
   page.showTexts();
   page.paintInfo();
   page.paintObject();
@@ -70,6 +74,8 @@ async function start() {
       const frameWords = new Uint32Array(frame.buffer, frame.byteOffset, shownWords.length);
       return shownWords.every((word, index) => word === frameWords[index]);
     },
+    // The readouts the page shows for a frame point of surface `name`.
+    readPointTexts: (name, column, row) => page.reading.pointTexts(name, { column, row }),
     pendingActions: () => page.queue.length,
     paintCount: () => page.paintCount,
     runActive: () => page.runActive,
