@@ -17,6 +17,7 @@ import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
 import { RelcamPage } from './page.mjs';
+import { wirePinch } from './pinch.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -42,6 +43,7 @@ async function start() {
   const ownPicture = wireOwnPicture(page, { width: controls.objectWidth,
     height: controls.objectHeight, maximumPixels: content.ownPictureMaxPixels,
     svgLimits: content.svgLimits });
+  wirePinch(page, page.reading);
   wireSave();
   // Esc also takes the ruler off the frames.
   wireKeys(page, content.keys, { cancelLoad: () => {
@@ -82,6 +84,7 @@ async function start() {
     objectIndex: () => page.objectIndex,
     language: () => currentLanguage(),
     controls,
+    layout: content.layout,
     keys: content.keys,
   });
   document.body.dataset.ready = 'true';

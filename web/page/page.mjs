@@ -9,7 +9,7 @@
 import {
   currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
-import { fitToWindow, showComparisonView } from './layout.mjs';
+import { fitToWindow, frameCanvasSize, keepFramesInView, showComparisonView } from './layout.mjs';
 import { rewordMessage } from './message.mjs';
 import { FrameReading, showValue } from './reading.mjs';
 
@@ -295,15 +295,30 @@ export class RelcamPage {
     (shown ? $('simulation') : $('start')).focus();
   }
 
-  zoom(index) {
+  // Magnifies the frame views by the zoom step `index`, keeping the frame
+  // point under `anchorX` (a client position over the frame view; its
+  // centre without one) where it is.
+  zoom(index, anchorX) {
+    const shownFactor = this.zoomFactors[this.zoomIndex];
     this.zoomIndex = Math.max(0, Math.min(this.zoomFactors.length - 1, index));
     const factor = this.zoomFactors[this.zoomIndex];
+    const view = $('frameView');
+    const shownWidth = parseFloat($('frame').style.width);
+    const box = view.getBoundingClientRect();
+    const offset = anchorX === undefined ? view.clientWidth / 2
+      : (anchorX - box.left) * (view.offsetWidth / box.width);
+    const anchor = (view.scrollLeft + offset) / shownWidth;
+    let width = shownWidth;
     for (const id of ['frame', 'comparison']) {
       const canvas = $(id);
-      canvas.style.width = `${canvas.width * factor}px`;
-      canvas.style.height = `${canvas.height * factor}px`;
+      const size = frameCanvasSize(canvas, factor);
+      canvas.style.width = `${size.width}px`;
+      canvas.style.height = `${size.height}px`;
+      width = size.width;
     }
+    if (factor !== shownFactor && Number.isFinite(anchor)) view.scrollLeft = anchor * width - offset;
     $('zoomText').value = `${numberText(factor)}×`;
+    keepFramesInView();
   }
 
   // The info page of the current language.
@@ -331,5 +346,6 @@ export class RelcamPage {
 
   fitToWindow() {
     fitToWindow();
+    this.zoom(this.zoomIndex);
   }
 }

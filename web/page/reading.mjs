@@ -2,8 +2,9 @@
 // point under the mouse or a finger shows (the object's column there and
 // when its light left), a ruler dragged between two points (its length in
 // the frame and at rest on the object, and their ratio), and the camera's
-// foot point, frame column 1150, marked by a triangle. The marks lie on an
-// SVG layer over each canvas, in frame pixels, never in the frame's pixels;
+// foot point, frame column 1150, marked by a triangle. The marks lie over
+// each canvas, never in the frame's pixels: the ruler on an SVG layer in
+// frame pixels, the triangle at a fixed size at the column's place;
 // the module reads the points with the state of the frame each canvas
 // shows (imaging/FrameReading.h), again at every frame painted, so the
 // readings follow a run under a resting pointer or ruler.
@@ -15,10 +16,6 @@ const kSvg = 'http://www.w3.org/2000/svg';
 // A press that moves less than this (CSS pixels) is a click: it clears
 // the ruler instead of drawing one.
 const kDragThreshold = 4;
-// The foot point's triangle on the frame's bottom edge, pointing up the
-// column, in frame pixels.
-const kTriangleHalfWidth = 6;
-const kTriangleHeight = 10;
 // The ruler's ends: circles of this radius in frame pixels.
 const kRulerEndRadius = 2.5;
 // Shown where a reading has no value.
@@ -47,9 +44,9 @@ class FrameMarks {
     const svg = stack.querySelector('svg.marks');
     svg.setAttribute('viewBox', `0 0 ${frameWidth} ${frameHeight}`);
     svg.setAttribute('preserveAspectRatio', 'none');
-    const tip = [[cameraColumn - kTriangleHalfWidth, frameHeight],
-      [cameraColumn + kTriangleHalfWidth, frameHeight], [cameraColumn, frameHeight - kTriangleHeight]];
-    svg.append(svgElement('polygon', { class: 'footPoint', points: tip.join(' ') }));
+    // The triangle keeps its size at every magnification; its tip lies
+    // over the centre of the camera's column.
+    stack.style.setProperty('--foot-column', String((cameraColumn + 0.5) / frameWidth));
     this.ruler = svgElement('g', { visibility: 'hidden' });
     this.halo = svgElement('line', { class: 'rulerHalo' });
     this.line = svgElement('line', { class: 'rulerLine' });
@@ -146,10 +143,13 @@ export class FrameReading {
     });
   }
 
-  // A drag in progress is dropped (a second finger makes it a pinch).
+  // A press in progress is dropped, with the ruler it was drawing and the
+  // point under the finger (a second finger makes it a pinch).
   cancelPress() {
-    if (this.press?.dragging) this.clearRuler();
+    if (!this.press) return;
+    if (this.press.dragging) this.clearRuler();
     this.press = null;
+    this.pointAtHover(null);
   }
 
   pointAtHover(marks, point) {
