@@ -534,6 +534,10 @@ Do you want to replace it?</translation>
         <source>Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den Lösungen für die Lehrkraft</source>
         <translation>A worksheet (PDF, A4 landscape) with the rest picture and the pictures while approaching, passing and receding, all at one scale, and a second page with the solutions for the teacher</translation>
     </message>
+    <message>
+        <source>%1 / %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

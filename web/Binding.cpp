@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "imaging/ObjectFit.h"
+#include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Controls.h"
 #include "web/WebApp.h"
@@ -20,6 +22,11 @@ namespace {
 relcam::WebApp& App() {
     static relcam::WebApp app;
     return app;
+}
+
+std::optional<relcam::WebApp::Surface> SurfaceFromIndex(int surface) {
+    if (surface < 0 || surface >= relcam::WebApp::kSurfaceCount) return std::nullopt;
+    return static_cast<relcam::WebApp::Surface>(surface);
 }
 
 std::optional<relcam::ViewKind> ViewFromIndex(int index) {
@@ -154,9 +161,46 @@ EMSCRIPTEN_KEEPALIVE void web_set_comparison_view(int index) {
     App().SetComparisonView(ViewFromIndex(index));
 }
 
+// "Lückenlos": 1 area sampling, 0 points.
+EMSCRIPTEN_KEEPALIVE void web_set_sampling(int gapFree) {
+    App().SetSampling(gapFree != 0 ? relcam::Sampling::kArea : relcam::Sampling::kPoints);
+}
+
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_surface(int surface) {
-    if (surface < 0 || surface >= relcam::WebApp::kSurfaceCount) return nullptr;
-    return App().PrepareSurface(static_cast<relcam::WebApp::Surface>(surface));
+    const auto which = SurfaceFromIndex(surface);
+    return which ? App().PrepareSurface(*which) : nullptr;
+}
+
+// The readings' fields (ReadingField), which the two calls below fill in:
+// the frame a surface shows ("frame" or "comparison") read back at frame
+// points (column, row; pixel centres at whole numbers), NaN where a value
+// is missing.
+EMSCRIPTEN_KEEPALIVE const double* web_reading() {
+    return App().Reading();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_read_point(int surface, double column, double row) {
+    if (const auto which = SurfaceFromIndex(surface)) App().ReadPoint(*which, {column, row});
+}
+
+EMSCRIPTEN_KEEPALIVE void web_read_ruler(int surface, double fromColumn, double fromRow,
+                                         double toColumn, double toRow) {
+    if (const auto which = SurfaceFromIndex(surface)) {
+        App().ReadRuler(*which, {fromColumn, fromRow}, {toColumn, toRow});
+    }
+}
+
+// The column index abreast of the camera in the frame a surface shows; NaN
+// without one.
+EMSCRIPTEN_KEEPALIVE double web_column_abreast(int surface) {
+    const auto which = SurfaceFromIndex(surface);
+    return which ? App().ColumnAbreast(*which) : std::numeric_limits<double>::quiet_NaN();
+}
+
+// 1 when the object appears to have passed the camera in that frame.
+EMSCRIPTEN_KEEPALIVE int web_appears_past_camera(int surface) {
+    const auto which = SurfaceFromIndex(surface);
+    return which && App().AppearsPastCamera(*which) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const double* web_status() {

@@ -95,12 +95,15 @@ std::string ControlsJson() {
            number("defaultStepWidth", controls::kDefaultStepWidth) + ',' +
            field("slowdowns", NumberList(controls::kSlowdowns)) + ',' +
            number("defaultSlowdown", controls::kDefaultSlowdown) + ',' +
+           number("endOfRunShift", controls::kEndOfRunShift) + ',' +
            number("largestRunShift", controls::kLargestRunShift) + ',' +
            number("parkingShift", Simulation::kParkingShift) + ',' +
            number("frameWidth", kFrameWidth) + ',' + number("frameHeight", kFrameHeight) + ',' +
            number("objectWidth", kObjectWidth) + ',' + number("objectHeight", kObjectHeight) + ',' +
            number("infoWidth", PictureSet::kInfoWidth) + ',' +
-           number("infoHeight", PictureSet::kInfoHeight) + ',' + field("views", ViewNames()) + "}";
+           number("infoHeight", PictureSet::kInfoHeight) + ',' +
+           number("cameraColumn", kCameraColumn) + ',' + number("cameraRow", kCameraRow) + ',' +
+           field("views", ViewNames()) + "}";
 }
 
 }  // namespace
@@ -113,6 +116,7 @@ const std::string& CoreDescription::Json() {
         return text + ",\"pictures\":" + PictureNames() +
                ",\"surfaces\":" + IndexObject(WebApp::kSurfaceNames) +
                ",\"status\":" + IndexObject(kStatusFieldNames) +
+               ",\"reading\":" + IndexObject(kReadingFieldNames) +
                ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +
                ",\"kinds\":" + IndexObject(OwnPicture::kKindNames) +

@@ -1,6 +1,7 @@
 #include "web/WebApp.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "assets/PictureSet.h"
 #include "imaging/ApparentPositionModel.h"
@@ -15,6 +16,12 @@ namespace {
 using namespace geometry;
 
 constexpr std::size_t kRgbaBytes = 4;
+// A reading that has no value.
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+double ValueOr(const std::optional<double>& value) {
+    return value.value_or(kMissing);
+}
 
 std::size_t RgbaSize(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kRgbaBytes;
@@ -73,6 +80,7 @@ bool WebApp::Create() {
             RgbaSize(PictureSet::kInfoWidth, PictureSet::kInfoHeight));
     }
     status_.assign(static_cast<std::size_t>(StatusField::kCount), 0.0);
+    reading_.assign(static_cast<std::size_t>(ReadingField::kCount), kMissing);
     simulation_.emplace(view_, clock_, *pictures_[static_cast<std::size_t>(Slot::kBackground)],
                         objectPicture_);
     simulation_->SetFramePeriod(Simulation::kDefaultFramePeriod -
@@ -106,6 +114,50 @@ void WebApp::SetView(ViewKind view) {
 void WebApp::SetComparisonView(std::optional<ViewKind> view) {
     simulation_->SetComparisonView(view);
     simulation_->RedrawViews();
+}
+
+void WebApp::SetSampling(Sampling sampling) {
+    simulation_->SetSampling(sampling);
+    simulation_->RedrawViews();
+}
+
+std::optional<RenderState> WebApp::ShownState(Surface surface) const {
+    RenderState state = simulation_->LastComputedFrame().renderState;
+    if (surface == Surface::kFrame) return state;
+    const std::optional<ViewKind> comparison = simulation_->ComparisonView();
+    if (surface != Surface::kComparison || !comparison) return std::nullopt;
+    state.view = *comparison;
+    return state;
+}
+
+void WebApp::ReadPoint(Surface surface, FramePoint point) {
+    reading_.assign(reading_.size(), kMissing);
+    if (const std::optional<RenderState> state = ShownState(surface)) {
+        const SeenPoint seen = relcam::SeenAt(*state, point);
+        reading_[static_cast<std::size_t>(ReadingField::kColumnIndex)] = ValueOr(seen.columnIndex);
+        reading_[static_cast<std::size_t>(ReadingField::kRowOffset)] = seen.rowOffset;
+        reading_[static_cast<std::size_t>(ReadingField::kEmissionTime)] = seen.emissionTime;
+    }
+}
+
+void WebApp::ReadRuler(Surface surface, FramePoint from, FramePoint to) {
+    reading_.assign(reading_.size(), kMissing);
+    if (const std::optional<RenderState> state = ShownState(surface)) {
+        const RulerReading ruler = relcam::Measure(*state, from, to);
+        reading_[static_cast<std::size_t>(ReadingField::kFrameLength)] = ruler.frameLength;
+        reading_[static_cast<std::size_t>(ReadingField::kRestLength)] = ValueOr(ruler.restLength);
+        reading_[static_cast<std::size_t>(ReadingField::kRatio)] = ValueOr(ruler.ratio);
+    }
+}
+
+double WebApp::ColumnAbreast(Surface surface) const {
+    const std::optional<RenderState> state = ShownState(surface);
+    return state ? relcam::ColumnAbreast(*state) : kMissing;
+}
+
+bool WebApp::AppearsPastCamera(Surface surface) const {
+    const std::optional<RenderState> state = ShownState(surface);
+    return state && relcam::AppearsPastCamera(*state);
 }
 
 const std::uint8_t* WebApp::PrepareSurface(Surface surface) {
@@ -174,6 +226,8 @@ const double* WebApp::Status() {
     set(StatusField::kSettingCameraDistance, settings.cameraDistance);
     set(StatusField::kSettingStepWidth, settings.stepWidth);
     set(StatusField::kView, static_cast<double>(settings.view));
+    set(StatusField::kSampling, settings.sampling == Sampling::kArea ? 1.0 : 0.0);
+    set(StatusField::kLastSampling, frame.sampling == Sampling::kArea ? 1.0 : 0.0);
     const std::optional<ViewKind> comparison = settings.comparisonView;
     set(StatusField::kComparisonView, comparison ? static_cast<double>(*comparison) : -1.0);
     set(StatusField::kSlowdown, simulation_->Slowdown());

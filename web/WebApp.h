@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "content/ObjectCatalogue.h"
+#include "imaging/FrameReading.h"
 #include "imaging/Raster.h"
+#include "imaging/RenderState.h"
+#include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
@@ -70,6 +73,24 @@ class WebApp {
 
     void SetView(ViewKind view);
     void SetComparisonView(std::optional<ViewKind> view);
+    // Both frames, from the next frame on and at once for the instant shown.
+    void SetSampling(Sampling sampling);
+
+    // The state of the frame a surface shows: the last computed frame, for
+    // the comparison in its view; empty for a surface that shows no frame
+    // (the comparison while it is off, the pictures).
+    std::optional<RenderState> ShownState(Surface surface) const;
+    // Reading a frame shown back (imaging/FrameReading.h) into the fields of
+    // ReadingField (Reading()); NaN where a value is missing (the
+    // background, no rest length, a surface without a frame). Each call
+    // sets every field.
+    const double* Reading() const { return reading_.data(); }
+    void ReadPoint(Surface surface, FramePoint point);
+    void ReadRuler(Surface surface, FramePoint from, FramePoint to);
+    // The column index abreast of the camera (NaN without a frame), and
+    // whether the object appears to have passed it.
+    double ColumnAbreast(Surface surface) const;
+    bool AppearsPastCamera(Surface surface) const;
 
     // Converts a surface to RGBA and returns its bytes.
     const std::uint8_t* PrepareSurface(Surface surface);
@@ -92,6 +113,7 @@ class WebApp {
     std::array<std::vector<std::uint8_t>, kSurfaceCount> surfaces_;
     Raster expectedFrame_;
     std::vector<double> status_;
+    std::vector<double> reading_;
 
     WebSimulationView view_;
     SteadySimulationClock clock_;
@@ -130,6 +152,10 @@ enum class StatusField {
     // and camera time must be.
     kLastExpectedLorentzFactor,
     kLastExpectedCameraTime,
+    // "Lückenlos": 1 for area sampling, 0 for points; as told, and of the
+    // last frame.
+    kSampling,
+    kLastSampling,
     kCount
 };
 
@@ -159,9 +185,37 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kSlowdown, "slowdown"},
         {StatusField::kLastExpectedLorentzFactor, "lastExpectedLorentzFactor"},
         {StatusField::kLastExpectedCameraTime, "lastExpectedCameraTime"},
+        {StatusField::kSampling, "sampling"},
+        {StatusField::kLastSampling, "lastSampling"},
+    }};
+
+// Positions in WebApp's readings (ReadPoint, ReadRuler), by the names of
+// kReadingFieldNames. A point: the object's column index seen there and
+// its row offset, the emission time of the light; a ruler: its length in
+// frame pixels, the rest length in object pixels, their ratio.
+enum class ReadingField {
+    kColumnIndex,
+    kRowOffset,
+    kEmissionTime,
+    kFrameLength,
+    kRestLength,
+    kRatio,
+    kCount
+};
+
+inline constexpr std::array<BindingName<ReadingField>,
+                            static_cast<std::size_t>(ReadingField::kCount)>
+    kReadingFieldNames{{
+        {ReadingField::kColumnIndex, "columnIndex"},
+        {ReadingField::kRowOffset, "rowOffset"},
+        {ReadingField::kEmissionTime, "emissionTime"},
+        {ReadingField::kFrameLength, "frameLength"},
+        {ReadingField::kRestLength, "restLength"},
+        {ReadingField::kRatio, "ratio"},
     }};
 
 static_assert(ListsEnumeratorsInOrder(kStatusFieldNames));
 static_assert(ListsEnumeratorsInOrder(WebApp::kSurfaceNames));
+static_assert(ListsEnumeratorsInOrder(kReadingFieldNames));
 
 }  // namespace relcam

@@ -42,9 +42,11 @@ export async function launchBrowser({ languages = kGermanBrowser } = {}) {
 // `beforeLoad(page)` runs before the page is loaded, e.g. to watch requests;
 // `query` is appended to the page's address ("?lang=en"); `languages`
 // ("en-US,en") are the preferred languages this page sees instead of the
-// browser's.
+// browser's; `touch` emulates a touch screen (a tablet's or a phone's:
+// touch events, a coarse pointer, the mobile viewport) with
+// `deviceScaleFactor` device pixels per CSS pixel.
 export async function openPage(browser, {
-  width = 1280, height = 720, beforeLoad, query = '', languages,
+  width = 1280, height = 720, beforeLoad, query = '', languages, touch = false, deviceScaleFactor = 1,
 } = {}) {
   const page = await browser.newPage();
   if (languages) {
@@ -53,7 +55,7 @@ export async function openPage(browser, {
       { userAgent: await browser.userAgent(), acceptLanguage: languages });
   }
   await beforeLoad?.(page);
-  await page.setViewport({ width, height });
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch, deviceScaleFactor });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {

@@ -29,7 +29,16 @@ for (const view of ['contraction', 'light-travel']) {
   kCases.push({ object: 'ufo', speed: 99, distance: 0, shift: 900, view });
 }
 
-const caseName = (c) => `${c.object} v/c ${(c.speed / 100).toFixed(2)} d ${c.distance} shift ${c.shift} ${c.view}`;
+// "Lückenlos": area sampling, in each view, with a tie-prone state and a
+// squeezed receding object.
+kCases.push({ object: 'bike', speed: 80, distance: 40, shift: 250, view: 'camera', sampling: 'area' });
+kCases.push({ object: 'rods-vertical', speed: 60, distance: 0, shift: 300, view: 'camera', sampling: 'area' });
+kCases.push({ object: 'car', speed: 99, distance: 500, shift: 1000, view: 'camera', sampling: 'area' });
+kCases.push({ object: 'ufo', speed: 99, distance: 0, shift: 900, view: 'light-travel', sampling: 'area' });
+kCases.push({ object: 'bike', speed: 80, distance: 40, shift: 500, view: 'contraction', sampling: 'area' });
+
+const caseName = (c) => `${c.object} v/c ${(c.speed / 100).toFixed(2)} d ${c.distance} shift ${c.shift} ` +
+  `${c.view}${c.sampling ? ` ${c.sampling}` : ''}`;
 
 // null when the RGBA frame equals the reference RGB rows and is opaque.
 function difference(rgba, reference) {
@@ -76,15 +85,37 @@ describe('the module\'s frames equal relcam-render\'s', () => {
       core.setSpeedPosition(c.speed);
       core.setDistance(c.distance);
       core.setView(core.description.controls.views.indexOf(c.view));
+      core.setSampling(c.sampling === 'area');
       hooks.shift = c.shift;
       core.compute();
       const shown = difference(core.surface('frame'), nativeFrame(c));
       assert.equal(shown, null, `${caseName(c)}: ${shown}`);
       // The record behind the readouts describes the instant shown.
       const status = core.statusObject();
-      assert.deepEqual([status.lastShift, status.lastSpeedRatio, status.lastCameraDistance],
-        [c.shift, c.speed / 100, c.distance]);
+      assert.deepEqual([status.lastShift, status.lastSpeedRatio, status.lastCameraDistance,
+        status.lastSampling], [c.shift, c.speed / 100, c.distance, c.sampling === 'area' ? 1 : 0]);
       assert.ok(core.frameIsExpected());
     });
   }
+
+  test('"Lückenlos" samples the comparison frame too, and switches at once', () => {
+    const c = { object: 'bike', speed: 80, distance: 40, shift: 500, view: 'contraction', sampling: 'area' };
+    const { views } = core.description.controls;
+    core.chooseObject(0);
+    core.setSpeedPosition(c.speed);
+    core.setDistance(c.distance);
+    core.setView(views.indexOf('camera'));
+    core.setComparisonView(views.indexOf(c.view));
+    core.setSampling(false);
+    hooks.shift = c.shift;
+    core.compute();
+    core.setSampling(true);
+    try {
+      assert.equal(difference(core.surface('comparison'), nativeFrame(c)), null);
+      assert.equal(difference(core.surface('frame'), nativeFrame({ ...c, view: 'camera' })), null);
+      assert.equal(core.statusObject().lastSampling, 1);
+    } finally {
+      core.setComparisonView(-1);
+    }
+  });
 });

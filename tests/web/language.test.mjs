@@ -58,7 +58,7 @@ async function pageState(page) {
 
 // Texts that read the same in German and English.
 const kSameInBoth = new Set(['Start', 'Pause', 'Reset', 'Info', 'Simulation', 'Orvandel, 2020', 'Zoom',
-  'Deutsch', 'English', 'Tempo', '◀', '▶', '−', '+']);
+  'Deutsch', 'English', 'Tempo', '◀', '▶', '−', '+', '—']);
 
 describe('page languages', () => {
   let folder;

@@ -31,13 +31,15 @@ function readPpm(file) {
 }
 
 // The frame relcam-render writes for one state: {width, height, rgb}.
-export function nativeFrame({ object, speed, distance, shift, view }) {
+// `sampling`: 'points' (the default) or 'area'.
+export function nativeFrame({ object, speed, distance, shift, view, sampling = 'points' }) {
   const folder = mkdtempSync(join(tmpdir(), 'relcam-render-'));
   try {
     const out = join(folder, 'frame.ppm');
     const args = ['--object', object, '--speed', (speed / 100).toFixed(2), '--distance',
       String(distance), '--shift', String(shift), '--out', out];
     if (view !== 'camera') args.push('--view', view);
+    if (sampling !== 'points') args.push('--sampling', sampling);
     execFileSync(kRenderTool, args);
     return readPpm(out);
   } finally {

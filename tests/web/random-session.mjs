@@ -89,6 +89,7 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     weighted(6, slider('speed')), weighted(6, slider('distance')), weighted(6, slider('shift')),
     weighted(2, select('view')), weighted(1, select('comparisonKind')),
     weighted(2, { ...click('compare'), perform: () => { $('compare').click(); return `comparison ${$('compare').checked ? 'on' : 'off'}`; } }),
+    weighted(2, { ...click('sampling'), perform: () => { $('sampling').click(); return `"Lückenlos" ${$('sampling').checked ? 'on' : 'off'}`; } }),
     weighted(6, click('stepForward')), weighted(6, click('stepBack')),
     weighted(2, select('tempo')),
     weighted(1, click('zoomIn')), weighted(1, click('zoomOut')), weighted(1, click('zoomReset')),
@@ -173,6 +174,10 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     if (values[S.comparisonView] !== comparison || $('comparisonView').hidden !== !$('compare').checked) {
       return `comparison view ${values[S.comparisonView]} does not follow its controls`;
     }
+    if (values[S.sampling] !== Number($('sampling').checked) || values[S.lastSampling] !== values[S.sampling]) {
+      return `the sampling (${values[S.sampling]}, the frame's ${values[S.lastSampling]}) does not follow "Lückenlos"`;
+    }
+    if (relcam.runActive() && !$('runNote').hidden) return 'the note on a run\'s end is shown during a run';
     if ($('readShift').value !== String(values[S.lastShift]) ||
         $('readTime').value !== String(values[S.lastCameraTime]) ||
         $('readGamma').value !== values[S.lastLorentzFactor].toFixed(3).replace('.', separator())) {

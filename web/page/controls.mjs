@@ -85,6 +85,7 @@ export function wireControls(page) {
     kind: 'comparison', index: $('compare').checked ? $('comparisonKind').selectedIndex : -1,
   });
   $('compare').addEventListener('change', comparison);
+  $('sampling').addEventListener('change', () => page.act({ kind: 'sampling', gapFree: $('sampling').checked }));
   $('comparisonKind').addEventListener('change', comparison);
 
   const frameView = $('frameView');

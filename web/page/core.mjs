@@ -24,6 +24,7 @@ export class Core {
     this.description = description;
     this.Status = Object.freeze({ ...description.status });
     this.Surface = Object.freeze({ ...description.surfaces });
+    this.Reading = Object.freeze({ ...description.reading });
     pictures.forEach((bytes, slot) => {
       module.HEAPU8.set(bytes, module._web_staging(bytes.length));
       if (!module._web_load_picture(slot, bytes.length)) {
@@ -40,6 +41,8 @@ export class Core {
       info: infoBytes, infoEnglish: infoBytes };
     this.statusPointer = module._web_status();
     this.statusFields = Object.keys(this.Status).length;
+    this.readingPointer = module._web_reading();
+    this.readingFields = Object.keys(this.Reading).length;
     this.surfacePointers = Object.fromEntries(Object.entries(this.Surface)
       .map(([name, index]) => [name, module._web_surface(index)]));
     this.renewViews();
@@ -54,6 +57,8 @@ export class Core {
     this.viewedBuffer = module.HEAPU8.buffer;
     const first = this.statusPointer / Float64Array.BYTES_PER_ELEMENT;
     this.statusValues = module.HEAPF64.subarray(first, first + this.statusFields);
+    const firstReading = this.readingPointer / Float64Array.BYTES_PER_ELEMENT;
+    this.readingValues = module.HEAPF64.subarray(firstReading, firstReading + this.readingFields);
     this.surfaces = Object.fromEntries(Object.entries(this.surfacePointers).map(([name, pointer]) =>
       [name, module.HEAPU8.subarray(pointer, pointer + this.surfaceBytes[name])]));
   }
@@ -77,6 +82,28 @@ export class Core {
     this.renewViews();
     return this.surfaces[name];
   }
+
+  // Reading back the frame that the surface `name` ('frame' or
+  // 'comparison') shows, at frame points (column, row; pixel centres at
+  // whole numbers): the readings' fields by this.Reading's names, NaN where
+  // a value is missing (the background; every field of a comparison that is
+  // off). The same view serves every call: read it before the next.
+  readPoint(name, column, row) {
+    this.module._web_read_point(this.Surface[name], column, row);
+    this.renewViews();
+    return this.readingValues;
+  }
+
+  readRuler(name, from, to) {
+    this.module._web_read_ruler(this.Surface[name], from.column, from.row, to.column, to.row);
+    this.renewViews();
+    return this.readingValues;
+  }
+
+  // The object's column index abreast of the camera in that frame (NaN
+  // without one), and whether the object appears to have passed it.
+  columnAbreast(name) { return this.module._web_column_abreast(this.Surface[name]); }
+  appearsPastCamera(name) { return this.module._web_appears_past_camera(this.Surface[name]) === 1; }
 
   activate() { this.module._web_activate(); }
   // Resolves when the run ends; the only call that may suspend the module.
@@ -141,5 +168,7 @@ export class Core {
   // comparison off.
   setView(index) { this.module._web_set_view(index); }
   setComparisonView(index) { this.module._web_set_comparison_view(index); }
+  // "Lückenlos": area sampling (true) or points, both frames at once.
+  setSampling(gapFree) { this.module._web_set_sampling(gapFree ? 1 : 0); }
   frameIsExpected() { return this.module._web_frame_is_expected() === 1; }
 }

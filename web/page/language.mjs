@@ -80,10 +80,18 @@ export function tempoText(slowdown) {
   return `${kFractions[slowdown] ?? `1/${slowdown}`}×`;
 }
 
+// A number with a fixed count of decimals in the current language; a value
+// that rounds to zero shows without a sign ("0,0", never "-0,0").
+export function fixedText(value, decimals) {
+  const text = value.toFixed(decimals);
+  const unsigned = /^-0(\.0*)?$/.test(text) ? text.slice(1) : text;
+  return unsigned.replace('.', kLanguages[language].decimalSeparator);
+}
+
 // Gamma with three decimals: "1,667" at v/c = 0.8.
 const kLorentzFactorDecimals = 3;
 export function gammaText(gamma) {
-  return gamma.toFixed(kLorentzFactorDecimals).replace('.', kLanguages[language].decimalSeparator);
+  return fixedText(gamma, kLorentzFactorDecimals);
 }
 
 // Every text of the page in the current language: the marked elements

@@ -1,22 +1,37 @@
-// The window's layout on the page: every control is placed by the
-// window's own geometry (content/FormGeometry.h, which the module's
-// description carries as `content.layout`: [left, top, width, height],
-// [left, top], [width, height], [red, green, blue] or a number, by the
-// constants' names); the page's additions lie in the free area below and
-// right of the hand-shift panel. The window's view group right of the
-// frame is not on the page: its controls (zoom, Tempo) sit in the page's
-// row of extras, in the window's sizes.
-
+// The page's two layouts.
+//
+// The window's, for a mouse and a screen with room: every control is
+// placed by the window's own geometry (content/FormGeometry.h, which the
+// module's description carries as `content.layout`: [left, top, width,
+// height], [left, top], [width, height], [red, green, blue] or a number, by
+// the constants' names); the page's additions lie in the free area below
+// and right of the hand-shift panel and in a column right of everything.
+// The window's view group right of the frame is not on the page: its
+// controls (zoom, Tempo, "Lückenlos") sit in the page's row of extras, in
+// the window's sizes. The working area scales to the browser window.
+//
+// The flowing one, for touch screens (tablets, phones) and narrow windows,
+// where the scaled window would shrink text and targets below what a
+// finger and an eye need: the frames across the full width on top, the
+// panels below in as many columns as fit, with text of at least 12 CSS
+// pixels and targets of at least 40, scrolling vertically only
+// (relcam.html's rules under html.flow). The places are kept as custom
+// properties that only the window's layout reads, so a turn of a tablet
+// switches between the two at once.
 // The additions: {left, top, width, height} in working-area pixels.
 const kExtraLayout = {
   readouts: [812, 640, 397, 65],
   extras: [4, 712, 1205, 41],
-  // The frame views' magnification and the Tempo.
+  // The frame views' magnification, the Tempo and the sampling.
   viewing: [4, 757, 1205, 37],
+  // The reading aids: a column right of the rest, as high as the working
+  // area (fitToWindow), where the window has its view group. Its width
+  // keeps a 16:9 screen's scale as it was without it.
+  reading: [1213, 8, 200],
 };
 // Working area: the window's controls plus the additions and a margin.
 const kWorkMargin = 4;
-const kWorkWidth = kExtraLayout.readouts[0] + kExtraLayout.readouts[2] + kWorkMargin;
+const kWorkWidth = kExtraLayout.reading[0] + kExtraLayout.reading[2] + kWorkMargin;
 const kWorkHeight = kExtraLayout.viewing[1] + kExtraLayout.viewing[3] + kWorkMargin;
 
 // The places of the object choices, in the catalogue's order, and of the
@@ -29,11 +44,31 @@ let layout = null;
 
 const $ = (id) => document.getElementById(id);
 
+// Narrower than this (CSS pixels), the window's layout would shrink its
+// 11 px texts below 7 px: the page flows instead.
+const kNarrowWidth = 700;
+const kCoarsePointer = window.matchMedia('(pointer: coarse)');
+// The flowing layout keeps the frames in view while the controls scroll,
+// unless they take more than this part of the screen's height.
+const kStickyFramesShare = 0.5;
+// The rest view in the flowing layout: at most its size in the window.
+const kLargestRestZoom = 1;
+
+function setBox(element, { left, top, width, height }) {
+  const { style } = element;
+  if (left !== undefined) style.setProperty('--left', `${left}px`);
+  if (top !== undefined) style.setProperty('--top', `${top}px`);
+  if (width !== undefined) style.setProperty('--width', `${width}px`);
+  if (height !== undefined) style.setProperty('--height', `${height}px`);
+}
+
 export function place(element, [left, top, width, height]) {
-  element.style.left = `${left}px`;
-  element.style.top = `${top}px`;
-  if (width !== undefined) element.style.width = `${width}px`;
-  if (height !== undefined) element.style.height = `${height}px`;
+  setBox(element, { left, top, width, height });
+}
+
+// Whether the page flows (touch, narrow) rather than copying the window.
+export function flowing() {
+  return document.documentElement.classList.contains('flow');
 }
 
 // Gap between the frame view and the comparison view under it: the same
@@ -76,11 +111,12 @@ export function applyLayout(windowLayout) {
   // Controls in the page's own rows take the window's sizes only.
   for (const element of document.querySelectorAll('[data-size-of]')) {
     const [, , width, height] = layout[element.dataset.sizeOf];
-    Object.assign(element.style, { width: `${width}px`, height: `${height}px` });
+    setBox(element, { width, height });
   }
   place($('readouts'), kExtraLayout.readouts);
   place($('extras'), kExtraLayout.extras);
   place($('viewing'), kExtraLayout.viewing);
+  place($('reading'), kExtraLayout.reading);
   place($('work'), [0, 0, kWorkWidth, kWorkHeight]);
   place($('lower'), [0, 0, kWorkWidth, kWorkHeight]);
   const [left, top, width, height] = layout.kScrollBox1;
@@ -88,22 +124,51 @@ export function applyLayout(windowLayout) {
   place($('dropHint'), [0, 0, kWorkWidth, kWorkHeight]);
 }
 
-// Shows or hides the comparison view; the panels below move down by its
-// height.
+// Shows or hides the comparison view; in the window's layout the panels
+// below move down by its height.
 export function showComparisonView(shown) {
   $('comparisonView').hidden = !shown;
-  $('lower').style.top = shown ? `${comparisonOffset()}px` : '0px';
+  setBox($('lower'), { top: shown ? comparisonOffset() : 0 });
   if (shown) $('comparisonView').scrollLeft = $('frameView').scrollLeft;
   fitToWindow();
 }
 
-// The working area scales to the browser window, so all of it is visible
-// on a 1024 x 768 tablet as on a full-HD projector.
+// The size of a frame canvas on the page at magnification `factor`: in the
+// window's layout its pixels times the factor, in the flowing one the
+// frame view's width times the factor, so that 1x fills the width.
+export function frameCanvasSize(canvas, factor) {
+  const width = flowing() ? $('frameView').clientWidth * factor : canvas.width * factor;
+  return { width, height: (width * canvas.height) / canvas.width };
+}
+
+// In the flowing layout the frames stay at the top of the screen while
+// the controls scroll under them, where they leave room enough; called
+// whenever their size changes.
+export function keepFramesInView() {
+  const share = $('frames').getBoundingClientRect().height / window.innerHeight;
+  document.documentElement.classList.toggle('stickyFrames', flowing() && share <= kStickyFramesShare);
+}
+
+// Chooses the layout for the browser window and fits it: the window's
+// layout scales to it, so all of it is visible on a 1024 x 768 projector
+// as on a full-HD one; the flowing one sizes the rest view to the width
+// and keeps the frames in view where they leave room.
 export function fitToWindow() {
+  const flow = kCoarsePointer.matches || window.innerWidth < kNarrowWidth;
+  document.documentElement.classList.toggle('flow', flow);
+  if (flow) {
+    const work = $('work');
+    const style = getComputedStyle(work);
+    const room = work.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    $('restView').style.setProperty('--rest-zoom',
+      String(Math.min(kLargestRestZoom, room / layout.kPanel6[2])));
+    return;
+  }
   const height = kWorkHeight + ($('comparisonView').hidden ? 0 : comparisonOffset());
-  $('work').style.height = `${height}px`;
-  $('infoPanel').style.height = `${height - layout.kPanel1[1] - kWorkMargin}px`;
-  $('dropHint').style.height = `${height}px`;
+  setBox($('work'), { height });
+  setBox($('infoPanel'), { height: height - layout.kPanel1[1] - kWorkMargin });
+  setBox($('dropHint'), { height });
+  setBox($('reading'), { height: height - kExtraLayout.reading[1] - kWorkMargin });
   const scale = Math.min(window.innerWidth / kWorkWidth, window.innerHeight / height);
-  $('work').style.transform = `scale(${scale})`;
+  $('work').style.setProperty('--scale', String(scale));
 }

@@ -17,6 +17,7 @@ import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
 import { RelcamPage } from './page.mjs';
+import { wirePinch } from './pinch.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -42,8 +43,13 @@ async function start() {
   const ownPicture = wireOwnPicture(page, { width: controls.objectWidth,
     height: controls.objectHeight, maximumPixels: content.ownPictureMaxPixels,
     svgLimits: content.svgLimits });
+  wirePinch(page, page.reading);
   wireSave();
-  wireKeys(page, content.keys, { cancelLoad: ownPicture.cancelLoad });
+  // Esc also takes the ruler off the frames.
+  wireKeys(page, content.keys, { cancelLoad: () => {
+    ownPicture.cancelLoad();
+    page.reading.clearRuler();
+  } });
   page.showTexts();
   page.paintInfo();
   page.paintObject();
@@ -70,12 +76,15 @@ async function start() {
       const frameWords = new Uint32Array(frame.buffer, frame.byteOffset, shownWords.length);
       return shownWords.every((word, index) => word === frameWords[index]);
     },
+    // The readouts the page shows for a frame point of surface `name`.
+    readPointTexts: (name, column, row) => page.reading.pointTexts(name, { column, row }),
     pendingActions: () => page.queue.length,
     paintCount: () => page.paintCount,
     runActive: () => page.runActive,
     objectIndex: () => page.objectIndex,
     language: () => currentLanguage(),
     controls,
+    layout: content.layout,
     keys: content.keys,
   });
   document.body.dataset.ready = 'true';

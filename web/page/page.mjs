@@ -7,10 +7,11 @@
 // deadline passes (next display refresh, requestAnimationFrame). Paused or
 // idle, nothing is scheduled but a far timer, so the page uses no CPU.
 import {
-  currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText,
+  currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
-import { fitToWindow, showComparisonView } from './layout.mjs';
+import { fitToWindow, frameCanvasSize, keepFramesInView, showComparisonView } from './layout.mjs';
 import { rewordMessage } from './message.mjs';
+import { FrameReading, showValue } from './reading.mjs';
 
 // Waits longer than this use a timer (a pause); shorter ones follow the
 // display's refresh. setTimeout takes at most 2^31 - 1 ms.
@@ -59,6 +60,7 @@ export class RelcamPage {
     this.comparisonPainter = new CanvasPainter($('comparison'), frameWidth, frameHeight);
     this.objectPainter = new CanvasPainter($('restObject'), objectWidth, objectHeight);
     this.infoPainter = new CanvasPainter($('infoPicture'), infoWidth, infoHeight);
+    this.reading = new FrameReading(core, this.controls);
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -102,6 +104,7 @@ export class RelcamPage {
     this.framePainter.paint(this.core.surface('frame'));
     if (!$('comparisonView').hidden) this.comparisonPainter.paint(this.core.surface('comparison'));
     this.showReadouts();
+    this.reading.refresh();
   }
 
   pumpEvents() {
@@ -160,18 +163,26 @@ export class RelcamPage {
     const core = this.core;
     switch (action.kind) {
       case 'start':
+        this.showRunNote(false);
         if (this.runActive) core.restartRun();
         else this.beginRun();
         break;
       case 'stepForward':
-        if (this.runActive) core.stepForward();
-        else this.beginRun(() => core.startPausedRun());
+        if (this.runActive) {
+          core.stepForward();
+        } else {
+          this.showRunNote(false);
+          this.beginRun(() => core.startPausedRun());
+        }
         break;
       case 'stepBack': core.stepBack(); break;
       case 'tempo': core.setSlowdown(action.slowdown); break;
       case 'pause': core.pause(); break;
       case 'continue': core.continueRun(); break;
-      case 'reset': core.reset(); break;
+      case 'reset':
+        this.showRunNote(false);
+        core.reset();
+        break;
       case 'compute': core.compute(); break;
       case 'speed':
         core.setSpeedPosition(Number($('speed').value));
@@ -184,6 +195,7 @@ export class RelcamPage {
       case 'shift': this.moveRestView(Number($('shift').value)); break;
       case 'step': core.setStepWidth(action.width); break;
       case 'object':
+        this.showRunNote(false);
         this.objectIndex = action.index;
         core.chooseObject(action.index);
         this.paintObject();
@@ -192,15 +204,22 @@ export class RelcamPage {
         // A later picture may have replaced this one before a run handed
         // the action over: the latest is chosen once.
         if (core.chooseOwnPicture()) {
+          this.showRunNote(false);
           this.objectIndex = -1;
           this.paintObject();
         }
         break;
-      case 'view': core.setView(action.index); break;
+      case 'view':
+        core.setView(action.index);
+        this.showViewCaptions();
+        break;
       case 'comparison':
         showComparisonView(action.index >= 0);
+        if (action.index < 0) this.reading.frameHidden('comparison');
         core.setComparisonView(action.index);
+        this.showViewCaptions();
         break;
+      case 'sampling': core.setSampling(action.gapFree); break;
       default: throw new Error(`unknown action ${action.kind}`);
     }
   }
@@ -210,10 +229,35 @@ export class RelcamPage {
     this.runActive = true;
     start().then(() => {
       this.runActive = false;
+      this.showRunNote(this.endedBeforePassing());
       // Nothing stays queued past a run, but hand over anything that did.
       const left = this.queue.splice(0);
       for (const action of left) this.act(action);
     });
+  }
+
+  // A run that ended at its last frame while the object still appears in
+  // front of the camera: the light of its end has not arrived yet.
+  endedBeforePassing() {
+    const status = this.core.status();
+    return status[this.core.Status.lastShift] > this.controls.endOfRunShift &&
+        !this.core.appearsPastCamera('frame');
+  }
+
+  showRunNote(shown) {
+    $('runNote').hidden = !shown;
+  }
+
+  // With the comparison shown, each frame names its view.
+  showViewCaptions() {
+    const { Status } = this.core;
+    const status = this.core.status();
+    const comparison = status[Status.comparisonView];
+    const caption = (index) => tr(kPageTexts.views[this.controls.views[index]]);
+    $('frameCaption').hidden = comparison < 0;
+    $('comparisonCaption').hidden = comparison < 0;
+    $('frameCaption').textContent = caption(status[Status.view]);
+    if (comparison >= 0) $('comparisonCaption').textContent = caption(comparison);
   }
 
   paintObject() {
@@ -240,6 +284,8 @@ export class RelcamPage {
     $('readGamma').value = gammaText(status[Status.lastLorentzFactor]);
     $('readTime').value = String(status[Status.lastCameraTime]);
     $('readShift').value = String(status[Status.lastShift]);
+    showValue($('readAbreast'),
+      tr(kPageTexts.readAbreastValue, Math.round(this.core.columnAbreast('frame'))));
   }
 
   // ---- page furniture ----
@@ -249,15 +295,30 @@ export class RelcamPage {
     (shown ? $('simulation') : $('start')).focus();
   }
 
-  zoom(index) {
+  // Magnifies the frame views by the zoom step `index`, keeping the frame
+  // point under `anchorX` (a client position over the frame view; its
+  // centre without one) where it is.
+  zoom(index, anchorX) {
+    const shownFactor = this.zoomFactors[this.zoomIndex];
     this.zoomIndex = Math.max(0, Math.min(this.zoomFactors.length - 1, index));
     const factor = this.zoomFactors[this.zoomIndex];
+    const view = $('frameView');
+    const shownWidth = parseFloat($('frame').style.width);
+    const box = view.getBoundingClientRect();
+    const offset = anchorX === undefined ? view.clientWidth / 2
+      : (anchorX - box.left) * (view.offsetWidth / box.width);
+    const anchor = (view.scrollLeft + offset) / shownWidth;
+    let width = shownWidth;
     for (const id of ['frame', 'comparison']) {
       const canvas = $(id);
-      canvas.style.width = `${canvas.width * factor}px`;
-      canvas.style.height = `${canvas.height * factor}px`;
+      const size = frameCanvasSize(canvas, factor);
+      canvas.style.width = `${size.width}px`;
+      canvas.style.height = `${size.height}px`;
+      width = size.width;
     }
+    if (factor !== shownFactor && Number.isFinite(anchor)) view.scrollLeft = anchor * width - offset;
     $('zoomText').value = `${numberText(factor)}×`;
+    keepFramesInView();
   }
 
   // The info page of the current language.
@@ -267,6 +328,7 @@ export class RelcamPage {
 
   showTexts() {
     showTexts({ views: this.controls.views, objectCaptions: this.objectCaptions });
+    this.showViewCaptions();
   }
 
   // Switches every text and number to `code` at once; the run, the
@@ -276,6 +338,7 @@ export class RelcamPage {
     this.showTexts();
     this.showSettings();
     this.showReadouts();
+    this.reading.reword();
     this.zoom(this.zoomIndex);
     this.paintInfo();
     rewordMessage();
@@ -283,5 +346,6 @@ export class RelcamPage {
 
   fitToWindow() {
     fitToWindow();
+    this.zoom(this.zoomIndex);
   }
 }

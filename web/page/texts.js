@@ -56,6 +56,22 @@ var kPageTexts = {
   readShiftTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)"),
 
+  // Reading the frame back: %1 a column index of the object.
+  readAbreast: QT_TRANSLATE_NOOP("relcam::TForm1", "Auf Höhe der Kamera"),
+  readAbreastValue: QT_TRANSLATE_NOOP("relcam::TForm1", "Spalte %1"),
+  readColumn: QT_TRANSLATE_NOOP("relcam::TForm1", "Objektspalte hier"),
+  readEmission: QT_TRANSLATE_NOOP("relcam::TForm1", "Licht ausgesandt bei t"),
+  // %1 the length in the frame, %2 the rest length, %3 their ratio.
+  readRuler: QT_TRANSLATE_NOOP("relcam::TForm1", "Lineal: Bild / Ruhe"),
+  readRulerValue: QT_TRANSLATE_NOOP("relcam::TForm1", "%1 / %2 = %3"),
+  rulerTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Ziehen misst eine Strecke; Esc oder ein Klick löscht sie."),
+  legendRing: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts."),
+  legendTriangle: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr."),
+  runEndsBeforePassing: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Der Lauf endet, bevor das Objekt an der Kamera vorbeigezogen zu sein scheint: Bei dieser Geschwindigkeit und diesem Abstand kommt das Licht seines Endes erst später an."),
+
   // The views, by the names the module gives them (imaging/ViewKind.h).
   views: {
     camera: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamerabild (Lichtlaufzeit und Kontraktion)"),
@@ -75,6 +91,9 @@ var kPageTexts = {
   compareTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Zeigt unter dem Bild denselben Augenblick in einer zweiten Ansicht"),
   comparisonKind: QT_TRANSLATE_NOOP("relcam::WebPage", "Ansicht des Vergleichsbilds"),
+  sampling: QT_TRANSLATE_NOOP("relcam::TForm1", "Lückenlos"),
+  samplingTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Wie ein Kamerasensor: jedes Bildpixel mittelt das Objekt über das, was seine Breite sieht, ohne Lücken. Ohne Haken landet jedes Objektpixel auf einer Bildspalte, und wo das Objekt gedehnt erscheint, bleiben Lücken."),
   ownPicture: QT_TRANSLATE_NOOP("relcam::TForm1", "Eigenes Bild …"),
   ownPictureTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; es kann auch auf die Ruheansicht gezogen werden"),
