@@ -383,10 +383,6 @@ Do you want to replace it?</translation>
         <translation>Worksheet …</translation>
     </message>
     <message>
-        <source>Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; Vollbild: F11</source>
-        <translation>Zoom in: Ctrl++, zoom out: Ctrl+−, back: Ctrl+0; full screen: F11</translation>
-    </message>
-    <message>
         <source> Momentaufnahme </source>
         <translation> Snapshot </translation>
     </message>
@@ -536,7 +532,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; Präsentation: F11</source>
+        <translation>Zoom in: Ctrl++, zoom out: Ctrl+−, back: Ctrl+0; presentation: F11</translation>
     </message>
 </context>
 <context>

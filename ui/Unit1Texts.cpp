@@ -121,7 +121,7 @@ void TForm1::RetranslateUi() {
            "Lösungen für die Lehrkraft"));
     ZoomLabel->setToolTip(
         tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
-           "Vollbild: F11"));
+           "Präsentation: F11"));
     ScrollBox1->setToolTip(ZoomLabel->toolTip());
     ZoomOutButton->setToolTip(tr("Verkleinern (Strg+−)"));
     ZoomResetButton->setToolTip(tr("Originalgröße (Strg+0)"));
