@@ -184,10 +184,10 @@ std::vector<std::string_view> Without(std::string_view option) {
 INSTANTIATE_TEST_SUITE_P(
     BadInput, RenderArgumentsErrorTest,
     testing::Values(
-        BadLine{
-            "Nothing",
-            {},
-            "missing option --object: bike, car, rods-vertical, ufo, rods-horizontal or a 410x300"},
+        BadLine{"Nothing",
+                {},
+                "missing option --object: bike, car, rods-vertical, ufo, rods-horizontal, die, "
+                "globe, poles or a 410x300"},
         BadLine{"UnknownOption", Plus({"--zoom", "2"}),
                 "unknown option \"--zoom\"; options are --object"},
         BadLine{"StrayArgument", Plus({"extra"}), "unexpected argument \"extra\""},
