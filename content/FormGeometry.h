@@ -174,6 +174,14 @@ inline constexpr Rect kLanguageGroup{1213, 640, 300, 65};
 inline constexpr Rect kLanguageChoice1{16, 30, 120, 20};
 inline constexpr int kLanguageChoiceSpacing = 140;
 
+// Solid objects, under the language switch beside the comparison view:
+// three choices and the note that the camera is too close for the one
+// chosen.
+inline constexpr Rect kSolidGroup{1213, 712, 300, 122};
+inline constexpr Rect kSolidChoice1{16, 26, 130, 20};
+inline constexpr int kSolidChoiceSpacing = 22;
+inline constexpr Rect kSolidNote{12, 94, 276, 20};
+
 // Magnifications of the frame views for a projector, nearest neighbour
 // (the window and the page step through the same list).
 inline constexpr std::array kZoomFactors{1.0, 1.5, 2.0, 3.0};

@@ -538,6 +538,30 @@ Do you want to replace it?</translation>
         <source>Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; Präsentation: F11</source>
         <translation>Zoom in: Ctrl++, zoom out: Ctrl+−, back: Ctrl+0; presentation: F11</translation>
     </message>
+    <message>
+        <source>Abstand zu klein: mindestens %1 Pixel</source>
+        <translation>Distance too small: at least %1 pixels</translation>
+    </message>
+    <message>
+        <source> Körper (3D) </source>
+        <translation> Solid objects (3D) </translation>
+    </message>
+    <message>
+        <source>Körper mit Tiefe, Pixel für Pixel berechnet: schnell bewegt erscheinen sie gedreht, der Würfel zeigt seine Rückseite, die Kugel bleibt rund</source>
+        <translation>Objects with depth, computed pixel by pixel: moving fast they appear turned, the die shows its back face, the sphere stays round</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Die</translation>
+    </message>
+    <message>
+        <source>Globus</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Pfosten</source>
+        <translation>Posts</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

@@ -8,6 +8,7 @@
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
 #include "simulation/Controls.h"
+#include "solid/SolidRenderer.h"
 
 namespace relcam {
 
@@ -295,7 +296,7 @@ void Simulation::RenderObjectPass() {
     renderState.cameraTime = state_.cameraTime;
     renderState.view = settings_.view;
     renderState.sampling = settings_.sampling;
-    RenderSampledFrame(frameBitmap_, objectPicture_, renderState);
+    DrawObject(frameBitmap_, renderState);
     RenderComparison(renderState);
     lastComputedFrame_ = ComputedFrame{state_.objectShift, renderState};
     frameComputed_ = true;
@@ -307,7 +308,20 @@ void Simulation::RenderComparison(const RenderState& instant) {
     }
     RenderState comparison = instant;
     comparison.view = *settings_.comparisonView;
-    RenderFreshFrame(comparisonBitmap_, background_, objectPicture_, comparison);
+    ClearToBackground(comparisonBitmap_, background_);
+    DrawObject(comparisonBitmap_, comparison);
+}
+
+void Simulation::DrawObject(Raster& frame, const RenderState& state) const {
+    if (solid_ == nullptr) {
+        RenderSampledFrame(frame, objectPicture_, state);
+    } else if (RenderSolidFrame(frame, *solid_, state) == SolidFrameOutcome::kCameraTooClose) {
+        DrawCameraMarker(frame, state);
+    }
+}
+
+void Simulation::SetSolid(const SolidObject* solid) {
+    solid_ = solid;
 }
 
 // Both frames of one instant, each in its current view.
@@ -315,7 +329,8 @@ void Simulation::RenderViews(const RenderState& instant) {
     RenderState main = instant;
     main.view = settings_.view;
     main.sampling = settings_.sampling;
-    RenderFreshFrame(frameBitmap_, background_, objectPicture_, main);
+    ClearToBackground(frameBitmap_, background_);
+    DrawObject(frameBitmap_, main);
     RenderComparison(main);
 }
 

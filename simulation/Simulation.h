@@ -12,6 +12,7 @@
 #include "simulation/SimulationSettings.h"
 #include "simulation/SimulationState.h"
 #include "simulation/SimulationView.h"
+#include "solid/SolidObject.h"
 
 namespace relcam {
 
@@ -90,6 +91,13 @@ class Simulation {
     // (RedrawViews shows it at once).
     void SetSampling(Sampling sampling);
     void SetComparisonView(std::optional<ViewKind> view);
+    // The object is this solid instead of the object picture (nullptr: the
+    // picture again), from the next frame on; `solid` outlives its use.
+    // Where the camera distance does not exceed the solid's depth in front
+    // of the plane (MinimumCameraDistance) a frame shows the background and
+    // the camera marker only.
+    void SetSolid(const SolidObject* solid);
+    const SolidObject* Solid() const { return solid_; }
     // Recomputes the instant last shown in the current views and paints it,
     // without pumping events or touching the run. Does nothing before the
     // first frame and after an end request.
@@ -125,6 +133,9 @@ class Simulation {
     void RenderObjectPass();
     void RenderComparison(const RenderState& instant);
     void RenderViews(const RenderState& instant);
+    // The object pass and marker of `state` into a frame holding the
+    // background: the solid's or the picture's.
+    void DrawObject(Raster& frame, const RenderState& state) const;
     void WaitBeforeNextFrame(std::uint64_t restartsAtFrameStart);
     bool RunInterrupted(std::uint64_t restartsAtFrameStart) const;
     bool RunEnds() const;
@@ -133,6 +144,7 @@ class Simulation {
     const SimulationClock& clock_;
     const Raster& background_;
     const Raster& objectPicture_;
+    const SolidObject* solid_ = nullptr;
 
     SimulationState state_;
     Raster frameBitmap_;

@@ -198,6 +198,12 @@ void TForm1::ConnectHandlers() {
     connect(loadingNotice_->CancelButton(), &QPushButton::clicked, &pictureLoader_,
             &PictureLoader::Cancel);
     connect(SaveButton, &QPushButton::clicked, this, &TForm1::SaveClick);
+    for (std::size_t index = 0; index < SolidChoices.size(); ++index) {
+        connect(SolidChoices[index], &QRadioButton::toggled, this,
+                [this, solid = kBuiltInSolids[index]](bool checked) {
+                    if (checked) ChooseSolid(solid);
+                });
+    }
     connect(PresentationButton, &QPushButton::clicked, this, [this] { SetPresentation(true); });
     connect(RunExportButton, &QPushButton::clicked, this, &TForm1::RunExportClick);
     connect(WorksheetButton, &QPushButton::clicked, this, &TForm1::WorksheetClick);
@@ -342,6 +348,7 @@ void TForm1::ScrollBar1Change() {
 void TForm1::ScrollBar2Change() {
     simulation_->SetCameraDistance(ScrollBar2->value());
     Edit2->setText(DisplayFormat::DistanceText(simulation_->Settings().cameraDistance));
+    UpdateSolidState();
 }
 
 void TForm1::ScrollBar3Change() {
@@ -428,6 +435,7 @@ void TForm1::OwnPictureLoaded(const QString& path, const PictureLoader::Outcome&
             [path, refusal = *refusal] { return PictureRefusalText::Message(path, refusal); });
         return;
     }
+    LeaveSolid();
     Image2->SetPicture(std::get<Raster>(outcome));
     ownPictureName_ = QFileInfo(path).fileName();
     OwnPictureChoice->setChecked(true);
@@ -761,6 +769,7 @@ void TForm1::UpdateReadouts() {
 }
 
 void TForm1::ChooseObject(const PictureBox& source) {
+    LeaveSolid();
     Image2->AssignPicture(source);
     Button5->click();
 }

@@ -11,6 +11,7 @@
 #include "i18n/Language.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
+#include "solid/SolidObject.h"
 #include "ui/ExportController.h"
 #include "ui/ExportJob.h"
 #include "ui/FormSimulationView.h"
@@ -208,6 +209,13 @@ class TForm1 : public QWidget {
     QScrollArea* ComparisonScroll;
     PaintBox* ComparisonView;  // draws the comparison frame
 
+    // Solid objects (die, globe, posts), traced per pixel in their rest
+    // frame; choosing one takes the check from the object choice.
+    GroupBox* SolidChoice;                      // " Körper (3D) "
+    std::array<QRadioButton*, 3> SolidChoices;  // in the order of kBuiltInSolids
+    QRadioButton* NoSolidChoice;                // hidden; checked while a picture is the object
+    QLabel* SolidDistanceNote;                  // the least distance, while the camera is closer
+
     // The language switch, under the readouts.
     GroupBox* LanguageChoice;       // " Sprache "
     QRadioButton* LanguageGerman;   // "Deutsch", checked at start
@@ -249,6 +257,8 @@ class TForm1 : public QWidget {
     void SetPresentation(bool on);
     bool IsPresenting() const;
     PresentationView* Presentation() const { return presentation_; }
+    // The solid that is the object; nothing while a picture is.
+    const SolidObject* ChosenSolid() const { return solid_ ? &*solid_ : nullptr; }
 
     // Index into layout::kZoomFactors of the frame views' magnification.
     int ZoomStep() const { return zoom_->Step(); }
@@ -324,6 +334,7 @@ class TForm1 : public QWidget {
     QLabel* CreateFrameNote(QScrollArea& view, QStringView name, QPoint at);
     void CreateLanguagePanel();
     void CreatePresentation();
+    void CreateSolidPanel();
     void CreateShortcuts();
     void SetTabOrder();
 
@@ -336,6 +347,8 @@ class TForm1 : public QWidget {
     void UpdateReadouts();
     // The pointer's and the ruler's readouts, for the frame on show.
     void UpdateReadingReadouts();
+    SeenPoint Seen(const RenderState& state, FramePoint point) const;
+    RulerReading MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const;
     // A ruler laid in one frame view removes the other's.
     void RulerChanged(FrameInspector& changed);
     // The state of the comparison frame on show: the frame's with the
@@ -345,6 +358,12 @@ class TForm1 : public QWidget {
     // object appeared to pass the camera.
     void RunReturned();
     void UpdateFrameCaptions();
+    // Unit1Solids.cpp: a solid as the object, and back to pictures.
+    void ChooseSolid(BuiltInSolid solid);
+    void LeaveSolid();
+    // The note on the least camera distance and the exports a solid cannot
+    // write, after a change of object or distance.
+    void UpdateSolidState();
     // Unit1Reading.cpp, with the functions above from UpdateReadingReadouts.
     void CreateInspectors();
     void PaintMagnified(QPainter& painter, const QImage& frame) const;
@@ -390,6 +409,8 @@ class TForm1 : public QWidget {
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;
     PresentationView* presentation_ = nullptr;
+    // The solid the simulation draws while one is the object.
+    std::optional<SolidObject> solid_;
     // The window's state before presentation mode.
     Qt::WindowStates statesBeforePresentation_;
     FrameInspector* frameInspector_ = nullptr;

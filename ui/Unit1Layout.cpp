@@ -80,6 +80,7 @@ void TForm1::CreateControls() {
     CreateReadouts();
     CreateComparisonView();
     CreateLanguagePanel();
+    CreateSolidPanel();
     LanguageSwitch::InfoPages infoPages;
     infoPages[static_cast<std::size_t>(Language::kGerman)] = std::move(pictures.info);
     infoPages[static_cast<std::size_t>(Language::kEnglish)] = std::move(pictures.infoEnglish);
@@ -130,6 +131,26 @@ void TForm1::CreateCommandPanel() {
                                         layout::kStepForwardButton, size);
     PresentationButton = Factory::Button(Panel5, u"PresentationButton", QString(),
                                          layout::kPresentationButton, size);
+}
+
+void TForm1::CreateSolidPanel() {
+    SolidChoice =
+        Factory::Group(workingArea_->widget(), u"SolidChoice", QString(), layout::kSolidGroup);
+    const QStringView names[] = {u"SolidDie", u"SolidGlobe", u"SolidPoles"};
+    for (std::size_t index = 0; index < SolidChoices.size(); ++index) {
+        SolidChoices[index] =
+            Factory::RadioButton(SolidChoice, names[index], QString(),
+                                 layout::kSolidChoice1.translated(
+                                     0, static_cast<int>(index) * layout::kSolidChoiceSpacing),
+                                 style_);
+    }
+    NoSolidChoice = Factory::RadioButton(SolidChoice, u"NoSolidChoice", QString(), QRect(), style_);
+    NoSolidChoice->setFocusPolicy(Qt::NoFocus);
+    NoSolidChoice->hide();
+    NoSolidChoice->setChecked(true);
+    SolidDistanceNote =
+        Factory::Label(SolidChoice, u"SolidDistanceNote", QString(), layout::kSolidNote);
+    SolidDistanceNote->hide();
 }
 
 void TForm1::CreatePresentation() {
@@ -202,8 +223,8 @@ void TForm1::CreateSettings() {
         Factory::RadioButton(GroupBox1, u"RadioButton9", QString(), layout::kRadioButton9, style_);
     RadioButton10 = Factory::RadioButton(GroupBox1, u"RadioButton10", QString(),
                                          layout::kRadioButton10, style_);
-    // Takes the check from the five while an own picture is the object, so
-    // that choosing any of them again reloads it.
+    // Takes the check from the five while an own picture or a solid is the
+    // object, so that choosing any of them again reloads it.
     OwnPictureChoice =
         Factory::RadioButton(GroupBox1, u"OwnPictureChoice", QString(), QRect(), style_);
     OwnPictureChoice->setFocusPolicy(Qt::NoFocus);
@@ -444,7 +465,10 @@ void TForm1::SetTabOrder() {
                               TempoChoice,
                               SamplingCheck,
                               LanguageGerman,
-                              LanguageEnglish};
+                              LanguageEnglish,
+                              SolidChoices[0],
+                              SolidChoices[1],
+                              SolidChoices[2]};
     for (std::size_t index = 1; index < std::size(chain); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
     }

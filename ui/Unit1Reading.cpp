@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <cmath>
 
+#include "imaging/Geometry.h"
 #include "simulation/Controls.h"
+#include "solid/SolidRenderer.h"
 #include "ui/DisplayFormat.h"
 #include "ui/PaintBox.h"
 #include "ui/Unit1.h"
@@ -23,6 +25,39 @@ constexpr int kLengthDecimals = 1;
 constexpr int kRatioDecimals = 2;
 
 }  // namespace
+
+// What a frame point shows of the object: through the flat picture's
+// inverse map, or for a solid the first surface along the pixel's ray (its
+// rest column index i).
+SeenPoint TForm1::Seen(const RenderState& state, FramePoint point) const {
+    if (!solid_) return SeenAt(state, point);
+    SeenPoint seen;
+    seen.rowOffset = point.row - geometry::kCameraRow;
+    if (const auto hit = SolidHitAt(*solid_, state, point.column, point.row)) {
+        seen.columnIndex = hit->point.i;
+        seen.emissionTime = hit->emissionTime;
+    } else {
+        seen.emissionTime = SeenAt(state, point).emissionTime;
+    }
+    return seen;
+}
+
+// A ruler's reading; for a solid the rest length is the distance of the two
+// surface points in its rest frame, depth included.
+RulerReading TForm1::MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const {
+    if (!solid_) return Measure(state, from, to);
+    RulerReading reading;
+    reading.frameLength = std::hypot(to.column - from.column, to.row - from.row);
+    const auto a = SolidHitAt(*solid_, state, from.column, from.row);
+    const auto b = SolidHitAt(*solid_, state, to.column, to.row);
+    if (!a || !b) return reading;
+    const double di = b->point.i - a->point.i;
+    const double dy = b->point.y - a->point.y;
+    const double dz = b->point.z - a->point.z;
+    reading.restLength = std::sqrt(di * di + dy * dy + dz * dz);
+    if (*reading.restLength > 0.0) reading.ratio = reading.frameLength / *reading.restLength;
+    return reading;
+}
 
 void TForm1::CreateInspectors() {
     const auto zoom = [this] { return zoom_ ? zoom_->Factor() : 1.0; };
@@ -50,10 +85,10 @@ void TForm1::UpdateReadingReadouts() {
     const QString none = QStringLiteral("—");
     std::optional<SeenPoint> seen;
     if (const auto pointer = frameInspector_->Pointer()) {
-        seen = SeenAt(frameState, *pointer);
+        seen = Seen(frameState, *pointer);
     } else if (const auto other = comparisonInspector_->Pointer();
                other && ComparisonScroll->isVisible()) {
-        seen = SeenAt(ComparisonState(), *other);
+        seen = Seen(ComparisonState(), *other);
     }
     SeenColumnReadout->setText(seen && seen->columnIndex ? DisplayFormat::Number(static_cast<int>(
                                                                std::lround(*seen->columnIndex)))
@@ -68,7 +103,7 @@ void TForm1::UpdateReadingReadouts() {
     }
     const RenderState state =
         rulerInspector_ == comparisonInspector_ ? ComparisonState() : frameState;
-    const RulerReading reading = Measure(state, ruler->from, ruler->to);
+    const RulerReading reading = MeasureObject(state, ruler->from, ruler->to);
     RulerReadout->setText(
         QStringLiteral("%1 / %2 = %3")
             .arg(DisplayFormat::Decimal(reading.frameLength, kLengthDecimals),

@@ -187,6 +187,16 @@ void TForm1::RetranslateUi() {
     RunEndNote->adjustSize();
     UpdateFrameCaptions();
 
+    SolidChoice->setTitle(tr(" Körper (3D) "));
+    SolidChoice->setToolTip(
+        tr("Körper mit Tiefe, Pixel für Pixel berechnet: schnell bewegt erscheinen sie gedreht, "
+           "der Würfel zeigt seine Rückseite, die Kugel bleibt rund"));
+    const QString solids[] = {tr("Würfel"), tr("Globus"), tr("Pfosten")};
+    for (std::size_t index = 0; index < SolidChoices.size(); ++index) {
+        SolidChoices[index]->setText(solids[index]);
+    }
+    UpdateSolidState();
+
     LanguageChoice->setTitle(tr(" Sprache "));
     for (QRadioButton* choice : {LanguageGerman, LanguageEnglish}) {
         choice->setToolTip(tr("Sprache der Texte und Zahlen; der Zustand bleibt erhalten"));

@@ -31,6 +31,7 @@
 #include "imaging/Geometry.h"
 #include "pictureio/decoding/PictureFile.h"
 #include "simulation/Controls.h"
+#include "solid/SolidRenderer.h"
 #include "tests/pictureio/PictureFixtures.h"
 #include "tests/ui/FormDriver.h"
 #include "ui/DisplayFormat.h"
@@ -40,6 +41,18 @@
 namespace relcam::test {
 
 namespace {
+
+// The object pass and marker a frame of the window shows: the solid's where
+// one is the object (the marker alone where the camera is too close for
+// it), else the picture's.
+void DrawObject(Raster& frame, const Raster& picture, const SolidObject* solid,
+                const RenderState& state) {
+    if (solid == nullptr) {
+        RenderSampledFrame(frame, picture, state);
+    } else if (RenderSolidFrame(frame, *solid, state) != SolidFrameOutcome::kDrawn) {
+        DrawCameraMarker(frame, state);
+    }
+}
 
 // Actions nested deeper than this use only controls that pump no events,
 // which bounds the stack; "Weiter" stays among them, so a pause can always
@@ -370,6 +383,10 @@ std::vector<RandomSession::Action> RandomSession::AvailableActions() const {
         for (const ObjectButton& object : kObjectButtons) {
             offer(Kind::kRadioButton, form.*object.radioButton, kWeightObject);
         }
+        // A solid resets as a picture does, and is drawn by its tracer.
+        for (QRadioButton* solid : form.SolidChoices) {
+            offer(Kind::kRadioButton, solid, kWeightObject);
+        }
     }
     for (const StepButton& step : kStepButtons) {
         offer(Kind::kRadioButton, form.*step.radioButton, kWeightStepWidth);
@@ -673,18 +690,23 @@ void RandomSession::CheckQuietFrame(int index, const QString& description) {
     const auto chosen = std::find_if(
         kObjectButtons.begin(), kObjectButtons.end(),
         [&](const ObjectButton& button) { return (form.*button.radioButton)->isChecked(); });
+    const SolidObject* const solid = form.ChosenSolid();
+    // A solid takes the object choice's check (and the rest view shows the
+    // solid, which no picture holder holds).
     const bool shown =
-        form.OwnPictureChoice->isChecked()
-            ? std::find(ownObjects_.begin(), ownObjects_.end(), object) != ownObjects_.end()
-            : chosen != kObjectButtons.end() && (form.*chosen->picture)->Picture() == object;
+        solid != nullptr ||
+        (form.OwnPictureChoice->isChecked()
+             ? std::find(ownObjects_.begin(), ownObjects_.end(), object) != ownObjects_.end()
+             : chosen != kObjectButtons.end() && (form.*chosen->picture)->Picture() == object);
     if (!shown) {
         Fail(index, QStringLiteral("after \"%1\": the rest view does not show the chosen object")
                         .arg(description));
     }
-    if (!expectedFrom_ || !SameFrame(*expectedFrom_, last) || !(expectedObject_ == object)) {
+    if (!expectedFrom_ || !SameFrame(*expectedFrom_, last) || !(expectedObject_ == object) ||
+        solid != nullptr) {
         expectedFrame_ = Raster(geometry::kFrameWidth, geometry::kFrameHeight);
         ClearToBackground(expectedFrame_, form.Image1->Picture());
-        RenderSampledFrame(expectedFrame_, object, last.renderState);
+        DrawObject(expectedFrame_, object, solid, last.renderState);
         expectedFrom_ = last;
         expectedObject_ = object;
     }
@@ -719,7 +741,7 @@ void RandomSession::CheckQuietViews(int index, const QString& description) {
             kViewKinds[static_cast<std::size_t>(form.ComparisonChoice->currentIndex())];
         Raster expected(geometry::kFrameWidth, geometry::kFrameHeight);
         ClearToBackground(expected, form.Image1->Picture());
-        RenderSampledFrame(expected, form.Image2->Picture(), comparison);
+        DrawObject(expected, form.Image2->Picture(), form.ChosenSolid(), comparison);
         if (!(form.ComparisonBitmap() == expected)) {
             fail(QStringLiteral("the comparison frame is not the same instant in its view: ") +
                  Describe(last));

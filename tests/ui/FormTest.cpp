@@ -291,9 +291,10 @@ void FormTest::windowChildrenStackInCreationOrder() {
         if (child->isWidgetType()) children << child->objectName();
     }
     const QStringList expected = {
-        "Image3",     "Image4", "Image5",     "Image6",       "Image7",           "Panel5",
-        "ScrollBox1", "Panel6", "GroupBox1",  "GroupBox2",    "GroupBox3",        "GroupBox4",
-        "Panel2",     "Panel1", "ViewChoice", "ReadoutPanel", "ComparisonScroll", "LanguageChoice"};
+        "Image3",       "Image4",           "Image5",         "Image6",     "Image7",
+        "Panel5",       "ScrollBox1",       "Panel6",         "GroupBox1",  "GroupBox2",
+        "GroupBox3",    "GroupBox4",        "Panel2",         "Panel1",     "ViewChoice",
+        "ReadoutPanel", "ComparisonScroll", "LanguageChoice", "SolidChoice"};
     QCOMPARE(children, expected);
 }
 
@@ -349,7 +350,10 @@ void FormTest::tabOrderFollowsContainers() {
                                   "TempoChoice",
                                   "SamplingCheck",
                                   "LanguageGerman",
-                                  "LanguageEnglish"};
+                                  "LanguageEnglish",
+                                  "SolidDie",
+                                  "SolidGlobe",
+                                  "SolidPoles"};
     QCOMPARE(chain, expected);
 }
 

@@ -1,0 +1,120 @@
+// Solid objects in the window: chosen from their group, drawn per pixel by
+// the solid tracer in runs and hand-set frames, refused with a note where
+// the camera is too close, read under the pointer, and left for a picture
+// again.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "FormDriver.h"
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "solid/SolidRenderer.h"
+#include "ui/PaintBox.h"
+#include "ui/PictureBox.h"
+
+using relcam::TForm1;
+using namespace relcam::test;
+
+namespace {
+
+constexpr double kSpeed = 0.8;
+
+// The frame the tracer draws over the white background, or the marker
+// alone where the camera is too close.
+relcam::Raster SolidFrame(relcam::BuiltInSolid kind, int distance, int shift) {
+    relcam::Raster frame(relcam::geometry::kFrameWidth, relcam::geometry::kFrameHeight);
+    const relcam::RenderState state = relcam::RenderState::ForShift(kSpeed, distance, shift);
+    if (relcam::RenderSolidFrame(frame, relcam::SolidObject::BuiltIn(kind), state) !=
+        relcam::SolidFrameOutcome::kDrawn) {
+        relcam::DrawCameraMarker(frame, state);
+    }
+    return frame;
+}
+
+}  // namespace
+
+class SolidsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void aSolidIsDrawnWhereTheCameraIsFarEnough();
+    void pointerReadsTheSolidsSurface();
+    void aPictureReplacesTheSolid();
+
+  private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void SolidsTest::init() {
+    form_ = OpenForm();
+    QVERIFY(form_);
+    ShowSimulation(*form_);
+}
+
+void SolidsTest::cleanup() {
+    form_.reset();
+}
+
+void SolidsTest::aSolidIsDrawnWhereTheCameraIsFarEnough() {
+    TForm1& form = *form_;
+    ClickIndicator(form.SolidChoices[0]);
+    QVERIFY(!form.RadioButton1->isChecked());
+    // The start distance, 40, lies inside the die's depth: the frame keeps
+    // the background and the marker, and a note names the least distance.
+    QVERIFY(form.SolidDistanceNote->isVisible());
+    QVERIFY(form.SolidDistanceNote->text().contains(QStringLiteral("81")));
+    QVERIFY(form.FrameBitmap() == SolidFrame(relcam::BuiltInSolid::kDie, 40, 0));
+    QVERIFY(!form.RunExportButton->isEnabled());
+    QVERIFY(!form.WorksheetButton->isEnabled());
+
+    form.ScrollBar2->setValue(200);
+    QVERIFY(form.SolidDistanceNote->isHidden());
+    form.ScrollBar3->setValue(300);
+    Click(form.Button8);
+    QVERIFY(form.FrameBitmap() == SolidFrame(relcam::BuiltInSolid::kDie, 200, 300));
+    // A whole run draws it too, to the run's last frame.
+    Click(form.Button1);
+    const int last = form.LastComputedFrame().objectShift;
+    QVERIFY(last > 1000);
+    QVERIFY(form.FrameBitmap() == SolidFrame(relcam::BuiltInSolid::kDie, 200, last));
+}
+
+void SolidsTest::pointerReadsTheSolidsSurface() {
+    TForm1& form = *form_;
+    ClickIndicator(form.SolidChoices[1]);
+    form.ScrollBar2->setValue(300);
+    form.ScrollBar3->setValue(300);
+    Click(form.Button8);
+    // Where the globe is drawn the pointer finds its surface; far left of
+    // it, the background.
+    const relcam::Raster& frame = form.FrameBitmap();
+    int column = -1;
+    for (int x = 0; x < relcam::geometry::kFrameWidth && column < 0; ++x) {
+        if (frame.GetPixel(x, relcam::geometry::kCameraRow) != relcam::colours::kWhite) column = x;
+    }
+    QVERIFY(column >= 0);
+    QTest::mouseMove(form.PaintBox1, QPoint(column + 20, relcam::geometry::kCameraRow));
+    QVERIFY(form.SeenColumnReadout->text() != QStringLiteral("—"));
+    QTest::mouseMove(form.PaintBox1, QPoint(2, relcam::geometry::kCameraRow));
+    QCOMPARE(form.SeenColumnReadout->text(), QStringLiteral("—"));
+}
+
+void SolidsTest::aPictureReplacesTheSolid() {
+    TForm1& form = *form_;
+    ClickIndicator(form.SolidChoices[2]);
+    ClickIndicator(form.RadioButton2);
+    QVERIFY(form.NoSolidChoice->isChecked());
+    QVERIFY(form.RunExportButton->isEnabled());
+    QVERIFY(form.SolidDistanceNote->isHidden());
+    QVERIFY(form.FrameBitmap() == ResetFrame(form.Image4->Picture()));
+}
+
+QTEST_MAIN(SolidsTest)
+#include "SolidsTest.moc"
