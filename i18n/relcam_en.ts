@@ -562,6 +562,14 @@ Do you want to replace it?</translation>
         <source>Pfosten</source>
         <translation>Posts</translation>
     </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>face %1</translation>
+    </message>
+    <message>
+        <source>%1° Br., %2° L.</source>
+        <translation>%1° lat., %2° long.</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

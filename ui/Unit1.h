@@ -348,6 +348,7 @@ class TForm1 : public QWidget {
     // The pointer's and the ruler's readouts, for the frame on show.
     void UpdateReadingReadouts();
     SeenPoint Seen(const RenderState& state, FramePoint point) const;
+    QString SurfaceText(const RenderState& state, FramePoint point) const;
     RulerReading MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const;
     // A ruler laid in one frame view removes the other's.
     void RulerChanged(FrameInspector& changed);

@@ -12,6 +12,7 @@
 #include "imaging/Geometry.h"
 #include "simulation/Controls.h"
 #include "solid/SolidRenderer.h"
+#include "solid/SurfacePaint.h"
 #include "ui/DisplayFormat.h"
 #include "ui/PaintBox.h"
 #include "ui/Unit1.h"
@@ -40,6 +41,29 @@ SeenPoint TForm1::Seen(const RenderState& state, FramePoint point) const {
         seen.emissionTime = SeenAt(state, point).emissionTime;
     }
     return seen;
+}
+
+// Which face of the die, or where on the globe, a frame point shows; empty
+// for pictures, the posts and the background, whose column index says it.
+QString TForm1::SurfaceText(const RenderState& state, FramePoint point) const {
+    if (!solid_) return {};
+    const auto hit = SolidHitAt(*solid_, state, point.column, point.row);
+    if (!hit) return {};
+    const SolidPart& part = solid_->Parts()[static_cast<std::size_t>(hit->part)];
+    switch (part.paint) {
+        case SurfacePaint::kDie:
+            return tr("Seite %1").arg(DieFaceNumber(hit->face));
+        case SurfacePaint::kGlobe: {
+            const GlobePosition where = GlobePositionOf(part, hit->point);
+            return tr("%1° Br., %2° L.")
+                .arg(DisplayFormat::Number(static_cast<int>(std::lround(where.latitude))),
+                     DisplayFormat::Number(static_cast<int>(std::lround(where.longitude))));
+        }
+        case SurfacePaint::kRangingPole:
+        case SurfacePaint::kPicture:
+            break;
+    }
+    return {};
 }
 
 // A ruler's reading; for a solid the rest length is the distance of the two
@@ -84,15 +108,25 @@ void TForm1::UpdateReadingReadouts() {
 
     const QString none = QStringLiteral("—");
     std::optional<SeenPoint> seen;
+    QString surface;
+    const auto read = [&](const RenderState& state, FramePoint point) {
+        seen = Seen(state, point);
+        surface = SurfaceText(state, point);
+    };
     if (const auto pointer = frameInspector_->Pointer()) {
-        seen = Seen(frameState, *pointer);
+        read(frameState, *pointer);
     } else if (const auto other = comparisonInspector_->Pointer();
                other && ComparisonScroll->isVisible()) {
-        seen = Seen(ComparisonState(), *other);
+        read(ComparisonState(), *other);
     }
-    SeenColumnReadout->setText(seen && seen->columnIndex ? DisplayFormat::Number(static_cast<int>(
-                                                               std::lround(*seen->columnIndex)))
-                                                         : none);
+    if (!surface.isEmpty()) {
+        SeenColumnReadout->setText(surface);
+    } else {
+        SeenColumnReadout->setText(
+            seen && seen->columnIndex
+                ? DisplayFormat::Number(static_cast<int>(std::lround(*seen->columnIndex)))
+                : none);
+    }
     EmissionTimeReadout->setText(
         seen ? DisplayFormat::Decimal(seen->emissionTime, kEmissionTimeDecimals) : none);
 

@@ -46,6 +46,7 @@ class SolidsTest : public QObject {
 
     void aSolidIsDrawnWhereTheCameraIsFarEnough();
     void pointerReadsTheSolidsSurface();
+    void pointerNamesTheDiesFace();
     void aPictureReplacesTheSolid();
 
   private:
@@ -100,10 +101,27 @@ void SolidsTest::pointerReadsTheSolidsSurface() {
         if (frame.GetPixel(x, relcam::geometry::kCameraRow) != relcam::colours::kWhite) column = x;
     }
     QVERIFY(column >= 0);
+    // The globe's surface is named by latitude and longitude; on the
+    // camera's row the latitude is near 0.
     QTest::mouseMove(form.PaintBox1, QPoint(column + 20, relcam::geometry::kCameraRow));
-    QVERIFY(form.SeenColumnReadout->text() != QStringLiteral("—"));
+    QVERIFY2(form.SeenColumnReadout->text().contains(QStringLiteral("° Br.")),
+             qPrintable(form.SeenColumnReadout->text()));
     QTest::mouseMove(form.PaintBox1, QPoint(2, relcam::geometry::kCameraRow));
     QCOMPARE(form.SeenColumnReadout->text(), QStringLiteral("—"));
+}
+
+// The die's front face shows one pip: pointing at the middle of the drawn
+// die at a slow speed and from far finds face 1.
+void SolidsTest::pointerNamesTheDiesFace() {
+    TForm1& form = *form_;
+    ClickIndicator(form.SolidChoices[0]);
+    form.ScrollBar1->setValue(10);
+    form.ScrollBar2->setValue(500);
+    form.ScrollBar3->setValue(205);
+    Click(form.Button8);
+    QTest::mouseMove(form.PaintBox1,
+                     QPoint(relcam::geometry::kCameraColumn, relcam::geometry::kCameraRow));
+    QCOMPARE(form.SeenColumnReadout->text(), QStringLiteral("Seite 1"));
 }
 
 void SolidsTest::aPictureReplacesTheSolid() {
