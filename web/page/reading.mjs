@@ -41,13 +41,18 @@ class FrameMarks {
     this.surface = stack.dataset.surface;
     this.stack = stack;
     this.canvas = stack.querySelector('canvas');
+    // The layer is there only while it shows a ruler: over a canvas that
+    // changes with every frame, an empty layer of the frame's size would
+    // be composited with it at every frame too.
     const svg = stack.querySelector('svg.marks');
+    this.svg = svg;
+    svg.toggleAttribute('hidden', true);
     svg.setAttribute('viewBox', `0 0 ${frameWidth} ${frameHeight}`);
     svg.setAttribute('preserveAspectRatio', 'none');
     // The triangle keeps its size at every magnification; its tip lies
     // over the centre of the camera's column.
     stack.style.setProperty('--foot-column', String((cameraColumn + 0.5) / frameWidth));
-    this.ruler = svgElement('g', { visibility: 'hidden' });
+    this.ruler = svgElement('g', {});
     this.halo = svgElement('line', { class: 'rulerHalo' });
     this.line = svgElement('line', { class: 'rulerLine' });
     this.ends = [0, 1].map(() => svgElement('circle', { class: 'rulerEnd', r: kRulerEndRadius }));
@@ -79,11 +84,11 @@ class FrameMarks {
       this.ends[index].setAttribute('cx', point.column);
       this.ends[index].setAttribute('cy', point.row);
     });
-    this.ruler.setAttribute('visibility', 'visible');
+    this.svg.toggleAttribute('hidden', false);
   }
 
   hideRuler() {
-    this.ruler.setAttribute('visibility', 'hidden');
+    this.svg.toggleAttribute('hidden', true);
   }
 }
 
