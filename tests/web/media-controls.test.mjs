@@ -72,7 +72,7 @@ async function assertFrameAsNamed(page, what) {
     readShift: document.getElementById('readShift').value,
     readTime: document.getElementById('readTime').value,
     // How far the rest view's object is moved to the right.
-    restLeft: new DOMMatrix(getComputedStyle(document.getElementById('restObject')).transform).m41,
+    restLeft: new DOMMatrix(getComputedStyle(document.getElementById('restPicture')).transform).m41,
     status: window.relcam.statusObject(),
   }));
   assert.ok(shown.canvas, `${what}: the canvas shows the module's frame`);

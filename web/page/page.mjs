@@ -77,6 +77,8 @@ export class RelcamPage {
     this.paused = false;
     // The rest view's shift, kept until the frame's details are shown.
     this.restLeft = 0;
+    // Object pictures painted: the image of the latest is shown.
+    this.objectPictures = 0;
     const { frameWidth, frameHeight, objectWidth, objectHeight, infoWidth, infoHeight } = this.controls;
     this.framePainter = new CanvasPainter($('frame'), frameWidth, frameHeight);
     this.comparisonPainter = new CanvasPainter($('comparison'), frameWidth, frameHeight);
@@ -115,7 +117,7 @@ export class RelcamPage {
 
   // A transform, not a position: moving it needs no layout.
   showRestView() {
-    $('restObject').style.transform = `translateX(${this.restLeft}px)`;
+    $('restPicture').style.transform = `translateX(${this.restLeft}px)`;
   }
 
   showPauseButton(pauseShown) {
@@ -308,8 +310,17 @@ export class RelcamPage {
     if (comparison >= 0) $('comparisonCaption').textContent = caption(comparison);
   }
 
+  // The object picture: drawn on #restObject, which keeps it, and shown
+  // in the rest view as an image of it. A canvas on show would be handed
+  // to the compositor again at every frame of a run, changed or not.
   paintObject() {
     this.objectPainter.paint(this.core.surface('object'));
+    const painted = ++this.objectPictures;
+    $('restObject').toBlob((blob) => {
+      if (painted !== this.objectPictures) return;
+      URL.revokeObjectURL($('restPicture').src);
+      $('restPicture').src = URL.createObjectURL(blob);
+    });
     for (const radio of document.querySelectorAll('input[name=object]')) {
       radio.checked = Number(radio.value) === this.objectIndex;
     }
