@@ -6,8 +6,9 @@
 // each canvas, never in the frame's pixels: the ruler on an SVG layer in
 // frame pixels, the triangle at a fixed size at the column's place;
 // the module reads the points with the state of the frame each canvas
-// shows (imaging/FrameReading.h), again at every frame painted, so the
-// readings follow a run under a resting pointer or ruler.
+// shows (imaging/FrameReading.h), again with the other details of each
+// frame shown (page.mjs), so the readings follow a run under a resting
+// pointer or ruler.
 import { fixedText, tr } from './language.mjs';
 
 const $ = (id) => document.getElementById(id);
