@@ -74,7 +74,7 @@ relcam_web_bench() {
   relcam_web_build
   relcam_web_node_modules
   local native
-  native="$("$1/bench/relcam-bench" --benchmark_filter='^BM_RenderFrame$' \
+  native="$("$1/bench/relcam-bench" --benchmark_filter='^BM_RenderFrame/camera$' \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=json)"
   local wasm

@@ -1,6 +1,7 @@
 #include "web/WebApp.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "assets/PictureSet.h"
@@ -184,18 +185,21 @@ const std::uint8_t* WebApp::PrepareSurface(Surface surface) {
     return rgba.data();
 }
 
-// 0xFFRRGGBB words to the bytes R, G, B, A.
+// 0xAARRGGBB words to the bytes R, G, B, A. WebAssembly is little-endian,
+// so a word's bytes are B, G, R, A in memory: red and blue swap places.
+// Done on whole words, the loop vectorises (four pixels a SIMD
+// instruction); it runs for every frame shown.
 void WebApp::ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba) {
+    constexpr Raster::Word kAlphaAndGreen = 0xFF00FF00u;
+    constexpr Raster::Word kLowByte = 0xFFu;
     const Raster::Word* words = raster.Words();
     const std::size_t count = static_cast<std::size_t>(raster.Width()) * raster.Height();
     std::uint8_t* out = rgba.data();
     for (std::size_t index = 0; index < count; ++index) {
         const Raster::Word word = words[index];
-        out[0] = static_cast<std::uint8_t>(word >> 16);
-        out[1] = static_cast<std::uint8_t>(word >> 8);
-        out[2] = static_cast<std::uint8_t>(word);
-        out[3] = static_cast<std::uint8_t>(word >> 24);
-        out += kRgbaBytes;
+        const Raster::Word swapped =
+            (word & kAlphaAndGreen) | ((word >> 16) & kLowByte) | ((word & kLowByte) << 16);
+        std::memcpy(out + index * kRgbaBytes, &swapped, kRgbaBytes);
     }
 }
 

@@ -198,7 +198,9 @@ describe('page behaviour', () => {
     await clickButton(page, 'Weiter');
     await page.waitForFunction((shift) => window.relcam.statusObject().lastShift > shift, {}, paused.lastShift);
     assert.equal((await status(page)).lastSpeedRatio, 0.6);
-    assert.equal(await page.$eval('#readSpeed', (display) => display.value), '0,6');
+    // A playing run's readouts follow its frames within a moment.
+    await page.waitForFunction(() => document.getElementById('readSpeed').value === '0,6',
+      { timeout: 1000 });
     assert.equal(await page.$eval('#readGamma', (display) => display.value), '1,250');
   });
 
@@ -312,6 +314,17 @@ describe('page behaviour', () => {
     assert.deepEqual(await pixel(100, 150), [255, 0, 0], 'the red half');
     assert.deepEqual(await pixel(300, 150), [255, 255, 255], 'the transparent half turns white');
     assert.deepEqual(await pixel(100, 20), [255, 255, 255], 'white above the centred picture');
+    // The rest view shows that picture (an image of it).
+    await page.waitForFunction(() => {
+      const image = document.getElementById('restPicture');
+      if (!image.complete || image.naturalWidth === 0) return false;
+      const shown = new OffscreenCanvas(image.naturalWidth, image.naturalHeight).getContext('2d');
+      shown.drawImage(image, 0, 0);
+      const picture = document.getElementById('restObject');
+      const expected = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data;
+      const actual = shown.getImageData(0, 0, picture.width, picture.height).data;
+      return actual.every((value, index) => value === expected[index]);
+    }, { timeout: 5000 });
     assert.equal(await visible(page, 'message'), false);
     assert.equal(await page.$$eval('input[name=object]:checked', (radios) => radios.length), 0);
     await assertQuietFrame(page);

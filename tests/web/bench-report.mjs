@@ -1,11 +1,21 @@
-// Prints the WebAssembly frame time beside the native one and the page's
-// CPU use during a paced run in headless Chromium. Run by ./bench.sh:
+// Prints the WebAssembly frame time beside the native one, and the page's
+// main-thread time during a paced run beside that of a bare page that only
+// puts a 1500 x 300 picture on a canvas at every display frame, both in
+// headless Chromium. Run by ./bench.sh:
 //   node tests/web/bench-report.mjs '<relcam-bench JSON>' '<relcam-web-bench line>'
-import { clickButton, launchBrowser, openPage } from './browser.mjs';
+import { chooseOption, clickButton, launchBrowser, openPage } from './browser.mjs';
 
-// The WebAssembly frame must stay within this factor of the native one.
+// The WebAssembly frame must stay within this factor of the native one,
+// and the page's main thread within this factor of the bare page's.
 const kAllowedSlowdown = 3;
+const kAllowedPageLoad = 2;
+// Each page is measured this long, in turns, this many times; the medians
+// are compared. Turns spread a passing load of the machine over both.
 const kMeasuringMs = 2000;
+const kTurns = 5;
+// Settling after a start: the module's code reaches its optimised tier and
+// the run its pace.
+const kSettleMs = 500;
 
 const [nativeJson, wasmLine] = process.argv.slice(2);
 const median = JSON.parse(nativeJson).benchmarks
@@ -22,29 +32,98 @@ console.log(`RenderFrame median wall time: native ${native.wall.toFixed(1)} us, 
 console.log(`RenderFrame median CPU time:  native ${native.cpu.toFixed(1)} us, ` +
   `WebAssembly ${wasm.cpu.toFixed(1)} us (${ratio.toFixed(2)}x, allowed ${kAllowedSlowdown}x)`);
 
-const browser = await launchBrowser();
-try {
-  const page = await openPage(browser);
-  await clickButton(page, 'Simulation');
-  await clickButton(page, 'Start');
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The bare page: one ImageData made once, put on the canvas at every
+// display frame.
+const kBarePage = `<!DOCTYPE html><canvas id="picture" width="1500" height="300"></canvas><script>
+const context = document.getElementById('picture').getContext('2d', { alpha: false });
+const image = context.createImageData(1500, 300);
+for (let index = 0; index < image.data.length; index += 4) {
+  image.data.set([index % 251, (index >> 10) % 256, 200, 255], index);
+}
+let painted = 0;
+const paint = () => {
+  image.data[0] = painted++ % 256;
+  context.putImageData(image, 0, 0);
+  requestAnimationFrame(paint);
+};
+requestAnimationFrame(paint);
+window.paintedFrames = () => painted;
+</script>`;
+
+// Chromium's main-thread time of a page over kMeasuringMs: the time in
+// tasks (TaskDuration) and the thread's processor time (ThreadTime), each
+// in milliseconds a second, and its frames a second.
+async function mainThread(page, frameCount) {
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
-  const sample = async () => {
-    const { metrics } = await session.send('Performance.getMetrics');
-    return Object.fromEntries(metrics.map(({ name, value }) => [name, value]));
-  };
-  const frames = () => page.evaluate(() => window.relcam.paintCount());
-  const [before, framesBefore, start] = [await sample(), await frames(), performance.now()];
-  await new Promise((resolve) => setTimeout(resolve, kMeasuringMs));
-  const [after, framesAfter] = [await sample(), await frames()];
+  const sample = async () => Object.fromEntries((await session.send('Performance.getMetrics'))
+    .metrics.map(({ name, value }) => [name, value]));
+  const [before, framesBefore, start] = [await sample(), await frameCount(), performance.now()];
+  await sleep(kMeasuringMs);
+  const [after, framesAfter] = [await sample(), await frameCount()];
   const seconds = (performance.now() - start) / 1000;
-  const busy = (after.TaskDuration - before.TaskDuration) / seconds;
-  console.log(`Paced run in headless Chromium: ${((framesAfter - framesBefore) / seconds).toFixed(1)} ` +
-    `frames/s, main thread busy ${(busy * 100).toFixed(1)} % of one core`);
+  await session.detach();
+  return {
+    task: ((after.TaskDuration - before.TaskDuration) * 1000) / seconds,
+    thread: ((after.ThreadTime - before.ThreadTime) * 1000) / seconds,
+    fps: (framesAfter - framesBefore) / seconds,
+  };
+}
+
+async function measureBare(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.setContent(kBarePage);
+  await sleep(kSettleMs);
+  const use = await mainThread(page, () => page.evaluate(() => window.paintedFrames()));
+  await page.close();
+  return use;
+}
+
+// A run with steps of one pixel: 1000 frames, longer than a measurement.
+async function measureRun(browser) {
+  const page = await openPage(browser);
+  await clickButton(page, 'Simulation');
+  await chooseOption(page, '1');
+  await clickButton(page, 'Start');
+  await sleep(kSettleMs);
+  const use = await mainThread(page, () => page.evaluate(() => window.relcam.paintCount()));
+  await page.close();
+  return use;
+}
+
+const middle = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const summary = (uses) => Object.fromEntries(['task', 'thread', 'fps']
+  .map((key) => [key, middle(uses.map((use) => use[key]))]));
+
+const browser = await launchBrowser();
+let pageLoad;
+try {
+  const bare = [];
+  const run = [];
+  for (let turn = 0; turn < kTurns; ++turn) {
+    bare.push(await measureBare(browser));
+    run.push(await measureRun(browser));
+  }
+  const [b, r] = [summary(bare), summary(run)];
+  pageLoad = r.task / b.task;
+  const line = (name, use) => `${name}: ${use.fps.toFixed(1)} frames/s, main thread in tasks ` +
+    `${use.task.toFixed(1)} ms/s, on the processor ${use.thread.toFixed(1)} ms/s`;
+  console.log(`Headless Chromium, medians of ${kTurns} turns of ${kMeasuringMs / 1000} s:`);
+  console.log(`  ${line('bare page, a 1500 x 300 picture each frame', b)}`);
+  console.log(`  ${line('paced run', r)}`);
+  console.log(`  paced run / bare page: ${pageLoad.toFixed(2)}x in tasks (allowed ${kAllowedPageLoad}x), ` +
+    `${(r.thread / b.thread).toFixed(2)}x on the processor`);
 } finally {
   await browser.close();
 }
 if (ratio > kAllowedSlowdown) {
   console.error(`The WebAssembly frame is more than ${kAllowedSlowdown}x slower than the native one.`);
+  process.exitCode = 1;
+}
+if (pageLoad > kAllowedPageLoad) {
+  console.error(`A paced run keeps the main thread more than ${kAllowedPageLoad}x as busy as the bare page.`);
   process.exitCode = 1;
 }

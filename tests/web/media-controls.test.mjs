@@ -71,7 +71,8 @@ async function assertFrameAsNamed(page, what) {
     expected: window.relcam.frameIsExpected(),
     readShift: document.getElementById('readShift').value,
     readTime: document.getElementById('readTime').value,
-    restLeft: document.getElementById('restObject').style.left,
+    // How far the rest view's object is moved to the right.
+    restLeft: new DOMMatrix(getComputedStyle(document.getElementById('restPicture')).transform).m41,
     status: window.relcam.statusObject(),
   }));
   assert.ok(shown.canvas, `${what}: the canvas shows the module's frame`);
@@ -79,7 +80,7 @@ async function assertFrameAsNamed(page, what) {
   assert.ok(shown.expected, `${what}: the frame is that of its record`);
   assert.equal(shown.readShift, String(shown.status.lastShift), `${what}: shift readout`);
   assert.equal(shown.readTime, String(shown.status.lastCameraTime), `${what}: camera time readout`);
-  assert.equal(shown.restLeft, `${shown.status.lastShift}px`, `${what}: rest view`);
+  assert.equal(shown.restLeft, shown.status.lastShift, `${what}: rest view`);
   return shown.status;
 }
 

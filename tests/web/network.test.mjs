@@ -26,7 +26,9 @@ test('no request beyond the page file, at start and during a run', async () => {
     const resources = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
     assert.deepEqual(resources, []);
     assert.ok(requests.length > 0, 'the page load itself is seen');
-    assert.deepEqual(requests.filter((url) => url !== kPageUrl), []);
+    // The page shows its own pictures through blob: addresses of memory it
+    // holds, which no request can leave.
+    assert.deepEqual(requests.filter((url) => url !== kPageUrl && !url.startsWith('blob:')), []);
   } finally {
     await browser.close();
   }

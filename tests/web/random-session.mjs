@@ -178,9 +178,12 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
       return `the sampling (${values[S.sampling]}, the frame's ${values[S.lastSampling]}) does not follow "Lückenlos"`;
     }
     if (relcam.runActive() && !$('runNote').hidden) return 'the note on a run\'s end is shown during a run';
-    if ($('readShift').value !== String(values[S.lastShift]) ||
+    // A still frame (idle, paused) is named by the readouts at once; a
+    // playing run's frames only now and then.
+    const still = !relcam.runActive() || values[S.paused] === 1;
+    if (still && ($('readShift').value !== String(values[S.lastShift]) ||
         $('readTime').value !== String(values[S.lastCameraTime]) ||
-        $('readGamma').value !== values[S.lastLorentzFactor].toFixed(3).replace('.', separator())) {
+        $('readGamma').value !== values[S.lastLorentzFactor].toFixed(3).replace('.', separator()))) {
       return `the readouts do not show the last frame: ${describe}`;
     }
     const pausedRun = relcam.runActive() && values[S.paused] === 1;

@@ -135,8 +135,8 @@ describe('reading aids', () => {
   test('dragging measures a distance; Esc and a click clear the ruler', async () => {
     const ruler = () => page.evaluate(() => ({
       text: document.getElementById('readRuler').value,
-      shown: [...document.querySelectorAll('.frameStack svg.marks g')]
-        .map((group) => group.getAttribute('visibility')),
+      shown: [...document.querySelectorAll('.frameStack svg.marks')]
+        .map((marks) => (getComputedStyle(marks).display === 'none' ? 'hidden' : 'visible')),
     }));
     const drag = async (canvasId, [fromColumn, fromRow], [toColumn, toRow]) => {
       const from = await clientPoint(page, canvasId, fromColumn, fromRow);

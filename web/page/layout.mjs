@@ -118,7 +118,10 @@ export function applyLayout(windowLayout) {
   place($('viewing'), kExtraLayout.viewing);
   place($('reading'), kExtraLayout.reading);
   place($('work'), [0, 0, kWorkWidth, kWorkHeight]);
-  place($('lower'), [0, 0, kWorkWidth, kWorkHeight]);
+  // The panels below the frames move down together with the comparison
+  // view shown: their box is a point, so that it covers none of the
+  // frames, whose canvases the browser composites apart from the rest.
+  place($('lower'), [0, 0, 0, 0]);
   const [left, top, width, height] = layout.kScrollBox1;
   place($('comparisonView'), [left, top + comparisonOffset(), width, height]);
   place($('dropHint'), [0, 0, kWorkWidth, kWorkHeight]);

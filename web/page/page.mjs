@@ -22,19 +22,34 @@ const kLongWaitMs = 100;
 // a margin for the timestamps' rounding.
 const kShortestFramePeriodMs = 1000 / 60 - 1;
 const kLongestTimeoutMs = 2 ** 31 - 1;
+// While a run plays, its frames follow each other 60 times a second; the
+// readouts, the readings and the rest view follow them at most this often.
+// Numbers that change faster cannot be read, and each change of the page's
+// elements costs the browser a style, layout and paint pass of the page
+// besides the frame itself. A still frame (paused, stepped, the run's end,
+// one computed by hand) shows its own details at once.
+const kLiveDetailsPeriodMs = 100;
 
 const $ = (id) => document.getElementById(id);
 
-// Copies one of the module's RGBA surfaces into a canvas through one
-// ImageData made once: nothing is allocated per frame.
+// Puts one of the module's RGBA surfaces on a canvas through an ImageData
+// over the module's own memory, so that the bytes are not copied on the
+// way; made again only when the module's views are (its memory grew).
 class CanvasPainter {
   constructor(canvas, width, height) {
     this.context = canvas.getContext('2d', { alpha: false });
-    this.image = this.context.createImageData(width, height);
+    this.width = width;
+    this.height = height;
+    this.source = null;
+    this.image = null;
   }
 
   paint(bytes) {
-    this.image.data.set(bytes);
+    if (bytes !== this.source) {
+      this.source = bytes;
+      this.image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length),
+        this.width, this.height);
+    }
     this.context.putImageData(this.image, 0, 0);
   }
 }
@@ -55,6 +70,15 @@ export class RelcamPage {
     this.objectIndex = 0;  // an index of the catalogue, or -1 for an own picture
     this.paintCount = 0;
     this.lastFrameTime = -Infinity;  // display time of the last run frame
+    // The frame's details: shown when, and whether a run plays (the frames
+    // change faster than the details then).
+    this.detailsShownAt = -Infinity;
+    this.playing = false;
+    this.paused = false;
+    // The rest view's shift, kept until the frame's details are shown.
+    this.restLeft = 0;
+    // Object pictures painted: the image of the latest is shown.
+    this.objectPictures = 0;
     const { frameWidth, frameHeight, objectWidth, objectHeight, infoWidth, infoHeight } = this.controls;
     this.framePainter = new CanvasPainter($('frame'), frameWidth, frameHeight);
     this.comparisonPainter = new CanvasPainter($('comparison'), frameWidth, frameHeight);
@@ -87,7 +111,13 @@ export class RelcamPage {
   }
 
   moveRestView(left) {
-    $('restObject').style.left = `${left}px`;
+    this.restLeft = left;
+    if (!this.playing) this.showRestView();
+  }
+
+  // A transform, not a position: moving it needs no layout.
+  showRestView() {
+    $('restPicture').style.transform = `translateX(${this.restLeft}px)`;
   }
 
   showPauseButton(pauseShown) {
@@ -97,14 +127,31 @@ export class RelcamPage {
     pause.hidden = !pauseShown;
     resume.hidden = pauseShown;
     if (hadFocus) (pauseShown ? pause : resume).focus();
+    // A paused run's frame is a still frame.
+    this.paused = !pauseShown;
+    if (this.paused) this.stopPlaying();
   }
 
   paintFrame() {
     ++this.paintCount;
     this.framePainter.paint(this.core.surface('frame'));
     if (!$('comparisonView').hidden) this.comparisonPainter.paint(this.core.surface('comparison'));
+    this.playing = this.runActive && !this.paused;
+    const now = performance.now();
+    if (!this.playing || now - this.detailsShownAt >= kLiveDetailsPeriodMs) this.showFrameDetails(now);
+  }
+
+  // The readouts, the readings and the rest view of the frame shown.
+  showFrameDetails(now = performance.now()) {
+    this.detailsShownAt = now;
     this.showReadouts();
     this.reading.refresh();
+    this.showRestView();
+  }
+
+  stopPlaying() {
+    this.playing = false;
+    this.showFrameDetails();
   }
 
   pumpEvents() {
@@ -163,6 +210,8 @@ export class RelcamPage {
     const core = this.core;
     switch (action.kind) {
       case 'start':
+        // Start plays from the first frame, also out of a pause.
+        this.paused = false;
         this.showRunNote(false);
         if (this.runActive) core.restartRun();
         else this.beginRun();
@@ -229,6 +278,7 @@ export class RelcamPage {
     this.runActive = true;
     start().then(() => {
       this.runActive = false;
+      this.stopPlaying();
       this.showRunNote(this.endedBeforePassing());
       // Nothing stays queued past a run, but hand over anything that did.
       const left = this.queue.splice(0);
@@ -260,8 +310,17 @@ export class RelcamPage {
     if (comparison >= 0) $('comparisonCaption').textContent = caption(comparison);
   }
 
+  // The object picture: drawn on #restObject, which keeps it, and shown
+  // in the rest view as an image of it. A canvas on show would be handed
+  // to the compositor again at every frame of a run, changed or not.
   paintObject() {
     this.objectPainter.paint(this.core.surface('object'));
+    const painted = ++this.objectPictures;
+    $('restObject').toBlob((blob) => {
+      if (painted !== this.objectPictures) return;
+      URL.revokeObjectURL($('restPicture').src);
+      $('restPicture').src = URL.createObjectURL(blob);
+    });
     for (const radio of document.querySelectorAll('input[name=object]')) {
       radio.checked = Number(radio.value) === this.objectIndex;
     }
@@ -280,10 +339,10 @@ export class RelcamPage {
   showReadouts() {
     const { Status } = this.core;
     const status = this.core.status();
-    $('readSpeed').value = speedText(status[Status.lastSpeedRatio]);
-    $('readGamma').value = gammaText(status[Status.lastLorentzFactor]);
-    $('readTime').value = String(status[Status.lastCameraTime]);
-    $('readShift').value = String(status[Status.lastShift]);
+    showValue($('readSpeed'), speedText(status[Status.lastSpeedRatio]));
+    showValue($('readGamma'), gammaText(status[Status.lastLorentzFactor]));
+    showValue($('readTime'), String(status[Status.lastCameraTime]));
+    showValue($('readShift'), String(status[Status.lastShift]));
     showValue($('readAbreast'),
       tr(kPageTexts.readAbreastValue, Math.round(this.core.columnAbreast('frame'))));
   }

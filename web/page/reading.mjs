@@ -6,8 +6,9 @@
 // each canvas, never in the frame's pixels: the ruler on an SVG layer in
 // frame pixels, the triangle at a fixed size at the column's place;
 // the module reads the points with the state of the frame each canvas
-// shows (imaging/FrameReading.h), again at every frame painted, so the
-// readings follow a run under a resting pointer or ruler.
+// shows (imaging/FrameReading.h), again with the other details of each
+// frame shown (page.mjs), so the readings follow a run under a resting
+// pointer or ruler.
 import { fixedText, tr } from './language.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -41,13 +42,18 @@ class FrameMarks {
     this.surface = stack.dataset.surface;
     this.stack = stack;
     this.canvas = stack.querySelector('canvas');
+    // The layer is there only while it shows a ruler: over a canvas that
+    // changes with every frame, an empty layer of the frame's size would
+    // be composited with it at every frame too.
     const svg = stack.querySelector('svg.marks');
+    this.svg = svg;
+    svg.toggleAttribute('hidden', true);
     svg.setAttribute('viewBox', `0 0 ${frameWidth} ${frameHeight}`);
     svg.setAttribute('preserveAspectRatio', 'none');
     // The triangle keeps its size at every magnification; its tip lies
     // over the centre of the camera's column.
     stack.style.setProperty('--foot-column', String((cameraColumn + 0.5) / frameWidth));
-    this.ruler = svgElement('g', { visibility: 'hidden' });
+    this.ruler = svgElement('g', {});
     this.halo = svgElement('line', { class: 'rulerHalo' });
     this.line = svgElement('line', { class: 'rulerLine' });
     this.ends = [0, 1].map(() => svgElement('circle', { class: 'rulerEnd', r: kRulerEndRadius }));
@@ -79,11 +85,11 @@ class FrameMarks {
       this.ends[index].setAttribute('cx', point.column);
       this.ends[index].setAttribute('cy', point.row);
     });
-    this.ruler.setAttribute('visibility', 'visible');
+    this.svg.toggleAttribute('hidden', false);
   }
 
   hideRuler() {
-    this.ruler.setAttribute('visibility', 'hidden');
+    this.svg.toggleAttribute('hidden', true);
   }
 }
 
