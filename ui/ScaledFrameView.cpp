@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "imaging/Geometry.h"
-#include "ui/FrameInspector.h"
+#include "ui/FrameProbe.h"
 
 namespace relcam {
 
@@ -32,7 +32,7 @@ void ScaledFrameView::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), palette().window());
     painter.scale(scale, scale);
     painter.drawImage(0, 0, frame_);
-    FrameInspector::PaintFootPointMark(painter);
+    FrameProbe::PaintFootPointMark(painter);
 }
 
 }  // namespace relcam

@@ -98,7 +98,7 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     view_.emplace(FormSimulationView::Controls{ScrollBar3, Image2, Button3, Button4, PaintBox1,
                                                ComparisonView});
     view_->SetFramePresented([this] { UpdateReadouts(); });
-    CreateInspectors();
+    CreateProbes();
     FormCreate();
     ConnectHandlers();
     zoom_.emplace(
@@ -359,13 +359,13 @@ void TForm1::ScrollBar3Change() {
 // its operation (a restart in its pump); the readouts follow what is shown.
 void TForm1::PaintBox1Paint(QPainter& painter) {
     PaintMagnified(painter, frameImage_);
-    frameInspector_->PaintOverlay(painter);
+    frameProbe_->PaintOverlay(painter);
     UpdateReadouts();
 }
 
 void TForm1::ComparisonViewPaint(QPainter& painter) {
     PaintMagnified(painter, comparisonImage_);
-    comparisonInspector_->PaintOverlay(painter);
+    comparisonProbe_->PaintOverlay(painter);
 }
 
 // Nearest neighbour at every magnification: each frame pixel stays a

@@ -15,7 +15,7 @@
 #include "ui/ExportController.h"
 #include "ui/ExportJob.h"
 #include "ui/FormSimulationView.h"
-#include "ui/FrameInspector.h"
+#include "ui/FrameProbe.h"
 #include "ui/FrameZoom.h"
 #include "ui/LanguageSwitch.h"
 #include "ui/LoadingNotice.h"
@@ -247,8 +247,8 @@ class TForm1 : public QWidget {
     ExportJob* ExportInProgress() const { return exports_.Current(); }
 
     // Pointing and measuring in the frame view and in the comparison view.
-    FrameInspector& FrameViewInspector() const { return *frameInspector_; }
-    FrameInspector& ComparisonInspector() const { return *comparisonInspector_; }
+    FrameProbe& FrameViewProbe() const { return *frameProbe_; }
+    FrameProbe& ComparisonProbe() const { return *comparisonProbe_; }
 
     // Presentation mode (F11, "Präsentation"; Esc or F11 leave it): the
     // frames across the whole screen, large readouts and one slim bar of
@@ -351,7 +351,7 @@ class TForm1 : public QWidget {
     QString SurfaceText(const RenderState& state, FramePoint point) const;
     RulerReading MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const;
     // A ruler laid in one frame view removes the other's.
-    void RulerChanged(FrameInspector& changed);
+    void RulerChanged(FrameProbe& changed);
     // The state of the comparison frame on show: the frame's with the
     // comparison view.
     RenderState ComparisonState() const;
@@ -366,7 +366,7 @@ class TForm1 : public QWidget {
     // write, after a change of object or distance.
     void UpdateSolidState();
     // Unit1Reading.cpp, with the functions above from UpdateReadingReadouts.
-    void CreateInspectors();
+    void CreateProbes();
     void PaintMagnified(QPainter& painter, const QImage& frame) const;
     ViewKind ChosenView() const;
     QRadioButton* ViewChoiceButton(ViewKind view) const;
@@ -414,10 +414,10 @@ class TForm1 : public QWidget {
     std::optional<SolidObject> solid_;
     // The window's state before presentation mode.
     Qt::WindowStates statesBeforePresentation_;
-    FrameInspector* frameInspector_ = nullptr;
-    FrameInspector* comparisonInspector_ = nullptr;
-    // The inspector whose ruler the readout shows.
-    FrameInspector* rulerInspector_ = nullptr;
+    FrameProbe* frameProbe_ = nullptr;
+    FrameProbe* comparisonProbe_ = nullptr;
+    // The probe whose ruler the readout shows.
+    FrameProbe* rulerProbe_ = nullptr;
     // The shift of the frame RunEndNote was shown for; another frame hides it.
     int runEndNoteShift_ = 0;
     // The captions left of the readouts: speed, gamma, time, shift, the

@@ -83,14 +83,13 @@ RulerReading TForm1::MeasureObject(const RenderState& state, FramePoint from, Fr
     return reading;
 }
 
-void TForm1::CreateInspectors() {
+void TForm1::CreateProbes() {
     const auto zoom = [this] { return zoom_ ? zoom_->Factor() : 1.0; };
-    frameInspector_ = new FrameInspector(*PaintBox1, zoom);
-    comparisonInspector_ = new FrameInspector(*ComparisonView, zoom);
-    for (FrameInspector* inspector : {frameInspector_, comparisonInspector_}) {
-        connect(inspector, &FrameInspector::PointerChanged, this, &TForm1::UpdateReadingReadouts);
-        connect(inspector, &FrameInspector::RulerChanged, this,
-                [this, inspector] { RulerChanged(*inspector); });
+    frameProbe_ = new FrameProbe(*PaintBox1, zoom);
+    comparisonProbe_ = new FrameProbe(*ComparisonView, zoom);
+    for (FrameProbe* probe : {frameProbe_, comparisonProbe_}) {
+        connect(probe, &FrameProbe::PointerChanged, this, &TForm1::UpdateReadingReadouts);
+        connect(probe, &FrameProbe::RulerChanged, this, [this, probe] { RulerChanged(*probe); });
     }
 }
 
@@ -113,9 +112,9 @@ void TForm1::UpdateReadingReadouts() {
         seen = Seen(state, point);
         surface = SurfaceText(state, point);
     };
-    if (const auto pointer = frameInspector_->Pointer()) {
+    if (const auto pointer = frameProbe_->Pointer()) {
         read(frameState, *pointer);
-    } else if (const auto other = comparisonInspector_->Pointer();
+    } else if (const auto other = comparisonProbe_->Pointer();
                other && ComparisonScroll->isVisible()) {
         read(ComparisonState(), *other);
     }
@@ -130,13 +129,12 @@ void TForm1::UpdateReadingReadouts() {
     EmissionTimeReadout->setText(
         seen ? DisplayFormat::Decimal(seen->emissionTime, kEmissionTimeDecimals) : none);
 
-    const auto ruler = rulerInspector_ ? rulerInspector_->CurrentRuler() : std::nullopt;
+    const auto ruler = rulerProbe_ ? rulerProbe_->CurrentRuler() : std::nullopt;
     if (!ruler) {
         RulerReadout->setText(none);
         return;
     }
-    const RenderState state =
-        rulerInspector_ == comparisonInspector_ ? ComparisonState() : frameState;
+    const RenderState state = rulerProbe_ == comparisonProbe_ ? ComparisonState() : frameState;
     const RulerReading reading = MeasureObject(state, ruler->from, ruler->to);
     RulerReadout->setText(
         QStringLiteral("%1 / %2 = %3")
@@ -146,14 +144,13 @@ void TForm1::UpdateReadingReadouts() {
                  reading.ratio ? DisplayFormat::Decimal(*reading.ratio, kRatioDecimals) : none));
 }
 
-void TForm1::RulerChanged(FrameInspector& changed) {
+void TForm1::RulerChanged(FrameProbe& changed) {
     if (changed.CurrentRuler()) {
-        FrameInspector& other =
-            &changed == frameInspector_ ? *comparisonInspector_ : *frameInspector_;
-        rulerInspector_ = &changed;
+        FrameProbe& other = &changed == frameProbe_ ? *comparisonProbe_ : *frameProbe_;
+        rulerProbe_ = &changed;
         other.ClearRuler();
-    } else if (rulerInspector_ == &changed) {
-        rulerInspector_ = nullptr;
+    } else if (rulerProbe_ == &changed) {
+        rulerProbe_ = nullptr;
     }
     UpdateReadingReadouts();
 }
@@ -167,8 +164,8 @@ void TForm1::CancelKey() {
         SetPresentation(false);
         return;
     }
-    frameInspector_->ClearRuler();
-    comparisonInspector_->ClearRuler();
+    frameProbe_->ClearRuler();
+    comparisonProbe_->ClearRuler();
 }
 
 void TForm1::RunReturned() {

@@ -82,7 +82,7 @@ QImage WithoutFootPointMark(QImage image, qreal scale) {
     // In device pixels, whatever ratio a grab carries.
     image.setDevicePixelRatio(1.0);
     QPainter painter(&image);
-    for (const QRect& area : FrameInspector::FootPointMarkAreas()) {
+    for (const QRect& area : FrameProbe::FootPointMarkAreas()) {
         painter.fillRect(QRectF(area.topLeft() * scale, area.size() * scale), QColor(kMask));
     }
     return image;

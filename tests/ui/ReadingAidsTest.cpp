@@ -131,7 +131,7 @@ void ReadingAidsTest::rulerMeasuresAndClears() {
     const QPoint to = PixelPoint(1300, kCameraRow);
     Drag(form.PaintBox1, from, to);
     QCOMPARE(form.RulerReadout->text(), QStringLiteral("100,0 / 166,7 = 0,60"));
-    QVERIFY(form.FrameViewInspector().CurrentRuler());
+    QVERIFY(form.FrameViewProbe().CurrentRuler());
     QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, from);
     QCOMPARE(form.RulerReadout->text(), QStringLiteral("—"));
 
@@ -145,8 +145,8 @@ void ReadingAidsTest::rulerMeasuresAndClears() {
 
     form.ComparisonCheck->click();
     Drag(form.ComparisonView, from, to);
-    QVERIFY(!form.FrameViewInspector().CurrentRuler());
-    QVERIFY(form.ComparisonInspector().CurrentRuler());
+    QVERIFY(!form.FrameViewProbe().CurrentRuler());
+    QVERIFY(form.ComparisonProbe().CurrentRuler());
     // The comparison shows the contraction view too.
     QCOMPARE(form.RulerReadout->text(), QStringLiteral("100,0 / 166,7 = 0,60"));
 }

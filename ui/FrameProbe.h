@@ -24,7 +24,7 @@ class PaintBox;
 // the ruler. It keeps frame points, not readings, so the window reads them
 // against whichever frame is on show. Nothing is drawn into the frame
 // itself, so saved frames stay exact.
-class FrameInspector : public QObject {
+class FrameProbe : public QObject {
     Q_OBJECT
 
   public:
@@ -36,7 +36,7 @@ class FrameInspector : public QObject {
         FramePoint to;
     };
 
-    FrameInspector(PaintBox& view, ZoomSource zoom);
+    FrameProbe(PaintBox& view, ZoomSource zoom);
 
     // The centre of the frame pixel under the pointer; empty while the
     // pointer is elsewhere.

@@ -1,4 +1,4 @@
-#include "ui/FrameInspector.h"
+#include "ui/FrameProbe.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -32,20 +32,20 @@ constexpr double kPixelCentre = 0.5;
 
 }  // namespace
 
-FrameInspector::FrameInspector(PaintBox& view, ZoomSource zoom)
+FrameProbe::FrameProbe(PaintBox& view, ZoomSource zoom)
     : QObject(&view), view_(view), zoom_(std::move(zoom)) {
     view_.setMouseTracking(true);
     view_.installEventFilter(this);
 }
 
-void FrameInspector::ClearRuler() {
+void FrameProbe::ClearRuler() {
     if (!ruler_) return;
     ruler_.reset();
     view_.update();
     emit RulerChanged();
 }
 
-void FrameInspector::PaintFootPointMark(QPainter& painter) {
+void FrameProbe::PaintFootPointMark(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double centre = geometry::kCameraColumn + kPixelCentre;
@@ -67,7 +67,7 @@ void FrameInspector::PaintFootPointMark(QPainter& painter) {
     painter.restore();
 }
 
-void FrameInspector::PaintOverlay(QPainter& painter) const {
+void FrameProbe::PaintOverlay(QPainter& painter) const {
     PaintFootPointMark(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -86,7 +86,7 @@ void FrameInspector::PaintOverlay(QPainter& painter) const {
     painter.restore();
 }
 
-std::array<QRect, 2> FrameInspector::FootPointMarkAreas() {
+std::array<QRect, 2> FrameProbe::FootPointMarkAreas() {
     // One pixel more on every side for the outline and anti-aliasing.
     const int left =
         static_cast<int>(std::floor(geometry::kCameraColumn + kPixelCentre - kMarkHalfWidth)) - 1;
@@ -96,7 +96,7 @@ std::array<QRect, 2> FrameInspector::FootPointMarkAreas() {
             QRect(left, geometry::kFrameHeight - depth, width, depth)};
 }
 
-bool FrameInspector::eventFilter(QObject* watched, QEvent* event) {
+bool FrameProbe::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &view_) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
@@ -118,23 +118,23 @@ bool FrameInspector::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-FramePoint FrameInspector::FramePointAt(QPointF position) const {
+FramePoint FrameProbe::FramePointAt(QPointF position) const {
     const double zoom = zoom_();
     return {position.x() / zoom - kPixelCentre, position.y() / zoom - kPixelCentre};
 }
 
-FramePoint FrameInspector::PixelAt(QPointF position) const {
+FramePoint FrameProbe::PixelAt(QPointF position) const {
     const double zoom = zoom_();
     return {std::floor(position.x() / zoom), std::floor(position.y() / zoom)};
 }
 
-void FrameInspector::MousePressed(const QMouseEvent& event) {
+void FrameProbe::MousePressed(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) return;
     pressedAt_ = event.position();
     dragging_ = false;
 }
 
-void FrameInspector::MouseMoved(const QMouseEvent& event) {
+void FrameProbe::MouseMoved(const QMouseEvent& event) {
     SetPointer(PixelAt(event.position()));
     if (!pressedAt_) return;
     const QPointF moved = event.position() - *pressedAt_;
@@ -145,14 +145,14 @@ void FrameInspector::MouseMoved(const QMouseEvent& event) {
     emit RulerChanged();
 }
 
-void FrameInspector::MouseReleased(const QMouseEvent& event) {
+void FrameProbe::MouseReleased(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton || !pressedAt_) return;
     pressedAt_.reset();
     if (!dragging_) ClearRuler();
     dragging_ = false;
 }
 
-void FrameInspector::SetPointer(std::optional<FramePoint> pointer) {
+void FrameProbe::SetPointer(std::optional<FramePoint> pointer) {
     const bool same =
         pointer_.has_value() == pointer.has_value() &&
         (!pointer || (pointer_->column == pointer->column && pointer_->row == pointer->row));
