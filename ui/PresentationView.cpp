@@ -224,23 +224,19 @@ void PresentationView::Connect() {
 bool PresentationView::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == window_.pause || watched == window_.resume) &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
-        Refresh();
+        RefreshRun();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void PresentationView::Refresh() {
+    // Hidden, it mirrors nothing; showing it refreshes it whole.
+    if (!isVisible()) return;
     const QSignalBlocker blocks[] = {QSignalBlocker(tempo_),      QSignalBlocker(view_),
                                      QSignalBlocker(comparison_), QSignalBlocker(comparisonChoice_),
                                      QSignalBlocker(sampling_),   QSignalBlocker(speed_),
                                      QSignalBlocker(distance_),   QSignalBlocker(step_)};
-    if (!running_()) {
-        play_->setText(window_.start->text());
-    } else if (!window_.resume->isHidden()) {
-        play_->setText(window_.resume->text());
-    } else {
-        play_->setText(window_.pause->text());
-    }
+    RefreshRun();
     reset_->setText(window_.reset->text());
     back_->setToolTip(window_.stepBack->toolTip());
     forward_->setToolTip(window_.stepForward->toolTip());
@@ -297,13 +293,27 @@ void PresentationView::Refresh() {
     }
     for (std::size_t index = 0; index < values_.size(); ++index) {
         captions_[index]->setText(window_.readoutCaptions[index]->text());
+    }
+}
+
+// What changes from frame to frame: the play button's word and the
+// readouts' values; the settings change only through Refresh's signals.
+void PresentationView::RefreshRun() {
+    if (!running_()) {
+        play_->setText(window_.start->text());
+    } else if (!window_.resume->isHidden()) {
+        play_->setText(window_.resume->text());
+    } else {
+        play_->setText(window_.pause->text());
+    }
+    for (std::size_t index = 0; index < values_.size(); ++index) {
         values_[index]->setText(window_.readoutValues[index]->text());
     }
 }
 
 void PresentationView::ShowFrames() {
     if (!isVisible()) return;
-    Refresh();
+    RefreshRun();
     frameView_->repaint();
     if (comparisonView_->isVisible()) comparisonView_->repaint();
 }

@@ -66,7 +66,8 @@ class PresentationView : public QWidget {
     PresentationView(const Controls& controls, const QImage& frame, const QImage& comparison,
                      Act act, Query running, std::function<void()> leave, QWidget* parent);
 
-    // Every control, caption and readout as the window's now are.
+    // Every control, caption and readout as the window's now are; nothing
+    // while hidden.
     void Refresh();
     // The frames painted anew (after a frame has been computed).
     void ShowFrames();
@@ -94,6 +95,7 @@ class PresentationView : public QWidget {
     void ScaleType();
     void FitFrames();
     void Retranslate();
+    void RefreshRun();
 
     Controls window_;
     Act act_;

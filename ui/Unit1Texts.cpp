@@ -196,6 +196,8 @@ void TForm1::RetranslateUi() {
         SolidChoices[index]->setText(solids[index]);
     }
     UpdateSolidState();
+    // Presentation mode takes its texts from the controls just worded.
+    presentation_->Refresh();
 
     LanguageChoice->setTitle(tr(" Sprache "));
     for (QRadioButton* choice : {LanguageGerman, LanguageEnglish}) {
