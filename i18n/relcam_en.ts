@@ -586,6 +586,26 @@ Do you want to replace it?</translation>
         <source>Körper mit Tiefe und ihre scheinbare Drehung</source>
         <translation>Bodies with depth and their apparent rotation</translation>
     </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Ansicht des Vergleichsbilds</source>
+        <translation>View of the comparison picture</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

@@ -24,7 +24,7 @@ void FormSimulationView::SetManualShiftPosition(int position) {
 }
 
 void FormSimulationView::MoveRestView(int left) {
-    controls_.restPicture->move(left, controls_.restPicture->y());
+    controls_.restPicture->move(qRound(left * restViewScale_), controls_.restPicture->y());
 }
 
 // The two share one place. Whoever had the focus hands it to the one now

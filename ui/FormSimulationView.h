@@ -34,12 +34,16 @@ class FormSimulationView final : public SimulationView {
     int ManualShiftPosition() const override;
     void SetManualShiftPosition(int position) override;
     void MoveRestView(int left) override;
+    // The rest view's scale in the window (below 1 in the compact layout):
+    // the picture moves by `left` times it.
+    void SetRestViewScale(qreal scale) { restViewScale_ = scale; }
     void ShowPauseButton(bool pauseShown) override;
     void PaintFrame() override;
     void PumpEvents() override;
     void WaitForEvents(TimePoint deadline) override;
 
   private:
+    qreal restViewScale_ = 1.0;
     Controls controls_;
     std::function<void()> presented_;
     // Wakes a wait at its deadline when no other event comes first; created

@@ -22,7 +22,12 @@ FrameZoom::FrameZoom(Views views, MarkerPosition marker)
     : views_(std::move(views)), marker_(std::move(marker)) {}
 
 qreal FrameZoom::Factor() const {
-    return layout::kZoomFactors[static_cast<std::size_t>(step_)];
+    return layout::kZoomFactors[static_cast<std::size_t>(step_)] * layoutScale_;
+}
+
+void FrameZoom::SetLayoutScale(qreal scale) {
+    layoutScale_ = scale;
+    SetStep(step_);
 }
 
 void FrameZoom::ZoomIn() {
@@ -59,7 +64,9 @@ void FrameZoom::SetStep(int step) {
 }
 
 void FrameZoom::UpdateLabel() {
-    views_.label->setText(tr("Vergrößerung: %1×").arg(DisplayFormat::Number(Factor())));
+    views_.label->setText(
+        tr("Vergrößerung: %1×")
+            .arg(DisplayFormat::Number(layout::kZoomFactors[static_cast<std::size_t>(step_)])));
 }
 
 }  // namespace relcam

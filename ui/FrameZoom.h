@@ -34,7 +34,12 @@ class FrameZoom {
 
     // Index into layout::kZoomFactors.
     int Step() const { return step_; }
+    // Frame pixels to screen pixels: the step's magnification times the
+    // layout's scale.
     qreal Factor() const;
+    // The frame views' scale in the window's layout (below 1 in the compact
+    // layout); the magnification steps multiply it.
+    void SetLayoutScale(qreal scale);
 
     void ZoomIn();
     void ZoomOut();
@@ -49,6 +54,7 @@ class FrameZoom {
     Views views_;
     MarkerPosition marker_;
     int step_ = 0;
+    qreal layoutScale_ = 1.0;
 };
 
 }  // namespace relcam

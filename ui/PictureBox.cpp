@@ -31,9 +31,16 @@ void PictureBox::RefreshView() {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // Without smooth transformation a device pixel ratio of 2 doubles each
-    // picture pixel instead of blurring it.
-    painter.drawImage(event->rect(), view_, event->rect());
+    if (size() == view_.size()) {
+        // Without smooth transformation a device pixel ratio of 2 doubles
+        // each picture pixel instead of blurring it.
+        painter.drawImage(event->rect(), view_, event->rect());
+        return;
+    }
+    // A box scaled with the window's layout shows the whole picture,
+    // averaged where it is shrunk.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, width() < view_.width());
+    painter.drawImage(rect(), view_);
 }
 
 }  // namespace relcam

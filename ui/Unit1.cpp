@@ -360,7 +360,7 @@ void TForm1::ScrollBar2Change() {
 }
 
 void TForm1::ScrollBar3Change() {
-    Image2->move(ScrollBar3->value(), Image2->y());
+    view_->MoveRestView(ScrollBar3->value());
 }
 
 // Every paint shows FrameBitmap, also one computed but not presented by
@@ -380,6 +380,8 @@ void TForm1::ComparisonViewPaint(QPainter& painter) {
 // crisp block, also at 1.5 (blocks of one and two screen pixels).
 void TForm1::PaintMagnified(QPainter& painter, const QImage& frame) const {
     const qreal zoom = zoom_->Factor();
+    // Shrunk in the compact layout: averaged, so that no column vanishes.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom < 1.0);
     painter.scale(zoom, zoom);
     painter.drawImage(0, 0, frame);
 }
@@ -649,6 +651,7 @@ void TForm1::ViewChange() {
 void TForm1::ComparisonChange() {
     const bool shown = ComparisonCheck->isChecked();
     ComparisonScroll->setVisible(shown);
+    compactLayout_->SizeArea();
     simulation_->SetComparisonView(
         shown
             ? std::optional(kViewKinds[static_cast<std::size_t>(ComparisonChoice->currentIndex())])
@@ -741,10 +744,12 @@ void TForm1::SetPresentation(bool on) {
         presentation_->show();
         presentation_->Refresh();
         presentation_->PlayButton()->setFocus();
+        ShowCompactBars();
         setWindowState(windowState() | Qt::WindowFullScreen);
     } else {
         presentation_->hide();
         workingArea_->show();
+        ShowCompactBars();
         setWindowState(statesBeforePresentation_);
         PresentationButton->setFocus();
     }

@@ -12,6 +12,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "solid/SolidObject.h"
+#include "ui/CompactLayout.h"
 #include "ui/ExportController.h"
 #include "ui/ExportJob.h"
 #include "ui/FormSimulationView.h"
@@ -32,6 +33,9 @@ class QMessageBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QResizeEvent;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -95,6 +99,11 @@ class TForm1 : public QWidget {
     // The scroll area that holds every control; it scrolls only where the
     // window is smaller than the layout.
     QScrollArea* WorkingArea() const { return workingArea_; }
+    // On a screen smaller than the layout: the layout scaled, the menus and
+    // the readout bar shown.
+    bool IsCompact() const { return compactLayout_ && compactLayout_->IsCompact(); }
+    QMenuBar* CompactMenus() const { return menuBar_; }
+    QWidget* ReadoutBar() const { return readoutBar_; }
 
     // Controls, children of the window in creation order; later ones lie
     // above earlier ones. Owned by their Qt parents.
@@ -269,6 +278,8 @@ class TForm1 : public QWidget {
     // A change of the installed translations: every text anew.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The full or the compact arrangement for the window's new size.
+    void resizeEvent(QResizeEvent* event) override;
     // Space and R, when the focused control does not use them itself.
     // Picture files dropped on the rest view.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -429,6 +440,23 @@ class TForm1 : public QWidget {
     // column abreast, the pointer's column and time, the ruler.
     static constexpr std::size_t kReadoutRows = 8;
     std::array<QLabel*, kReadoutRows> readoutCaptions_{};
+    // Their places in the readout group, for their way back from the bar.
+    std::array<QRect, kReadoutRows> readoutCaptionPlaces_{};
+    std::array<QRect, kReadoutRows> readoutValuePlaces_{};
+
+    // Unit1Compact.cpp: the window on a screen smaller than its layout.
+    enum class CompactMenu { kFile, kView, kLanguage, kHelp };
+    void CreateCompactLayout();
+    void RetranslateCompactMenus();
+    // Rebuilt each time it opens, from the controls it acts through.
+    void FillCompactMenu(CompactMenu which);
+    void MoveReadouts(bool toBar);
+    void ArrangeFor(QSize window);
+    void ShowCompactBars();
+    std::optional<CompactLayout> compactLayout_;
+    QMenuBar* menuBar_ = nullptr;  // "Datei", "Ansicht", "Sprache", "Hilfe"
+    std::array<QMenu*, 4> compactMenus_{};
+    QWidget* readoutBar_ = nullptr;  // the readouts under the layout
 };
 
 }  // namespace relcam

@@ -93,6 +93,7 @@ void TForm1::CreateControls() {
     const QRect used = area->childrenRect().united(layout::kComparisonBox);
     area->setFixedSize(used.right() + 1, used.bottom() + 1);
     CreatePresentation();
+    CreateCompactLayout();
 }
 
 // Every control lies on one fixed-size area, which fills the window. Where
@@ -113,6 +114,7 @@ void TForm1::CreateWorkingArea() {
     workingArea_->setWidget(area);
     auto* windowLayout = new QVBoxLayout(this);
     windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->setSpacing(0);
     windowLayout->addWidget(workingArea_);
 }
 
@@ -361,6 +363,10 @@ void TForm1::CreateReadouts() {
         (*values[row])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     RulerReadout->setGeometry(layout::kRulerReadout);
+    for (std::size_t row = 0; row < std::size(values); ++row) {
+        readoutCaptionPlaces_[row] = readoutCaptions_[row]->geometry();
+        readoutValuePlaces_[row] = (*values[row])->geometry();
+    }
 }
 
 // A caption or note lying on a frame view's viewport, over the frame and

@@ -97,6 +97,7 @@ void TForm1::RetranslateUi() {
     Button7->setText(tr("Simulation"));
     Button7->setToolTip(tr("Zur Simulation (Leertaste)"));
     RetranslateInfoPart();
+    RetranslateCompactMenus();
 
     ViewChoice->setTitle(tr(" Ansicht "));
     const QString views[] = {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),

@@ -332,6 +332,7 @@ void FormTest::tabOrderFollowsContainers() {
                                   "RadioButton6",
                                   "RadioButton7",
                                   "Button7",
+                                  "InfoPartButton",
                                   "Button8",
                                   "ScrollBar3",
                                   "ViewCamera",

@@ -6,15 +6,15 @@
 #include <QTest>
 
 #include "FormDriver.h"
-#include "imaging/Geometry.h"
 #include "ui/PaintBox.h"
 
 using relcam::TForm1;
 using namespace relcam::test;
 
-// On a screen smaller than the window's layout (1024 x 768 here; a scale
-// factor of 2 on 1920 x 1080 gives 960 x 540), every control and every
-// column of the frame can still be reached by scrolling.
+// On a screen smaller than the window's layout (1024 x 768 here, where the
+// compact layout fits without scrolling; a scale factor of 2 on
+// 1920 x 1080 gives 960 x 540, where it scrolls), every control and every
+// column of the frame can be reached.
 class SmallScreenTest : public QObject {
     Q_OBJECT
 
@@ -32,8 +32,7 @@ class SmallScreenTest : public QObject {
 void SmallScreenTest::init() {
     form_ = OpenForm();
     QVERIFY(form_);
-    QVERIFY(form_->width() < form_->WorkingArea()->widget()->width() ||
-            form_->height() < form_->WorkingArea()->widget()->height());
+    QVERIFY(form_->IsCompact());
 }
 
 void SmallScreenTest::cleanup() {
@@ -66,7 +65,8 @@ void SmallScreenTest::theFrameCanBeScrolledToItsLastColumn() {
     ShowSimulation(*form_);
     QScrollBar* frameScroll = form_->ScrollBox1->horizontalScrollBar();
     frameScroll->setValue(frameScroll->maximum());
-    const QPoint lastColumn(relcam::geometry::kFrameWidth - 1, relcam::geometry::kCameraRow);
+    // The frame's surface, scaled with the layout.
+    const QPoint lastColumn(form_->PaintBox1->width() - 1, form_->PaintBox1->height() / 2);
     QVERIFY(ScrollIntoView(*form_, form_->PaintBox1, lastColumn));
     QCOMPARE(form_->childAt(form_->PaintBox1->mapTo(form_.get(), lastColumn)),
              static_cast<QWidget*>(form_->PaintBox1));

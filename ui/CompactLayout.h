@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QWidget;
+
+namespace relcam {
+
+// The window on a screen smaller than its layout: a 1366 × 768 or
+// 1280 × 720 laptop less its task bar, a 1024 × 768 projector.
+//
+// The fixed layout (frame view, settings, command panel, rest view, hand
+// shift, info page: 1209 × 705 pixels with 8-pt text) keeps its controls'
+// places relative to each other and is scaled as a whole to the room the
+// window has. Its text never goes below kCompactFontPixels (9 pt at
+// 96 dpi): a caption that no longer fits its scaled box widens it to the
+// right, or where a neighbour lies there, breaks into lines. The column of
+// controls beside it is hidden meanwhile; the window offers them in its
+// menus and shows the readouts in a bar under the layout (TForm1 does
+// both).
+//
+// Compact or not is decided by the room alone, so the window on a
+// 1920 × 1080 screen is what it always was.
+class CompactLayout {
+  public:
+    // The window's text in compact mode: 12 px, 9 pt at 96 dpi.
+    static constexpr int kCompactFontPixels = 12;
+    // Below this scale 9-pt captions no longer fit their controls; a
+    // smaller window (960 × 540 at a scale factor of 2) scrolls the layout
+    // at this scale. The screens a school has need 0.83 at the least
+    // (1280 × 720 less a task bar and a title bar).
+    static constexpr qreal kSmallestScale = 0.8;
+
+    struct Controls {
+        QWidget* area;                 // the working area's widget
+        std::vector<QWidget*> fixed;   // the fixed layout's top-level controls
+        std::vector<QWidget*> column;  // the controls beside it
+        QWidget* comparison;           // the comparison frame view, under the layout
+    };
+
+    // Records every control's place and font as laid out at full size.
+    explicit CompactLayout(Controls controls);
+
+    // Whether a working area of `room` needs the compact arrangement: it
+    // cannot hold the fixed layout and the column beside it.
+    static bool NeedsCompact(QSize room);
+    // The scale of the fixed layout in `room` (the working area less the
+    // menu and the readout bar): the largest that fits, at most 1 and at
+    // least kSmallestScale.
+    static qreal ScaleFor(QSize room);
+
+    // Lays the controls out at `scale` (1: the full layout with the column).
+    void Apply(bool compact, qreal scale);
+    bool IsCompact() const { return compact_; }
+    qreal Scale() const { return scale_; }
+    // Sizes the working area for what it shows (the comparison view under
+    // the layout included while it is shown).
+    void SizeArea();
+
+  private:
+    struct Placed {
+        QWidget* widget;
+        QRect geometry;
+        QFont font;
+        bool ownFont;
+        bool wordWrap;
+    };
+    void Record(QWidget* widget);
+    static void Fit(QWidget& widget);
+
+    Controls controls_;
+    std::vector<Placed> placed_;
+    QRect comparisonGeometry_;
+    QSize fullAreaSize_;
+    bool compact_ = false;
+    qreal scale_ = 1.0;
+};
+
+}  // namespace relcam
