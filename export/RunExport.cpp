@@ -211,12 +211,11 @@ std::optional<FramePalette> RunExport::SolidRunPalette(const RunSettings& settin
         return std::nullopt;
     }
     const std::vector<int> shifts = RunShifts::ForStepWidth(settings.stepWidth);
-    const std::size_t count = shifts.size();
-    const std::size_t stride = (count + kPaletteSampleFrames - 1) / kPaletteSampleFrames;
     std::vector<int> samples;
-    for (std::size_t index = 0; index < count; index += std::max<std::size_t>(stride, 1)) {
-        samples.push_back(shifts[index]);
+    for (const int shift : shifts) {
+        if (shift % kPaletteSampleStep == 0) samples.push_back(shift);
     }
+    if (samples.empty()) return std::nullopt;
     // Each worker counts its share into its own table; integer counts
     // merge to the same totals in any order.
     const unsigned workers =

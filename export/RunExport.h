@@ -58,19 +58,21 @@ class RunExport {
     // File name of the frame with 1-based `number`: "frame-0001.png".
     static std::string FrameFileName(int number);
 
-    // The frames of a solid's run sample, for its GIF palette: every k-th of
-    // the run's frames, at most kPaletteSampleFrames, the first included.
-    static constexpr int kPaletteSampleFrames = 32;
+    // The sample frames of a solid's run, for its GIF palette: the run's
+    // frames at shifts that are multiples of kPaletteSampleStep (the
+    // coarsest step width's), at most 51; at that step width every frame.
+    static constexpr int kPaletteSampleStep = 20;
 
     // The palette of a solid's run: FramePalette::FromSampledColours of
     // the colours of its sample frames (rendered on `threads` cores, 0:
-    // every core). Every colour of those frames maps to itself when they
+    // every core). Each colour of those frames maps to itself when they
     // hold at most 256 colours, as the die's and the poles' point-sampled
-    // frames do (a few painted colours in five shades); otherwise, and for
-    // colours of frames between the samples, to the nearest entry (the
-    // globe's 1/256 brightness steps, anti-aliased edges; tests/export
-    // states the largest error found). Nothing when cancelled or the camera
-    // is too close.
+    // frames do (a few painted colours in five shades), else to the
+    // nearest of 256 entries (the globe's brightness steps of 1/256,
+    // anti-aliased edges). A frame between the samples may hold colours
+    // they lack (an edge's mix of other shares): those map to the nearest
+    // entry (tests/export states the largest error found). Nothing when
+    // cancelled or the camera is too close.
     static std::optional<FramePalette> SolidRunPalette(const RunSettings& settings,
                                                        const std::atomic<bool>& cancel,
                                                        unsigned threads = 0);
