@@ -33,6 +33,7 @@
 #include "assets/PictureSet.h"
 #include "assets/RasterImage.h"
 #include "export/RotationInstants.h"
+#include "export/RotationWorksheet.h"
 #include "export/RunShifts.h"
 #include "export/Worksheet.h"
 #include "i18n/Language.h"
@@ -130,6 +131,7 @@ class ExportWindowTest : public QObject {
     void aTerminationSignalEndsTheWindowAndLeavesNothing();
     void writesTheWorksheet_data();
     void writesTheWorksheet();
+    void aCancelledWorksheetLeavesNothing_data();
     void aCancelledWorksheetLeavesNothing();
     void aNewExportGoesOnWithoutWaitingForTheOld();
     void neverReplacesAFileUnasked_data();
@@ -335,19 +337,32 @@ void ExportWindowTest::writesTheWorksheet() {
 
 // The cancel comes before the page's first drawing step: the worker waits
 // for it.
+void ExportWindowTest::aCancelledWorksheetLeavesNothing_data() {
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("picture") << false;
+    QTest::newRow("die, rotation") << true;
+}
+
 void ExportWindowTest::aCancelledWorksheetLeavesNothing() {
+    QFETCH(bool, solid);
     const relcam::Raster object = relcam::PictureSet::LoadEmbedded().bike;
     const relcam::WorksheetSettings settings{&object, QStringLiteral("Fahrrad"), 80, 40,
                                              relcam::ViewKind::kCamera};
+    const relcam::RotationWorksheetSettings rotation{
+        relcam::SolidObject::BuiltIn(relcam::BuiltInSolid::kDie), QStringLiteral("Würfel"), 80, 200,
+        relcam::ViewKind::kCamera};
     const std::filesystem::path target(
         QFile::encodeName(folder_->filePath(QStringLiteral("sheet.pdf"))).toStdString());
     std::optional<ExportOutcome> outcome;
     ExportJob job(
         nullptr, form_.get(), QString(), 0,
-        [&settings, &target, wording = relcam::Worksheet::InstalledWording()](
+        [&, wording = relcam::Worksheet::InstalledWording(),
+         rotationWording = relcam::RotationWorksheet::InstalledWording()](
             const std::atomic<bool>& cancel, const auto&) {
             WaitFor(cancel);
-            return relcam::Worksheet::Write(settings, wording, target, cancel);
+            return solid
+                       ? relcam::RotationWorksheet::Write(rotation, rotationWording, target, cancel)
+                       : relcam::Worksheet::Write(settings, wording, target, cancel);
         },
         [&outcome](const ExportOutcome& ended) { outcome = ended; });
     job.Cancel();
