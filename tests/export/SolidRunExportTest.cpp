@@ -39,7 +39,9 @@ constexpr int kStep = 20;
 // The largest difference in one channel between a colour of a frame
 // between the palette's samples and its entry, over the cases below: an
 // anti-aliased edge's mix of colours that no sample mixes in those shares
-// (23 for the die's edges; 2 for the globe's point-sampled shades).
+// (23 for the die's edges, where its thin trailing face with its pips
+// first comes into view: 8 pixels of the 101 frames are off by 15 or
+// more; 2 for the globe's point-sampled shades).
 constexpr int kLargestPaletteError = 23;
 
 Raster TracedFrame(const RunSettings& settings, int shift) {
