@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "assets/PictureSet.h"
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr double kSpeed = 0.80;
 constexpr int kDistance = 40;
 constexpr int kStep = 1;
+// Beyond every built-in solid's depth in front of the plane.
+constexpr int kSolidDistance = 200;
 
 const PictureSet& Pictures() {
     static const PictureSet pictures = PictureSet::LoadEmbedded();
@@ -74,6 +77,28 @@ void BM_FramePalette(benchmark::State& state, std::string_view object) {
     }
 }
 BENCHMARK_CAPTURE(BM_FramePalette, Ufo, "ufo")->Unit(benchmark::kMillisecond);
+
+// A solid's GIF palette: its 51 sample frames traced on every core, their
+// colours counted, the median cut and the nearest entry of every 24-bit
+// colour. The run's own frames come on top of this.
+void BM_SolidRunPalette(benchmark::State& state, BuiltInSolid kind, Sampling sampling) {
+    const SolidObject solid = SolidObject::BuiltIn(kind);
+    RunSettings settings{nullptr, kSpeed, kSolidDistance, ViewKind::kCamera, kStep};
+    settings.sampling = sampling;
+    settings.solid = &solid;
+    const std::atomic<bool> cancel{false};
+    for (auto _ : state) {
+        const std::optional<FramePalette> palette = RunExport::SolidRunPalette(settings, cancel);
+        benchmark::DoNotOptimize(palette->Colours().data());
+    }
+}
+BENCHMARK_CAPTURE(BM_SolidRunPalette, DiePoints, BuiltInSolid::kDie, Sampling::kPoints)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SolidRunPalette, GlobeArea, BuiltInSolid::kGlobe, Sampling::kArea)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace relcam

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace relcam {
 
@@ -173,21 +174,45 @@ void Refine(const std::vector<WeightedColour>& colours, std::vector<std::uint32_
 
 }  // namespace
 
-FramePalette::FramePalette(const Raster& objectPicture)
-    : indexOfColour_(std::make_unique<std::uint8_t[]>(kColourSpace)) {
-    std::unordered_map<std::uint32_t, double> histogram;
-    for (int y = 0; y < objectPicture.Height(); ++y) {
-        const Raster::Word* row = objectPicture.Row(y);
-        for (int x = 0; x < objectPicture.Width(); ++x) {
-            histogram[row[x] & Colour::kRgbMask] += 1.0;
+FramePalette::FramePalette() : indexOfColour_(std::make_unique<std::uint8_t[]>(kColourSpace)) {}
+
+FramePalette::FramePalette(const Raster& objectPicture) : FramePalette() {
+    ColourCounts counts;
+    CountColours(objectPicture, counts);
+    Build(std::move(counts));
+}
+
+FramePalette FramePalette::FromSampledColours(const ColourCounts& counts) {
+    FramePalette palette;
+    palette.Build(counts);
+    palette.MapEveryColour();
+    return palette;
+}
+
+// Runs of one colour are counted at once: frames are mostly background.
+void FramePalette::CountColours(const Raster& frame, ColourCounts& counts) {
+    for (int y = 0; y < frame.Height(); ++y) {
+        const Raster::Word* row = frame.Row(y);
+        int x = 0;
+        while (x < frame.Width()) {
+            const std::uint32_t rgb = row[x] & Colour::kRgbMask;
+            int end = x + 1;
+            while (end < frame.Width() && (row[end] & Colour::kRgbMask) == rgb) {
+                ++end;
+            }
+            counts[rgb] += static_cast<std::uint64_t>(end - x);
+            x = end;
         }
     }
-    histogram.erase(kWhite);
-    histogram.erase(kBlack);
+}
+
+void FramePalette::Build(ColourCounts counts) {
+    counts.erase(kWhite);
+    counts.erase(kBlack);
     std::vector<WeightedColour> colours;
-    colours.reserve(histogram.size());
-    for (const auto& [rgb, count] : histogram) {
-        colours.push_back({rgb, count});
+    colours.reserve(counts.size());
+    for (const auto& [rgb, count] : counts) {
+        colours.push_back({rgb, static_cast<double>(count)});
     }
     // A fixed order makes the palette independent of the hash table's.
     std::sort(colours.begin(), colours.end(),
@@ -219,6 +244,73 @@ FramePalette::FramePalette(const Raster& objectPicture)
         for (int channel = 0; channel < kChannels; ++channel) {
             largestError_ = std::max(largestError_, std::abs(Channel(colour.rgb, channel) -
                                                              Channel(colours_[index], channel)));
+        }
+    }
+}
+
+// The colour cube in cells of kCellLevels^3 colours: an entry can be the
+// nearest to some colour of a cell only when its distance to the cell is
+// at most the smallest distance within which some entry covers the whole
+// cell (the least over the entries of the distance to the cell's farthest
+// corner). Each colour is then compared with those candidates only, in
+// index order, which gives the same entry as Nearest.
+void FramePalette::MapEveryColour() {
+    constexpr int kCellBits = 3;
+    constexpr int kCellLevels = 1 << kCellBits;
+    constexpr int kCells = (kChannelMask + 1) >> kCellBits;
+    const auto gap = [](int level, int low) {
+        // The distance of `level` to the levels low .. low + kCellLevels - 1.
+        return level < low ? low - level : std::max(0, level - (low + kCellLevels - 1));
+    };
+    const auto reach = [](int level, int low) {
+        return std::max(std::abs(level - low), std::abs(level - (low + kCellLevels - 1)));
+    };
+    std::vector<std::uint8_t> candidates;
+    candidates.reserve(colours_.size());
+    for (int cellR = 0; cellR < kCells; ++cellR) {
+        for (int cellG = 0; cellG < kCells; ++cellG) {
+            for (int cellB = 0; cellB < kCells; ++cellB) {
+                const int low[kChannels] = {cellR << kCellBits, cellG << kCellBits,
+                                            cellB << kCellBits};
+                std::int64_t cover = std::numeric_limits<std::int64_t>::max();
+                for (const std::uint32_t entry : colours_) {
+                    std::int64_t far = 0;
+                    for (int channel = 0; channel < kChannels; ++channel) {
+                        const std::int64_t d = reach(Channel(entry, channel), low[channel]);
+                        far += d * d;
+                    }
+                    cover = std::min(cover, far);
+                }
+                candidates.clear();
+                for (std::size_t index = 0; index < colours_.size(); ++index) {
+                    std::int64_t near = 0;
+                    for (int channel = 0; channel < kChannels; ++channel) {
+                        const std::int64_t d = gap(Channel(colours_[index], channel), low[channel]);
+                        near += d * d;
+                    }
+                    if (near <= cover) {
+                        candidates.push_back(static_cast<std::uint8_t>(index));
+                    }
+                }
+                for (int r = low[0]; r < low[0] + kCellLevels; ++r) {
+                    for (int g = low[1]; g < low[1] + kCellLevels; ++g) {
+                        for (int b = low[2]; b < low[2] + kCellLevels; ++b) {
+                            const std::uint32_t rgb = static_cast<std::uint32_t>(
+                                (r << kChannelShift[0]) | (g << kChannelShift[1]) | b);
+                            std::uint8_t best = candidates.front();
+                            std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
+                            for (const std::uint8_t index : candidates) {
+                                const std::int64_t distance = SquaredDistance(rgb, colours_[index]);
+                                if (distance < bestDistance) {
+                                    bestDistance = distance;
+                                    best = index;
+                                }
+                            }
+                            indexOfColour_[rgb] = best;
+                        }
+                    }
+                }
+            }
         }
     }
 }

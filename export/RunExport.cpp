@@ -18,6 +18,7 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "solid/SolidRenderer.h"
 
 namespace relcam {
 
@@ -42,6 +43,25 @@ std::optional<Bytes> EncodePng(const Raster& frame) {
         return std::nullopt;
     }
     return Bytes(bytes.begin(), bytes.end());
+}
+
+// One frame of the run afresh: the picture's (RenderFreshFrame) or the
+// solid's, traced over the background. False where the camera is too
+// close to the solid.
+bool DrawRunFrame(Raster& frame, const Raster& background, const RunSettings& settings, int shift) {
+    RenderState state =
+        RenderState::ForShift(settings.speedRatio, settings.cameraDistance, shift, settings.view);
+    state.sampling = settings.sampling;
+    if (settings.solid == nullptr) {
+        RenderFreshFrame(frame, background, *settings.objectPicture, state);
+        return true;
+    }
+    ClearToBackground(frame, background);
+    return RenderSolidFrame(frame, *settings.solid, state) == SolidFrameOutcome::kDrawn;
+}
+
+unsigned WorkerCount(unsigned threads) {
+    return threads == 0 ? std::max(1u, std::thread::hardware_concurrency()) : threads;
 }
 
 // The frames in order: workers take the next frame number, render and
@@ -102,12 +122,11 @@ class Pipeline {
                 if (cancel.load()) {
                     return;
                 }
-                RenderState state =
-                    RenderState::ForShift(settings_.speedRatio, settings_.cameraDistance,
-                                          shifts_[static_cast<std::size_t>(index)], settings_.view);
-                state.sampling = settings_.sampling;
-                RenderFreshFrame(frame, background, *settings_.objectPicture, state);
-                std::optional<Bytes> bytes = encode(frame, scratch);
+                std::optional<Bytes> bytes;
+                if (DrawRunFrame(frame, background, settings_,
+                                 shifts_[static_cast<std::size_t>(index)])) {
+                    bytes = encode(frame, scratch);
+                }
                 const std::lock_guard lock(mutex_);
                 if (!bytes) {
                     failed_ = true;
@@ -184,14 +203,63 @@ std::string RunExport::FrameFileName(int number) {
     return "frame-" + digits + ".png";
 }
 
+std::optional<FramePalette> RunExport::SolidRunPalette(const RunSettings& settings,
+                                                       const std::atomic<bool>& cancel,
+                                                       unsigned threads) {
+    if (settings.solid == nullptr ||
+        settings.cameraDistance < MinimumCameraDistance(*settings.solid)) {
+        return std::nullopt;
+    }
+    const std::vector<int> shifts = RunShifts::ForStepWidth(settings.stepWidth);
+    std::vector<int> samples;
+    for (const int shift : shifts) {
+        if (shift % kPaletteSampleStep == 0) samples.push_back(shift);
+    }
+    if (samples.empty()) return std::nullopt;
+    // Each worker counts its share into its own table; integer counts
+    // merge to the same totals in any order.
+    const unsigned workers =
+        std::clamp<unsigned>(WorkerCount(threads), 1, static_cast<unsigned>(samples.size()));
+    std::vector<FramePalette::ColourCounts> counts(workers);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    pool.reserve(workers);
+    for (unsigned worker = 0; worker < workers; ++worker) {
+        pool.emplace_back([&, worker] {
+            const Raster background(geometry::kFrameWidth, geometry::kFrameHeight);
+            Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
+            for (std::size_t index = next++; index < samples.size() && !cancel.load();
+                 index = next++) {
+                DrawRunFrame(frame, background, settings, samples[index]);
+                FramePalette::CountColours(frame, counts[worker]);
+            }
+        });
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    if (cancel.load()) {
+        return std::nullopt;
+    }
+    for (unsigned worker = 1; worker < workers; ++worker) {
+        for (const auto& [rgb, pixels] : counts[worker]) {
+            counts.front()[rgb] += pixels;
+        }
+    }
+    return FramePalette::FromSampledColours(counts.front());
+}
+
 ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesystem::path& target,
                                Format format, const std::atomic<bool>& cancel,
                                const Progress& progress, unsigned threads) {
     using Kind = WriteFailure::Kind;
     std::vector<int> shifts = RunShifts::ForStepWidth(settings.stepWidth);
-    if (shifts.empty() || settings.objectPicture == nullptr ||
-        settings.objectPicture->Width() != geometry::kObjectWidth ||
-        settings.objectPicture->Height() != geometry::kObjectHeight) {
+    const bool pictureValid = settings.objectPicture != nullptr &&
+                              settings.objectPicture->Width() == geometry::kObjectWidth &&
+                              settings.objectPicture->Height() == geometry::kObjectHeight;
+    const bool solidValid = settings.solid != nullptr &&
+                            settings.cameraDistance >= MinimumCameraDistance(*settings.solid);
+    if (shifts.empty() || !(settings.solid == nullptr ? pictureValid : solidValid)) {
         return {WriteFailure::Of(Kind::kInvalidSettings)};
     }
     const bool gif = format == Format::kGif;
@@ -200,8 +268,14 @@ ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesyste
         return {std::move(refusal)};
     }
 
+    threads = WorkerCount(threads);
     std::optional<FramePalette> palette;
-    if (gif) {
+    if (gif && settings.solid != nullptr) {
+        palette = SolidRunPalette(settings, cancel, threads);
+        if (!palette) {
+            return {WriteFailure::Of(Kind::kCancelled)};
+        }
+    } else if (gif) {
         palette.emplace(*settings.objectPicture);
     }
     FileWriter out(target, kind);
@@ -236,9 +310,6 @@ ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesyste
         };
     }
 
-    if (threads == 0) {
-        threads = std::max(1u, std::thread::hardware_concurrency());
-    }
     Pipeline pipeline(settings, std::move(shifts), threads, gif ? kGifName : kPngName);
     ExportOutcome outcome = pipeline.Run(encode, sink, cancel, progress);
     if (!outcome.Written()) {

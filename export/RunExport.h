@@ -6,16 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "export/FramePalette.h"
 #include "fileio/WriteFailure.h"
 #include "imaging/Raster.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
+#include "solid/SolidObject.h"
 
 namespace relcam {
 
 // What a run is made of: every frame the window shows during a run with
 // these settings (object, speed, camera distance, view and step width
-// fixed).
+// fixed). The object is the solid where one is given, else the picture.
 struct RunSettings {
     const Raster* objectPicture = nullptr;  // 410 x 300
     double speedRatio = 0.0;                // v/c
@@ -24,6 +26,7 @@ struct RunSettings {
     int stepWidth = 0;  // one of controls::kStepWidths
     int slowdown = 1;   // the pace of a GIF: 1, 2, 4 or 8 frame periods a frame
     Sampling sampling = Sampling::kPoints;
+    const SolidObject* solid = nullptr;  // traced (solid/SolidRenderer.h) in place of the picture
 };
 
 // How an export ended: written, or why not (WriteFailure::Kind::kCancelled
@@ -44,7 +47,8 @@ struct ExportOutcome {
 class RunExport {
   public:
     enum class Format {
-        kGif,        // one animated GIF, looping, FramePalette colours
+        kGif,        // one animated GIF, looping, FramePalette colours (for a solid:
+                     // SolidRunPalette)
         kPngFolder,  // frame-0001.png, frame-0002.png, ... exact colours
     };
 
@@ -54,9 +58,30 @@ class RunExport {
     // File name of the frame with 1-based `number`: "frame-0001.png".
     static std::string FrameFileName(int number);
 
+    // The sample frames of a solid's run, for its GIF palette: the run's
+    // frames at shifts that are multiples of kPaletteSampleStep (the
+    // coarsest step width's), at most 51; at that step width every frame.
+    static constexpr int kPaletteSampleStep = 20;
+
+    // The palette of a solid's run: FramePalette::FromSampledColours of
+    // the colours of its sample frames (rendered on `threads` cores, 0:
+    // every core). Each colour of those frames maps to itself when they
+    // hold at most 256 colours, as the die's and the poles' point-sampled
+    // frames do (a few painted colours in five shades), else to the
+    // nearest of 256 entries (the globe's brightness steps of 1/256,
+    // anti-aliased edges). A frame between the samples may hold colours
+    // they lack (an edge's mix of other shares): those map to the nearest
+    // entry (tests/export states the largest error found). Nothing when
+    // cancelled or the camera is too close.
+    static std::optional<FramePalette> SolidRunPalette(const RunSettings& settings,
+                                                       const std::atomic<bool>& cancel,
+                                                       unsigned threads = 0);
+
     // `target`: the GIF file, or the folder for PNG frames (created; an
     // existing folder must be empty). `cancel` may be set from any thread;
-    // the export then ends soon, cancelled, and leaves nothing behind.
+    // the export then ends soon, cancelled, and leaves nothing behind. A
+    // solid needs a camera distance of at least MinimumCameraDistance
+    // (kInvalidSettings otherwise, and nothing is written).
     // `threads` 0 uses every core.
     static ExportOutcome Write(const RunSettings& settings, const std::filesystem::path& target,
                                Format format, const std::atomic<bool>& cancel,

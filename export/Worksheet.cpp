@@ -17,6 +17,7 @@
 #include "assets/RasterImage.h"
 #include "content/ObjectCatalogue.h"
 #include "export/CameraRowLength.h"
+#include "export/SheetPage.h"
 #include "export/WorksheetInstants.h"
 #include "fileio/FileWriter.h"
 #include "imaging/ApparentPositionModel.h"
@@ -29,76 +30,18 @@ namespace relcam {
 
 namespace {
 
-using namespace geometry;
-
-// Page geometry in millimetres on A4 landscape (297 x 210 mm).
-constexpr int kDotsPerInch = 300;
-constexpr double kMillimetresPerInch = 25.4;
-constexpr double kPageWidth = 297.0;
-constexpr double kPageHeight = 210.0;
-constexpr double kMargin = 10.0;
-constexpr double kColumnGap = 8.0;
-constexpr double kTitleHeight = 10.0;
-constexpr double kBodyTop = kMargin + kTitleHeight + 4.0;
-constexpr double kFooterHeight = 5.0;
-constexpr double kBodyBottom = kPageHeight - kMargin - kFooterHeight - 1.0;
-constexpr double kLineHeight = 4.6;
-constexpr double kHeadingHeight = 6.0;
-constexpr double kSectionGap = 3.0;
-constexpr double kOutlineWidth = 0.25;
-constexpr double kRuleWidth = 0.35;
-
-// An instant on the students' page: its caption's two lines, the marks of
-// the camera's position above the upper and below the lower picture, the
-// two pictures and the gap between them.
-constexpr int kInstants = static_cast<int>(kPassPhases.size());
-constexpr int kPicturesPerInstant = 2;
-constexpr double kCaptionHeight = 8.5;
-constexpr double kCaptionLine = 4.5;
-constexpr double kMarkSize = 1.3;  // a mark's triangle: its base and its height
-constexpr double kMarkGap = 0.3;   // between a mark's tip and its picture
-constexpr double kPairGap = 1.0;
-constexpr double kInstantGap = 2.5;
-constexpr double kInstantFrame =
-    kCaptionHeight + 2 * (kMarkSize + kMarkGap) + kPairGap;  // all but the pictures
-
-// One scale for every picture on the page: the six frames fill the body's
-// height, and the rest picture takes the same millimetres per pixel.
-constexpr double kMillimetresPerPixel =
-    (kBodyBottom - kBodyTop - kInstants * kInstantFrame - (kInstants - 1) * kInstantGap) /
-    (kInstants * kPicturesPerInstant * kFrameHeight);
-constexpr double kFrameWidthMm = kFrameWidth * kMillimetresPerPixel;
-constexpr double kFrameHeightMm = kFrameHeight * kMillimetresPerPixel;
-constexpr double kRestWidthMm = kObjectWidth * kMillimetresPerPixel;
-constexpr double kRestHeightMm = kObjectHeight * kMillimetresPerPixel;
-// The frames stand right, with room for the row marks on both sides.
-constexpr double kFramesLeft = kPageWidth - kMargin - kMarkSize - kMarkGap - kFrameWidthMm;
-constexpr double kLeftWidth = kFramesLeft - kColumnGap - kMargin;
-constexpr double kRestLeft = kMargin + kMarkSize + kMarkGap;
-
-// The scale bar: kScaleBarPixels long with a tick every kScaleTickPixels.
-constexpr int kScaleBarPixels = 400;
-constexpr int kScaleTickPixels = 100;
-constexpr double kScaleBarGap = 12.0;  // between the rest picture and the bar
-constexpr double kTickHeight = 1.5;
+using namespace sheet;
+using Page = SheetPage;
+template <std::size_t kColumns>
+using Table = SheetTable<kColumns>;
 
 // The students' table and the teacher's.
-constexpr double kTableRowHeight = 7.5;
-constexpr double kTableHeaderHeight = 8.0;
-constexpr double kCellPadding = 1.5;
 constexpr std::array kStudentColumns{0.2, 0.35, 0.45};               // shares of kLeftWidth
 constexpr std::array kTeacherColumns{0.27, 0.17, 0.23, 0.11, 0.22};  // shares of the body
-
-constexpr double kTitlePoints = 16.0;
-constexpr double kHeadingPoints = 11.0;
-constexpr double kTextPoints = 9.5;
-constexpr double kSmallPoints = 8.0;
-constexpr double kLabelPoints = 7.0;
 
 constexpr int kGammaDecimals = 3;
 constexpr int kRatioDecimals = 2;
 constexpr int kMillimetreDecimals = 1;
-constexpr char kFontFamily[] = "Liberation Sans";
 constexpr char kPdfName[] = "PDF";
 
 // The texts of the pages, in WorksheetWording::texts's order.
@@ -330,156 +273,8 @@ struct PrintedInstant {
     std::array<PrintedPicture, kPicturesPerInstant> pictures;
 };
 
-class Page {
-  public:
-    Page(QPainter& painter, const QLocale& numbers) : painter_(painter), numbers_(numbers) {}
-
-    static double Dots(double millimetres) {
-        return millimetres * kDotsPerInch / kMillimetresPerInch;
-    }
-    static QRectF Box(double x, double y, double width, double height) {
-        return {Dots(x), Dots(y), Dots(width), Dots(height)};
-    }
-
-    void Text(double x, double y, double width, double height, double points, bool bold,
-              const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-        UseFont(points, bold);
-        painter_.drawText(Box(x, y, width, height), flags, text);
-    }
-
-    // Text broken into lines within `width`; returns the height it takes
-    // (millimetres).
-    double Paragraph(double x, double y, double width, double points, bool bold,
-                     const QString& text) {
-        UseFont(points, bold);
-        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        const QRectF used = painter_.boundingRect(Box(x, y, width, kPageHeight), flags, text);
-        painter_.drawText(Box(x, y, width, kPageHeight), flags, text);
-        return used.height() * kMillimetresPerInch / kDotsPerInch;
-    }
-
-    // A small label on white over a picture's top-left corner.
-    void Label(double x, double y, const QString& text) {
-        UseFont(kLabelPoints, false);
-        const int flags = Qt::AlignLeft | Qt::AlignTop;
-        const QRectF box = painter_.boundingRect(Box(x, y, kPageWidth, kPageHeight), flags, text);
-        const double pad = Dots(kOutlineWidth * 2);
-        painter_.fillRect(box.adjusted(-pad, 0, pad, 0), Qt::white);
-        painter_.drawText(box, flags, text);
-    }
-
-    // A picture at the sheet's one scale, outlined, with its camera's row
-    // marked on both sides.
-    void Picture(double x, double y, const Raster& picture) {
-        const double width = picture.Width() * kMillimetresPerPixel;
-        const double height = picture.Height() * kMillimetresPerPixel;
-        const QRectF box = Box(x, y, width, height);
-        painter_.drawImage(box, ImageView(picture));
-        Outline(box);
-        const double row = y + (kCameraRow + 0.5) * kMillimetresPerPixel;
-        Triangle(x - kMarkGap, row, Qt::RightArrow);
-        Triangle(x + width + kMarkGap, row, Qt::LeftArrow);
-    }
-
-    // A filled triangle with its tip at (x, y), pointing as `direction`.
-    void Triangle(double x, double y, Qt::ArrowType direction) {
-        const double half = kMarkSize / 2;
-        QPolygonF corners;
-        switch (direction) {
-            case Qt::RightArrow:
-                corners << QPointF(x, y) << QPointF(x - kMarkSize, y - half)
-                        << QPointF(x - kMarkSize, y + half);
-                break;
-            case Qt::LeftArrow:
-                corners << QPointF(x, y) << QPointF(x + kMarkSize, y - half)
-                        << QPointF(x + kMarkSize, y + half);
-                break;
-            case Qt::DownArrow:
-                corners << QPointF(x, y) << QPointF(x - half, y - kMarkSize)
-                        << QPointF(x + half, y - kMarkSize);
-                break;
-            default:
-                corners << QPointF(x, y) << QPointF(x - half, y + kMarkSize)
-                        << QPointF(x + half, y + kMarkSize);
-                break;
-        }
-        for (QPointF& corner : corners) {
-            corner = QPointF(Dots(corner.x()), Dots(corner.y()));
-        }
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(Qt::black);
-        painter_.drawPolygon(corners);
-        painter_.setBrush(Qt::NoBrush);
-    }
-
-    void Line(double x1, double y1, double x2, double y2, double width = kRuleWidth) {
-        painter_.setPen(QPen(Qt::black, Dots(width)));
-        painter_.drawLine(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2)));
-    }
-
-    void Outline(const QRectF& box) {
-        painter_.setPen(QPen(Qt::black, Dots(kOutlineWidth)));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(box);
-    }
-
-    QString Number(double value, int decimals) const {
-        return numbers_.toString(value, 'f', decimals);
-    }
-    QString Number(int value) const { return numbers_.toString(value); }
-
-  private:
-    // Also the black pen text needs: with none, Qt neither draws nor
-    // measures text.
-    void UseFont(double points, bool bold) {
-        QFont font(QString::fromLatin1(kFontFamily));
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        painter_.setFont(font);
-        painter_.setPen(Qt::black);
-    }
-
-    QPainter& painter_;
-    const QLocale& numbers_;
-};
-
-// A table: a header row and rows of cells, columns as shares of `width`.
-template <std::size_t kColumns>
-class Table {
-  public:
-    Table(Page& page, double x, double y, double width, const std::array<double, kColumns>& shares)
-        : page_(page), x_(x), y_(y), width_(width), shares_(shares) {}
-
-    void Row(const std::array<QString, kColumns>& cells, bool header = false) {
-        const double height = header ? kTableHeaderHeight : kTableRowHeight;
-        double x = x_;
-        for (std::size_t column = 0; column < kColumns; ++column) {
-            const double cell = width_ * shares_[column];
-            page_.Outline(Page::Box(x, y_, cell, height));
-            if (!cells[column].isEmpty()) {
-                page_.Text(x + kCellPadding, y_, cell - 2 * kCellPadding, height, kSmallPoints,
-                           header, cells[column],
-                           (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter |
-                               Qt::TextWordWrap);
-            }
-            x += cell;
-        }
-        y_ += height;
-    }
-
-    double Bottom() const { return y_; }
-
-  private:
-    Page& page_;
-    double x_;
-    double y_;
-    double width_;
-    std::array<double, kColumns> shares_;
-};
-
-// "1a", "1b", "2a", ...: the name of an instant's picture.
 QString PictureName(const Page& page, int instant, int picture) {
-    return page.Number(instant + 1) + QChar(u'a' + picture);
+    return page.PictureName(instant, picture);
 }
 
 const QString& InstantCaption(const WorksheetWording& wording, PassPhase phase) {
@@ -527,33 +322,11 @@ std::array<QString, 5> SettingLines(const WorksheetSettings& settings,
 }
 
 void DrawHeader(Page& page, const QString& heading, const QString& right) {
-    page.Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTitlePoints, true,
-              heading);
-    page.Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTextPoints, false, right,
-              Qt::AlignRight | Qt::AlignVCenter);
+    page.Header(heading, right);
 }
 
 void DrawFooter(Page& page, const WorksheetWording& wording) {
-    page.Text(kMargin, kPageHeight - kMargin - kFooterHeight, kPageWidth - 2 * kMargin,
-              kFooterHeight, kSmallPoints, false, Words(wording, kFooter),
-              Qt::AlignHCenter | Qt::AlignBottom);
-}
-
-// The scale bar with its left end at (x, y): ticks and their pixel counts.
-void DrawScaleBar(Page& page, const WorksheetWording& wording, double x, double y) {
-    page.Text(x, y - kLineHeight - kTickHeight, kLeftWidth, kLineHeight, kSmallPoints, true,
-              Words(wording, kScale), Qt::AlignLeft | Qt::AlignBottom);
-    const double length = kScaleBarPixels * kMillimetresPerPixel;
-    page.Line(x, y, x + length, y);
-    constexpr double kTickLabelWidth = 10.0;
-    for (int pixels = 0; pixels <= kScaleBarPixels; pixels += kScaleTickPixels) {
-        const double tick = x + pixels * kMillimetresPerPixel;
-        page.Line(tick, y - kTickHeight, tick, y);
-        page.Text(tick - kTickLabelWidth / 2, y + kMarkGap, kTickLabelWidth, kLineHeight,
-                  kLabelPoints, false, page.Number(pixels), Qt::AlignHCenter | Qt::AlignTop);
-    }
-    page.Text(x + length + kTickLabelWidth / 2, y + kMarkGap, kTickLabelWidth, kLineHeight,
-              kLabelPoints, false, Words(wording, kScaleUnit), Qt::AlignLeft | Qt::AlignTop);
+    page.Footer(Words(wording, kFooter));
 }
 
 void DrawStudentsPage(Page& page, const WorksheetSettings& settings,
@@ -576,31 +349,15 @@ void DrawStudentsPage(Page& page, const WorksheetSettings& settings,
               Words(wording, kRestHeading));
     y += kHeadingHeight;
     page.Picture(kRestLeft, y, *settings.objectPicture);
-    DrawScaleBar(page, wording, kRestLeft + kRestWidthMm + kScaleBarGap,
-                 y + kRestHeightMm - kLineHeight);
+    page.ScaleBar(Words(wording, kScale), Words(wording, kScaleUnit),
+                  kRestLeft + kRestWidthMm + kScaleBarGap, y + kRestHeightMm - kLineHeight);
     y += kRestHeightMm + kSectionGap;
 
     page.Text(kMargin, y, kLeftWidth, kHeadingHeight, kHeadingPoints, true,
               Words(wording, kTaskHeading));
     y += kHeadingHeight;
     y += page.Paragraph(kMargin, y, kLeftWidth, kTextPoints, false, Words(wording, kTask));
-    // The marks' legend, drawn as the marks are: a pair of triangles, then
-    // what they mark.
-    constexpr double kLegendGap = 1.0;
-    constexpr double kLegendItem = 50.0;
-    const double legendRow = y + kLegendGap + kLineHeight / 2;
-    const double pairWidth = 2 * kMarkSize + kLegendGap;
-    page.Triangle(kMargin + kMarkSize, legendRow, Qt::RightArrow);
-    page.Triangle(kMargin + kMarkSize + kLegendGap, legendRow, Qt::LeftArrow);
-    page.Text(kMargin + pairWidth + 2 * kLegendGap, y + kLegendGap, kLegendItem, kLineHeight,
-              kSmallPoints, false, Words(wording, kRowMark));
-    const double columnMarks = kMargin + kLegendItem;
-    page.Triangle(columnMarks + kMarkSize / 2, legendRow + kMarkSize / 2, Qt::DownArrow);
-    page.Triangle(columnMarks + kMarkSize * 3 / 2 + kLegendGap, legendRow - kMarkSize / 2,
-                  Qt::UpArrow);
-    page.Text(columnMarks + pairWidth + 2 * kLegendGap, y + kLegendGap, kLegendItem, kLineHeight,
-              kSmallPoints, false, Words(wording, kColumnMark));
-    y += kLineHeight + 2 * kLegendGap + kSectionGap;
+    y += page.MarkLegend(y, Words(wording, kRowMark), Words(wording, kColumnMark)) + kSectionGap;
 
     Table<kStudentColumns.size()> table(page, kMargin, y, kLeftWidth, kStudentColumns);
     table.Row({Words(wording, kPicture), Words(wording, kLengthInPicture), Words(wording, kRatio)},
@@ -617,54 +374,27 @@ void DrawStudentsPage(Page& page, const WorksheetSettings& settings,
     page.Paragraph(kMargin, y, kLeftWidth, kTextPoints, false, Words(wording, kQuestions));
 
     // The right column: the instants, each a caption and two pictures.
-    double top = kBodyTop;
-    for (int index = 0; index < kInstants; ++index) {
-        const PrintedInstant& printed = instants[static_cast<std::size_t>(index)];
-        const QString number = page.Number(index + 1) + QStringLiteral("  ");
-        const double pairHeight =
-            2 * (kMarkSize + kMarkGap) + kPicturesPerInstant * kFrameHeightMm + kPairGap;
-        if (!printed.instant.Shown()) {
-            page.Text(kFramesLeft, top, kFrameWidthMm, kCaptionLine, kTextPoints, true,
-                      number + PhaseName(wording, printed.phase));
-            page.Text(kFramesLeft, top + kCaptionLine, kFrameWidthMm, kCaptionHeight - kCaptionLine,
-                      kSmallPoints, false, Words(wording, kCannotBeShown));
-            top += kCaptionHeight;
-            const double inset = kMarkSize + kMarkGap;
-            page.Outline(
-                Page::Box(kFramesLeft, top + inset, kFrameWidthMm, pairHeight - 2 * inset));
-            page.Text(kFramesLeft + 2 * kCellPadding, top + inset, kFrameWidthMm - 4 * kCellPadding,
-                      pairHeight - 2 * inset, kTextPoints, false,
-                      AbsenceText(wording, page, printed.instant.absence),
-                      Qt::AlignCenter | Qt::TextWordWrap);
-            top += pairHeight + kInstantGap;
+    std::array<SheetInstant, kInstants> column;
+    for (std::size_t index = 0; index < column.size(); ++index) {
+        const PrintedInstant& printed = instants[index];
+        SheetInstant& shown = column[index];
+        shown.shown = printed.instant.Shown();
+        if (!shown.shown) {
+            shown.title = PhaseName(wording, printed.phase);
+            shown.detail = Words(wording, kCannotBeShown);
+            shown.absence = AbsenceText(wording, page, printed.instant.absence);
             continue;
         }
-        page.Text(kFramesLeft, top, kFrameWidthMm, kCaptionLine, kTextPoints, true,
-                  number + InstantCaption(wording, printed.phase));
-        page.Text(
-            kFramesLeft, top + kCaptionLine, kFrameWidthMm, kCaptionHeight - kCaptionLine,
-            kSmallPoints, false,
+        shown.title = InstantCaption(wording, printed.phase);
+        shown.detail =
             Words(wording, kInstantTime)
-                .arg(page.Number(printed.instant.shift), page.Number(printed.instant.cameraTime)));
-        top += kCaptionHeight;
-        // The camera's position, frame column 1150, above and below the
-        // pair.
-        const double camera = kFramesLeft + (kCameraColumn + 0.5) * kMillimetresPerPixel;
-        page.Triangle(camera, top + kMarkSize, Qt::DownArrow);
-        top += kMarkSize + kMarkGap;
-        for (int picture = 0; picture < kPicturesPerInstant; ++picture) {
-            const PrintedPicture& printedPicture =
-                printed.pictures[static_cast<std::size_t>(picture)];
-            page.Picture(kFramesLeft, top, printedPicture.frame);
-            page.Label(kFramesLeft + kOutlineWidth, top + kOutlineWidth,
-                       PictureName(page, index, picture) + QStringLiteral("  ") +
-                           ViewTitle(wording, printedPicture.view));
-            top += kFrameHeightMm + kPairGap;
+                .arg(page.Number(printed.instant.shift), page.Number(printed.instant.cameraTime));
+        for (std::size_t picture = 0; picture < shown.pictures.size(); ++picture) {
+            shown.pictures[picture] = &printed.pictures[picture].frame;
+            shown.labels[picture] = ViewTitle(wording, printed.pictures[picture].view);
         }
-        top += kMarkGap - kPairGap;
-        page.Triangle(camera, top, Qt::UpArrow);
-        top += kMarkSize + kInstantGap;
     }
+    page.InstantColumn(column);
     DrawFooter(page, wording);
 }
 

@@ -10,5 +10,7 @@ file(GLOB RELCAM_TEXT_SOURCES
   ${RELCAM_SOURCE_ROOT}/content/ObjectCatalogue.h
   ${RELCAM_SOURCE_ROOT}/export/Worksheet.cpp
   ${RELCAM_SOURCE_ROOT}/export/Worksheet.h
+  ${RELCAM_SOURCE_ROOT}/export/RotationWorksheet.cpp
+  ${RELCAM_SOURCE_ROOT}/export/RotationWorksheet.h
   ${RELCAM_SOURCE_ROOT}/web/page/texts.js
 )

@@ -154,6 +154,225 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>relcam::RotationWorksheet</name>
+    <message>
+        <source>relcam – Arbeitsblatt</source>
+        <translation>relcam – worksheet</translation>
+    </message>
+    <message>
+        <source>Die scheinbare Drehung eines schnellen Körpers</source>
+        <translation>The apparent rotation of a fast solid</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Datum: __________</source>
+        <translation>Name: ____________________   Date: __________</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Körper: %1</source>
+        <translation>Solid: %1</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit: v/c = %1</source>
+        <translation>Speed: v/c = %1</translation>
+    </message>
+    <message>
+        <source>Lorentz-Faktor: γ = %1</source>
+        <translation>Lorentz factor: γ = %1</translation>
+    </message>
+    <message>
+        <source>Abstand der Kamera: d = %1 Pixel</source>
+        <translation>Camera distance: d = %1 pixels</translation>
+    </message>
+    <message>
+        <source>Bilder: ein Lichtstrahl je Pixel</source>
+        <translation>Pictures: one ray of light per pixel</translation>
+    </message>
+    <message>
+        <source>Bilder: geglättet (jedes Pixel mittelt 16 Lichtstrahlen)</source>
+        <translation>Pictures: smoothed (each pixel averages 16 rays of light)</translation>
+    </message>
+    <message>
+        <source>Größe in Ruhe: %1 × %2 × %3 Pixel (Länge × Höhe × Tiefe)</source>
+        <translation>Size at rest: %1 × %2 × %3 pixels (length × height × depth)</translation>
+    </message>
+    <message>
+        <source>Der Körper in Ruhe, von vorn</source>
+        <translation>The solid at rest, from the front</translation>
+    </message>
+    <message>
+        <source>Maßstab aller Bilder</source>
+        <translation>Scale of all pictures</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breite b_v der Vorderseite und die Breite b_s der sichtbaren hinteren Seitenfläche. Ein Würfel, der um den Winkel φ gedreht ist, zeigt von vorn b_v = e·cos φ und b_s = e·sin φ: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
+        <translation>In picture 2a, along the camera&apos;s row marked at the pictures&apos; edges, measure the width b_f of the front face and the width b_s of the visible trailing side face. A cube turned by the angle φ shows, seen from the front, b_f = e·cos φ and b_s = e·sin φ: find φ from tan φ = b_s / b_f. Measure the other pictures in the same way.</translation>
+    </message>
+    <message>
+        <source>Zeile der Kamera</source>
+        <translation>the camera&apos;s row</translation>
+    </message>
+    <message>
+        <source>Stelle der Kamera</source>
+        <translation>where the camera is</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Vorderseite b_v (mm)</source>
+        <translation>front face b_f (mm)</translation>
+    </message>
+    <message>
+        <source>hintere Seitenfläche b_s (mm)</source>
+        <translation>trailing side face b_s (mm)</translation>
+    </message>
+    <message>
+        <source>Winkel φ</source>
+        <translation>angle φ</translation>
+    </message>
+    <message>
+        <source>Vergleiche φ mit arcsin(v/c). Welche Fläche zeigt das Bild nur mit Lorentz-Kontraktion? Warum sieht die Kamera eine Fläche, die von ihr abgewandt ist?</source>
+        <translation>Compare φ with arcsin(v/c). Which face does the picture with Lorentz contraction only show? Why does the camera see a face that is turned away from it?</translation>
+    </message>
+    <message>
+        <source>Der Körper erscheint, bevor er die Kamera erreicht</source>
+        <translation>The solid appears before it reaches the camera</translation>
+    </message>
+    <message>
+        <source>Der Körper erscheint mittig vor der Kamera</source>
+        <translation>The solid appears centred in front of the camera</translation>
+    </message>
+    <message>
+        <source>Der Körper erscheint, nachdem er die Kamera passiert hat</source>
+        <translation>The solid appears after it has passed the camera</translation>
+    </message>
+    <message>
+        <source>Verschiebung %1 Pixel, Kamerazeit t = %2</source>
+        <translation>Shift %1 pixels, camera time t = %2</translation>
+    </message>
+    <message>
+        <source>Bevor der Körper die Kamera erreicht</source>
+        <translation>Before the solid reaches the camera</translation>
+    </message>
+    <message>
+        <source>Mittig vor der Kamera</source>
+        <translation>Centred in front of the camera</translation>
+    </message>
+    <message>
+        <source>Nachdem der Körper die Kamera passiert hat</source>
+        <translation>After the solid has passed the camera</translation>
+    </message>
+    <message>
+        <source>In diesem Lauf nicht zu zeigen</source>
+        <translation>Not to be shown in this run</translation>
+    </message>
+    <message>
+        <source>Bei keiner Verschiebung von %1 bis %2 zeigt das obere Bild den Körper so.</source>
+        <translation>At no shift from %1 to %2 does the upper picture show the solid like this.</translation>
+    </message>
+    <message>
+        <source>Kamerabild (Lichtlaufzeit und Kontraktion)</source>
+        <translation>Camera picture (light travel and contraction)</translation>
+    </message>
+    <message>
+        <source>nur Lorentz-Kontraktion</source>
+        <translation>Lorentz contraction only</translation>
+    </message>
+    <message>
+        <source>nur Lichtlaufzeit</source>
+        <translation>light travel time only</translation>
+    </message>
+    <message>
+        <source>relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit aufnimmt</source>
+        <translation>relcam – what a camera records of objects near the speed of light</translation>
+    </message>
+    <message>
+        <source>Lösungen für die Lehrkraft</source>
+        <translation>Solutions for the teacher</translation>
+    </message>
+    <message>
+        <source>Gemessen in der Zeile der Kamera der gedruckten Bilder: jede Spalte zählt zu der Fläche, die ihr Lichtstrahl trifft; 1 mm auf dem Blatt sind %1 Pixel.</source>
+        <translation>Measured along the camera&apos;s row of the printed pictures: each column counts for the face its ray of light meets; 1 mm on the sheet is %1 pixels.</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Instant</translation>
+    </message>
+    <message>
+        <source>Vorderseite b_v</source>
+        <translation>front face b_f</translation>
+    </message>
+    <message>
+        <source>hintere Seitenfläche b_s</source>
+        <translation>trailing side face b_s</translation>
+    </message>
+    <message>
+        <source>φ aus tan φ = b_s / b_v</source>
+        <translation>φ from tan φ = b_s / b_f</translation>
+    </message>
+    <message>
+        <source>%1 Pixel = %2 mm</source>
+        <translation>%1 pixels = %2 mm</translation>
+    </message>
+    <message>
+        <source>Verschiebung %1, t = %2</source>
+        <translation>shift %1, t = %2</translation>
+    </message>
+    <message>
+        <source>nicht zu zeigen</source>
+        <translation>not to be shown</translation>
+    </message>
+    <message>
+        <source>Was die Messung zeigt</source>
+        <translation>What the measurement shows</translation>
+    </message>
+    <message>
+        <source>Kamerabild, die Kamera im rechten Winkel zur Bahn (Bild 2a): Licht von der hinteren Seitenfläche, das zugleich mit dem Licht der Vorderseite ankommt, ist früher ausgesandt worden, als der Körper noch weiter zurück war. Der Körper erscheint um φ = arcsin β = %1° gedreht: Vorderseite e·cos φ = e/γ = %2 Pixel, hintere Seitenfläche e·sin φ = βe = %3 Pixel. Gedreht, nicht verkürzt: die Lorentz-Kontraktion sieht die Kamera als Drehung.</source>
+        <translation>Camera picture, the camera at right angles to the path (picture 2a): light from the trailing side face that arrives together with the light of the front face left earlier, when the solid was farther back. The solid appears turned by φ = arcsin β = %1°: front face e·cos φ = e/γ = %2 pixels, trailing side face e·sin φ = βe = %3 pixels. Turned, not shortened: the camera sees the Lorentz contraction as a rotation.</translation>
+    </message>
+    <message>
+        <source>Nur Lichtlaufzeit, ohne Kontraktion, die Kamera im rechten Winkel zur Bahn (Bild 2a): Vorderseite e = %2 Pixel, hintere Seitenfläche βe = %3 Pixel; das Bild zeigt den Körper gedreht um φ = arctan β = %1° und dabei gestreckt.</source>
+        <translation>Light travel time only, without contraction, the camera at right angles to the path (picture 2a): front face e = %2 pixels, trailing side face βe = %3 pixels; the picture shows the solid turned by φ = arctan β = %1° and stretched.</translation>
+    </message>
+    <message>
+        <source>Nur Lorentz-Kontraktion, zu einer Zeit des Labors gemessen (Bild 2a): die Vorderseite ist e/γ = %2 Pixel breit, eine hintere Seitenfläche zeigt dieses Bild nicht (%3 Pixel; nur die Perspektive zeigt neben der Mitte ein wenig von den Seiten), keine Drehung: φ = %1°.</source>
+        <translation>Lorentz contraction only, measured at one lab time (picture 2a): the front face is e/γ = %2 pixels wide, this picture shows no trailing side face (%3 pixels; only the perspective shows a little of the sides away from the middle), no rotation: φ = %1°.</translation>
+    </message>
+    <message>
+        <source>Die Bilder sind Projektionen auf die Ebene der Bahn: ein Punkt in der Tiefe z vor ihr erscheint d/(d − z)-mal so groß. Die Vorderseite liegt %1 Pixel vor der Ebene und erscheint %2-mal so breit, die hintere Seitenfläche zwischen %3- und %2-mal; um so viel können die gemessenen Breiten von den erwarteten abweichen. Eine fernere Kamera verringert das.</source>
+        <translation>The pictures are projections onto the plane of the path: a point at depth z in front of it appears d/(d − z) times as large. The front face lies %1 pixels in front of the plane and appears %2 times as wide, the trailing side face between %3 and %2 times; by so much the measured widths may differ from the expected ones. A camera farther away reduces this.</translation>
+    </message>
+    <message>
+        <source>Eine Kugel hat keine ebenen Flächen zum Messen: ihr Umriss bleibt im Kamerabild rund. Ihre Drehung zeigt das Gradnetz: der rote Meridian, der in Ruhe zur Kamera zeigt, erscheint in Bewegungsrichtung verschoben: die Kamera sieht mehr von der Seite, die der Bewegung abgewandt ist.</source>
+        <translation>A sphere has no flat faces to measure: its outline stays round in the camera picture. The grid shows its rotation: the red meridian, which faces the camera at rest, appears shifted in the direction of motion: the camera sees more of the side turned away from the motion.</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Die</translation>
+    </message>
+    <message>
+        <source>Globus</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Pfosten</source>
+        <translation>Posts</translation>
+    </message>
+</context>
+<context>
     <name>relcam::SystemErrorText</name>
     <message>
         <source>den Ordner gibt es nicht</source>

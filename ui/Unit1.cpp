@@ -464,7 +464,7 @@ void TForm1::SaveClick() {
 }
 
 void TForm1::RunExportClick() {
-    if (!exports_.ConfirmNewExport()) {
+    if (RefuseSolidExport() || !exports_.ConfirmNewExport()) {
         return;
     }
     const QString path = exports_.AskRunPath();
@@ -474,7 +474,7 @@ void TForm1::RunExportClick() {
 }
 
 void TForm1::WorksheetClick() {
-    if (!exports_.ConfirmNewExport()) {
+    if (RefuseSolidExport() || !exports_.ConfirmNewExport()) {
         return;
     }
     const QString path = exports_.AskWorksheetPath();
@@ -518,6 +518,7 @@ void TForm1::ExportRun(const QString& path) {
     RunSettings settings;
     // The worker keeps its own copy: the object may change meanwhile.
     auto object = std::make_shared<Raster>(Image2->Picture());
+    std::optional<SolidObject> solid = solid_;
     settings.speedRatio = simulation_->Settings().speedRatio;
     settings.cameraDistance = simulation_->Settings().cameraDistance;
     settings.view = simulation_->View();
@@ -528,9 +529,10 @@ void TForm1::ExportRun(const QString& path) {
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     const int frames = static_cast<int>(RunShifts::ForStepWidth(settings.stepWidth).size());
     StartExport(path, tr("Der Lauf wird geschrieben …"), frames,
-                [settings, object, target, gif](const std::atomic<bool>& cancel,
-                                                const RunExport::Progress& progress) mutable {
+                [settings, object, solid, target, gif](
+                    const std::atomic<bool>& cancel, const RunExport::Progress& progress) mutable {
                     settings.objectPicture = object.get();
+                    settings.solid = solid ? &*solid : nullptr;
                     return RunExport::Write(
                         settings, target,
                         gif ? RunExport::Format::kGif : RunExport::Format::kPngFolder, cancel,
@@ -541,6 +543,10 @@ void TForm1::ExportRun(const QString& path) {
 // The page's words are taken here, on the window's thread: a language
 // switch while it is written leaves it in the language it started in.
 void TForm1::WriteWorksheet(const QString& path) {
+    if (solid_) {
+        WriteRotationWorksheet(path);
+        return;
+    }
     auto object = std::make_shared<Raster>(Image2->Picture());
     WorksheetSettings settings;
     settings.objectTitle = WorksheetObjectTitle();

@@ -378,9 +378,13 @@ class TForm1 : public QWidget {
     // Unit1Solids.cpp: a solid as the object, and back to pictures.
     void ChooseSolid(BuiltInSolid solid);
     void LeaveSolid();
-    // The note on the least camera distance and the exports a solid cannot
-    // write, after a change of object or distance.
+    // The note on the least camera distance, after a change of object or
+    // distance.
     void UpdateSolidState();
+    // True, with the note as a warning, where the camera is too close to the
+    // chosen solid for an export; the rotation worksheet of the solid.
+    bool RefuseSolidExport();
+    void WriteRotationWorksheet(const QString& path);
     // Unit1Reading.cpp, with the functions above from UpdateReadingReadouts.
     void CreateProbes();
     void PaintMagnified(QPainter& painter, const QImage& frame) const;

@@ -1,15 +1,16 @@
 // TForm1 with a solid object: choosing one, the rest view's picture of it,
-// the note where the camera is too close, and the exports that take
-// pictures only.
+// the note where the camera is too close, which refuses its exports too,
+// and its rotation worksheet.
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "imaging/FrameRenderer.h"
-#include "imaging/Geometry.h"
-#include "solid/SolidRenderer.h"
+#include <filesystem>
+
+#include "export/RotationWorksheet.h"
 #include "ui/DisplayFormat.h"
 #include "ui/GroupBox.h"
 #include "ui/PictureBox.h"
@@ -17,38 +18,11 @@
 
 namespace relcam {
 
-namespace {
-
-// The rest view's picture of a solid: its frame at the slowest speed the
-// tracer takes without contraction worth the name (gamma - 1 < 1e-8), in
-// the contraction view at camera time 0 from the farthest distance, where
-// column index i lands on frame column 1150 - i: the columns
-// 1150 - 410 .. 1149 are the object's 410.
-constexpr double kRestSpeed = 1e-4;
-constexpr int kRestViewDistance = 500;
-constexpr int kFirstRestColumn = geometry::kCameraColumn - geometry::kObjectWidth;
-
-Raster RestPicture(const SolidObject& solid) {
-    RenderState state =
-        RenderState::ForShift(kRestSpeed, kRestViewDistance, 0, ViewKind::kContraction);
-    Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
-    Raster picture(geometry::kObjectWidth, geometry::kObjectHeight);
-    if (RenderSolidFrame(frame, solid, state) != SolidFrameOutcome::kDrawn) return picture;
-    for (int row = 0; row < geometry::kObjectHeight; ++row) {
-        for (int column = 0; column < geometry::kObjectWidth; ++column) {
-            picture.SetPixel(column, row, frame.GetPixel(kFirstRestColumn + column, row));
-        }
-    }
-    return picture;
-}
-
-}  // namespace
-
 void TForm1::ChooseSolid(BuiltInSolid solid) {
     solid_.emplace(SolidObject::BuiltIn(solid));
     simulation_->SetSolid(&*solid_);
     OwnPictureChoice->setChecked(true);
-    Image2->SetPicture(RestPicture(*solid_));
+    Image2->SetPicture(RotationWorksheet::RestPicture(*solid_));
     UpdateSolidState();
     Button5->click();
 }
@@ -67,9 +41,35 @@ void TForm1::UpdateSolidState() {
     SolidDistanceNote->setText(
         tr("Abstand zu klein: mindestens %1 Pixel").arg(DisplayFormat::Number(least)));
     SolidDistanceNote->setVisible(tooClose);
-    // A run's frames and the worksheet are drawn from the object picture.
-    RunExportButton->setEnabled(!solid_);
-    WorksheetButton->setEnabled(!solid_);
+}
+
+bool TForm1::RefuseSolidExport() {
+    if (!solid_ || ScrollBar2->value() >= MinimumCameraDistance(*solid_)) return false;
+    UpdateSolidState();
+    ShowMessage(SolidDistanceNote->text());
+    return true;
+}
+
+// The page's words are taken here, on the window's thread, as for the
+// picture worksheet; the worker keeps its own copy of the solid.
+void TForm1::WriteRotationWorksheet(const QString& path) {
+    RotationWorksheetSettings settings;
+    settings.solid = *solid_;
+    for (std::size_t index = 0; index < SolidChoices.size(); ++index) {
+        if (SolidChoices[index]->isChecked()) {
+            settings.objectTitle = RotationWorksheet::SolidTitle(kBuiltInSolids[index]);
+        }
+    }
+    settings.speedPosition = ScrollBar1->value();
+    settings.cameraDistance = ScrollBar2->value();
+    settings.view = ChosenView();
+    settings.sampling = simulation_->Settings().sampling;
+    const std::filesystem::path target(QFile::encodeName(path).toStdString());
+    StartExport(path, tr("Das Arbeitsblatt wird geschrieben …"), 0,
+                [settings, wording = RotationWorksheet::InstalledWording(), target](
+                    const std::atomic<bool>& cancel, const RunExport::Progress&) {
+                    return RotationWorksheet::Write(settings, wording, target, cancel);
+                });
 }
 
 }  // namespace relcam

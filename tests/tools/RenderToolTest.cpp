@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -268,7 +269,8 @@ void RenderToolTest::keepsAnExistingFileOnFailure() {
 }
 
 // The tool's frame of a solid is the tracer's, drawn over the background;
-// a camera inside the object's depth and a run are refused with exit 2.
+// a camera inside the object's depth is refused with exit 2 for a frame, a
+// run and a worksheet alike; a run and the rotation worksheet are written.
 void RenderToolTest::writesASolidsFrameAndRefusesWhatItCannot() {
     const relcam::SolidObject die = relcam::SolidObject::BuiltIn(relcam::BuiltInSolid::kDie);
     relcam::RenderState state = relcam::RenderState::ForShift(0.8, 200, 300);
@@ -285,10 +287,28 @@ void RenderToolTest::writesASolidsFrameAndRefusesWhatItCannot() {
     QCOMPARE(run.exitCode, kExitBadInput);
     QVERIFY(run.err.contains(QStringLiteral("needs a camera distance of at least")));
     QVERIFY(!QFile::exists(Path("near.png")));
-    run = RunRenderer({"--object", "globe", "--speed", "0.8", "--distance", "200", "--run", "10",
-                       "--out", Path("globe.gif")});
-    QCOMPARE(run.exitCode, kExitBadInput);
-    QVERIFY(!QFile::exists(Path("globe.gif")));
+    for (const char* output : {"--run", "--sheet"}) {
+        const bool sheet = QByteArray(output) == "--sheet";
+        const QString file = Path(sheet ? "near.pdf" : "near.gif");
+        QStringList arguments{"--object", "globe", "--speed", "0.8", "--distance", "140", output};
+        if (!sheet) arguments << "20";
+        run = RunRenderer(arguments + QStringList{"--out", file});
+        QCOMPARE(run.exitCode, kExitBadInput);
+        QVERIFY(run.err.contains(QStringLiteral("needs a camera distance of at least 141")));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    run = RunRenderer({"--object", "poles", "--speed", "0.8", "--distance", "200", "--run", "20",
+                       "--out", Path("poles.gif")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QImageReader(Path("poles.gif")).imageCount(), 51);
+    run = RunRenderer({"--object", "die", "--speed", "0.6", "--distance", "500", "--sheet",
+                       "--lang", "en", "--out", Path("rotation.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    const Run text = relcam::test::RunProgram("pdftotext", {Path("rotation.pdf"), "-"});
+    QVERIFY(text.out.contains(QStringLiteral("The apparent rotation of a fast solid")));
+    QVERIFY(text.out.contains(QStringLiteral("Solid: Die")));
+    QVERIFY(text.out.contains(QStringLiteral("φ = arcsin β = 36.9°")));
 }
 
 void RenderToolTest::explainsItselfOnHelp() {

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,8 +32,14 @@
 #include "FormDriver.h"
 #include "assets/PictureSet.h"
 #include "assets/RasterImage.h"
+#include "export/RotationInstants.h"
+#include "export/RotationWorksheet.h"
+#include "export/RunShifts.h"
 #include "export/Worksheet.h"
 #include "i18n/Language.h"
+#include "imaging/Geometry.h"
+#include "simulation/Controls.h"
+#include "solid/SolidRenderer.h"
 #include "ui/ExportController.h"
 #include "ui/ExportJob.h"
 #include "ui/GroupBox.h"
@@ -122,12 +131,17 @@ class ExportWindowTest : public QObject {
     void aTerminationSignalEndsTheWindowAndLeavesNothing();
     void writesTheWorksheet_data();
     void writesTheWorksheet();
+    void aCancelledWorksheetLeavesNothing_data();
     void aCancelledWorksheetLeavesNothing();
     void aNewExportGoesOnWithoutWaitingForTheOld();
     void neverReplacesAFileUnasked_data();
     void neverReplacesAFileUnasked();
     void aNewExportAsksBeforeCancellingTheOld_data();
     void aNewExportAsksBeforeCancellingTheOld();
+    void exportsASolidsRunAsTheTracerDrawsIt();
+    void writesTheRotationWorksheet();
+    void refusesASolidsExportsWhereTheCameraIsTooClose_data();
+    void refusesASolidsExportsWhereTheCameraIsTooClose();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -323,19 +337,32 @@ void ExportWindowTest::writesTheWorksheet() {
 
 // The cancel comes before the page's first drawing step: the worker waits
 // for it.
+void ExportWindowTest::aCancelledWorksheetLeavesNothing_data() {
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("picture") << false;
+    QTest::newRow("die, rotation") << true;
+}
+
 void ExportWindowTest::aCancelledWorksheetLeavesNothing() {
+    QFETCH(bool, solid);
     const relcam::Raster object = relcam::PictureSet::LoadEmbedded().bike;
     const relcam::WorksheetSettings settings{&object, QStringLiteral("Fahrrad"), 80, 40,
                                              relcam::ViewKind::kCamera};
+    const relcam::RotationWorksheetSettings rotation{
+        relcam::SolidObject::BuiltIn(relcam::BuiltInSolid::kDie), QStringLiteral("Würfel"), 80, 200,
+        relcam::ViewKind::kCamera};
     const std::filesystem::path target(
         QFile::encodeName(folder_->filePath(QStringLiteral("sheet.pdf"))).toStdString());
     std::optional<ExportOutcome> outcome;
     ExportJob job(
         nullptr, form_.get(), QString(), 0,
-        [&settings, &target, wording = relcam::Worksheet::InstalledWording()](
+        [&, wording = relcam::Worksheet::InstalledWording(),
+         rotationWording = relcam::RotationWorksheet::InstalledWording()](
             const std::atomic<bool>& cancel, const auto&) {
             WaitFor(cancel);
-            return relcam::Worksheet::Write(settings, wording, target, cancel);
+            return solid
+                       ? relcam::RotationWorksheet::Write(rotation, rotationWording, target, cancel)
+                       : relcam::Worksheet::Write(settings, wording, target, cancel);
         },
         [&outcome](const ExportOutcome& ended) { outcome = ended; });
     job.Cancel();
@@ -459,6 +486,96 @@ void ExportWindowTest::aNewExportAsksBeforeCancellingTheOld() {
     QCOMPARE(form.ExportInProgress(), running.data());
     QTRY_VERIFY_WITH_TIMEOUT(Finished(form), kExportMilliseconds);
     QVERIFY(QFileInfo(frames).isDir());
+}
+
+// The die's point-sampled frames hold few colours, so its GIF palette holds
+// them exactly: every frame decodes to the tracer's frame.
+void ExportWindowTest::exportsASolidsRunAsTheTracerDrawsIt() {
+    TForm1& form = *form_;
+    constexpr int kDistance = 200;
+    ClickIndicator(form.SolidChoices[0]);
+    form.ScrollBar2->setValue(kDistance);
+    ClickIndicator(form.RadioButton7);  // step 20: 51 frames
+    const QString path = folder_->filePath(QStringLiteral("die.gif"));
+    form.ExportRun(path);
+    QTRY_VERIFY_WITH_TIMEOUT(Finished(form), kExportMilliseconds);
+
+    QImageReader reader(path);
+    const std::vector<int> shifts = relcam::RunShifts::ForStepWidth(20);
+    QCOMPARE(reader.imageCount(), static_cast<int>(shifts.size()));
+    const relcam::SolidObject die = relcam::SolidObject::BuiltIn(relcam::BuiltInSolid::kDie);
+    const double speed = relcam::controls::SpeedRatioForPosition(form.ScrollBar1->value());
+    for (const int shift : shifts) {
+        relcam::Raster expected(relcam::geometry::kFrameWidth, relcam::geometry::kFrameHeight);
+        QVERIFY(relcam::RenderSolidFrame(expected, die,
+                                         relcam::RenderState::ForShift(speed, kDistance, shift)) ==
+                relcam::SolidFrameOutcome::kDrawn);
+        const QImage frame = reader.read();
+        QVERIFY2(relcam::RasterFromImage(frame.convertToFormat(QImage::Format_RGB32)) == expected,
+                 qPrintable(QStringLiteral("shift %1").arg(shift)));
+    }
+}
+
+// While a solid is the object the worksheet is the rotation sheet, and its
+// teacher's page gives the widths measured at the instant abreast.
+void ExportWindowTest::writesTheRotationWorksheet() {
+    TForm1& form = *form_;
+    constexpr int kSpeedPosition = 60;
+    constexpr int kDistance = 500;
+    ClickIndicator(form.SolidChoices[0]);
+    form.ScrollBar1->setValue(kSpeedPosition);
+    form.ScrollBar2->setValue(kDistance);
+    const QString path = folder_->filePath(QStringLiteral("rotation.pdf"));
+    form.WriteWorksheet(path);
+    QTRY_VERIFY_WITH_TIMEOUT(Finished(form), kExportMilliseconds);
+    QCOMPARE(Head(path, 4), QByteArray("%PDF"));
+
+    const double speed = relcam::controls::SpeedRatioForPosition(kSpeedPosition);
+    const relcam::SolidObject die = relcam::SolidObject::BuiltIn(relcam::BuiltInSolid::kDie);
+    const relcam::PassInstant abreast =
+        relcam::RotationInstants(die, speed).Choose(kDistance, relcam::ViewKind::kCamera)[1];
+    QVERIFY(abreast.Shown());
+    const relcam::FaceWidths widths = relcam::RotationInstants::Widths(
+        die, relcam::RenderState::ForShift(speed, kDistance, abreast.shift));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY(pages.contains(QStringLiteral("Die scheinbare Drehung eines schnellen Körpers")));
+    QVERIFY(pages.contains(QStringLiteral("Körper: Würfel")));
+    for (const int width : {widths.front, widths.trailing}) {
+        const QString measured = QStringLiteral("%1 Pixel = ").arg(width);
+        QVERIFY2(pages.contains(measured), qPrintable(measured));
+    }
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void ExportWindowTest::refusesASolidsExportsWhereTheCameraIsTooClose_data() {
+    QTest::addColumn<bool>("worksheet");
+    QTest::newRow("run") << false;
+    QTest::newRow("worksheet") << true;
+}
+
+// At the start distance, 40, the camera lies inside the die's depth: the
+// window's note, and neither a dialog nor a file.
+void ExportWindowTest::refusesASolidsExportsWhereTheCameraIsTooClose() {
+    QFETCH(bool, worksheet);
+    TForm1& form = *form_;
+    ClickIndicator(form.SolidChoices[0]);
+    QPushButton* button = worksheet ? form.WorksheetButton : form.RunExportButton;
+    QVERIFY(button->isEnabled());
+    bool dialog = false;
+    const QStringList asked = ClickAnsweringNo(*button, [&dialog](QFileDialog& open) {
+        dialog = true;
+        open.reject();
+    });
+    QVERIFY(asked.isEmpty());
+    QVERIFY(!dialog);
+    QVERIFY(form.RefusalMessage() && form.RefusalMessage()->isVisible());
+    QCOMPARE(form.RefusalMessage()->text(), form.SolidDistanceNote->text());
+    QVERIFY(form.RefusalMessage()->text().contains(QStringLiteral("81")));
+    QVERIFY(!form.ExportInProgress());
+    QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
 QTEST_MAIN(ExportWindowTest)

@@ -72,8 +72,6 @@ void SolidsTest::aSolidIsDrawnWhereTheCameraIsFarEnough() {
     QVERIFY(form.SolidDistanceNote->isVisible());
     QVERIFY(form.SolidDistanceNote->text().contains(QStringLiteral("81")));
     QVERIFY(form.FrameBitmap() == SolidFrame(relcam::BuiltInSolid::kDie, 40, 0));
-    QVERIFY(!form.RunExportButton->isEnabled());
-    QVERIFY(!form.WorksheetButton->isEnabled());
 
     form.ScrollBar2->setValue(200);
     QVERIFY(form.SolidDistanceNote->isHidden());

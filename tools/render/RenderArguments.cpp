@@ -251,11 +251,11 @@ std::string ObjectHelp() {
            " seconds.\n"
            "Transparent parts count as white. A name wins over a file of that name;\n"
            "write ./bike for the file.\n"
-           "Or one of the solid objects, for a single frame: " +
+           "Or one of the solid objects: " +
            SolidList() +
            "\n"
            "(a die, a globe, a row of posts; each needs a camera distance beyond its\n"
-           "depth in front of the plane).";
+           "depth in front of the plane); their worksheet asks for the apparent rotation.";
 }
 std::string SpeedHelp() {
     return "speed of the object as a fraction of the speed of light,\n" + SpeedText(kSpeedMinimum) +

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "assets/PictureSet.h"
+#include "export/RotationWorksheet.h"
 #include "export/RunExport.h"
 #include "export/Worksheet.h"
 #include "fileio/FileWriter.h"
@@ -87,9 +88,16 @@ void KeepQtMessages(QtMsgType type, const QMessageLogContext&, const QString& te
     }
 }
 
+// The one line for a camera not beyond the solid's depth in front of the
+// plane: nothing is written.
+int CameraTooClose(const relcam::SolidObject& object, const relcam::RenderRequest& request) {
+    return Fail(kExitBadInput,
+                "--distance: " + request.object + " needs a camera distance of at least " +
+                    std::to_string(relcam::MinimumCameraDistance(object)) + " pixels");
+}
+
 // A solid object's frame at the request's instant: traced per pixel
-// (solid/SolidRenderer.h) over the background, refused where the camera is
-// not beyond the object's depth in front of the plane.
+// (solid/SolidRenderer.h) over the background.
 int WriteSolidFrame(const relcam::SolidObject& object, const relcam::RenderRequest& request,
                     const relcam::Raster& background, const std::string& out) {
     using namespace relcam;
@@ -98,9 +106,7 @@ int WriteSolidFrame(const relcam::SolidObject& object, const relcam::RenderReque
     state.sampling = request.sampling;
     Raster frame = background;
     if (RenderSolidFrame(frame, object, state) == SolidFrameOutcome::kCameraTooClose) {
-        return Fail(kExitBadInput, "--distance: " + request.object +
-                                       " needs a camera distance of at least " +
-                                       std::to_string(MinimumCameraDistance(object)) + " pixels");
+        return CameraTooClose(object, request);
     }
     std::optional<WriteFailure> failure;
     {
@@ -151,17 +157,21 @@ int main(int argc, char* argv[]) {
     }
     const PictureSet pictures = PictureSet::LoadEmbedded();
 
-    if (const auto solid = BuiltInSolidFromName(request.object)) {
-        if (request.output != Output::kFrame) {
-            return Fail(kExitBadInput, "--object: " + request.object +
-                                           " is a solid object; runs and worksheets take pictures");
+    const std::optional<BuiltInSolid> solidName = BuiltInSolidFromName(request.object);
+    std::optional<SolidObject> solid;
+    if (solidName) {
+        solid = SolidObject::BuiltIn(*solidName);
+        if (request.output == Output::kFrame) {
+            return WriteSolidFrame(*solid, request, pictures.background, out);
         }
-        return WriteSolidFrame(SolidObject::BuiltIn(*solid), request, pictures.background, out);
+        if (request.cameraDistance < MinimumCameraDistance(*solid)) {
+            return CameraTooClose(*solid, request);
+        }
     }
 
     Raster filePicture;
-    const Raster* object = pictures.ObjectByName(request.object);
-    if (object == nullptr) {
+    const Raster* object = solid ? nullptr : pictures.ObjectByName(request.object);
+    if (object == nullptr && !solid) {
         const std::string path = TerminalText::Quoted(request.object);
         PictureFile::Result read = [&request] {
             const QuietStandardError quiet;
@@ -187,19 +197,30 @@ int main(int argc, char* argv[]) {
         if (request.output == Output::kSheet) {
             Translations translations;
             translations.Apply(request.language);
-            const WorksheetSettings settings{object,
-                                             Worksheet::ObjectTitle(request.object),
-                                             request.speedPosition,
-                                             request.cameraDistance,
-                                             request.view,
-                                             request.sampling};
-            outcome = Worksheet::Write(settings, request.out);
+            if (solid) {
+                const RotationWorksheetSettings settings{*solid,
+                                                         RotationWorksheet::SolidTitle(*solidName),
+                                                         request.speedPosition,
+                                                         request.cameraDistance,
+                                                         request.view,
+                                                         request.sampling};
+                outcome = RotationWorksheet::Write(settings, request.out);
+            } else {
+                const WorksheetSettings settings{object,
+                                                 Worksheet::ObjectTitle(request.object),
+                                                 request.speedPosition,
+                                                 request.cameraDistance,
+                                                 request.view,
+                                                 request.sampling};
+                outcome = Worksheet::Write(settings, request.out);
+            }
         } else {
             std::signal(SIGINT, &Interrupt);
             std::signal(SIGTERM, &Interrupt);
             RunSettings settings{object, request.SpeedRatio(), request.cameraDistance, request.view,
                                  request.stepWidth};
             settings.sampling = request.sampling;
+            settings.solid = solid ? &*solid : nullptr;
             RunExport::Progress progress;
             if (QuietStandardError::IsTerminal()) {
                 progress = ProgressBar();

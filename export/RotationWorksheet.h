@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+
+#include "export/RunExport.h"
+#include "imaging/Raster.h"
+#include "imaging/Sampling.h"
+#include "imaging/ViewKind.h"
+#include "solid/SolidObject.h"
+
+namespace relcam {
+
+// What the rotation worksheet shows.
+struct RotationWorksheetSettings {
+    SolidObject solid;                      // a built-in solid (it refers to no picture)
+    QString objectTitle;                    // "Würfel" (RotationWorksheet::SolidTitle)
+    int speedPosition = 0;                  // v/c in hundredths
+    int cameraDistance = 0;                 // pixels, at least MinimumCameraDistance
+    ViewKind view = ViewKind::kCamera;      // the upper picture of each instant
+    Sampling sampling = Sampling::kPoints;  // how every picture is traced
+};
+
+// How many texts the pages have; the pages' own table
+// (RotationWorksheet.cpp) lists them.
+inline constexpr std::size_t kRotationWorksheetTexts = 51;
+
+// The words and the number format of one sheet, taken on the thread that
+// installs the translations (RotationWorksheet::InstalledWording), as for
+// the picture worksheet (WorksheetWording).
+struct RotationWorksheetWording {
+    std::array<QString, kRotationWorksheetTexts> texts;
+    QLocale numbers;  // decimal comma or point, no group separators
+};
+
+// Two A4 landscape pages on the apparent rotation of a solid, in the look
+// and scale of the picture worksheet (SheetPage).
+//
+// The students' page: the settings, the solid at rest, a scale bar, the
+// task (measure, along the camera's row, the widths of the front face and
+// of the visible trailing face, and find the angle by which the solid
+// appears turned) and a table; beside them three instants of the pass
+// (RotationInstants: before the camera, centred on the camera's foot point,
+// past it), each the chosen view above and WorksheetInstants::Partner
+// below.
+//
+// The teacher's page: the widths the program measures in the printed
+// pictures (RotationInstants::Widths: which face each column of the
+// camera's row shows), in pixels and millimetres, the angle they give,
+// and what the physics gives for a camera looking at right angles to the
+// motion: the front face e/gamma, the trailing face beta e, turned by
+// arcsin(beta) (light travel alone: e, beta e, arctan(beta); contraction
+// alone: e/gamma and no trailing face), with the perspective's share.
+class RotationWorksheet {
+    Q_DECLARE_TR_FUNCTIONS(relcam::RotationWorksheet)
+
+  public:
+    // The solid's title in the current language ("Würfel", "die").
+    static QString SolidTitle(BuiltInSolid solid);
+
+    // The pages' texts in the language of the installed translations, its
+    // numbers in the default locale's format. Call it on the thread that
+    // installs them.
+    static RotationWorksheetWording InstalledWording();
+
+    // The solid at rest seen from in front, 410 x 300, as the rest view
+    // shows it: its frame at a speed without contraction worth the name,
+    // from the farthest distance, in the contraction view at camera time 0,
+    // where column index i lands on frame column 1150 - i.
+    static Raster RestPicture(const SolidObject& solid);
+
+    // Writes the pages to `target` (a PDF file) through a temporary file
+    // renamed at the end; any thread. kInvalidSettings where the camera is
+    // too close to the solid; `cancel` set from any thread gives the sheet
+    // up before its next picture, with kCancelled. Nothing is left behind
+    // unless it is written.
+    static ExportOutcome Write(const RotationWorksheetSettings& settings,
+                               const RotationWorksheetWording& wording,
+                               const std::filesystem::path& target,
+                               const std::atomic<bool>& cancel);
+    // The same in the installed language, without cancel, on the thread
+    // that installs the translations.
+    static ExportOutcome Write(const RotationWorksheetSettings& settings,
+                               const std::filesystem::path& target);
+};
+
+}  // namespace relcam
