@@ -57,6 +57,7 @@ const Entry kLayoutEntries[] = {
     Entry("kButton6", form::kButton6),
     Entry("kStepBackButton", form::kStepBackButton),
     Entry("kStepForwardButton", form::kStepForwardButton),
+    Entry("kPresentationButton", form::kPresentationButton),
     Entry("kScrollBox1", form::kScrollBox1),
     Entry("kFrameArea", form::kFrameArea),
     Entry("kInitialFrameScroll", form::kInitialFrameScroll),

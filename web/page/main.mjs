@@ -17,6 +17,7 @@ import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
 import { RelcamPage } from './page.mjs';
+import { Presentation } from './presentation.mjs';
 import { wirePinch } from './pinch.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -45,11 +46,11 @@ async function start() {
     svgLimits: content.svgLimits });
   wirePinch(page, page.reading);
   wireSave();
-  // Esc also takes the ruler off the frames.
-  wireKeys(page, content.keys, { cancelLoad: () => {
-    ownPicture.cancelLoad();
-    page.reading.clearRuler();
-  } });
+  const presentation = new Presentation(page);
+  wireKeys(page, content.keys, {
+    togglePresentation: () => presentation.toggle(),
+    cancel: () => ownPicture.cancelLoad() || presentation.leave() || page.reading.clearRuler(),
+  });
   page.showTexts();
   page.paintInfo();
   page.paintObject();
@@ -81,6 +82,7 @@ async function start() {
     pendingActions: () => page.queue.length,
     paintCount: () => page.paintCount,
     runActive: () => page.runActive,
+    presenting: () => presentation.active,
     objectIndex: () => page.objectIndex,
     language: () => currentLanguage(),
     controls,

@@ -167,10 +167,13 @@ export function wireOwnPicture(page, limits) {
   // Esc drops the files taken so far: the one being read is not chosen,
   // those waiting are not read.
   let loadsCancelled = 0;
+  // Files taken and not yet done with.
+  let loading = 0;
   const takeFile = (file) => {
     if (!file) return;
     const cancelledBefore = loadsCancelled;
     const cancelled = () => loadsCancelled !== cancelledBefore;
+    ++loading;
     pending = pending.then(async () => {
       if (cancelled()) return;
       try {
@@ -181,7 +184,7 @@ export function wireOwnPicture(page, limits) {
       } catch (error) {
         showMessage(error.compose ?? (() => error.message));
       }
-    });
+    }).finally(() => { --loading; });
   };
   $('ownPicture').addEventListener('click', () => $('ownFile').click());
   $('ownFile').addEventListener('change', () => {
@@ -203,5 +206,11 @@ export function wireOwnPicture(page, limits) {
     takeFile(event.dataTransfer.files[0]);
   });
   $('message').addEventListener('click', () => showMessage(null));
-  return { cancelLoad: () => { ++loadsCancelled; } };
+  // Whether there was a load to cancel.
+  const cancelLoad = () => {
+    if (loading === 0) return false;
+    ++loadsCancelled;
+    return true;
+  };
+  return { cancelLoad };
 }

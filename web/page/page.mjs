@@ -85,6 +85,8 @@ export class RelcamPage {
     this.objectPainter = new CanvasPainter($('restObject'), objectWidth, objectHeight);
     this.infoPainter = new CanvasPainter($('infoPicture'), infoWidth, infoHeight);
     this.reading = new FrameReading(core, this.controls);
+    // Told whenever a frame's details have been shown (presentation mode).
+    this.frameDetailsShown = () => {};
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -147,6 +149,7 @@ export class RelcamPage {
     this.showReadouts();
     this.reading.refresh();
     this.showRestView();
+    this.frameDetailsShown();
   }
 
   stopPlaying() {
