@@ -37,6 +37,11 @@ const kMaximumPageBytes = 3 * 1024 * 1024;
 // The page script's first module; it imports the others.
 const kEntryModule = 'main.mjs';
 
+// The info page's text, by language: its parts in order, each the source
+// in assets/sources/ that the part's picture is typeset from
+// (tools/pictures). Narrow and touch screens show it as text.
+const kInfoSources = { de: ['info.txt'], en: ['info-en.txt'] };
+
 // The catalogues of the languages other than German, the language every
 // text is written in: language code -> file in i18n/.
 const kCatalogues = { en: 'relcam_en.ts' };
@@ -167,6 +172,24 @@ function translationTables(root, texts) {
   return tables;
 }
 
+// An info source as the picture generator reads it: blocks between empty
+// lines, the first the headline (its lines), each other a paragraph
+// (white space collapsed).
+function infoPart(path) {
+  const blocks = readFileSync(path, 'utf8').replace(/\r\n/g, '\n').trim().split('\n\n')
+    .map((block) => block.trim()).filter(Boolean);
+  if (blocks.length < 2) throw new Error(`build-page: ${path} needs a headline and a paragraph`);
+  return {
+    headline: blocks[0].split('\n').map((line) => line.trim()),
+    paragraphs: blocks.slice(1).map((block) => block.replace(/\s+/g, ' ')),
+  };
+}
+
+function infoTexts(root) {
+  return Object.fromEntries(Object.entries(kInfoSources).map(([language, files]) =>
+    [language, files.map((file) => infoPart(join(root, 'assets', 'sources', file)))]));
+}
+
 // Inline scripts end at the first "</script"; none of ours may contain one.
 function inlineScript(source, attributes = '') {
   const safe = source.replace(/<\/script/gi, '<\\/script');
@@ -191,6 +214,7 @@ function main() {
     wasm: packed(wasm),
     translations: translationTables(options.root, [...pageTexts(textsScript), ...captions]),
     pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
+    info: infoTexts(options.root),
   };
   const json = JSON.stringify(data).replace(/</g, '\\u003c');
 

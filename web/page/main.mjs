@@ -13,6 +13,7 @@ import { wireKeys } from './keys.mjs';
 import {
   chooseLanguage, currentLanguage, setCurrentLanguage, setTranslations, showTexts,
 } from './language.mjs';
+import { setInfoTexts } from './info-text.mjs';
 import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
@@ -27,6 +28,7 @@ async function start() {
   const { description } = data;
   const { controls, content } = description;
   setTranslations(data.translations);
+  setInfoTexts(data.info);
   setCurrentLanguage(chooseLanguage(window.location.search,
     navigator.languages?.length ? navigator.languages : [navigator.language]));
   applyLayout(content.layout);
@@ -58,7 +60,8 @@ async function start() {
   page.fitToWindow();
   $('frameView').scrollLeft = initialFrameScroll();
   core.activate();
-  $('simulation').focus();
+  // The info page is read from its top, where a narrow screen shows its text.
+  $('simulation').focus({ preventScroll: true });
 
   // For the page's tests and for curious teachers in the console.
   window.relcam = Object.freeze({

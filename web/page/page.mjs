@@ -9,6 +9,7 @@
 import {
   currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
+import { showInfoText } from './info-text.mjs';
 import { fitToWindow, frameCanvasSize, keepFramesInView, showComparisonView } from './layout.mjs';
 import { rewordMessage } from './message.mjs';
 import { FrameReading, showValue } from './reading.mjs';
@@ -354,7 +355,8 @@ export class RelcamPage {
 
   showInfo(shown) {
     $('infoPanel').hidden = !shown;
-    (shown ? $('simulation') : $('start')).focus();
+    // The info page is read from its top, where a narrow screen shows its text.
+    (shown ? $('simulation') : $('start')).focus({ preventScroll: shown });
   }
 
   // Magnifies the frame views by the zoom step `index`, keeping the frame
@@ -383,9 +385,10 @@ export class RelcamPage {
     keepFramesInView();
   }
 
-  // The info page of the current language.
+  // The info page of the current language, as a picture and as text.
   paintInfo() {
     this.infoPainter.paint(this.core.surface(kLanguages[currentLanguage()].infoSurface));
+    showInfoText(currentLanguage());
   }
 
   showTexts() {
