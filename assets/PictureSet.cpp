@@ -52,6 +52,8 @@ PictureSet PictureSet::LoadEmbedded() {
         .rodsHorizontal = LoadPicture(kObjectNames[4].data(), kObjectWidth, kObjectHeight),
         .info = LoadPicture("info", kInfoWidth, kInfoHeight),
         .infoEnglish = LoadPicture("info-en", kInfoWidth, kInfoHeight),
+        .infoRotation = LoadPicture("info-rotation", kInfoWidth, kInfoHeight),
+        .infoRotationEnglish = LoadPicture("info-rotation-en", kInfoWidth, kInfoHeight),
     };
 }
 

@@ -23,6 +23,10 @@ struct PictureSet {
     Raster rodsHorizontal;  // 410 x 300
     Raster info;            // 775 x 600, the info page in German
     Raster infoEnglish;     // 775 x 600, the info page in English
+    // 775 x 600, the info page's second part (solids and their apparent
+    // rotation) in German and in English
+    Raster infoRotation;
+    Raster infoRotationEnglish;
 
     // Decodes every embedded picture. The embedded files are part of the
     // build and checked by its tests, so a failure here is a broken build:

@@ -128,6 +128,9 @@ inline constexpr Rect kPanel1{0, 8, 1209, 697};
 inline constexpr Rect kImage8{24, 32, 775, 600};
 inline constexpr Rect kLabel1{808, 664, 145, 16};
 inline constexpr Rect kButton7{808, 600, 89, 33};
+// Turns the info page to its second part (solids and their apparent
+// rotation) and back.
+inline constexpr Rect kInfoPartButton{808, 560, 160, 25};
 
 // Views and readouts, in the free area right of the fixed layout, and the
 // comparison frame view below it; a window on a 1920 x 1080 screen shows

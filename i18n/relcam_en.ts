@@ -570,6 +570,22 @@ Do you want to replace it?</translation>
         <source>%1° Br., %2° L.</source>
         <translation>%1° lat., %2° long.</translation>
     </message>
+    <message>
+        <source>◂ Zurück</source>
+        <translation>◂ Back</translation>
+    </message>
+    <message>
+        <source>3D-Körper ▸</source>
+        <translation>Solids in 3D ▸</translation>
+    </message>
+    <message>
+        <source>Zurück zum ersten Teil der Info</source>
+        <translation>Back to the first part of the info</translation>
+    </message>
+    <message>
+        <source>Körper mit Tiefe und ihre scheinbare Drehung</source>
+        <translation>Bodies with depth and their apparent rotation</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

@@ -96,6 +96,7 @@ inline constexpr QRect kPanel1 = ToRect(form::kPanel1);
 inline constexpr QRect kImage8 = ToRect(form::kImage8);
 inline constexpr QRect kLabel1 = ToRect(form::kLabel1);
 inline constexpr QRect kButton7 = ToRect(form::kButton7);
+inline constexpr QRect kInfoPartButton = ToRect(form::kInfoPartButton);
 inline constexpr QRect kViewGroup = ToRect(form::kViewGroup);
 inline constexpr QRect kViewChoice1 = ToRect(form::kViewChoice1);
 inline constexpr int kViewChoiceSpacing = form::kViewChoiceSpacing;

@@ -20,7 +20,13 @@ void LanguageSwitch::Apply(Language language) {
     }
     // The info page changes with the language only, not with every
     // LanguageChange event.
-    controls_.infoPage->SetPicture(infoPages_[static_cast<std::size_t>(language)]);
+    ShowInfoPart(infoPart_);
+}
+
+void LanguageSwitch::ShowInfoPart(InfoPart part) {
+    infoPart_ = part;
+    controls_.infoPage->SetPicture(
+        infoPages_[static_cast<std::size_t>(Current())][static_cast<std::size_t>(part)]);
 }
 
 Language LanguageSwitch::Chosen() const {

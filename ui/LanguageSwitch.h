@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "i18n/Language.h"
 #include "i18n/Translations.h"
@@ -23,15 +24,23 @@ class LanguageSwitch {
         QRadioButton* english;
         PictureBox* infoPage;
     };
-    // The info page in each language, indexed by Language.
-    using InfoPages = std::array<Raster, kLanguages.size()>;
+    // The info page's parts: the flat pictures, then the solids and their
+    // apparent rotation.
+    enum class InfoPart { kFlat, kRotation };
+    static constexpr std::size_t kInfoParts = 2;
+    // The info page's parts in each language, indexed by Language and
+    // InfoPart.
+    using InfoPages = std::array<std::array<Raster, kInfoParts>, kLanguages.size()>;
 
     LanguageSwitch(Controls controls, InfoPages infoPages);
 
     // Installs `language`'s translations (Qt's own dialogs included),
     // checks its button without running the switch's handler and shows its
-    // info page; nothing else changes.
+    // info page (the part shown); nothing else changes.
     void Apply(Language language);
+    // Shows `part` of the info page in the current language.
+    void ShowInfoPart(InfoPart part);
+    InfoPart ShownInfoPart() const { return infoPart_; }
     Language Current() const { return translations_.Current(); }
     // The language whose button the user checked.
     Language Chosen() const;
@@ -39,6 +48,7 @@ class LanguageSwitch {
   private:
     Controls controls_;
     InfoPages infoPages_;
+    InfoPart infoPart_ = InfoPart::kFlat;
     Translations translations_;
 };
 

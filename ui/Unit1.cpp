@@ -161,6 +161,7 @@ void TForm1::ConnectHandlers() {
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(InfoPartButton, &QPushButton::clicked, this, &TForm1::InfoPartButtonClick);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(StepForwardButton, &QPushButton::clicked, this, &TForm1::StepForwardClick);
     connect(StepBackButton, &QPushButton::clicked, this, &TForm1::StepBackClick);
@@ -327,6 +328,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button6Click() {
+    ShowInfoPart(LanguageSwitch::InfoPart::kFlat);
     Panel1->show();
     Button7->setFocus(Qt::OtherFocusReason);
 }
@@ -334,6 +336,12 @@ void TForm1::Button6Click() {
 void TForm1::Button7Click() {
     Panel1->hide();
     Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::InfoPartButtonClick() {
+    ShowInfoPart(languageSwitch_->ShownInfoPart() == LanguageSwitch::InfoPart::kFlat
+                     ? LanguageSwitch::InfoPart::kRotation
+                     : LanguageSwitch::InfoPart::kFlat);
 }
 
 void TForm1::Button8Click() {

@@ -164,9 +164,10 @@ class TForm1 : public QWidget {
 
     // Info page, on top at start.
     QFrame* Panel1;
-    PictureBox* Image8;    // the info text as a picture
-    QLabel* Label1;        // "Orvandel, 2020"
-    QPushButton* Button7;  // "Simulation": leave the info page
+    PictureBox* Image8;           // the info text as a picture
+    QLabel* Label1;               // "Orvandel, 2020"
+    QPushButton* Button7;         // "Simulation": leave the info page
+    QPushButton* InfoPartButton;  // "3D-Körper ▸" / "◂ Zurück": the info page's two parts
 
     // Which effects the frames show, right of the frame view.
     GroupBox* ViewChoice;           // " Ansicht "
@@ -283,6 +284,7 @@ class TForm1 : public QWidget {
     void Button5Click();
     void Button6Click();
     void Button7Click();
+    void InfoPartButtonClick();
     void Button8Click();
     void ScrollBar1Change();
     void ScrollBar2Change();
@@ -340,6 +342,9 @@ class TForm1 : public QWidget {
 
     // Unit1Texts.cpp
     void RetranslateUi();
+    // Shows a part of the info page and names the other on InfoPartButton.
+    void ShowInfoPart(LanguageSwitch::InfoPart part);
+    void RetranslateInfoPart();
 
     void ConnectHandlers();
     void QueueQuit();

@@ -82,8 +82,10 @@ void TForm1::CreateControls() {
     CreateLanguagePanel();
     CreateSolidPanel();
     LanguageSwitch::InfoPages infoPages;
-    infoPages[static_cast<std::size_t>(Language::kGerman)] = std::move(pictures.info);
-    infoPages[static_cast<std::size_t>(Language::kEnglish)] = std::move(pictures.infoEnglish);
+    infoPages[static_cast<std::size_t>(Language::kGerman)] = {std::move(pictures.info),
+                                                              std::move(pictures.infoRotation)};
+    infoPages[static_cast<std::size_t>(Language::kEnglish)] = {
+        std::move(pictures.infoEnglish), std::move(pictures.infoRotationEnglish)};
     languageSwitch_.emplace(LanguageSwitch::Controls{LanguageGerman, LanguageEnglish, Image8},
                             std::move(infoPages));
     // From the window's corner to the farthest control, the comparison
@@ -276,6 +278,8 @@ void TForm1::CreateInfoPanel() {
     Factory::SetColour(*Label1, QPalette::WindowText, layout::kWhite);
     Button7 =
         Factory::Button(Panel1, u"Button7", QString(), layout::kButton7, layout::kLargeFontPixels);
+    InfoPartButton = Factory::Button(Panel1, u"InfoPartButton", QString(), layout::kInfoPartButton,
+                                     layout::kLargeFontPixels);
 }
 
 void TForm1::CreateViewPanel() {
@@ -447,6 +451,7 @@ void TForm1::SetTabOrder() {
                               RadioButton6,
                               RadioButton7,
                               Button7,
+                              InfoPartButton,
                               Button8,
                               ScrollBar3,
                               ViewCamera,

@@ -30,6 +30,18 @@ void TForm1::SetLanguage(Language language) {
     RetranslateUi();
 }
 
+void TForm1::ShowInfoPart(LanguageSwitch::InfoPart part) {
+    languageSwitch_->ShowInfoPart(part);
+    RetranslateInfoPart();
+}
+
+void TForm1::RetranslateInfoPart() {
+    const bool rotation = languageSwitch_->ShownInfoPart() == LanguageSwitch::InfoPart::kRotation;
+    InfoPartButton->setText(rotation ? tr("◂ Zurück") : tr("3D-Körper ▸"));
+    InfoPartButton->setToolTip(rotation ? tr("Zurück zum ersten Teil der Info")
+                                        : tr("Körper mit Tiefe und ihre scheinbare Drehung"));
+}
+
 Language TForm1::CurrentLanguage() const {
     return languageSwitch_->Current();
 }
@@ -84,6 +96,7 @@ void TForm1::RetranslateUi() {
     Label1->setText(tr("Orvandel, 2020"));
     Button7->setText(tr("Simulation"));
     Button7->setToolTip(tr("Zur Simulation (Leertaste)"));
+    RetranslateInfoPart();
 
     ViewChoice->setTitle(tr(" Ansicht "));
     const QString views[] = {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),

@@ -31,6 +31,8 @@ TEST_F(EmbeddedPicturesTest, EqualTheCommittedFilesPixelForPixel) {
         {"rods-horizontal.bmp", &pictures_->rodsHorizontal},
         {"info.bmp", &pictures_->info},
         {"info-en.bmp", &pictures_->infoEnglish},
+        {"info-rotation.bmp", &pictures_->infoRotation},
+        {"info-rotation-en.bmp", &pictures_->infoRotationEnglish},
     };
     for (const auto& [file, raster] : pictures) {
         const Raster expected = test::ReadWithImageLibrary(test::AssetPath(file));
@@ -43,6 +45,8 @@ TEST_F(EmbeddedPicturesTest, EqualTheCommittedFilesPixelForPixel) {
 // pass if info-en.bmp were a copy of the German page.
 TEST_F(EmbeddedPicturesTest, EnglishInfoPageDiffersFromTheGermanOne) {
     EXPECT_FALSE(pictures_->infoEnglish == pictures_->info);
+    EXPECT_FALSE(pictures_->infoRotationEnglish == pictures_->infoRotation);
+    EXPECT_FALSE(pictures_->infoRotation == pictures_->info);
 }
 
 TEST_F(EmbeddedPicturesTest, ObjectNamesFollowTheObjectChoice) {

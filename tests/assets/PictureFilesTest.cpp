@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PictureFile{"background.bmp", 1500, 300}, PictureFile{"bike.bmp", 410, 300},
                     PictureFile{"car.bmp", 410, 300}, PictureFile{"rods-vertical.bmp", 410, 300},
                     PictureFile{"ufo.bmp", 410, 300}, PictureFile{"rods-horizontal.bmp", 410, 300},
-                    PictureFile{"info.bmp", 775, 600}, PictureFile{"info-en.bmp", 775, 600}),
+                    PictureFile{"info.bmp", 775, 600}, PictureFile{"info-en.bmp", 775, 600},
+                    PictureFile{"info-rotation.bmp", 775, 600},
+                    PictureFile{"info-rotation-en.bmp", 775, 600}),
     [](const testing::TestParamInfo<PictureFile>& info) {
         std::string name = info.param.name.substr(0, info.param.name.find('.'));
         std::erase(name, '-');
@@ -329,7 +331,9 @@ TEST_P(InfoPageTest, IsGreyTextOnWhiteWithMargins) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, InfoPageTest,
                          testing::Values(InfoPage{"German", "info.bmp"},
-                                         InfoPage{"English", "info-en.bmp"}),
+                                         InfoPage{"English", "info-en.bmp"},
+                                         InfoPage{"GermanRotation", "info-rotation.bmp"},
+                                         InfoPage{"EnglishRotation", "info-rotation-en.bmp"}),
                          [](const testing::TestParamInfo<InfoPage>& info) {
                              return info.param.language;
                          });

@@ -147,6 +147,7 @@ class LanguageSwitchTest : public QObject {
     void switchChangesTextsOnly_data();
     void switchChangesTextsOnly();
     void switchDuringARunKeepsItGoing();
+    void infoPageTurnsToItsSecondPartInEitherLanguage();
     void messagesFollowTheLanguage();
     void aWorksheetKeepsTheLanguageItStartedIn();
 };
@@ -216,6 +217,34 @@ void LanguageSwitchTest::switchDuringARunKeepsItGoing() {
     QCOMPARE(form.ShiftReadout->text(), QStringLiteral("1010"));
     QCOMPARE(form.SpeedReadout->text(), QStringLiteral("0.8"));
     QCOMPARE(form.LorentzFactorReadout->text(), QStringLiteral("1.667"));
+}
+
+// The info page's second part (solids) follows the language like the
+// first, its button names the part it turns to, and "Info" opens the page
+// at its first part.
+void LanguageSwitchTest::infoPageTurnsToItsSecondPartInEitherLanguage() {
+    std::unique_ptr<TForm1> owner = OpenForm();
+    QVERIFY(owner);
+    TForm1& form = *owner;
+    const relcam::PictureSet pictures = relcam::PictureSet::LoadEmbedded();
+    const QString toSecond = form.InfoPartButton->text();
+
+    Click(form.InfoPartButton);
+    QVERIFY(form.Image8->Picture() == pictures.infoRotation);
+    QVERIFY(form.InfoPartButton->text() != toSecond);
+    ClickIndicator(form.LanguageEnglish);
+    QVERIFY(form.Image8->Picture() == pictures.infoRotationEnglish);
+    QCOMPARE(form.InfoPartButton->text(), QStringLiteral("◂ Back"));
+    Click(form.InfoPartButton);
+    QVERIFY(form.Image8->Picture() == pictures.infoEnglish);
+    QCOMPARE(form.InfoPartButton->text(), QStringLiteral("Solids in 3D ▸"));
+
+    Click(form.InfoPartButton);
+    Click(form.Button7);
+    QVERIFY(!form.Panel1->isVisible());
+    Click(form.Button6);
+    QVERIFY(form.Panel1->isVisible());
+    QVERIFY(form.Image8->Picture() == pictures.infoEnglish);
 }
 
 void LanguageSwitchTest::messagesFollowTheLanguage() {

@@ -32,9 +32,11 @@ struct InfoPage {
     const char* source;
     const char* picture;
 };
-constexpr std::array<InfoPage, 2> kInfoPages = {{
+constexpr std::array<InfoPage, 4> kInfoPages = {{
     {"info.txt", "info.bmp"},
     {"info-en.txt", "info-en.bmp"},
+    {"info-rotation.txt", "info-rotation.bmp"},
+    {"info-rotation-en.txt", "info-rotation-en.bmp"},
 }};
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
