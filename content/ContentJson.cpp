@@ -92,6 +92,7 @@ const Entry kLayoutEntries[] = {
     Entry("kImage8", form::kImage8),
     Entry("kLabel1", form::kLabel1),
     Entry("kButton7", form::kButton7),
+    Entry("kInfoPartButton", form::kInfoPartButton),
     Entry("kViewGroup", form::kViewGroup),
     Entry("kViewChoice1", form::kViewChoice1),
     Entry("kViewChoiceSpacing", form::kViewChoiceSpacing),

@@ -37,10 +37,13 @@ const kMaximumPageBytes = 3 * 1024 * 1024;
 // The page script's first module; it imports the others.
 const kEntryModule = 'main.mjs';
 
-// The info page's text, by language: its parts in order, each the source
-// in assets/sources/ that the part's picture is typeset from
-// (tools/pictures). Narrow and touch screens show it as text.
-const kInfoSources = { de: ['info.txt'], en: ['info-en.txt'] };
+// The info page by language: its parts in order (the flat pictures; the
+// solids and their apparent rotation), each by the stem of its picture
+// (assets/<stem>.bmp) and of the text it is typeset from
+// (assets/sources/<stem>.txt, tools/pictures). Narrow and touch screens
+// show the text. The first part's picture is a slot of the module; the
+// page gets the others' pictures here.
+const kInfoParts = { de: ['info', 'info-rotation'], en: ['info-en', 'info-rotation-en'] };
 
 // The catalogues of the languages other than German, the language every
 // text is written in: language code -> file in i18n/.
@@ -185,9 +188,12 @@ function infoPart(path) {
   };
 }
 
-function infoTexts(root) {
-  return Object.fromEntries(Object.entries(kInfoSources).map(([language, files]) =>
-    [language, files.map((file) => infoPart(join(root, 'assets', 'sources', file)))]));
+function infoParts(root) {
+  return Object.fromEntries(Object.entries(kInfoParts).map(([language, stems]) =>
+    [language, stems.map((stem, index) => ({
+      ...infoPart(join(root, 'assets', 'sources', `${stem}.txt`)),
+      picture: index === 0 ? null : packed(readFileSync(join(root, 'assets', `${stem}.bmp`))),
+    }))]));
 }
 
 // Inline scripts end at the first "</script"; none of ours may contain one.
@@ -214,7 +220,7 @@ function main() {
     wasm: packed(wasm),
     translations: translationTables(options.root, [...pageTexts(textsScript), ...captions]),
     pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
-    info: infoTexts(options.root),
+    info: infoParts(options.root),
   };
   const json = JSON.stringify(data).replace(/</g, '\\u003c');
 

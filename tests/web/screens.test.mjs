@@ -19,8 +19,9 @@ const kSmallestText = 12;
 const kSmallestTarget = 40;
 // The info page's text on a phone: as a book's, not a footnote's.
 const kSmallestInfoText = 14;
-// Its sources, by language: the info page's text is theirs, word for word.
-const kInfoSources = { de: ['info.txt'], en: ['info-en.txt'] };
+// Its sources, by language: the info page's text is theirs, word for word,
+// every part below the other.
+const kInfoSources = { de: ['info.txt', 'info-rotation.txt'], en: ['info-en.txt', 'info-rotation-en.txt'] };
 const infoSourceWords = (language) => kInfoSources[language]
   .map((file) => readFileSync(new URL(`../../assets/sources/${file}`, import.meta.url), 'utf8'))
   .join(' ').split(/\s+/).filter(Boolean).join(' ');

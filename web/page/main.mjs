@@ -13,7 +13,7 @@ import { wireKeys } from './keys.mjs';
 import {
   chooseLanguage, currentLanguage, setCurrentLanguage, setTranslations, showTexts,
 } from './language.mjs';
-import { setInfoTexts } from './info-text.mjs';
+import { setInfoParts, wireInfoPage } from './info-page.mjs';
 import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
@@ -28,12 +28,12 @@ async function start() {
   const { description } = data;
   const { controls, content } = description;
   setTranslations(data.translations);
-  setInfoTexts(data.info);
   setCurrentLanguage(chooseLanguage(window.location.search,
     navigator.languages?.length ? navigator.languages : [navigator.language]));
   applyLayout(content.layout);
   showTexts();
-  const [wasmBinary, ...pictures] = await Promise.all([inflate(data.wasm), ...data.pictures.map(inflate)]);
+  const [wasmBinary, pictures] = await Promise.all([inflate(data.wasm), Promise.all(data.pictures.map(inflate)),
+    setInfoParts(data.info)]);
   const hooks = {};
   const module = await createRelcamCore({ wasmBinary, relcamPage: hooks });
   const core = new Core(module, description, pictures);
@@ -48,6 +48,7 @@ async function start() {
     svgLimits: content.svgLimits });
   wirePinch(page, page.reading);
   wireSave();
+  wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
   wireKeys(page, content.keys, {
     togglePresentation: () => presentation.toggle(),

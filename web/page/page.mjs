@@ -9,7 +9,7 @@
 import {
   currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
-import { showInfoText } from './info-text.mjs';
+import { showInfoPage } from './info-page.mjs';
 import { fitToWindow, frameCanvasSize, keepFramesInView, showComparisonView } from './layout.mjs';
 import { rewordMessage } from './message.mjs';
 import { FrameReading, showValue } from './reading.mjs';
@@ -385,10 +385,10 @@ export class RelcamPage {
     keepFramesInView();
   }
 
-  // The info page of the current language, as a picture and as text.
+  // The info page of the current language: the part shown, and the text.
   paintInfo() {
-    this.infoPainter.paint(this.core.surface(kLanguages[currentLanguage()].infoSurface));
-    showInfoText(currentLanguage());
+    const language = currentLanguage();
+    showInfoPage(language, () => this.infoPainter.paint(this.core.surface(kLanguages[language].infoSurface)));
   }
 
   showTexts() {

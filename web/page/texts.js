@@ -36,6 +36,11 @@ var kPageTexts = {
   leavePresentation: QT_TRANSLATE_NOOP("relcam::PresentationView", "Präsentation beenden (Esc)"),
   simulation: QT_TRANSLATE_NOOP("relcam::TForm1", "Simulation"),
   simulationTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Zur Simulation (Leertaste)"),
+  // The info page's button to its other part.
+  infoPartNext: QT_TRANSLATE_NOOP("relcam::TForm1", "3D-Körper ▸"),
+  infoPartNextTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Körper mit Tiefe und ihre scheinbare Drehung"),
+  infoPartBack: QT_TRANSLATE_NOOP("relcam::TForm1", "◂ Zurück"),
+  infoPartBackTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Zurück zum ersten Teil der Info"),
   infoCaption: QT_TRANSLATE_NOOP("relcam::TForm1", "Orvandel, 2020"),
 
   camera: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamera"),
