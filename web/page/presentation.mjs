@@ -24,16 +24,15 @@ const kReferenceWidth = 1024;
 const kReferenceHeight = 768;
 const kReadoutPoints = 24;
 const kBarPoints = 12;
+// CSS: a point is 1/72 inch, a pixel 1/96 inch.
 const kPixelsPerPoint = 96 / 72;
 // Room between the frames' captions and the screen's top edge or the
 // frame above, in CSS pixels.
 const kSpacing = 6;
-// The frame's shape and its columns, which a shrunk frame keeps all of.
-const kFrameAspect = 5;
 
 // Type in CSS pixels: `points` at the reference screen, growing with the
 // screen, never smaller.
-export function presentationTypePixels(points, width, height) {
+function typePixels(points, width, height) {
   const scale = Math.min(width / kReferenceWidth, height / kReferenceHeight);
   return Math.max(points, Math.round(points * scale)) * kPixelsPerPoint;
 }
@@ -129,6 +128,7 @@ export class Presentation {
     this.askedFullScreen = false;
     $('presentation').hidden = true;
     document.documentElement.classList.remove('presenting', 'presentingSmooth');
+    for (const name of ['readout', 'bar']) document.documentElement.style.removeProperty(`--present-${name}`);
     for (const id of ['frameView', 'comparisonView']) {
       for (const name of ['left', 'top', 'width', 'height']) $(id).style.removeProperty(`--present-${name}`);
     }
@@ -222,7 +222,7 @@ export class Presentation {
     copyOptions($('view'), $('presentView'));
     $('presentView').selectedIndex = $('view').selectedIndex;
     // The page's caption leads into the choice beside it; here it stands alone.
-    $('presentCompareText').textContent = tr(kPageTexts.compare).replace(/:$/, '');
+    showText($('presentCompareText'), tr(kPageTexts.compare).replace(/:$/, ''));
     $('presentCompare').checked = $('compare').checked;
     copyOptions($('comparisonKind'), $('presentComparisonKind'));
     $('presentComparisonKind').selectedIndex = $('comparisonKind').selectedIndex;
@@ -238,15 +238,17 @@ export class Presentation {
     const width = window.innerWidth;
     const height = window.innerHeight;
     const root = document.documentElement.style;
-    root.setProperty('--present-readout', `${presentationTypePixels(kReadoutPoints, width, height)}px`);
-    root.setProperty('--present-bar', `${presentationTypePixels(kBarPoints, width, height)}px`);
+    root.setProperty('--present-readout', `${typePixels(kReadoutPoints, width, height)}px`);
+    root.setProperty('--present-bar', `${typePixels(kBarPoints, width, height)}px`);
     const both = !$('comparisonView').hidden;
     const frames = both ? 2 : 1;
     const captionHeight = both ? $('frameCaption').getBoundingClientRect().height : 0;
     const others = $('presentation').getBoundingClientRect().height + frames * (captionHeight + kSpacing);
     const byHeight = Math.max(0, height - others) / frames;
-    const frameHeight = Math.min(width / kFrameAspect, byHeight);
-    const frameWidth = frameHeight * kFrameAspect;
+    // Every frame column shown, at the frame's shape.
+    const canvas = $('frame');
+    const frameHeight = Math.min((width * canvas.height) / canvas.width, byHeight);
+    const frameWidth = (frameHeight * canvas.width) / canvas.height;
     const left = (width - frameWidth) / 2;
     let top = kSpacing + captionHeight;
     for (const id of ['frameView', 'comparisonView']) {
@@ -258,6 +260,6 @@ export class Presentation {
       top += frameHeight + kSpacing + captionHeight;
     }
     document.documentElement.classList.toggle('presentingSmooth',
-      frameWidth * window.devicePixelRatio < $('frame').width);
+      frameWidth * window.devicePixelRatio < canvas.width);
   }
 }
