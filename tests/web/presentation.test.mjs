@@ -4,8 +4,12 @@
 // controls act through the page's and show them back; the play button
 // plays a run; Esc leaves, and the page is as it was.
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { clickButton, launchBrowser, openPage, setSlider, settle, status } from './browser.mjs';
+import { PngColour, png } from './picture-files.mjs';
 
 // 24 points in CSS pixels.
 const kSmallestReadoutPixels = 32;
@@ -219,8 +223,9 @@ describe('presentation mode', () => {
     }
   });
 
-  test('Esc leaves presentation mode before it removes the ruler', async () => {
+  test('Esc cancels a load first, then leaves presentation mode, then removes the ruler', async () => {
     const page = await openPage(browser, { width: 1920, height: 1080 });
+    const folder = mkdtempSync(join(tmpdir(), 'relcam-presentation-'));
     try {
       await page.click('#simulation');
       const point = (column) => page.$eval('#frame', (canvas, x) => {
@@ -237,13 +242,22 @@ describe('presentation mode', () => {
       const drawn = await ruler();
       assert.notEqual(drawn, '—');
       await page.keyboard.press('F11');
+      // Large enough that decoding and fitting it outlast the key's way
+      // to the page many times over.
+      const large = join(folder, 'gross.png');
+      writeFileSync(large, png({ width: 3000, height: 3000, colour: PngColour.grey, sample: () => [128] }));
+      await (await page.$('#ownFile')).uploadFile(large);
+      await page.keyboard.press('Escape');
+      assert.equal(await page.evaluate(() => window.relcam.presenting()), true, 'Esc cancelled the load');
       await page.keyboard.press('Escape');
       assert.equal(await page.evaluate(() => window.relcam.presenting()), false);
       assert.equal(await ruler(), drawn);
       await page.keyboard.press('Escape');
       assert.equal(await ruler(), '—');
+      assert.equal(await page.evaluate(() => window.relcam.objectIndex()), 0, 'the cancelled picture is not chosen');
     } finally {
       await page.close();
+      rmSync(folder, { recursive: true, force: true });
     }
   });
 });

@@ -167,13 +167,14 @@ export function wireOwnPicture(page, limits) {
   // Esc drops the files taken so far: the one being read is not chosen,
   // those waiting are not read.
   let loadsCancelled = 0;
-  // Files taken and not yet done with.
-  let loading = 0;
+  // Files taken, neither done with nor cancelled.
+  const loading = new Set();
   const takeFile = (file) => {
     if (!file) return;
     const cancelledBefore = loadsCancelled;
     const cancelled = () => loadsCancelled !== cancelledBefore;
-    ++loading;
+    const load = {};
+    loading.add(load);
     pending = pending.then(async () => {
       if (cancelled()) return;
       try {
@@ -184,7 +185,7 @@ export function wireOwnPicture(page, limits) {
       } catch (error) {
         showMessage(error.compose ?? (() => error.message));
       }
-    }).finally(() => { --loading; });
+    }).finally(() => loading.delete(load));
   };
   $('ownPicture').addEventListener('click', () => $('ownFile').click());
   $('ownFile').addEventListener('change', () => {
@@ -208,7 +209,8 @@ export function wireOwnPicture(page, limits) {
   $('message').addEventListener('click', () => showMessage(null));
   // Whether there was a load to cancel.
   const cancelLoad = () => {
-    if (loading === 0) return false;
+    if (loading.size === 0) return false;
+    loading.clear();
     ++loadsCancelled;
     return true;
   };
