@@ -37,6 +37,14 @@ const kMaximumPageBytes = 3 * 1024 * 1024;
 // The page script's first module; it imports the others.
 const kEntryModule = 'main.mjs';
 
+// The info page by language: its parts in order (the flat pictures; the
+// solids and their apparent rotation), each by the stem of its picture
+// (assets/<stem>.bmp) and of the text it is typeset from
+// (assets/sources/<stem>.txt, tools/pictures). Narrow and touch screens
+// show the text. The first part's picture is a slot of the module; the
+// page gets the others' pictures here.
+const kInfoParts = { de: ['info', 'info-rotation'], en: ['info-en', 'info-rotation-en'] };
+
 // The catalogues of the languages other than German, the language every
 // text is written in: language code -> file in i18n/.
 const kCatalogues = { en: 'relcam_en.ts' };
@@ -167,6 +175,27 @@ function translationTables(root, texts) {
   return tables;
 }
 
+// An info source as the picture generator reads it: blocks between empty
+// lines, the first the headline (its lines), each other a paragraph
+// (white space collapsed).
+function infoPart(path) {
+  const blocks = readFileSync(path, 'utf8').replace(/\r\n/g, '\n').trim().split('\n\n')
+    .map((block) => block.trim()).filter(Boolean);
+  if (blocks.length < 2) throw new Error(`build-page: ${path} needs a headline and a paragraph`);
+  return {
+    headline: blocks[0].split('\n').map((line) => line.trim()),
+    paragraphs: blocks.slice(1).map((block) => block.replace(/\s+/g, ' ')),
+  };
+}
+
+function infoParts(root) {
+  return Object.fromEntries(Object.entries(kInfoParts).map(([language, stems]) =>
+    [language, stems.map((stem, index) => ({
+      ...infoPart(join(root, 'assets', 'sources', `${stem}.txt`)),
+      picture: index === 0 ? null : packed(readFileSync(join(root, 'assets', `${stem}.bmp`))),
+    }))]));
+}
+
 // Inline scripts end at the first "</script"; none of ours may contain one.
 function inlineScript(source, attributes = '') {
   const safe = source.replace(/<\/script/gi, '<\\/script');
@@ -191,6 +220,7 @@ function main() {
     wasm: packed(wasm),
     translations: translationTables(options.root, [...pageTexts(textsScript), ...captions]),
     pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
+    info: infoParts(options.root),
   };
   const json = JSON.stringify(data).replace(/</g, '\\u003c');
 

@@ -7,8 +7,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, beforeEach, describe, test } from 'node:test';
 import {
-  canvasDigest, chooseOption, clickButton, launchBrowser, openPage, setSlider, settle, status,
+  canvasDigest, chooseOption, clickButton, compareCanvas, launchBrowser, openPage, setSlider, settle, status,
 } from './browser.mjs';
+import { readBmp } from './picture-files.mjs';
 
 // A run at 60 frames a second covers this in well under a second.
 const kRunMoment = 400;
@@ -91,6 +92,24 @@ describe('page behaviour', () => {
     assert.equal(await visible(page, 'infoPanel'), false);
     assert.equal((await status(page)).running, 0, 'Space on the info page starts nothing');
   });
+
+  test('the info page\'s button turns to its second part and back, in each language; Info opens the first',
+    async () => {
+      const picture = (stem) => readBmp(readFileSync(new URL(`../../assets/${stem}.bmp`, import.meta.url)));
+      const first = await canvasDigest(page, 'infoPicture');
+      await clickButton(page, '3D-Körper ▸');
+      assert.equal(await compareCanvas(page, picture('info-rotation'), 'infoPicture'), null);
+      await clickButton(page, 'English');
+      assert.equal(await compareCanvas(page, picture('info-rotation-en'), 'infoPicture'), null);
+      await clickButton(page, '◂ Back');
+      await clickButton(page, 'Deutsch');
+      assert.equal(await canvasDigest(page, 'infoPicture'), first);
+      await clickButton(page, '3D-Körper ▸');
+      await clickButton(page, 'Simulation');
+      await clickButton(page, 'Info');
+      assert.equal(await canvasDigest(page, 'infoPicture'), first);
+      assert.equal(await page.$eval('#infoPart', (button) => button.textContent), '3D-Körper ▸');
+    });
 
   test('a run animates; Pause freezes it and the page idles; Weiter continues', async (t) => {
     await clickButton(page, 'Simulation');

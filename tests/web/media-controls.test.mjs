@@ -1,7 +1,8 @@
 // The page's media controls as in the window: the keys of the one key
 // table, as Chromium delivers them to the focused control, in each state
 // of the page; ◀ and ▶ from each state of a run; the Tempo during a run;
-// the zoom buttons; the focus ring; Esc, Ctrl+S and F11.
+// the zoom buttons; the focus ring; Esc, Ctrl+S and F11 (presentation mode
+// itself: presentation.test.mjs).
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -347,7 +348,7 @@ describe('media controls', () => {
     }
   });
 
-  test('Ctrl+S saves the frame, F11 switches to full screen and back', async () => {
+  test('Ctrl+S saves the frame, F11 switches presentation mode and the full screen on and off', async () => {
     await clickButton(page, 'Simulation');
     await page.evaluate(() => {
       window.saveClicks = 0;
@@ -359,7 +360,9 @@ describe('media controls', () => {
     assert.equal(await page.evaluate(() => window.saveClicks), 1);
     await page.keyboard.press('F11');
     await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+    assert.equal(await page.evaluate(() => window.relcam.presenting()), true);
     await page.keyboard.press('F11');
     await page.waitForFunction(() => document.fullscreenElement === null);
+    assert.equal(await page.evaluate(() => window.relcam.presenting()), false);
   });
 });

@@ -141,6 +141,27 @@ export function bmp({ width, height, rgb }) {
   return file;
 }
 
+// A 24-bit BMP file's pixels as RGB rows, top row first: {width, height,
+// rgb} (the reference compareCanvas takes).
+export function readBmp(file) {
+  const pixelsAt = file.readUInt32LE(10);
+  const width = file.readInt32LE(18);
+  const storedHeight = file.readInt32LE(22);
+  const height = Math.abs(storedHeight);
+  if (file.readUInt16LE(28) !== 24) throw new Error('not a 24-bit BMP');
+  const stride = Math.ceil(width * 3 / 4) * 4;
+  const rgb = new Uint8Array(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    const row = pixelsAt + (storedHeight > 0 ? height - 1 - y : y) * stride;
+    for (let x = 0; x < width; ++x) {
+      for (let channel = 0; channel < 3; ++channel) {
+        rgb[(y * width + x) * 3 + channel] = file[row + x * 3 + 2 - channel];
+      }
+    }
+  }
+  return { width, height, rgb };
+}
+
 // `jpeg` with an EXIF block after its start of image whose orientation is
 // `orientation` (6: the stored picture is to be turned 90° clockwise).
 export function withExifOrientation(jpeg, orientation) {

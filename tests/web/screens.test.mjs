@@ -5,6 +5,7 @@
 // zooms the frame, the ruler drawn with a finger. A desktop with a mouse
 // keeps the window's layout.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openPage, status } from './browser.mjs';
 
@@ -16,6 +17,14 @@ const kScreens = [
 ];
 const kSmallestText = 12;
 const kSmallestTarget = 40;
+// The info page's text on a phone: as a book's, not a footnote's.
+const kSmallestInfoText = 14;
+// Its sources, by language: the info page's text is theirs, word for word,
+// every part below the other.
+const kInfoSources = { de: ['info.txt', 'info-rotation.txt'], en: ['info-en.txt', 'info-rotation-en.txt'] };
+const infoSourceWords = (language) => kInfoSources[language]
+  .map((file) => readFileSync(new URL(`../../assets/sources/${file}`, import.meta.url), 'utf8'))
+  .join(' ').split(/\s+/).filter(Boolean).join(' ');
 
 const kRestMs = 150;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -190,6 +199,50 @@ for (const screen of kScreens) {
   });
 }
 
+describe('a phone shows the info page as text', () => {
+  let browser;
+  before(async () => { browser = await launchBrowser(); });
+  after(async () => browser?.close());
+
+  test('390 x 844, touch: the sources\' words in readable type, scrolling only down', async () => {
+    const page = await openPage(browser, { width: 390, height: 844, touch: true, deviceScaleFactor: 2 });
+    const shown = (minimum) => page.evaluate((smallest) => {
+      const panel = document.getElementById('infoPanel');
+      const text = document.getElementById('infoText');
+      const small = [];
+      const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const size = parseFloat(getComputedStyle(node.parentElement).fontSize);
+        if (node.textContent.trim() && node.parentElement.getClientRects().length > 0 && size < smallest) {
+          small.push(`${node.textContent.trim().slice(0, 30)}: ${size} px`);
+        }
+      }
+      return {
+        words: [...text.children].map((part) => part.innerText).join(' ').split(/\s+/).filter(Boolean).join(' '),
+        pictureShown: document.getElementById('infoPicture').getClientRects().length > 0,
+        small,
+        sideways: Math.max(document.documentElement.scrollWidth - innerWidth, panel.scrollWidth - panel.clientWidth),
+        downwards: panel.scrollHeight > panel.clientHeight,
+        top: panel.scrollTop,
+      };
+    }, minimum);
+    try {
+      for (const language of ['de', 'en']) {
+        if (language === 'en') await page.click('[data-language=en]');
+        const info = await shown(kSmallestInfoText);
+        assert.equal(info.words, infoSourceWords(language), `${language}: the text of the sources`);
+        assert.equal(info.pictureShown, false);
+        assert.deepEqual(info.small, [], `${language}: text below ${kSmallestInfoText} px`);
+        assert.equal(info.sideways, 0, `${language}: the info page scrolls sideways`);
+        assert.ok(info.downwards, `${language}: a phone scrolls the text`);
+        assert.equal(info.top, 0, `${language}: the info page opens at its top`);
+      }
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('a desktop with a mouse keeps the window\'s layout', () => {
   let browser;
   before(async () => { browser = await launchBrowser(); });
@@ -209,9 +262,12 @@ describe('a desktop with a mouse keeps the window\'s layout', () => {
           start: [(start.left - work.left) / scale, (start.top - work.top) / scale],
           expected: [layout.kPanel5[0] + layout.kButton1[0], layout.kPanel5[1] + layout.kButton1[1]],
           readingHidden: getComputedStyle(document.getElementById('reading')).visibility === 'hidden',
+          // The info page: its picture in the window's layout, its text where the page flows.
+          info: ['infoPicture', 'infoText'].map((id) => document.getElementById(id).getClientRects().length > 0),
         };
       });
       assert.equal(shown.flowing, flowing);
+      assert.deepEqual(shown.info, [!flowing, flowing]);
       if (!shown.flowing) {
         // Inside the panel's border of 1 px.
         shown.start.forEach((value, index) => assert.ok(Math.abs(value - 1 - shown.expected[index]) < 0.5,

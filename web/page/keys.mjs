@@ -70,16 +70,10 @@ function play(page) {
   }
 }
 
-function toggleFullScreen() {
-  if (document.fullscreenElement) {
-    document.exitFullscreen().catch(() => {});
-  } else {
-    document.documentElement.requestFullscreen().catch(() => {});
-  }
-}
-
-// `keys`: the table; `cancelLoad` drops an own picture being loaded.
-export function wireKeys(page, keys, { cancelLoad }) {
+// `keys`: the table; `togglePresentation` enters or leaves presentation
+// mode; `cancel` is Esc's: it cancels a load, else leaves presentation
+// mode, else removes the rulers.
+export function wireKeys(page, keys, { togglePresentation, cancel }) {
   const actions = {
     play: () => play(page),
     reset: () => page.act({ kind: 'reset' }),
@@ -88,9 +82,9 @@ export function wireKeys(page, keys, { cancelLoad }) {
     'zoom-in': () => page.zoom(page.zoomIndex + 1),
     'zoom-out': () => page.zoom(page.zoomIndex - 1),
     'zoom-reset': () => page.zoom(0),
-    'full-screen': toggleFullScreen,
+    'full-screen': togglePresentation,
     save: () => $('save').click(),
-    'cancel': cancelLoad,
+    cancel,
   };
   const bindings = keys.map(({ key, action }) => {
     if (!Object.hasOwn(actions, action)) throw new Error(`the key ${key} names no action of the page: ${action}`);

@@ -13,10 +13,12 @@ import { wireKeys } from './keys.mjs';
 import {
   chooseLanguage, currentLanguage, setCurrentLanguage, setTranslations, showTexts,
 } from './language.mjs';
+import { setInfoParts, wireInfoPage } from './info-page.mjs';
 import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
 import { RelcamPage } from './page.mjs';
+import { Presentation } from './presentation.mjs';
 import { wirePinch } from './pinch.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -30,7 +32,8 @@ async function start() {
     navigator.languages?.length ? navigator.languages : [navigator.language]));
   applyLayout(content.layout);
   showTexts();
-  const [wasmBinary, ...pictures] = await Promise.all([inflate(data.wasm), ...data.pictures.map(inflate)]);
+  const [wasmBinary, pictures] = await Promise.all([inflate(data.wasm), Promise.all(data.pictures.map(inflate)),
+    setInfoParts(data.info)]);
   const hooks = {};
   const module = await createRelcamCore({ wasmBinary, relcamPage: hooks });
   const core = new Core(module, description, pictures);
@@ -45,11 +48,12 @@ async function start() {
     svgLimits: content.svgLimits });
   wirePinch(page, page.reading);
   wireSave();
-  // Esc also takes the ruler off the frames.
-  wireKeys(page, content.keys, { cancelLoad: () => {
-    ownPicture.cancelLoad();
-    page.reading.clearRuler();
-  } });
+  wireInfoPage(() => page.paintInfo());
+  const presentation = new Presentation(page);
+  wireKeys(page, content.keys, {
+    togglePresentation: () => presentation.toggle(),
+    cancel: () => ownPicture.cancelLoad() || presentation.leave() || page.reading.clearRuler(),
+  });
   page.showTexts();
   page.paintInfo();
   page.paintObject();
@@ -57,7 +61,8 @@ async function start() {
   page.fitToWindow();
   $('frameView').scrollLeft = initialFrameScroll();
   core.activate();
-  $('simulation').focus();
+  // The info page is read from its top, where a narrow screen shows its text.
+  $('simulation').focus({ preventScroll: true });
 
   // For the page's tests and for curious teachers in the console.
   window.relcam = Object.freeze({
@@ -81,6 +86,7 @@ async function start() {
     pendingActions: () => page.queue.length,
     paintCount: () => page.paintCount,
     runActive: () => page.runActive,
+    presenting: () => presentation.active,
     objectIndex: () => page.objectIndex,
     language: () => currentLanguage(),
     controls,

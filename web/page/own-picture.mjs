@@ -167,10 +167,14 @@ export function wireOwnPicture(page, limits) {
   // Esc drops the files taken so far: the one being read is not chosen,
   // those waiting are not read.
   let loadsCancelled = 0;
+  // Files taken, neither done with nor cancelled.
+  const loading = new Set();
   const takeFile = (file) => {
     if (!file) return;
     const cancelledBefore = loadsCancelled;
     const cancelled = () => loadsCancelled !== cancelledBefore;
+    const load = {};
+    loading.add(load);
     pending = pending.then(async () => {
       if (cancelled()) return;
       try {
@@ -181,7 +185,7 @@ export function wireOwnPicture(page, limits) {
       } catch (error) {
         showMessage(error.compose ?? (() => error.message));
       }
-    });
+    }).finally(() => loading.delete(load));
   };
   $('ownPicture').addEventListener('click', () => $('ownFile').click());
   $('ownFile').addEventListener('change', () => {
@@ -203,5 +207,12 @@ export function wireOwnPicture(page, limits) {
     takeFile(event.dataTransfer.files[0]);
   });
   $('message').addEventListener('click', () => showMessage(null));
-  return { cancelLoad: () => { ++loadsCancelled; } };
+  // Whether there was a load to cancel.
+  const cancelLoad = () => {
+    if (loading.size === 0) return false;
+    loading.clear();
+    ++loadsCancelled;
+    return true;
+  };
+  return { cancelLoad };
 }

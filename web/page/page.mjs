@@ -9,6 +9,7 @@
 import {
   currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
+import { showInfoPage } from './info-page.mjs';
 import { fitToWindow, frameCanvasSize, keepFramesInView, showComparisonView } from './layout.mjs';
 import { rewordMessage } from './message.mjs';
 import { FrameReading, showValue } from './reading.mjs';
@@ -85,6 +86,8 @@ export class RelcamPage {
     this.objectPainter = new CanvasPainter($('restObject'), objectWidth, objectHeight);
     this.infoPainter = new CanvasPainter($('infoPicture'), infoWidth, infoHeight);
     this.reading = new FrameReading(core, this.controls);
+    // Told whenever a frame's details have been shown (presentation mode).
+    this.frameDetailsShown = () => {};
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -147,6 +150,7 @@ export class RelcamPage {
     this.showReadouts();
     this.reading.refresh();
     this.showRestView();
+    this.frameDetailsShown();
   }
 
   stopPlaying() {
@@ -351,7 +355,8 @@ export class RelcamPage {
 
   showInfo(shown) {
     $('infoPanel').hidden = !shown;
-    (shown ? $('simulation') : $('start')).focus();
+    // The info page is read from its top, where a narrow screen shows its text.
+    (shown ? $('simulation') : $('start')).focus({ preventScroll: shown });
   }
 
   // Magnifies the frame views by the zoom step `index`, keeping the frame
@@ -380,9 +385,10 @@ export class RelcamPage {
     keepFramesInView();
   }
 
-  // The info page of the current language.
+  // The info page of the current language: the part shown, and the text.
   paintInfo() {
-    this.infoPainter.paint(this.core.surface(kLanguages[currentLanguage()].infoSurface));
+    const language = currentLanguage();
+    showInfoPage(language, () => this.infoPainter.paint(this.core.surface(kLanguages[language].infoSurface)));
   }
 
   showTexts() {

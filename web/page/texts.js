@@ -30,8 +30,17 @@ var kPageTexts = {
   info: QT_TRANSLATE_NOOP("relcam::TForm1", "Info"),
   stepBackTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Einzelbild zurück (Bild auf oder Komma)"),
   stepForwardTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Einzelbild vor (Bild ab oder Punkt)"),
+  presentation: QT_TRANSLATE_NOOP("relcam::TForm1", "Präsentation"),
+  presentationTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Das Bild über die ganze Breite des Bildschirms, große Anzeigen und nur die nötigen Bedienelemente, für den Projektor (F11; Esc beendet)"),
+  leavePresentation: QT_TRANSLATE_NOOP("relcam::PresentationView", "Präsentation beenden (Esc)"),
   simulation: QT_TRANSLATE_NOOP("relcam::TForm1", "Simulation"),
   simulationTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Zur Simulation (Leertaste)"),
+  // The info page's button to its other part.
+  infoPartNext: QT_TRANSLATE_NOOP("relcam::TForm1", "3D-Körper ▸"),
+  infoPartNextTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Körper mit Tiefe und ihre scheinbare Drehung"),
+  infoPartBack: QT_TRANSLATE_NOOP("relcam::TForm1", "◂ Zurück"),
+  infoPartBackTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Zurück zum ersten Teil der Info"),
   infoCaption: QT_TRANSLATE_NOOP("relcam::TForm1", "Orvandel, 2020"),
 
   camera: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamera"),
