@@ -746,10 +746,6 @@ Do you want to replace it?</translation>
         <translation>The picture across the whole width of the screen, large readouts and only the controls needed, for the projector (F11; Esc leaves)</translation>
     </message>
     <message>
-        <source>Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den Lösungen für die Lehrkraft</source>
-        <translation>A worksheet (PDF, A4 landscape) with the rest picture and the pictures while approaching, passing and receding, all at one scale, and a second page with the solutions for the teacher</translation>
-    </message>
-    <message>
         <source>%1 / %2 = %3</source>
         <translation>%1 / %2 = %3</translation>
     </message>
@@ -824,6 +820,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Ansicht des Vergleichsbilds</source>
         <translation>View of the comparison picture</translation>
+    </message>
+    <message>
+        <source>Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den Lösungen für die Lehrkraft; ist ein Körper (3D) gewählt, ein Blatt zu seiner scheinbaren Drehung</source>
+        <translation>A worksheet (PDF, A4 landscape) with the rest picture and the pictures while approaching, passing and receding, all at one scale, and a second page with the solutions for the teacher; with a solid (3D) chosen, a sheet on its apparent rotation</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,8 @@ void TForm1::RetranslateUi() {
     WorksheetButton->setToolTip(
         tr("Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, "
            "Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den "
-           "Lösungen für die Lehrkraft"));
+           "Lösungen für die Lehrkraft; ist ein Körper (3D) gewählt, ein Blatt zu seiner "
+           "scheinbaren Drehung"));
     ZoomLabel->setToolTip(
         tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
            "Präsentation: F11"));
