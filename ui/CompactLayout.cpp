@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "imaging/Geometry.h"
 #include "ui/FormLayout.h"
 
 namespace relcam {
@@ -74,7 +75,12 @@ CompactLayout::CompactLayout(Controls controls) : controls_(std::move(controls))
         Record(widget);
     }
     comparisonGeometry_ = controls_.comparison->geometry();
+    for (const QWidget* widget : controls_.column) {
+        columnGeometry_.push_back(widget->geometry());
+    }
     fullAreaSize_ = controls_.area->size();
+    widestWidening_ = geometry::kFrameWidth + 2 * controls_.frameView->frameWidth() -
+                      controls_.frameView->width();
 }
 
 void CompactLayout::Record(QWidget* widget) {
@@ -97,9 +103,14 @@ qreal CompactLayout::ScaleFor(QSize room) {
                       kSmallestScale, 1.0);
 }
 
-void CompactLayout::Apply(bool compact, qreal scale) {
+int CompactLayout::WideningFor(QSize room) const {
+    return std::clamp(room.width() - kFullWidth, 0, widestWidening_);
+}
+
+void CompactLayout::Apply(bool compact, qreal scale, int widening) {
     compact_ = compact;
     scale_ = compact ? scale : 1.0;
+    widening_ = compact ? 0 : widening;
     if (compact_) {
         QFont font = controls_.area->parentWidget()->font();
         font.setPixelSize(kCompactFontPixels);
@@ -127,10 +138,17 @@ void CompactLayout::Apply(bool compact, qreal scale) {
             if (CarriesCaption(placed.widget)) Fit(*placed.widget);
         }
     }
-    for (QWidget* widget : controls_.column) {
+    for (std::size_t index = 0; index < controls_.column.size(); ++index) {
+        QWidget* const widget = controls_.column[index];
         widget->setVisible(!compact_);
+        widget->move(columnGeometry_[index].topLeft() + QPoint(widening_, 0));
     }
-    controls_.comparison->setGeometry(Scaled(comparisonGeometry_, scale_));
+    QRect comparison = Scaled(comparisonGeometry_, scale_);
+    comparison.setWidth(comparison.width() + widening_);
+    controls_.comparison->setGeometry(comparison);
+    for (QWidget* widened : {static_cast<QWidget*>(controls_.frameView), controls_.infoPanel}) {
+        widened->resize(widened->width() + widening_, widened->height());
+    }
     SizeArea();
 }
 
@@ -154,7 +172,7 @@ void CompactLayout::Fit(QWidget& widget) {
 
 void CompactLayout::SizeArea() {
     if (!compact_) {
-        controls_.area->setFixedSize(fullAreaSize_);
+        controls_.area->setFixedSize(fullAreaSize_ + QSize(widening_, 0));
         return;
     }
     const QRect fixed = Scaled(QRect(0, 0, kFixedWidth, kFixedHeight), scale_);

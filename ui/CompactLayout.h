@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFrame>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -22,8 +23,10 @@ namespace relcam {
 // menus and shows the readouts in a bar under the layout (TForm1 does
 // both).
 //
-// Compact or not is decided by the room alone, so the window on a
-// 1920 × 1080 screen is what it always was.
+// Compact or not is decided by the room alone. A window wider than the
+// full layout widens the frame views instead, up to all 1500 columns (a
+// 1920 × 1080 screen has room for them), and moves the column beside them
+// to the right.
 class CompactLayout {
   public:
     // The window's text in compact mode: 12 px, 9 pt at 96 dpi.
@@ -36,6 +39,8 @@ class CompactLayout {
 
     struct Controls {
         QWidget* area;                 // the working area's widget
+        QFrame* frameView;             // the frame view, among `fixed`
+        QWidget* infoPanel;            // covers the frame view while shown, among `fixed`
         std::vector<QWidget*> fixed;   // the fixed layout's top-level controls
         std::vector<QWidget*> column;  // the controls beside it
         QWidget* comparison;           // the comparison frame view, under the layout
@@ -51,9 +56,14 @@ class CompactLayout {
     // menu and the readout bar): the largest that fits, at most 1 and at
     // least kSmallestScale.
     static qreal ScaleFor(QSize room);
+    // How much wider than laid out the frame views may be in a full
+    // layout in `room`: up to the width that shows every column.
+    int WideningFor(QSize room) const;
 
-    // Lays the controls out at `scale` (1: the full layout with the column).
-    void Apply(bool compact, qreal scale);
+    // Lays the controls out at `scale` (1: the full layout with the
+    // column), the frame views `widening` pixels wider (full layout only).
+    void Apply(bool compact, qreal scale, int widening);
+    int Widening() const { return widening_; }
     bool IsCompact() const { return compact_; }
     qreal Scale() const { return scale_; }
     // Sizes the working area for what it shows (the comparison view under
@@ -74,6 +84,9 @@ class CompactLayout {
     Controls controls_;
     std::vector<Placed> placed_;
     QRect comparisonGeometry_;
+    std::vector<QRect> columnGeometry_;
+    int widestWidening_ = 0;
+    int widening_ = 0;
     QSize fullAreaSize_;
     bool compact_ = false;
     qreal scale_ = 1.0;

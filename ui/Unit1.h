@@ -104,6 +104,9 @@ class TForm1 : public QWidget {
     bool IsCompact() const { return compactLayout_ && compactLayout_->IsCompact(); }
     QMenuBar* CompactMenus() const { return menuBar_; }
     QWidget* ReadoutBar() const { return readoutBar_; }
+    // How much wider than laid out the frame views (and the info page that
+    // covers them) are, where the window has room for more columns.
+    int FrameViewWidening() const { return compactLayout_ ? compactLayout_->Widening() : 0; }
 
     // Controls, children of the window in creation order; later ones lie
     // above earlier ones. Owned by their Qt parents.

@@ -86,6 +86,8 @@ QString WithoutFrame(const QString& groupTitle) {
 void TForm1::CreateCompactLayout() {
     compactLayout_.emplace(CompactLayout::Controls{
         workingArea_->widget(),
+        ScrollBox1,
+        Panel1,
         {ScrollBox1, Panel5, Panel6, GroupBox1, GroupBox2, GroupBox3, GroupBox4, Panel2, Panel1},
         {ViewChoice, ReadoutPanel, LanguageChoice, SolidChoice},
         ComparisonScroll});
@@ -231,8 +233,12 @@ void TForm1::ArrangeFor(QSize window) {
                                              readoutBar_->sizeHint().height());
         scale = CompactLayout::ScaleFor(room);
     }
-    if (compact == compactLayout_->IsCompact() && scale == compactLayout_->Scale()) return;
-    compactLayout_->Apply(compact, scale);
+    const int widening = compactLayout_->WideningFor(window);
+    if (compact == compactLayout_->IsCompact() && scale == compactLayout_->Scale() &&
+        widening == compactLayout_->Widening()) {
+        return;
+    }
+    compactLayout_->Apply(compact, scale, widening);
     ShowCompactBars();
     zoom_->SetLayoutScale(compactLayout_->Scale());
     view_->SetRestViewScale(compactLayout_->Scale());

@@ -194,7 +194,11 @@ void CompactLayoutTest::aLargeScreenKeepsTheFullLayout() {
     QVERIFY(!form.ReadoutBar()->isVisible());
     QVERIFY(form.ViewChoice->isVisible());
     QCOMPARE(form.SpeedReadout->parentWidget(), form.ReadoutPanel);
-    QCOMPARE(form.ScrollBox1->geometry(), QRect(0, 8, 1200, 321));
+    // The frame view shows all 1500 columns, the column beside it moved.
+    QVERIFY(form.ScrollBox1->viewport()->width() >= 1500);
+    QCOMPARE(form.ScrollBox1->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(form.ViewChoice->x(), 1213 + form.FrameViewWidening());
+    QVERIFY(form.ViewChoice->x() > form.ScrollBox1->geometry().right());
     QCOMPARE(form.Image2->size(), QSize(410, 300));
     QCOMPARE(form.Button1->font().pixelSize(), 13);
 }

@@ -128,7 +128,9 @@ void FormTest::startsOnInfoPageWithStartFrame() {
     QCOMPARE(form.Edit2->text(), QStringLiteral("40"));
     QVERIFY(!form.Button3->isHidden());
     QVERIFY(form.Button4->isHidden());
-    QCOMPARE(form.ScrollBox1->horizontalScrollBar()->value(), 150);
+    // This screen has room for all 1500 columns: nothing to scroll.
+    QCOMPARE(form.ScrollBox1->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(form.ScrollBox1->viewport()->width() >= 1500);
 
     const relcam::SimulationState& state = form.State();
     QCOMPARE(state.stepWidth, 10);
@@ -256,6 +258,11 @@ void FormTest::controlsFollowTheLayout() {
     QVERIFY(!form.WorkingArea()->horizontalScrollBar()->isVisible());
     QVERIFY(!form.WorkingArea()->verticalScrollBar()->isVisible());
     QCOMPARE(control->parentWidget(), expectedParent);
+    // The frame view, and the info page over it, show every column where
+    // the window has room for them.
+    if (control == form.ScrollBox1 || control == form.Panel1) {
+        geometry.setWidth(geometry.width() + form.FrameViewWidening());
+    }
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(Caption(control), caption);
 }

@@ -147,7 +147,9 @@ void ViewsTest::theComparisonFollowsEveryFrameOfARun() {
     Click(form.Button1);
     QVERIFY(allEqual);
     QVERIFY(checkedFrames >= 101);
-    // Both views scroll together.
+    // Both views scroll together (magnified: this screen shows the whole
+    // frame at 1×).
+    Click(form.ZoomInButton);
     form.ScrollBox1->horizontalScrollBar()->setValue(37);
     QCOMPARE(form.ComparisonScroll->horizontalScrollBar()->value(), 37);
 }
