@@ -113,6 +113,12 @@ EMSCRIPTEN_KEEPALIVE void web_choose_object(int index) {
     App().ChooseObject(index);
 }
 
+// A built-in solid by its index in the description's `solids`; choosing an
+// object picture or an own picture goes back to pictures.
+EMSCRIPTEN_KEEPALIVE void web_choose_solid(int index) {
+    App().ChooseSolid(index);
+}
+
 // An own picture: room for its file (null beyond the file size limit),
 // the checks before any decoder (a pointer to the fields of
 // OwnPicture::kCheckFieldNames), then the decoded pixels in tiles, fitted.

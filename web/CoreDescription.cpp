@@ -12,6 +12,7 @@
 #include "pictureio/PictureFormat.h"
 #include "simulation/Controls.h"
 #include "simulation/Simulation.h"
+#include "solid/SolidObject.h"
 #include "web/BindingName.h"
 #include "web/OwnPicture.h"
 #include "web/WebApp.h"
@@ -54,6 +55,15 @@ std::string ViewNames() {
     for (const ViewKind view : kViewKinds) {
         if (json.size() > 1) json += ',';
         AppendString(json, ViewKindName(view));
+    }
+    return json + "]";
+}
+
+std::string SolidNames() {
+    std::string json = "[";
+    for (const BuiltInSolid solid : kBuiltInSolids) {
+        if (json.size() > 1) json += ',';
+        AppendString(json, BuiltInSolidName(solid));
     }
     return json + "]";
 }
@@ -103,7 +113,7 @@ std::string ControlsJson() {
            number("infoWidth", PictureSet::kInfoWidth) + ',' +
            number("infoHeight", PictureSet::kInfoHeight) + ',' +
            number("cameraColumn", kCameraColumn) + ',' + number("cameraRow", kCameraRow) + ',' +
-           field("views", ViewNames()) + "}";
+           field("views", ViewNames()) + ',' + field("solids", SolidNames()) + "}";
 }
 
 }  // namespace

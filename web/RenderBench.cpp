@@ -4,16 +4,22 @@
 // plus marker) over several repetitions, for ./bench.sh to show beside the
 // native figure. Both the wall time and the process's CPU time are taken:
 // on a shared machine the CPU time is the fairer comparison.
+// Then, with the inputs of bench/SolidBenchmark.cpp's typical frame (0.80 c,
+// distance 200, shift 300, camera view, one ray a pixel), each built-in
+// solid's frame, and the copy floor: the background copied into the frame
+// alone, which every frame pays before its object pass.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "solid/SolidRenderer.h"
 
 namespace {
 
@@ -24,6 +30,9 @@ constexpr double kSpeed = 0.80;
 constexpr int kDistance = 40;
 constexpr int kShift = 500;
 constexpr int kStripe = 10;
+
+constexpr int kSolidDistance = 200;
+constexpr int kSolidShift = 300;
 
 constexpr int kWarmUpFrames = 20;
 constexpr int kFramesPerRepetition = 100;
@@ -36,11 +45,6 @@ Raster StripedObject() {
     return picture;
 }
 
-struct Sample {
-    double wallMicroseconds;
-    double cpuMicroseconds;
-};
-
 }  // namespace
 
 // User plus system CPU time of the node process so far.
@@ -49,17 +53,13 @@ EM_JS(double, relcam_process_cpu_microseconds, (), {
     return usage.user + usage.system;
 });
 
-int main() {
-    const Raster background(kFrameWidth, kFrameHeight, colours::kWhite);
-    const Raster object = StripedObject();
-    Raster frame(kFrameWidth, kFrameHeight);
-    const RenderState state = RenderState::ForShift(kSpeed, kDistance, kShift);
-    const auto renderOnce = [&] {
-        ClearToBackground(frame, background);
-        RenderFrame(frame, object, state);
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) renderOnce();
+namespace {
 
+// Times `renderOnce` and prints its median wall and CPU time a frame with
+// a pixel of `frame`, so that the work cannot be optimised away.
+template <typename Render>
+void Measure(const char* name, const Raster& frame, const Render& renderOnce) {
+    for (int i = 0; i < kWarmUpFrames; ++i) renderOnce();
     std::array<double, kRepetitions> wall{};
     std::array<double, kRepetitions> cpu{};
     for (int repetition = 0; repetition < kRepetitions; ++repetition) {
@@ -73,9 +73,31 @@ int main() {
     }
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());
-    // A pixel of the frame, so that the work cannot be optimised away.
-    std::printf("BM_RenderFrame_wasm median %.1f us wall, %.1f us cpu (pixel 0x%08X)\n",
+    std::printf("%s median %.1f us wall, %.1f us cpu (pixel 0x%08X)\n", name,
                 wall[kRepetitions / 2], cpu[kRepetitions / 2],
                 frame.Row(kCameraRow)[kCameraColumn]);
+}
+
+}  // namespace
+
+int main() {
+    const Raster background(kFrameWidth, kFrameHeight, colours::kWhite);
+    const Raster object = StripedObject();
+    Raster frame(kFrameWidth, kFrameHeight);
+    const RenderState state = RenderState::ForShift(kSpeed, kDistance, kShift);
+    Measure("BM_RenderFrame_wasm", frame, [&] {
+        ClearToBackground(frame, background);
+        RenderFrame(frame, object, state);
+    });
+    const RenderState solidState = RenderState::ForShift(kSpeed, kSolidDistance, kSolidShift);
+    for (const BuiltInSolid kind : kBuiltInSolids) {
+        const SolidObject solid = SolidObject::BuiltIn(kind);
+        const std::string name = "BM_RenderSolidFrame_wasm/" + std::string(BuiltInSolidName(kind));
+        Measure(name.c_str(), frame, [&] {
+            ClearToBackground(frame, background);
+            static_cast<void>(RenderSolidFrame(frame, solid, solidState));
+        });
+    }
+    Measure("BM_CopyFloor_wasm", frame, [&] { ClearToBackground(frame, background); });
     return 0;
 }

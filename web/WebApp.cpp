@@ -1,6 +1,7 @@
 #include "web/WebApp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -9,6 +10,9 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "pictureio/BmpFile.h"
+#include "solid/SolidRenderer.h"
+#include "solid/SolidRestPicture.h"
+#include "solid/SurfacePaint.h"
 
 namespace relcam {
 
@@ -93,8 +97,26 @@ void WebApp::ChooseObject(int index) {
     if (index < 0 || index >= kObjectCount) {
         return;
     }
+    LeaveSolid();
     objectPicture_.Draw(0, 0, *pictures_[static_cast<std::size_t>(kFirstObjectSlot + index)]);
     simulation_->ResetButton();
+}
+
+void WebApp::ChooseSolid(int index) {
+    if (index < 0 || index >= static_cast<int>(kBuiltInSolids.size())) {
+        return;
+    }
+    solid_.emplace(SolidObject::BuiltIn(kBuiltInSolids[static_cast<std::size_t>(index)]));
+    solidIndex_ = index;
+    simulation_->SetSolid(&*solid_);
+    objectPicture_.Draw(0, 0, SolidRestPicture(*solid_));
+    simulation_->ResetButton();
+}
+
+void WebApp::LeaveSolid() {
+    simulation_->SetSolid(nullptr);
+    solid_.reset();
+    solidIndex_ = -1;
 }
 
 bool WebApp::ChooseOwnPicture() {
@@ -102,6 +124,7 @@ bool WebApp::ChooseOwnPicture() {
     if (!picture) {
         return false;
     }
+    LeaveSolid();
     objectPicture_.Draw(0, 0, *picture);
     simulation_->ResetButton();
     return true;
@@ -133,18 +156,59 @@ std::optional<RenderState> WebApp::ShownState(Surface surface) const {
 
 void WebApp::ReadPoint(Surface surface, FramePoint point) {
     reading_.assign(reading_.size(), kMissing);
-    if (const std::optional<RenderState> state = ShownState(surface)) {
-        const SeenPoint seen = relcam::SeenAt(*state, point);
-        reading_[static_cast<std::size_t>(ReadingField::kColumnIndex)] = ValueOr(seen.columnIndex);
-        reading_[static_cast<std::size_t>(ReadingField::kRowOffset)] = seen.rowOffset;
-        reading_[static_cast<std::size_t>(ReadingField::kEmissionTime)] = seen.emissionTime;
+    const std::optional<RenderState> state = ShownState(surface);
+    if (!state) return;
+    const auto set = [this](ReadingField field, double value) {
+        reading_[static_cast<std::size_t>(field)] = value;
+    };
+    SeenPoint seen = relcam::SeenAt(*state, point);
+    // A solid's point is the first surface along the pixel's ray: its rest
+    // column index and the emission time of that surface point; on the
+    // background the picture's inverse map gives the time, as for pictures.
+    std::optional<SolidHit> hit;
+    if (solid_) {
+        hit = SolidHitAt(*solid_, *state, point.column, point.row);
+        seen.columnIndex.reset();
+        if (hit) {
+            seen.columnIndex = hit->point.i;
+            seen.emissionTime = hit->emissionTime;
+        }
     }
+    set(ReadingField::kColumnIndex, ValueOr(seen.columnIndex));
+    set(ReadingField::kRowOffset, seen.rowOffset);
+    set(ReadingField::kEmissionTime, seen.emissionTime);
+    if (!hit) return;
+    const SolidPart& part = solid_->Parts()[static_cast<std::size_t>(hit->part)];
+    if (part.paint == SurfacePaint::kDie) {
+        set(ReadingField::kDieFace, DieFaceNumber(hit->face));
+    } else if (part.paint == SurfacePaint::kGlobe) {
+        const GlobePosition where = GlobePositionOf(part, hit->point);
+        set(ReadingField::kLatitude, where.latitude);
+        set(ReadingField::kLongitude, where.longitude);
+    }
+}
+
+// On a solid the rest length is the distance of the two surface points in
+// its rest frame, depth included.
+RulerReading WebApp::MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const {
+    if (!solid_) return relcam::Measure(state, from, to);
+    RulerReading reading;
+    reading.frameLength = std::hypot(to.column - from.column, to.row - from.row);
+    const std::optional<SolidHit> a = SolidHitAt(*solid_, state, from.column, from.row);
+    const std::optional<SolidHit> b = SolidHitAt(*solid_, state, to.column, to.row);
+    if (!a || !b) return reading;
+    const double di = b->point.i - a->point.i;
+    const double dy = b->point.y - a->point.y;
+    const double dz = b->point.z - a->point.z;
+    reading.restLength = std::sqrt(di * di + dy * dy + dz * dz);
+    if (*reading.restLength > 0.0) reading.ratio = reading.frameLength / *reading.restLength;
+    return reading;
 }
 
 void WebApp::ReadRuler(Surface surface, FramePoint from, FramePoint to) {
     reading_.assign(reading_.size(), kMissing);
     if (const std::optional<RenderState> state = ShownState(surface)) {
-        const RulerReading ruler = relcam::Measure(*state, from, to);
+        const RulerReading ruler = MeasureObject(*state, from, to);
         reading_[static_cast<std::size_t>(ReadingField::kFrameLength)] = ruler.frameLength;
         reading_[static_cast<std::size_t>(ReadingField::kRestLength)] = ValueOr(ruler.restLength);
         reading_[static_cast<std::size_t>(ReadingField::kRatio)] = ValueOr(ruler.ratio);
@@ -235,6 +299,8 @@ const double* WebApp::Status() {
     const std::optional<ViewKind> comparison = settings.comparisonView;
     set(StatusField::kComparisonView, comparison ? static_cast<double>(*comparison) : -1.0);
     set(StatusField::kSlowdown, simulation_->Slowdown());
+    set(StatusField::kSolid, solidIndex_);
+    set(StatusField::kSolidMinimumDistance, solid_ ? MinimumCameraDistance(*solid_) : 0.0);
     const bool speedValid = frame.speedRatio > 0.0 && frame.speedRatio < 1.0;
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
     set(StatusField::kLastExpectedLorentzFactor, gamma);
@@ -244,8 +310,17 @@ const double* WebApp::Status() {
 }
 
 bool WebApp::FrameIsExpected() {
-    RenderFreshFrame(expectedFrame_, *pictures_[static_cast<std::size_t>(Slot::kBackground)],
-                     objectPicture_, simulation_->LastComputedFrame().renderState);
+    const Raster& background = *pictures_[static_cast<std::size_t>(Slot::kBackground)];
+    const RenderState& state = simulation_->LastComputedFrame().renderState;
+    if (!solid_) {
+        RenderFreshFrame(expectedFrame_, background, objectPicture_, state);
+    } else {
+        // Where the camera is too close, the background and the marker.
+        ClearToBackground(expectedFrame_, background);
+        if (RenderSolidFrame(expectedFrame_, *solid_, state) != SolidFrameOutcome::kDrawn) {
+            DrawCameraMarker(expectedFrame_, state);
+        }
+    }
     return expectedFrame_ == simulation_->FrameBitmap();
 }
 

@@ -17,6 +17,7 @@
 #include "imaging/ViewKind.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
+#include "solid/SolidObject.h"
 #include "web/BindingName.h"
 #include "web/OwnPicture.h"
 #include "web/WebSimulationView.h"
@@ -70,6 +71,11 @@ class WebApp {
     // and the run resets, as choosing an own picture in the window does;
     // false without one.
     bool ChooseOwnPicture();
+    // A built-in solid (an index of kBuiltInSolids) becomes the object: the
+    // simulation traces it, the object picture shows it at rest, and the
+    // run resets, as choosing a solid in the window does. Choosing a
+    // picture leaves it.
+    void ChooseSolid(int index);
 
     void SetView(ViewKind view);
     void SetComparisonView(std::optional<ViewKind> view);
@@ -105,10 +111,15 @@ class WebApp {
 
   private:
     static void ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba);
+    void LeaveSolid();
+    RulerReading MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const;
 
     std::array<std::optional<Raster>, kSlotCount> pictures_;
     std::vector<std::uint8_t> staging_;
     Raster objectPicture_;
+    // The solid the simulation draws while one is the object.
+    std::optional<SolidObject> solid_;
+    int solidIndex_ = -1;  // its index in kBuiltInSolids
     OwnPicture ownPicture_;
     std::array<std::vector<std::uint8_t>, kSurfaceCount> surfaces_;
     Raster expectedFrame_;
@@ -156,6 +167,11 @@ enum class StatusField {
     // last frame.
     kSampling,
     kLastSampling,
+    // The solid that is the object (an index of kBuiltInSolids; -1 while a
+    // picture is) and the least camera distance it allows (0 for a
+    // picture).
+    kSolid,
+    kSolidMinimumDistance,
     kCount
 };
 
@@ -187,16 +203,24 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kLastExpectedCameraTime, "lastExpectedCameraTime"},
         {StatusField::kSampling, "sampling"},
         {StatusField::kLastSampling, "lastSampling"},
+        {StatusField::kSolid, "solid"},
+        {StatusField::kSolidMinimumDistance, "solidMinimumDistance"},
     }};
 
 // Positions in WebApp's readings (ReadPoint, ReadRuler), by the names of
 // kReadingFieldNames. A point: the object's column index seen there and
-// its row offset, the emission time of the light; a ruler: its length in
-// frame pixels, the rest length in object pixels, their ratio.
+// its row offset, the emission time of the light, and on a solid the die's
+// face (its pips) or the globe's latitude and longitude (degrees); a
+// ruler: its length in frame pixels, the rest length in object pixels (on
+// a solid the distance of the two surface points, depth included), their
+// ratio.
 enum class ReadingField {
     kColumnIndex,
     kRowOffset,
     kEmissionTime,
+    kDieFace,
+    kLatitude,
+    kLongitude,
     kFrameLength,
     kRestLength,
     kRatio,
@@ -209,6 +233,9 @@ inline constexpr std::array<BindingName<ReadingField>,
         {ReadingField::kColumnIndex, "columnIndex"},
         {ReadingField::kRowOffset, "rowOffset"},
         {ReadingField::kEmissionTime, "emissionTime"},
+        {ReadingField::kDieFace, "dieFace"},
+        {ReadingField::kLatitude, "latitude"},
+        {ReadingField::kLongitude, "longitude"},
         {ReadingField::kFrameLength, "frameLength"},
         {ReadingField::kRestLength, "restLength"},
         {ReadingField::kRatio, "ratio"},

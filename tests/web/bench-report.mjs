@@ -32,6 +32,23 @@ console.log(`RenderFrame median wall time: native ${native.wall.toFixed(1)} us, 
 console.log(`RenderFrame median CPU time:  native ${native.cpu.toFixed(1)} us, ` +
   `WebAssembly ${wasm.cpu.toFixed(1)} us (${ratio.toFixed(2)}x, allowed ${kAllowedSlowdown}x)`);
 
+// The solids' frames in WebAssembly (one ray a pixel, 0.80 c, distance 200,
+// shift 300) beside the copy floor, the background copied into the frame
+// alone, which every frame pays.
+const cpuOf = (line) => Number(/([\d.]+) us cpu/.exec(line)[1]);
+const wasmLines = wasmLine.split('\n');
+const floorLine = wasmLines.find((line) => line.startsWith('BM_CopyFloor_wasm'));
+if (floorLine) {
+  const floor = cpuOf(floorLine);
+  console.log(`Copy floor (background into the frame), WebAssembly CPU time: ${floor.toFixed(1)} us`);
+  for (const line of wasmLines.filter((entry) => entry.startsWith('BM_RenderSolidFrame_wasm/'))) {
+    const [name] = line.split(' ');
+    const cpu = cpuOf(line);
+    console.log(`${name.replace('BM_RenderSolidFrame_wasm/', 'Solid frame, ')} ` +
+      `(one ray a pixel): ${cpu.toFixed(1)} us CPU, ${(cpu / floor).toFixed(1)}x the copy floor`);
+  }
+}
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The bare page: one ImageData made once, put on the canvas at every

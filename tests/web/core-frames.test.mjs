@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
 import { startCore } from './core.mjs';
-import { nativeFrame, renderToolHasViews } from './native.mjs';
+import { frameDifference as difference, nativeFrame, renderToolHasViews } from './native.mjs';
 
 // speed in hundredths of c, as the slider holds it.
 const kCases = [];
@@ -39,23 +39,6 @@ kCases.push({ object: 'bike', speed: 80, distance: 40, shift: 500, view: 'contra
 
 const caseName = (c) => `${c.object} v/c ${(c.speed / 100).toFixed(2)} d ${c.distance} shift ${c.shift} ` +
   `${c.view}${c.sampling ? ` ${c.sampling}` : ''}`;
-
-// null when the RGBA frame equals the reference RGB rows and is opaque.
-function difference(rgba, reference) {
-  let differing = 0;
-  let first = -1;
-  for (let index = 0; index < reference.width * reference.height; ++index) {
-    const same = rgba[index * 4] === reference.rgb[index * 3] &&
-        rgba[index * 4 + 1] === reference.rgb[index * 3 + 1] &&
-        rgba[index * 4 + 2] === reference.rgb[index * 3 + 2] && rgba[index * 4 + 3] === 255;
-    if (!same) {
-      ++differing;
-      if (first < 0) first = index;
-    }
-  }
-  if (differing === 0) return null;
-  return `${differing} pixels differ, the first at (${first % reference.width}, ${Math.floor(first / reference.width)})`;
-}
 
 describe('the module\'s frames equal relcam-render\'s', () => {
   let core;

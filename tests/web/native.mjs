@@ -46,3 +46,21 @@ export function nativeFrame({ object, speed, distance, shift, view, sampling = '
     rmSync(folder, { recursive: true, force: true });
   }
 }
+
+// null when the RGBA frame equals the reference RGB rows and is opaque;
+// else how many pixels differ and where the first is.
+export function frameDifference(rgba, reference) {
+  let differing = 0;
+  let first = -1;
+  for (let index = 0; index < reference.width * reference.height; ++index) {
+    const same = rgba[index * 4] === reference.rgb[index * 3] &&
+        rgba[index * 4 + 1] === reference.rgb[index * 3 + 1] &&
+        rgba[index * 4 + 2] === reference.rgb[index * 3 + 2] && rgba[index * 4 + 3] === 255;
+    if (!same) {
+      ++differing;
+      if (first < 0) first = index;
+    }
+  }
+  if (differing === 0) return null;
+  return `${differing} pixels differ, the first at (${first % reference.width}, ${Math.floor(first / reference.width)})`;
+}

@@ -84,12 +84,22 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     weighted(20, click('simulation')),
     ...[...document.querySelectorAll('input[name=object]')]
       .map((input) => weighted(2, radio(input, input.parentElement.textContent.trim()))),
+    // A solid's frame sampled on the 4 x 4 grid takes a tenth of a second
+    // and more in WebAssembly, and every action during a run waits for a
+    // frame: solids and "Lückenlos" are not combined, to keep a session
+    // within minutes (core-solids.test.mjs checks those frames).
+    ...[...document.querySelectorAll('input[name=solid]')].map((input) => {
+      const action = radio(input, input.parentElement.textContent.trim());
+      return weighted(1, { ...action, available: () => action.available() && !$('sampling').checked });
+    }),
     ...[...document.querySelectorAll('input[name=step]')]
       .map((input) => weighted(3, radio(input, input.value))),
     weighted(6, slider('speed')), weighted(6, slider('distance')), weighted(6, slider('shift')),
     weighted(2, select('view')), weighted(1, select('comparisonKind')),
     weighted(2, { ...click('compare'), perform: () => { $('compare').click(); return `comparison ${$('compare').checked ? 'on' : 'off'}`; } }),
-    weighted(2, { ...click('sampling'), perform: () => { $('sampling').click(); return `"Lückenlos" ${$('sampling').checked ? 'on' : 'off'}`; } }),
+    weighted(2, { ...click('sampling'),
+      available: () => reachable($('sampling')) && (status()[S.solid] < 0 || $('sampling').checked),
+      perform: () => { $('sampling').click(); return `"Lückenlos" ${$('sampling').checked ? 'on' : 'off'}`; } }),
     weighted(6, click('stepForward')), weighted(6, click('stepBack')),
     weighted(2, select('tempo')),
     weighted(1, click('zoomIn')), weighted(1, click('zoomOut')), weighted(1, click('zoomReset')),
@@ -193,13 +203,20 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
       if ((checked ? Number(checked.value) : -1) !== relcam.objectIndex()) {
         return 'the checked object is not the one shown';
       }
+      const solid = document.querySelector('input[name=solid]:checked');
+      if ((solid ? Number(solid.value) : -1) !== values[S.solid]) return 'the checked solid is not the one shown';
+    }
+    // A solid's note shows exactly while the distance is below its least.
+    const tooClose = values[S.solid] >= 0 && values[S.settingCameraDistance] < values[S.solidMinimumDistance];
+    if ($('solidNote').hidden === tooClose) {
+      return `the note on the least distance is ${tooClose ? 'hidden' : 'shown'} at distance ${values[S.settingCameraDistance]}`;
     }
     // Idle or paused, the frame stays: it must be the one the readouts
     // name (checked above against its record).
     if (!relcam.runActive() || pausedRun) {
       // The frame, its record and the object change only with a paint or
       // an object choice; checking a frame once is enough.
-      const shown = `${relcam.paintCount()} ${relcam.objectIndex()}`;
+      const shown = `${relcam.paintCount()} ${relcam.objectIndex()} ${values[S.solid]}`;
       if (shown !== lastQuietCheck) {
         if (!relcam.frameIsExpected()) return `with nothing going on, the frame is not that of ${describe}`;
         if (!relcam.canvasShowsFrame()) return 'with nothing going on, the canvas does not show the frame';

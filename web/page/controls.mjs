@@ -22,6 +22,19 @@ export function buildChoices(controls, objects) {
     label.append(radio, caption);
     $('objects').append(label);
   });
+  // The solids: unchecked while a picture is the object.
+  controls.solids.forEach((name, index) => {
+    const label = document.createElement('label');
+    label.className = 'choice';
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = 'solid';
+    radio.value = String(index);
+    const caption = document.createElement('span');
+    caption.dataset.solid = name;
+    label.append(radio, caption);
+    $('solidChoices').append(label);
+  });
   controls.stepWidths.forEach((width, index) => {
     const label = document.createElement('label');
     label.className = 'choice placed';
@@ -73,6 +86,11 @@ export function wireControls(page) {
   for (const radio of document.querySelectorAll('input[name=object]')) {
     radio.addEventListener('change', () => {
       if (radio.checked) page.act({ kind: 'object', index: Number(radio.value) });
+    });
+  }
+  for (const radio of document.querySelectorAll('input[name=solid]')) {
+    radio.addEventListener('change', () => {
+      if (radio.checked) page.act({ kind: 'solid', index: Number(radio.value) });
     });
   }
   for (const radio of document.querySelectorAll('input[name=step]')) {

@@ -125,6 +125,9 @@ export class Core {
   setDistance(distance) { this.module._web_set_distance(distance); }
   setStepWidth(width) { this.module._web_set_step_width(width); }
   chooseObject(index) { this.module._web_choose_object(index); }
+  // A solid by its index in description.controls.solids; choosing an
+  // object or an own picture goes back to pictures.
+  chooseSolid(index) { this.module._web_choose_solid(index); }
   // The window's checks on an own picture's file (`bytes`, a Uint8Array)
   // before anything decodes it: {verdict, kind, width, height} by the names
   // of description.ownPicture (width and height as a header declares them,

@@ -97,7 +97,8 @@ export function gammaText(gamma) {
 // Every text of the page in the current language: the marked elements
 // (data-text for the content, data-title for the tooltip, data-label for
 // the aria-label, all keys of kPageTexts), the objects' captions
-// (data-object: an index of `objectCaptions`), the choices of the module's
+// (data-object: an index of `objectCaptions`), the solids' (data-solid: a
+// name of the module's `solids`), the choices of the module's
 // `views`, the document's title and language, the switch.
 export function showTexts({ views = [], objectCaptions = [] } = {}) {
   document.documentElement.lang = language;
@@ -113,6 +114,9 @@ export function showTexts({ views = [], objectCaptions = [] } = {}) {
   }
   for (const element of document.querySelectorAll('[data-object]')) {
     element.textContent = tr(objectCaptions[Number(element.dataset.object)]);
+  }
+  for (const element of document.querySelectorAll('[data-solid]')) {
+    element.textContent = tr(kPageTexts.solidNames[element.dataset.solid]);
   }
   for (const id of ['view', 'comparisonKind']) {
     views.forEach((name, index) => {

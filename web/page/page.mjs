@@ -253,6 +253,12 @@ export class RelcamPage {
         core.chooseObject(action.index);
         this.paintObject();
         break;
+      case 'solid':
+        this.showRunNote(false);
+        this.objectIndex = -1;
+        core.chooseSolid(action.index);
+        this.paintObject();
+        break;
       case 'own':
         // A later picture may have replaced this one before a run handed
         // the action over: the latest is chosen once.
@@ -328,6 +334,23 @@ export class RelcamPage {
     for (const radio of document.querySelectorAll('input[name=object]')) {
       radio.checked = Number(radio.value) === this.objectIndex;
     }
+    const solid = this.core.status()[this.core.Status.solid];
+    for (const radio of document.querySelectorAll('input[name=solid]')) {
+      radio.checked = Number(radio.value) === solid;
+    }
+    this.showSolidNote();
+  }
+
+  // A solid needs the camera in front of it: below its least distance the
+  // frames show the background and the marker, and a note says why.
+  showSolidNote() {
+    const { Status } = this.core;
+    const status = this.core.status();
+    const least = status[Status.solidMinimumDistance];
+    const note = $('solidNote');
+    note.hidden = status[Status.solid] < 0 || status[Status.settingCameraDistance] >= least;
+    const text = tr(kPageTexts.solidTooClose, least);
+    if (note.textContent !== text) note.textContent = text;
   }
 
   // The displays beside the sliders show the settings as told to the
@@ -337,6 +360,7 @@ export class RelcamPage {
     const status = this.core.status();
     $('speedText').value = speedText(status[Status.settingSpeedRatio]);
     $('distanceText').value = String(status[Status.settingCameraDistance]);
+    this.showSolidNote();
   }
 
   // The readouts describe the frame shown.

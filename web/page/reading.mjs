@@ -37,6 +37,19 @@ export function showValue(output, text) {
   if (output.value !== text) output.value = text;
 }
 
+// Whole degrees, halves away from zero as the window rounds them.
+const wholeDegrees = (value) => Math.sign(value) * Math.round(Math.abs(value)) + 0;
+
+// Which face of the die, or where on the globe, a reading shows; null for
+// a picture, the posts and the background, whose column says it.
+function surfaceText(values, Reading) {
+  const face = values[Reading.dieFace];
+  if (!Number.isNaN(face)) return tr(kPageTexts.dieFace, face);
+  const latitude = values[Reading.latitude];
+  if (Number.isNaN(latitude)) return null;
+  return tr(kPageTexts.globePosition, wholeDegrees(latitude), wholeDegrees(values[Reading.longitude]));
+}
+
 class FrameMarks {
   constructor(stack, { frameWidth, frameHeight, cameraColumn }) {
     this.surface = stack.dataset.surface;
@@ -184,7 +197,8 @@ export class FrameReading {
   }
 
   // The readouts of the frame point {column, row} of `surface`: the
-  // object's column there (whole, 1 .. the object's width) and when the
+  // object's column there (whole, 1 .. the object's width), on a solid the
+  // die's face or the globe's latitude and longitude instead, and when the
   // light left it; both missing on the background.
   pointTexts(surface, { column, row }) {
     const { Reading } = this.core;
@@ -192,7 +206,8 @@ export class FrameReading {
     const index = values[Reading.columnIndex];
     if (Number.isNaN(index)) return { column: kNoValue, emission: kNoValue };
     return {
-      column: String(Math.max(1, Math.min(this.core.description.controls.objectWidth, Math.round(index)))),
+      column: surfaceText(values, Reading) ??
+        String(Math.max(1, Math.min(this.core.description.controls.objectWidth, Math.round(index)))),
       emission: fixedText(values[Reading.emissionTime], kTimeDecimals),
     };
   }

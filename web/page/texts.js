@@ -81,6 +81,22 @@ var kPageTexts = {
   runEndsBeforePassing: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Der Lauf endet, bevor das Objekt an der Kamera vorbeigezogen zu sein scheint: Bei dieser Geschwindigkeit und diesem Abstand kommt das Licht seines Endes erst später an."),
 
+  // Solid objects, by the names the module gives them (solid/SolidObject.h).
+  solids: QT_TRANSLATE_NOOP("relcam::TForm1", " Körper (3D) "),
+  solidsTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Körper mit Tiefe, Pixel für Pixel berechnet: schnell bewegt erscheinen sie gedreht, der Würfel zeigt seine Rückseite, die Kugel bleibt rund"),
+  solidNames: {
+    die: QT_TRANSLATE_NOOP("relcam::TForm1", "Würfel"),
+    globe: QT_TRANSLATE_NOOP("relcam::TForm1", "Globus"),
+    poles: QT_TRANSLATE_NOOP("relcam::TForm1", "Pfosten")
+  },
+  // %1 the least camera distance of the solid chosen.
+  solidTooClose: QT_TRANSLATE_NOOP("relcam::TForm1", "Abstand zu klein: mindestens %1 Pixel"),
+  // What a frame point shows of a solid: %1 the die's pips; %1 latitude,
+  // %2 longitude of the globe in whole degrees.
+  dieFace: QT_TRANSLATE_NOOP("relcam::TForm1", "Seite %1"),
+  globePosition: QT_TRANSLATE_NOOP("relcam::TForm1", "%1° Br., %2° L."),
+
   // The views, by the names the module gives them (imaging/ViewKind.h).
   views: {
     camera: QT_TRANSLATE_NOOP("relcam::TForm1", "Kamerabild (Lichtlaufzeit und Kontraktion)"),
