@@ -18,6 +18,7 @@
 #include "imaging/RenderState.h"
 #include "simulation/Controls.h"
 #include "solid/SolidRenderer.h"
+#include "solid/SolidRestPicture.h"
 
 namespace relcam {
 
@@ -35,13 +36,6 @@ constexpr int kFactorDecimals = 2;
 constexpr int kMillimetreDecimals = 1;
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr char kPdfName[] = "PDF";
-
-// The rest view's solid: slow enough that gamma - 1 < 1e-8, from the
-// farthest distance, the object's 410 columns at frame columns
-// 1150 - 410 .. 1149.
-constexpr double kRestSpeed = 1e-4;
-constexpr int kRestViewDistance = 500;
-constexpr int kFirstRestColumn = kCameraColumn - kObjectWidth;
 
 // The texts of the pages, in RotationWorksheetWording::texts's order.
 enum Text : std::size_t {
@@ -476,20 +470,6 @@ RotationWorksheetWording RotationWorksheet::InstalledWording() {
     return wording;
 }
 
-Raster RotationWorksheet::RestPicture(const SolidObject& solid) {
-    const RenderState state =
-        RenderState::ForShift(kRestSpeed, kRestViewDistance, 0, ViewKind::kContraction);
-    Raster frame(kFrameWidth, kFrameHeight);
-    Raster picture(kObjectWidth, kObjectHeight);
-    if (RenderSolidFrame(frame, solid, state) != SolidFrameOutcome::kDrawn) return picture;
-    for (int row = 0; row < kObjectHeight; ++row) {
-        for (int column = 0; column < kObjectWidth; ++column) {
-            picture.SetPixel(column, row, frame.GetPixel(kFirstRestColumn + column, row));
-        }
-    }
-    return picture;
-}
-
 ExportOutcome RotationWorksheet::Write(const RotationWorksheetSettings& settings,
                                        const std::filesystem::path& target) {
     const std::atomic<bool> never{false};
@@ -537,7 +517,7 @@ ExportOutcome RotationWorksheet::Write(const RotationWorksheetSettings& settings
             printedPicture.widths = RotationInstants::Widths(settings.solid, state);
         }
     }
-    const Raster rest = RestPicture(settings.solid);
+    const Raster rest = SolidRestPicture(settings.solid);
     if (cancel) return cancelled;
 
     QByteArray bytes;

@@ -68,12 +68,6 @@ class RotationWorksheet {
     // installs them.
     static RotationWorksheetWording InstalledWording();
 
-    // The solid at rest seen from in front, 410 x 300, as the rest view
-    // shows it: its frame at a speed without contraction worth the name,
-    // from the farthest distance, in the contraction view at camera time 0,
-    // where column index i lands on frame column 1150 - i.
-    static Raster RestPicture(const SolidObject& solid);
-
     // Writes the pages to `target` (a PDF file) through a temporary file
     // renamed at the end; any thread. kInvalidSettings where the camera is
     // too close to the solid; `cancel` set from any thread gives the sheet

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "export/RotationWorksheet.h"
+#include "solid/SolidRestPicture.h"
 #include "ui/DisplayFormat.h"
 #include "ui/GroupBox.h"
 #include "ui/PictureBox.h"
@@ -22,7 +23,7 @@ void TForm1::ChooseSolid(BuiltInSolid solid) {
     solid_.emplace(SolidObject::BuiltIn(solid));
     simulation_->SetSolid(&*solid_);
     OwnPictureChoice->setChecked(true);
-    Image2->SetPicture(RotationWorksheet::RestPicture(*solid_));
+    Image2->SetPicture(SolidRestPicture(*solid_));
     UpdateSolidState();
     Button5->click();
 }
