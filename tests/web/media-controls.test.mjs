@@ -237,8 +237,9 @@ describe('media controls', () => {
 
   // Frame periods from the times the page shows new frames, polled at each
   // display refresh inside the page: the page has no clock of its own to
-  // inject. The bounds are generous: a busy machine delays frames, so only
-  // a Tempo without effect or the wrong way round fails.
+  // inject. Only ratios between the periods are checked: a busy machine
+  // delays frames at every Tempo alike, so only a Tempo without effect or
+  // the wrong way round fails.
   test('the Tempo slows a running run down and back, from the next frame', async () => {
     await clickButton(page, 'Simulation');
     await chooseOption(page, String(kSlowRunStep));
@@ -268,7 +269,6 @@ describe('media controls', () => {
     await setTempo(1);
     await meanPeriod(1);
     const again = await meanPeriod(20);
-    assert.ok(slow >= 100 && slow <= 600, `⅛×: ${slow} ms a frame (8 x 16.7 expected)`);
     assert.ok(slow >= 4 * normal, `⅛×: ${slow} ms a frame, 1×: ${normal} ms`);
     assert.ok(slow >= 4 * again, `back to 1×: ${again} ms a frame, ⅛×: ${slow} ms`);
     assert.equal((await status(page)).running, 1);

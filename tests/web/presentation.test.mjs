@@ -94,6 +94,12 @@ describe('presentation mode', () => {
         await page.click('#compare');
         // A magnified, scrolled frame view, which presentation mode leaves as it was.
         await page.click('#zoomIn');
+        // The magnified frame is laid out at the page's next frame; scrolled
+        // before that, the view would stop short of 600.
+        await page.waitForFunction(() => {
+          const view = document.getElementById('frameView');
+          return view.scrollWidth - view.clientWidth >= 600;
+        });
         await page.$eval('#frameView', (view) => { view.scrollLeft = 600; });
         await page.waitForFunction(() => document.getElementById('comparisonView').scrollLeft === 600);
         const before = await page.evaluate(pageSnapshot);
