@@ -229,8 +229,15 @@ void TForm1::ArrangeFor(QSize window) {
     }
     qreal scale = 1.0;
     if (compact) {
-        const QSize room(window.width(), window.height() - menuBar_->sizeHint().height() -
-                                             readoutBar_->sizeHint().height());
+        // The bar's height with the solid's distance note shown, so that the
+        // note comes and goes without moving the layout.
+        int barHeight = readoutBar_->sizeHint().height();
+        if (SolidDistanceNote->isHidden()) {
+            barHeight += SolidDistanceNote->sizeHint().height() +
+                         static_cast<QGridLayout*>(readoutBar_->layout())->verticalSpacing();
+        }
+        const QSize room(window.width(),
+                         window.height() - menuBar_->sizeHint().height() - barHeight);
         scale = CompactLayout::ScaleFor(room);
     }
     const int widening = compactLayout_->WideningFor(window);
