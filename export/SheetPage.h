@@ -104,7 +104,11 @@ struct SheetInstant {
 // Drawing on one sheet's pages, in millimetres from the top left corner.
 class SheetPage {
   public:
-    SheetPage(QPainter& painter, const QLocale& numbers) : painter_(painter), numbers_(numbers) {}
+    // The pictures go into the PDF losslessly: a JPEG-compressed frame
+    // would blur the very edges the students measure.
+    SheetPage(QPainter& painter, const QLocale& numbers) : painter_(painter), numbers_(numbers) {
+        painter_.setRenderHint(QPainter::LosslessImageRendering);
+    }
 
     static double Dots(double millimetres) {
         return millimetres * kDotsPerInch / kMillimetresPerInch;
