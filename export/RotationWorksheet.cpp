@@ -1,10 +1,6 @@
 #include "export/RotationWorksheet.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -520,28 +516,17 @@ ExportOutcome RotationWorksheet::Write(const RotationWorksheetSettings& settings
     const Raster rest = SolidRestPicture(settings.solid);
     if (cancel) return cancelled;
 
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(), QPageLayout::Millimeter));
-        writer.setResolution(kDotsPerInch);
-        writer.setTitle(Words(wording, kDocumentTitle));
-        writer.setCreator(QStringLiteral("relcam"));
-        QPainter painter(&writer);
-        if (!painter.isActive()) return {WriteFailure::NotEncoded(kPdfName)};
-        SheetPage page(painter, wording.numbers);
-        DrawStudentsPage(page, settings, wording, speedRatio, rest, instants);
-        if (!writer.newPage()) return {WriteFailure::NotEncoded(kPdfName)};
-        DrawTeachersPage(page, settings, wording, speedRatio, instants);
-        if (!painter.end()) return {WriteFailure::NotEncoded(kPdfName)};
-    }
+    const std::optional<QByteArray> bytes = SheetPage::Encode(
+        Words(wording, kDocumentTitle), wording.numbers,
+        [&](SheetPage& page) {
+            DrawStudentsPage(page, settings, wording, speedRatio, rest, instants);
+        },
+        [&](SheetPage& page) { DrawTeachersPage(page, settings, wording, speedRatio, instants); });
+    if (!bytes) return {WriteFailure::NotEncoded(kPdfName)};
 
     if (cancel) return cancelled;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes.size())))};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
+    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes->size())))};
 }
 
 }  // namespace relcam

@@ -1,6 +1,32 @@
 #include "export/SheetPage.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
 namespace relcam::sheet {
+
+std::optional<QByteArray> SheetPage::Encode(const QString& title, const QLocale& numbers,
+                                            const Drawing& students, const Drawing& teachers) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(),
+                                     QPageLayout::Millimeter));
+    writer.setResolution(kDotsPerInch);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("relcam"));
+    QPainter painter(&writer);
+    if (!painter.isActive()) return std::nullopt;
+    SheetPage page(painter, numbers);
+    students(page);
+    if (!writer.newPage()) return std::nullopt;
+    teachers(page);
+    if (!painter.end()) return std::nullopt;
+    return bytes;
+}
 
 void SheetPage::Header(const QString& heading, const QString& right) {
     Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTitlePoints, true, heading);

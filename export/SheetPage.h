@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QLocale>
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
 
 #include "assets/RasterImage.h"
 #include "export/WorksheetInstants.h"
@@ -109,6 +112,13 @@ class SheetPage {
     SheetPage(QPainter& painter, const QLocale& numbers) : painter_(painter), numbers_(numbers) {
         painter_.setRenderHint(QPainter::LosslessImageRendering);
     }
+
+    using Drawing = std::function<void(SheetPage&)>;
+    // A sheet as PDF bytes: two A4 landscape pages titled `title`, the
+    // students' page drawn by `students`, the teacher's by `teachers`;
+    // nothing where the PDF cannot be encoded.
+    static std::optional<QByteArray> Encode(const QString& title, const QLocale& numbers,
+                                            const Drawing& students, const Drawing& teachers);
 
     static double Dots(double millimetres) {
         return millimetres * kDotsPerInch / kMillimetresPerInch;

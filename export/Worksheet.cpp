@@ -1,12 +1,8 @@
 #include "export/Worksheet.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -568,36 +564,21 @@ ExportOutcome Worksheet::Write(const WorksheetSettings& settings, const Workshee
         return cancelled;
     }
 
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(), QPageLayout::Millimeter));
-        writer.setResolution(kDotsPerInch);
-        writer.setTitle(Words(wording, kDocumentTitle));
-        writer.setCreator(QStringLiteral("relcam"));
-        QPainter painter(&writer);
-        if (!painter.isActive()) {
-            return {WriteFailure::NotEncoded(kPdfName)};
-        }
-        Page page(painter, wording.numbers);
-        DrawStudentsPage(page, settings, wording, speedRatio, instants);
-        if (!writer.newPage()) {
-            return {WriteFailure::NotEncoded(kPdfName)};
-        }
-        DrawTeachersPage(page, settings, wording, speedRatio, atRest, instants);
-        if (!painter.end()) {
-            return {WriteFailure::NotEncoded(kPdfName)};
-        }
+    const std::optional<QByteArray> bytes = Page::Encode(
+        Words(wording, kDocumentTitle), wording.numbers,
+        [&](Page& page) { DrawStudentsPage(page, settings, wording, speedRatio, instants); },
+        [&](Page& page) {
+            DrawTeachersPage(page, settings, wording, speedRatio, atRest, instants);
+        });
+    if (!bytes) {
+        return {WriteFailure::NotEncoded(kPdfName)};
     }
 
     if (cancel) {
         return cancelled;
     }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes.size())))};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
+    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes->size())))};
 }
 
 }  // namespace relcam

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "imaging/FrameRenderer.h"
@@ -197,6 +198,21 @@ std::optional<SolidHit> SolidHitAt(const SolidObject& object, const RenderState&
     seen.emissionTime = static_cast<double>(tracer.EmissionTime(pathLength));
     seen.colour = SurfaceColour(object.Parts()[hit.part], hit.face, seen.point);
     return seen;
+}
+
+RulerReading MeasureSolid(const SolidObject& object, const RenderState& state, FramePoint from,
+                          FramePoint to) {
+    RulerReading reading;
+    reading.frameLength = std::hypot(to.column - from.column, to.row - from.row);
+    const std::optional<SolidHit> a = SolidHitAt(object, state, from.column, from.row);
+    const std::optional<SolidHit> b = SolidHitAt(object, state, to.column, to.row);
+    if (!a || !b) return reading;
+    const double di = b->point.i - a->point.i;
+    const double dy = b->point.y - a->point.y;
+    const double dz = b->point.z - a->point.z;
+    reading.restLength = std::sqrt(di * di + dy * dy + dz * dz);
+    if (*reading.restLength > 0.0) reading.ratio = reading.frameLength / *reading.restLength;
+    return reading;
 }
 
 }  // namespace relcam

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "imaging/Colour.h"
+#include "imaging/FrameReading.h"
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
 #include "solid/RestPoint.h"
@@ -57,5 +58,11 @@ struct SolidHit {
 // ColumnIndexAt's value.
 std::optional<SolidHit> SolidHitAt(const SolidObject& object, const RenderState& state,
                                    double frameX, double frameRow);
+
+// A ruler laid on a solid's frame: the frame length as Measure gives it;
+// the rest length is the distance of the two surface points in the rest
+// frame, depth included, and none where an end sees no surface.
+RulerReading MeasureSolid(const SolidObject& object, const RenderState& state, FramePoint from,
+                          FramePoint to);
 
 }  // namespace relcam

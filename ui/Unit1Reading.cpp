@@ -70,17 +70,7 @@ QString TForm1::SurfaceText(const RenderState& state, FramePoint point) const {
 // surface points in its rest frame, depth included.
 RulerReading TForm1::MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const {
     if (!solid_) return Measure(state, from, to);
-    RulerReading reading;
-    reading.frameLength = std::hypot(to.column - from.column, to.row - from.row);
-    const auto a = SolidHitAt(*solid_, state, from.column, from.row);
-    const auto b = SolidHitAt(*solid_, state, to.column, to.row);
-    if (!a || !b) return reading;
-    const double di = b->point.i - a->point.i;
-    const double dy = b->point.y - a->point.y;
-    const double dz = b->point.z - a->point.z;
-    reading.restLength = std::sqrt(di * di + dy * dy + dz * dz);
-    if (*reading.restLength > 0.0) reading.ratio = reading.frameLength / *reading.restLength;
-    return reading;
+    return MeasureSolid(*solid_, state, from, to);
 }
 
 void TForm1::CreateProbes() {
