@@ -447,6 +447,8 @@ class TForm1 : public QWidget {
     // column abreast, the pointer's column and time, the ruler.
     static constexpr std::size_t kReadoutRows = 8;
     std::array<QLabel*, kReadoutRows> readoutCaptions_{};
+    // The values beside them, in the same order.
+    std::array<QLabel*, kReadoutRows> readoutValues_{};
     // Their places in the readout group, for their way back from the bar.
     std::array<QRect, kReadoutRows> readoutCaptionPlaces_{};
     std::array<QRect, kReadoutRows> readoutValuePlaces_{};

@@ -176,13 +176,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 // The readouts move between their group and the bar; the bar's rows
 // follow the caption-value pairs, the solid's distance note under them.
 void TForm1::MoveReadouts(bool toBar) {
-    QLabel* const values[kReadoutRows] = {
-        SpeedReadout,   LorentzFactorReadout, CameraTimeReadout,   ShiftReadout,
-        AbreastReadout, SeenColumnReadout,    EmissionTimeReadout, RulerReadout};
     auto* const grid = static_cast<QGridLayout*>(readoutBar_->layout());
     for (std::size_t row = 0; row < kReadoutRows; ++row) {
         QLabel* const caption = readoutCaptions_[row];
-        QLabel* const value = values[row];
+        QLabel* const value = readoutValues_[row];
         if (toBar) {
             const int line = static_cast<int>(row) / kReadoutBarPairs;
             const int pair = static_cast<int>(row) % kReadoutBarPairs;

@@ -364,6 +364,7 @@ void TForm1::CreateReadouts() {
     }
     RulerReadout->setGeometry(layout::kRulerReadout);
     for (std::size_t row = 0; row < std::size(values); ++row) {
+        readoutValues_[row] = *values[row];
         readoutCaptionPlaces_[row] = readoutCaptions_[row]->geometry();
         readoutValuePlaces_[row] = (*values[row])->geometry();
     }
