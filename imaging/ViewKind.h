@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -33,6 +34,13 @@ constexpr std::string_view ViewKindName(ViewKind view) {
             break;
     }
     return "camera";
+}
+
+// A view by its index in kViewKinds, the page's and the module's number
+// for it; none for any other number.
+constexpr std::optional<ViewKind> ViewKindFromIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(kViewKinds.size())) return std::nullopt;
+    return kViewKinds[static_cast<std::size_t>(index)];
 }
 
 constexpr std::optional<ViewKind> ViewKindFromName(std::string_view name) {

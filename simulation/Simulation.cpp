@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "imaging/ApparentPositionModel.h"
-#include "imaging/AreaRenderer.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
 #include "simulation/Controls.h"
-#include "solid/SolidRenderer.h"
+#include "solid/ObjectFrame.h"
 
 namespace relcam {
 
@@ -92,7 +91,6 @@ bool Simulation::RunEnds() const {
 
 void Simulation::ShowRunFrame(int objectShift) {
     BeginFrame();
-    ClearToBackground(frameBitmap_, background_);
     AdoptSettings();
     state_.objectShift = objectShift;
     ComputeCameraTime();
@@ -161,7 +159,6 @@ void Simulation::ResetSimulation() {
     view_.MoveRestView(0);
     state_.objectShift = 0;
     BeginFrame();
-    ClearToBackground(frameBitmap_, background_);
     AdoptSettings();
     // At shift 0 the object's leading column is abreast of the camera at
     // time 0; no division needed.
@@ -176,7 +173,6 @@ void Simulation::ComputeAtShift() {
     state_.paused = false;
     state_.objectShift = view_.ManualShiftPosition();
     BeginFrame();
-    ClearToBackground(frameBitmap_, background_);
     AdoptSettings();
     ComputeCameraTime();
     RenderObjectPass();
@@ -252,10 +248,12 @@ const SimulationState& Simulation::State() const {
 }
 
 const Raster& Simulation::FrameBitmap() const {
+    DrawScheduledFrames();
     return frameBitmap_;
 }
 
 const Raster& Simulation::ComparisonBitmap() const {
+    DrawScheduledFrames();
     return comparisonBitmap_;
 }
 
@@ -287,7 +285,6 @@ void Simulation::ComputeCameraTime() {
         CameraTimeForShift(state_.objectShift, state_.speedRatio, state_.lorentzFactor);
 }
 
-// FrameBitmap was cleared by the caller, before the controls were read.
 void Simulation::RenderObjectPass() {
     RenderState renderState;
     renderState.speedRatio = state_.speedRatio;
@@ -296,28 +293,35 @@ void Simulation::RenderObjectPass() {
     renderState.cameraTime = state_.cameraTime;
     renderState.view = settings_.view;
     renderState.sampling = settings_.sampling;
-    DrawObject(frameBitmap_, renderState);
-    RenderComparison(renderState);
+    ScheduleDrawing(renderState);
     lastComputedFrame_ = ComputedFrame{state_.objectShift, renderState};
     frameComputed_ = true;
 }
 
-void Simulation::RenderComparison(const RenderState& instant) {
-    if (!settings_.comparisonView) {
-        return;
+void Simulation::ScheduleDrawing(const RenderState& instant) {
+    scheduledInstant_ = instant;
+    scheduledComparison_ = settings_.comparisonView;
+    drawingScheduled_ = true;
+    if (!drawingOnDemand_) {
+        DrawScheduledFrames();
     }
-    RenderState comparison = instant;
-    comparison.view = *settings_.comparisonView;
-    ClearToBackground(comparisonBitmap_, background_);
-    DrawObject(comparisonBitmap_, comparison);
 }
 
-void Simulation::DrawObject(Raster& frame, const RenderState& state) const {
-    if (solid_ == nullptr) {
-        RenderSampledFrame(frame, objectPicture_, state);
-    } else if (RenderSolidFrame(frame, *solid_, state) == SolidFrameOutcome::kCameraTooClose) {
-        DrawCameraMarker(frame, state);
+void Simulation::DrawScheduledFrames() const {
+    if (!drawingScheduled_) {
+        return;
     }
+    drawingScheduled_ = false;
+    DrawFrame(frameBitmap_, scheduledInstant_);
+    if (scheduledComparison_) {
+        RenderState comparison = scheduledInstant_;
+        comparison.view = *scheduledComparison_;
+        DrawFrame(comparisonBitmap_, comparison);
+    }
+}
+
+void Simulation::DrawFrame(Raster& frame, const RenderState& state) const {
+    DrawObjectFrame(frame, background_, objectPicture_, solid_, state);
 }
 
 void Simulation::SetSolid(const SolidObject* solid) {
@@ -329,9 +333,14 @@ void Simulation::RenderViews(const RenderState& instant) {
     RenderState main = instant;
     main.view = settings_.view;
     main.sampling = settings_.sampling;
-    ClearToBackground(frameBitmap_, background_);
-    DrawObject(frameBitmap_, main);
-    RenderComparison(main);
+    ScheduleDrawing(main);
+}
+
+void Simulation::SetDrawingOnDemand(bool onDemand) {
+    drawingOnDemand_ = onDemand;
+    if (!onDemand) {
+        DrawScheduledFrames();
+    }
 }
 
 }  // namespace relcam

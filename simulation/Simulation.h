@@ -102,6 +102,13 @@ class Simulation {
     // without pumping events or touching the run. Does nothing before the
     // first frame and after an end request.
     void RedrawViews();
+    // On demand, a computed frame's pixels are drawn only when FrameBitmap
+    // or ComparisonBitmap is first asked for, from the object as it is
+    // then: a view that paints frames from their RenderState elsewhere
+    // (the page's painter) costs the run no drawing. Off (the default),
+    // every frame is drawn as it is computed, before the view's event
+    // pump, and a view may keep a view of the bitmaps' pixels.
+    void SetDrawingOnDemand(bool onDemand);
 
     const SimulationState& State() const;
     const Raster& FrameBitmap() const;
@@ -131,11 +138,13 @@ class Simulation {
     void AdoptSettings();
     void ComputeCameraTime();
     void RenderObjectPass();
-    void RenderComparison(const RenderState& instant);
     void RenderViews(const RenderState& instant);
-    // The object pass and marker of `state` into a frame holding the
-    // background: the solid's or the picture's.
-    void DrawObject(Raster& frame, const RenderState& state) const;
+    // The frames of `instant` (in its view and, where one is set, in the
+    // comparison view) are to be drawn: now, or on demand.
+    void ScheduleDrawing(const RenderState& instant);
+    void DrawScheduledFrames() const;
+    // The whole frame of `state`, of the solid or the picture.
+    void DrawFrame(Raster& frame, const RenderState& state) const;
     void WaitBeforeNextFrame(std::uint64_t restartsAtFrameStart);
     bool RunInterrupted(std::uint64_t restartsAtFrameStart) const;
     bool RunEnds() const;
@@ -147,10 +156,18 @@ class Simulation {
     const SolidObject* solid_ = nullptr;
 
     SimulationState state_;
-    Raster frameBitmap_;
+    // Drawn by DrawScheduledFrames, which the const accessors call on
+    // demand.
+    mutable Raster frameBitmap_;
     // Created with FrameBitmap, so that switching the comparison on
     // allocates nothing.
-    Raster comparisonBitmap_;
+    mutable Raster comparisonBitmap_;
+    // The instant whose frames are still to be drawn, and the comparison
+    // view they were computed for.
+    RenderState scheduledInstant_;
+    std::optional<ViewKind> scheduledComparison_;
+    mutable bool drawingScheduled_ = false;
+    bool drawingOnDemand_ = false;
     SimulationSettings settings_;
     ComputedFrame lastComputedFrame_;
     bool frameComputed_ = false;

@@ -29,13 +29,6 @@ std::optional<relcam::WebApp::Surface> SurfaceFromIndex(int surface) {
     return static_cast<relcam::WebApp::Surface>(surface);
 }
 
-std::optional<relcam::ViewKind> ViewFromIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(relcam::kViewKinds.size())) {
-        return std::nullopt;
-    }
-    return relcam::kViewKinds[static_cast<std::size_t>(index)];
-}
-
 }  // namespace
 
 extern "C" {
@@ -159,17 +152,23 @@ EMSCRIPTEN_KEEPALIVE int web_choose_own_picture() {
 }
 
 EMSCRIPTEN_KEEPALIVE void web_set_view(int index) {
-    if (const auto view = ViewFromIndex(index)) App().SetView(*view);
+    if (const auto view = relcam::ViewKindFromIndex(index)) App().SetView(*view);
 }
 
 // index -1 (or any index that names no view) switches the comparison off.
 EMSCRIPTEN_KEEPALIVE void web_set_comparison_view(int index) {
-    App().SetComparisonView(ViewFromIndex(index));
+    App().SetComparisonView(relcam::ViewKindFromIndex(index));
 }
 
 // "Lückenlos": 1 area sampling, 0 points.
 EMSCRIPTEN_KEEPALIVE void web_set_sampling(int gapFree) {
     App().SetSampling(gapFree != 0 ? relcam::Sampling::kArea : relcam::Sampling::kPoints);
+}
+
+// The pictures the page's painter draws frames with, as 0xAARRGGBB words:
+// 0 the background, 1 the object picture.
+EMSCRIPTEN_KEEPALIVE const relcam::Raster::Word* web_picture_words(int which) {
+    return which == 0 ? App().Background().Words() : App().ObjectPicture().Words();
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_surface(int surface) {

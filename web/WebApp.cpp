@@ -13,6 +13,7 @@
 #include "solid/SolidRenderer.h"
 #include "solid/SolidRestPicture.h"
 #include "solid/SurfacePaint.h"
+#include "web/RgbaSurface.h"
 
 namespace relcam {
 
@@ -20,7 +21,6 @@ namespace {
 
 using namespace geometry;
 
-constexpr std::size_t kRgbaBytes = 4;
 // A reading that has no value.
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
@@ -86,10 +86,12 @@ bool WebApp::Create() {
     }
     status_.assign(static_cast<std::size_t>(StatusField::kCount), 0.0);
     reading_.assign(static_cast<std::size_t>(ReadingField::kCount), kMissing);
-    simulation_.emplace(view_, clock_, *pictures_[static_cast<std::size_t>(Slot::kBackground)],
-                        objectPicture_);
+    simulation_.emplace(view_, clock_, Background(), objectPicture_);
     simulation_->SetFramePeriod(Simulation::kDefaultFramePeriod -
                                 WebSimulationView::kCallbackDelayTolerance);
+    // The page's painter draws the frames shown; this module draws its own
+    // only for a surface asked for (an export, a self-check).
+    simulation_->SetDrawingOnDemand(true);
     return true;
 }
 
@@ -99,6 +101,7 @@ void WebApp::ChooseObject(int index) {
     }
     LeaveSolid();
     objectPicture_.Draw(0, 0, *pictures_[static_cast<std::size_t>(kFirstObjectSlot + index)]);
+    ++objectVersion_;
     simulation_->ResetButton();
 }
 
@@ -110,6 +113,7 @@ void WebApp::ChooseSolid(int index) {
     solidIndex_ = index;
     simulation_->SetSolid(&*solid_);
     objectPicture_.Draw(0, 0, SolidRestPicture(*solid_));
+    ++objectVersion_;
     simulation_->ResetButton();
 }
 
@@ -126,6 +130,7 @@ bool WebApp::ChooseOwnPicture() {
     }
     LeaveSolid();
     objectPicture_.Draw(0, 0, *picture);
+    ++objectVersion_;
     simulation_->ResetButton();
     return true;
 }
@@ -235,26 +240,8 @@ const std::uint8_t* WebApp::PrepareSurface(Surface surface) {
             break;
     }
     std::vector<std::uint8_t>& rgba = surfaces_[static_cast<std::size_t>(surface)];
-    ToRgba(*raster, rgba);
+    ToRgba(*raster, rgba.data());
     return rgba.data();
-}
-
-// 0xAARRGGBB words to the bytes R, G, B, A. WebAssembly is little-endian,
-// so a word's bytes are B, G, R, A in memory: red and blue swap places.
-// Done on whole words, the loop vectorises (four pixels a SIMD
-// instruction); it runs for every frame shown.
-void WebApp::ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba) {
-    constexpr Raster::Word kAlphaAndGreen = 0xFF00FF00u;
-    constexpr Raster::Word kLowByte = 0xFFu;
-    const Raster::Word* words = raster.Words();
-    const std::size_t count = static_cast<std::size_t>(raster.Width()) * raster.Height();
-    std::uint8_t* out = rgba.data();
-    for (std::size_t index = 0; index < count; ++index) {
-        const Raster::Word word = words[index];
-        const Raster::Word swapped =
-            (word & kAlphaAndGreen) | ((word >> 16) & kLowByte) | ((word & kLowByte) << 16);
-        std::memcpy(out + index * kRgbaBytes, &swapped, kRgbaBytes);
-    }
 }
 
 const double* WebApp::Status() {
@@ -291,6 +278,7 @@ const double* WebApp::Status() {
     set(StatusField::kSlowdown, simulation_->Slowdown());
     set(StatusField::kSolid, solidIndex_);
     set(StatusField::kSolidMinimumDistance, solid_ ? MinimumCameraDistance(*solid_) : 0.0);
+    set(StatusField::kObjectVersion, objectVersion_);
     const bool speedValid = frame.speedRatio > 0.0 && frame.speedRatio < 1.0;
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
     set(StatusField::kLastExpectedLorentzFactor, gamma);

@@ -61,6 +61,12 @@ class WebApp {
     bool Created() const { return simulation_.has_value(); }
 
     Simulation& Run() { return *simulation_; }
+    // What the frames are drawn with: the background and the object
+    // picture (which shows a solid at rest while one is the object).
+    const Raster& Background() const {
+        return *pictures_[static_cast<std::size_t>(Slot::kBackground)];
+    }
+    const Raster& ObjectPicture() const { return objectPicture_; }
 
     // Copies a built-in object picture into the simulation's object
     // picture and resets, as choosing an object in the window does.
@@ -110,7 +116,6 @@ class WebApp {
     bool FrameIsExpected();
 
   private:
-    static void ToRgba(const Raster& raster, std::vector<std::uint8_t>& rgba);
     void LeaveSolid();
     RulerReading MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const;
 
@@ -120,6 +125,7 @@ class WebApp {
     // The solid the simulation draws while one is the object.
     std::optional<SolidObject> solid_;
     int solidIndex_ = -1;  // its index in kBuiltInSolids
+    int objectVersion_ = 0;
     OwnPicture ownPicture_;
     std::array<std::vector<std::uint8_t>, kSurfaceCount> surfaces_;
     Raster expectedFrame_;
@@ -172,6 +178,10 @@ enum class StatusField {
     // picture).
     kSolid,
     kSolidMinimumDistance,
+    // Counts the choices of an object (a picture, an own picture, a
+    // solid): the page's painter takes the new object before its next
+    // frame.
+    kObjectVersion,
     kCount
 };
 
@@ -205,6 +215,7 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kLastSampling, "lastSampling"},
         {StatusField::kSolid, "solid"},
         {StatusField::kSolidMinimumDistance, "solidMinimumDistance"},
+        {StatusField::kObjectVersion, "objectVersion"},
     }};
 
 // Positions in WebApp's readings (ReadPoint, ReadRuler), by the names of

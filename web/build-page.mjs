@@ -1,10 +1,12 @@
 // Builds the one-file page relcam.html: the page template with the
 // WebAssembly module, its emscripten glue, the page's modules bundled into
-// one script, the pictures and the module's description inlined. Nothing in
+// one script, the frame painter's module and worker script, the pictures
+// and the module's description inlined. Nothing in
 // the result refers to another file, so the page works from a USB stick
 // with no server and no network.
 //
 //   node build-page.mjs --root <repository> --core <build>/relcam-core.js
+//                       --painter <build>/relcam-painter.js
 //                       --description <build>/relcam-description.js --out relcam.html
 //                       [--unlimited 1]   (no size limit: the sanitizer build)
 //
@@ -36,6 +38,8 @@ const kMaximumPageBytes = 3 * 1024 * 1024;
 
 // The page script's first module; it imports the others.
 const kEntryModule = 'main.mjs';
+// The frame views' painter, a worker the page starts from its own text.
+const kPainterModule = 'painter-worker.mjs';
 
 // The info page by language: its parts in order (the flat pictures; the
 // solids and their apparent rotation), each by the stem of its picture
@@ -55,7 +59,7 @@ function parseArguments(argv) {
     const name = argv[index].replace(/^--/, '');
     options[name] = argv[index + 1];
   }
-  for (const required of ['root', 'core', 'description', 'out']) {
+  for (const required of ['root', 'core', 'painter', 'description', 'out']) {
     if (!options[required]) {
       throw new Error(`build-page: --${required} is required`);
     }
@@ -211,6 +215,10 @@ function main() {
   const corePath = resolve(options.core);
   const coreScript = readFileSync(corePath, 'utf8');
   const wasm = readFileSync(corePath.replace(/\.js$/, '.wasm'));
+  const painterPath = resolve(options.painter);
+  // The painter's glue defines createRelcamPainter for the worker's script.
+  const painterScript = `${readFileSync(painterPath, 'utf8')}\n${bundleModules(join(here, 'page'), kPainterModule)}`;
+  const painterWasm = readFileSync(painterPath.replace(/\.js$/, '.wasm'));
   const description = readDescription(resolve(options.description));
 
   const captions = description.content.objects.map(({ caption }) =>
@@ -218,6 +226,7 @@ function main() {
   const data = {
     description,
     wasm: packed(wasm),
+    painterWasm: packed(painterWasm),
     translations: translationTables(options.root, [...pageTexts(textsScript), ...captions]),
     pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
     info: infoParts(options.root),
@@ -227,6 +236,7 @@ function main() {
   const pieces = {
     '<!--@DATA@-->': `<script type="application/json" id="relcam-data">${json}</script>`,
     '<!--@TEXTS@-->': inlineScript(textsScript),
+    '<!--@PAINTER@-->': inlineScript(painterScript, ' type="text/plain" id="relcam-painter"'),
     '<!--@CORE@-->': inlineScript(coreScript),
     '<!--@PAGE@-->': inlineScript(pageScript, ' type="module"'),
   };

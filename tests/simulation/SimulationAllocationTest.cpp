@@ -31,5 +31,24 @@ TEST(SimulationAllocation, RunsAndSinglePicturesAllocateNothing) {
     EXPECT_EQ(test::CountedAllocations(), 0);
 }
 
+TEST(SimulationAllocation, DrawingOnDemandAllocatesNothing) {
+    SimulationRig rig;
+    rig.sim.SetDrawingOnDemand(true);
+    rig.sim.SetStepWidth(1);
+    rig.sim.SetComparisonView(ViewKind::kContraction);
+    rig.view.AfterFrame(300, EventSite::kPump, [&rig] {
+        static_cast<void>(rig.sim.FrameBitmap());
+        static_cast<void>(rig.sim.ComparisonBitmap());
+    });
+
+    test::StartCountingAllocations();
+    rig.sim.StartRun();
+    static_cast<void>(rig.sim.FrameBitmap());
+    test::StopCountingAllocations();
+
+    EXPECT_GT(rig.view.frames.size(), 1000u);
+    EXPECT_EQ(test::CountedAllocations(), 0);
+}
+
 }  // namespace
 }  // namespace relcam::testing

@@ -286,5 +286,41 @@ TEST(SimulationViews, RedrawBeforeTheFirstFrameOrAfterTheEndLeavesTheViewAlone) 
     EXPECT_EQ(rig.view.frames.size(), paints);
 }
 
+// --- Drawing on demand ------------------------------------------------------
+
+// The page's painter draws frames from their RenderState: on demand the run
+// control draws none of its own until a bitmap is asked for, and then the
+// same pixels as when drawing at once.
+TEST(SimulationDrawing, OnDemandFramesAreDrawnWhenAskedForAsTheyWouldBeAtOnce) {
+    SimulationRig eager;
+    SimulationRig onDemand;
+    onDemand.sim.SetDrawingOnDemand(true);
+    // A reference to the bitmap that, unlike the accessor, draws nothing.
+    const Raster& undrawn = onDemand.sim.FrameBitmap();
+    for (SimulationRig* rig : {&eager, &onDemand}) {
+        rig->view.manualShiftPosition = 400;
+        rig->sim.SetView(ViewKind::kLightTravel);
+        rig->sim.SetComparisonView(ViewKind::kContraction);
+        rig->sim.ComputeAtShift();
+    }
+    EXPECT_EQ(undrawn, onDemand.background);
+    EXPECT_EQ(onDemand.sim.FrameBitmap(), eager.sim.FrameBitmap());
+    EXPECT_EQ(onDemand.sim.ComparisonBitmap(), eager.sim.ComparisonBitmap());
+
+    for (SimulationRig* rig : {&eager, &onDemand}) {
+        rig->sim.SetView(ViewKind::kCamera);
+        rig->sim.RedrawViews();
+    }
+    EXPECT_NE(undrawn, eager.sim.FrameBitmap());
+    EXPECT_EQ(onDemand.sim.ComparisonBitmap(), eager.sim.ComparisonBitmap());
+    EXPECT_EQ(undrawn, eager.sim.FrameBitmap());
+
+    // Back to drawing at once, a frame still to be drawn is drawn now.
+    onDemand.view.manualShiftPosition = 700;
+    onDemand.sim.ComputeAtShift();
+    onDemand.sim.SetDrawingOnDemand(false);
+    EXPECT_EQ(undrawn, onDemand.ExpectedFrame(80, 40, 700, ViewKind::kCamera));
+}
+
 }  // namespace
 }  // namespace relcam::testing

@@ -119,11 +119,11 @@ export async function settle(page) {
   await page.waitForFunction(() => window.relcam.pendingActions() === 0);
 }
 
-// A 32-bit FNV-1a digest of a canvas's pixels: equal digests, same picture.
+// A 32-bit FNV-1a digest of a canvas's pixels (the frame views' once their
+// painter has painted every frame sent): equal digests, same picture.
 export async function canvasDigest(page, id = 'frame') {
-  return page.evaluate((canvasId) => {
-    const canvas = document.getElementById(canvasId);
-    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+  return page.evaluate(async (canvasId) => {
+    const data = await window.relcam.canvasPixels(canvasId);
     const words = new Uint32Array(data.buffer);
     let hash = 0x811c9dc5;
     for (const word of words) hash = Math.imul(hash ^ word, 0x01000193) >>> 0;
@@ -134,12 +134,12 @@ export async function canvasDigest(page, id = 'frame') {
 // Compares a canvas with reference RGB rows ({width, height, rgb}) inside the
 // page; returns null when every pixel is equal and opaque, or a description.
 export async function compareCanvas(page, reference, id = 'frame') {
-  return page.evaluate((canvasId, width, height, base64) => {
+  return page.evaluate(async (canvasId, width, height, base64) => {
     const canvas = document.getElementById(canvasId);
     if (canvas.width !== width || canvas.height !== height) {
       return `canvas is ${canvas.width} x ${canvas.height}, expected ${width} x ${height}`;
     }
-    const shown = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const shown = await window.relcam.canvasPixels(canvasId);
     const binary = atob(base64);
     let differing = 0;
     let first = -1;

@@ -65,17 +65,22 @@ const runIdle = () => !window.relcam.runActive();
 // module's frame, the frame is that of its record, the readouts and the
 // rest view show the record's shift.
 async function assertFrameAsNamed(page, what) {
-  const shown = await page.evaluate(() => ({
-    canvas: window.relcam.canvasShowsFrame(),
-    comparison: document.getElementById('comparisonView').hidden ||
-        window.relcam.canvasShowsFrame('comparison'),
-    expected: window.relcam.frameIsExpected(),
-    readShift: document.getElementById('readShift').value,
-    readTime: document.getElementById('readTime').value,
-    // How far the rest view's object is moved to the right.
-    restLeft: new DOMMatrix(getComputedStyle(document.getElementById('restPicture')).transform).m41,
-    status: window.relcam.statusObject(),
-  }));
+  const shown = await page.evaluate(async () => {
+    const named = {
+      expected: window.relcam.frameIsExpected(),
+      readShift: document.getElementById('readShift').value,
+      readTime: document.getElementById('readTime').value,
+      // How far the rest view's object is moved to the right.
+      restLeft: new DOMMatrix(getComputedStyle(document.getElementById('restPicture')).transform).m41,
+      status: window.relcam.statusObject(),
+    };
+    return {
+      ...named,
+      canvas: await window.relcam.canvasShowsFrame(),
+      comparison: document.getElementById('comparisonView').hidden ||
+          await window.relcam.canvasShowsFrame('comparison'),
+    };
+  });
   assert.ok(shown.canvas, `${what}: the canvas shows the module's frame`);
   assert.ok(shown.comparison, `${what}: the comparison canvas shows the module's comparison frame`);
   assert.ok(shown.expected, `${what}: the frame is that of its record`);

@@ -132,7 +132,7 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
       (position % 10 === 0 ? `${position / 10}` : String(position).padStart(2, '0'));
 
   let lastQuietCheck = '';
-  const check = () => {
+  const check = async () => {
     const values = status();
     if (document.documentElement.lang !== relcam.language()) {
       return `the page's language is ${document.documentElement.lang}, not ${relcam.language()}`;
@@ -219,7 +219,7 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
       const shown = `${relcam.paintCount()} ${relcam.objectIndex()} ${values[S.solid]}`;
       if (shown !== lastQuietCheck) {
         if (!relcam.frameIsExpected()) return `with nothing going on, the frame is not that of ${describe}`;
-        if (!relcam.canvasShowsFrame()) return 'with nothing going on, the canvas does not show the frame';
+        if (!(await relcam.canvasShowsFrame())) return 'with nothing going on, the canvas does not show the frame';
         lastQuietCheck = shown;
       }
     }
@@ -247,7 +247,7 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     await settled();
     const stepped = kStepActions.has(chosen.name);
     const failure = (stepped && pausedBefore && !(relcam.runActive() && status()[S.paused] === 1)
-      ? 'a paused run did not stay paused through a single-frame step' : null) ?? check();
+      ? 'a paused run did not stay paused through a single-frame step' : null) ?? await check();
     if (failure) {
       return { failure: `action #${index} of ${actionCount}, after "${description}": ${failure}`, log: log.slice(-40), counts };
     }
@@ -259,7 +259,7 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     if (infoShown()) $('simulation').click();
     $('reset').click();
     while (relcam.runActive()) await sleep(5);
-    const failure = check();
+    const failure = await check();
     if (failure) return { failure: `after the final Reset: ${failure}`, log: log.slice(-40), counts };
   }
   return { failure: null, log: [], counts, weights: total };

@@ -58,8 +58,8 @@ describe('reading aids', () => {
     assert.deepEqual([area.sampling, area.lastSampling], [1, 1]);
     assert.notEqual(await canvasDigest(page), points[0]);
     assert.notEqual(await canvasDigest(page, 'comparison'), points[1]);
-    assert.ok(await page.evaluate(() => window.relcam.frameIsExpected() &&
-        window.relcam.canvasShowsFrame() && window.relcam.canvasShowsFrame('comparison')));
+    assert.ok(await page.evaluate(async () => window.relcam.frameIsExpected() &&
+        await window.relcam.canvasShowsFrame() && await window.relcam.canvasShowsFrame('comparison')));
     await chooseOption(page, 'Lückenlos');
     assert.deepEqual([await canvasDigest(page), await canvasDigest(page, 'comparison')], points);
   });
@@ -75,7 +75,7 @@ describe('reading aids', () => {
       }, frameWidth);
       assert.ok(Math.abs(column - cameraColumn) < 1, `${canvasId}: the triangle points at column ${column}`);
     }
-    assert.ok(await page.evaluate(() => window.relcam.canvasShowsFrame() &&
+    assert.ok(await page.evaluate(async () => await window.relcam.canvasShowsFrame() &&
         window.relcam.canvasShowsFrame('comparison')));
     const legend = await page.$eval('#legend', (list) => list.textContent);
     assert.match(legend, /Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr\./);

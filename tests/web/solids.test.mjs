@@ -16,7 +16,7 @@ const kTooClose = { de: 'Abstand zu klein: mindestens 81 Pixel', en: 'Distance t
 const noteText = (page) => page.$eval('#solidNote', (note) => (note.hidden ? null : note.textContent));
 const checkedSolid = (page) => page.evaluate(() =>
   document.querySelector('input[name=solid]:checked')?.parentElement.textContent.trim() ?? null);
-const frameConsistent = (page) => page.evaluate(() =>
+const frameConsistent = (page) => page.evaluate(async () =>
   window.relcam.frameIsExpected() && window.relcam.canvasShowsFrame());
 
 async function pressKey(page, key) {

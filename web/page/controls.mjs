@@ -65,6 +65,24 @@ export function buildChoices(controls, objects) {
   $('distanceText').value = String(controls.distanceInitial);
 }
 
+// Scroll positions closer than this (CSS pixels) are the same: a view may
+// round a fractional position it is given.
+const kSameScrollPx = 1;
+
+// `follower` scrolls with `leader`. Its own scroll event comes only at the
+// next display frame, when the leader may have moved on (a zoom, a drag):
+// the position it was given is not handed back, or it would undo the move.
+function followScrolling(leader, follower) {
+  leader.addEventListener('scroll', () => {
+    const given = leader.givenScroll;
+    leader.givenScroll = undefined;
+    if (given !== undefined && Math.abs(leader.scrollLeft - given) < kSameScrollPx) return;
+    if (Math.abs(follower.scrollLeft - leader.scrollLeft) < kSameScrollPx) return;
+    follower.givenScroll = leader.scrollLeft;
+    follower.scrollLeft = leader.scrollLeft;
+  });
+}
+
 export function wireControls(page) {
   const act = (action) => () => page.act(action);
   $('start').addEventListener('click', act({ kind: 'start' }));
@@ -106,10 +124,8 @@ export function wireControls(page) {
   $('sampling').addEventListener('change', () => page.act({ kind: 'sampling', gapFree: $('sampling').checked }));
   $('comparisonKind').addEventListener('change', comparison);
 
-  const frameView = $('frameView');
-  const comparisonView = $('comparisonView');
-  frameView.addEventListener('scroll', () => { comparisonView.scrollLeft = frameView.scrollLeft; });
-  comparisonView.addEventListener('scroll', () => { frameView.scrollLeft = comparisonView.scrollLeft; });
+  followScrolling($('frameView'), $('comparisonView'));
+  followScrolling($('comparisonView'), $('frameView'));
 
   for (const button of document.querySelectorAll('[data-language]')) {
     button.addEventListener('click', () => page.setLanguage(button.dataset.language));

@@ -15,6 +15,8 @@ export async function inflate(base64) {
 }
 
 const kRgbaBytes = 4;
+// The module's numbers for its pictures (web_picture_words).
+const kPictureWords = { background: 0, object: 1 };
 
 export class Core {
   // `module`: the instantiated module; `description`: its description;
@@ -81,6 +83,15 @@ export class Core {
     this.module._web_surface(this.Surface[name]);
     this.renewViews();
     return this.surfaces[name];
+  }
+
+  // The pictures frames are drawn with, as 0xAARRGGBB words (a view into
+  // the module's memory): 'background' or 'object'.
+  pictureWords(name) {
+    const { frameWidth, frameHeight, objectWidth, objectHeight } = this.description.controls;
+    const count = name === 'background' ? frameWidth * frameHeight : objectWidth * objectHeight;
+    const first = this.module._web_picture_words(kPictureWords[name]) / Uint32Array.BYTES_PER_ELEMENT;
+    return this.module.HEAPU32.subarray(first, first + count);
   }
 
   // Reading back the frame that the surface `name` ('frame' or

@@ -1,20 +1,25 @@
 // "Bild speichern": the frame as a PNG download, with the comparison frame
-// under it while that is shown.
+// under it while that is shown. The frames come from the module, which
+// draws them for it: the frame views' canvases belong to their painter.
 
 const $ = (id) => document.getElementById(id);
 
 const kFileName = 'relcam-bild.png';
 
-export function wireSave() {
+// `core`: the module's binding (core.mjs).
+export function wireSave(core) {
   $('save').addEventListener('click', () => {
-    const frame = $('frame');
-    const both = !$('comparisonView').hidden;
+    const { frameWidth, frameHeight } = core.description.controls;
+    const surfaces = $('comparisonView').hidden ? ['frame'] : ['frame', 'comparison'];
     const canvas = document.createElement('canvas');
-    canvas.width = frame.width;
-    canvas.height = frame.height * (both ? 2 : 1);
+    canvas.width = frameWidth;
+    canvas.height = frameHeight * surfaces.length;
     const context = canvas.getContext('2d');
-    context.drawImage(frame, 0, 0);
-    if (both) context.drawImage($('comparison'), 0, frame.height);
+    surfaces.forEach((name, index) => {
+      const bytes = core.surface(name);
+      const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
+      context.putImageData(new ImageData(pixels, frameWidth, frameHeight), 0, index * frameHeight);
+    });
     canvas.toBlob((blob) => {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);

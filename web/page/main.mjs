@@ -1,14 +1,15 @@
 // relcam in the browser: the page stands in for the window. The frames are
 // computed and the runs driven by the program's own C++ (imaging/,
 // simulation/) compiled to WebAssembly; the page only builds the controls,
-// forwards each control event to one call of the module, and shows what
-// the module paints. build-page.mjs bundles these modules into the one file
+// forwards each control event to one call of the module, and shows the
+// frames it computes (a worker draws them, frame-painter.mjs). build-page.mjs bundles these modules into the one file
 // with the data this script starts from: the module's description (the
 // settings, the objects, the layout, the binding's tables), the module, the
 // pictures and the translations.
 import { Core, inflate } from './core.mjs';
 import { buildChoices, wireControls } from './controls.mjs';
 import { wireSave } from './export.mjs';
+import { FramePainter } from './frame-painter.mjs';
 import { wireKeys } from './keys.mjs';
 import {
   chooseLanguage, currentLanguage, setCurrentLanguage, setTranslations, showTexts,
@@ -32,14 +33,24 @@ async function start() {
     navigator.languages?.length ? navigator.languages : [navigator.language]));
   applyLayout(content.layout);
   showTexts();
-  const [wasmBinary, pictures] = await Promise.all([inflate(data.wasm), Promise.all(data.pictures.map(inflate)),
-    setInfoParts(data.info)]);
+  const [wasmBinary, painterBinary, pictures] = await Promise.all([inflate(data.wasm),
+    inflate(data.painterWasm), Promise.all(data.pictures.map(inflate)), setInfoParts(data.info)]);
   const hooks = {};
   const module = await createRelcamCore({ wasmBinary, relcamPage: hooks });
   const core = new Core(module, description, pictures);
+  const framePainter = new FramePainter({
+    source: $('relcam-painter').textContent,
+    wasmBinary: painterBinary,
+    canvases: { frame: $('frame'), comparison: $('comparison') },
+    width: controls.frameWidth,
+    height: controls.frameHeight,
+  });
+  framePainter.failed = showStartFailure;
+  framePainter.setPicture('background', core.pictureWords('background'));
   const objectCaptions = content.objects.map(({ caption }) =>
     ({ context: description.captionContext, source: caption }));
-  const page = new RelcamPage(core, { zoomFactors: content.zoomFactors, objectCaptions });
+  const page = new RelcamPage(core,
+    { framePainter, zoomFactors: content.zoomFactors, objectCaptions });
   Object.assign(hooks, page.hooks());
   buildChoices(controls, content.objects);
   wireControls(page);
@@ -47,7 +58,7 @@ async function start() {
     height: controls.objectHeight, maximumPixels: content.ownPictureMaxPixels,
     svgLimits: content.svgLimits });
   wirePinch(page, page.reading);
-  wireSave();
+  wireSave(core);
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
   wireKeys(page, content.keys, {
@@ -70,13 +81,14 @@ async function start() {
     status: () => Array.from(core.status()),
     statusObject: () => core.statusObject(),
     frameIsExpected: () => core.frameIsExpected(),
-    // The canvas holds exactly the module's frame (`surface` 'frame') or
-    // comparison frame ('comparison').
-    canvasShowsFrame: (surface = 'frame') => {
+    // The pixels a canvas shows (RGBA bytes), the frame views' from their
+    // painter once it has painted every frame sent.
+    canvasPixels: (id) => canvasPixels(framePainter, id),
+    // Resolves to whether the canvas holds exactly the module's frame
+    // (`surface` 'frame') or comparison frame ('comparison').
+    canvasShowsFrame: async (surface = 'frame') => {
+      const shown = await framePainter.pixels(surface);
       const frame = core.surface(surface);
-      const painter = surface === 'frame' ? page.framePainter : page.comparisonPainter;
-      const shown = painter.context
-        .getImageData(0, 0, controls.frameWidth, controls.frameHeight).data;
       const shownWords = new Uint32Array(shown.buffer);
       const frameWords = new Uint32Array(frame.buffer, frame.byteOffset, shownWords.length);
       return shownWords.every((word, index) => word === frameWords[index]);
@@ -94,6 +106,12 @@ async function start() {
     keys: content.keys,
   });
   document.body.dataset.ready = 'true';
+}
+
+function canvasPixels(framePainter, id) {
+  if (id === 'frame' || id === 'comparison') return framePainter.pixels(id);
+  const canvas = $(id);
+  return Promise.resolve(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
 }
 
 start().catch((error) => {

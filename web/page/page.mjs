@@ -56,10 +56,11 @@ class CanvasPainter {
 }
 
 export class RelcamPage {
-  // `core`: the module's binding (core.mjs); `zoomFactors`: the frame
-  // views' magnifications; `objectCaptions`: the objects' captions as
-  // texts, for the language switch.
-  constructor(core, { zoomFactors, objectCaptions }) {
+  // `core`: the module's binding (core.mjs); `framePainter`: the frame
+  // views' painter (frame-painter.mjs); `zoomFactors`: the frame views'
+  // magnifications; `objectCaptions`: the objects' captions as texts, for
+  // the language switch.
+  constructor(core, { framePainter, zoomFactors, objectCaptions }) {
     this.core = core;
     this.controls = core.description.controls;
     this.zoomFactors = zoomFactors;
@@ -80,9 +81,10 @@ export class RelcamPage {
     this.restLeft = 0;
     // Object pictures painted: the image of the latest is shown.
     this.objectPictures = 0;
-    const { frameWidth, frameHeight, objectWidth, objectHeight, infoWidth, infoHeight } = this.controls;
-    this.framePainter = new CanvasPainter($('frame'), frameWidth, frameHeight);
-    this.comparisonPainter = new CanvasPainter($('comparison'), frameWidth, frameHeight);
+    const { objectWidth, objectHeight, infoWidth, infoHeight } = this.controls;
+    this.framePainter = framePainter;
+    // The object the painter draws with, by the module's count of choices.
+    this.paintersObject = -1;
     this.objectPainter = new CanvasPainter($('restObject'), objectWidth, objectHeight);
     this.infoPainter = new CanvasPainter($('infoPicture'), infoWidth, infoHeight);
     this.reading = new FrameReading(core, this.controls);
@@ -137,8 +139,22 @@ export class RelcamPage {
 
   paintFrame() {
     ++this.paintCount;
-    this.framePainter.paint(this.core.surface('frame'));
-    if (!$('comparisonView').hidden) this.comparisonPainter.paint(this.core.surface('comparison'));
+    const { Status } = this.core;
+    const status = this.core.status();
+    if (status[Status.objectVersion] !== this.paintersObject) {
+      this.paintersObject = status[Status.objectVersion];
+      this.framePainter.setSolid(status[Status.solid]);
+      this.framePainter.setPicture('object', this.core.pictureWords('object'));
+    }
+    this.framePainter.paint({
+      speedRatio: status[Status.lastSpeedRatio],
+      lorentzFactor: status[Status.lastLorentzFactor],
+      cameraDistance: status[Status.lastCameraDistance],
+      cameraTime: status[Status.lastCameraTime],
+      view: status[Status.lastView],
+      gapFree: status[Status.lastSampling] === 1,
+      comparison: status[Status.comparisonView],
+    });
     this.playing = this.runActive && !this.paused;
     const now = performance.now();
     if (!this.playing || now - this.detailsShownAt >= kLiveDetailsPeriodMs) this.showFrameDetails(now);
@@ -185,7 +201,9 @@ export class RelcamPage {
       }
       const deadline = performance.now() + milliseconds;
       const refresh = (displayTime) => {
-        if (performance.now() >= deadline &&
+        // The next frame waits for the painter too: a run shows every
+        // frame, however long its drawing takes.
+        if (performance.now() >= deadline && this.framePainter.idle &&
             displayTime - this.lastFrameTime >= kShortestFramePeriodMs) {
           this.lastFrameTime = displayTime;
           finish();

@@ -1,0 +1,19 @@
+#include "solid/ObjectFrame.h"
+
+#include "imaging/AreaRenderer.h"
+#include "imaging/FrameRenderer.h"
+#include "solid/SolidRenderer.h"
+
+namespace relcam {
+
+void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
+                     const SolidObject* solid, const RenderState& state) {
+    ClearToBackground(frame, background);
+    if (solid == nullptr) {
+        RenderSampledFrame(frame, objectPicture, state);
+    } else if (RenderSolidFrame(frame, *solid, state) == SolidFrameOutcome::kCameraTooClose) {
+        DrawCameraMarker(frame, state);
+    }
+}
+
+}  // namespace relcam

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "imaging/Raster.h"
+#include "imaging/RenderState.h"
+#include "solid/SolidObject.h"
+
+namespace relcam {
+
+// One whole frame of `state`: the background, then the object pass and the
+// camera marker of the solid, where one is given, or of the flat object
+// picture (RenderSampledFrame). Below a solid's least camera distance the
+// frame shows the background and the marker only. The run control and the
+// page's painter both draw their frames with it, so both draw the same
+// pixels. Allocates nothing.
+void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
+                     const SolidObject* solid, const RenderState& state);
+
+}  // namespace relcam
