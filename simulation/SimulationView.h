@@ -28,8 +28,9 @@ class SimulationView {
     // Shows "Pause" (pauseShown) or "Weiter" in their shared place.
     virtual void ShowPauseButton(bool pauseShown) = 0;
 
-    // Paints FrameBitmap into the frame view now, without waiting for a
-    // paint event.
+    // Paints the last computed frame into the frame view now, without
+    // waiting for a paint event: FrameBitmap, or, drawing on demand, the
+    // frame of its LastComputedFrame state.
     virtual void PaintFrame() = 0;
 
     // Handles every pending window event once, then returns.
