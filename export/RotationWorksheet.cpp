@@ -31,7 +31,6 @@ constexpr int kWidthDecimals = 0;
 constexpr int kFactorDecimals = 2;
 constexpr int kMillimetreDecimals = 1;
 constexpr double kDegrees = 180.0 / std::numbers::pi;
-constexpr char kPdfName[] = "PDF";
 
 // The texts of the pages, in RotationWorksheetWording::texts's order.
 enum Text : std::size_t {
@@ -516,17 +515,13 @@ ExportOutcome RotationWorksheet::Write(const RotationWorksheetSettings& settings
     const Raster rest = SolidRestPicture(settings.solid);
     if (cancel) return cancelled;
 
-    const std::optional<QByteArray> bytes = SheetPage::Encode(
+    return SheetPage::Write(
         Words(wording, kDocumentTitle), wording.numbers,
         [&](SheetPage& page) {
             DrawStudentsPage(page, settings, wording, speedRatio, rest, instants);
         },
-        [&](SheetPage& page) { DrawTeachersPage(page, settings, wording, speedRatio, instants); });
-    if (!bytes) return {WriteFailure::NotEncoded(kPdfName)};
-
-    if (cancel) return cancelled;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
-    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes->size())))};
+        [&](SheetPage& page) { DrawTeachersPage(page, settings, wording, speedRatio, instants); },
+        target, cancel);
 }
 
 }  // namespace relcam

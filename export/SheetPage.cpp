@@ -4,11 +4,22 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "fileio/FileWriter.h"
 
 namespace relcam::sheet {
 
-std::optional<QByteArray> SheetPage::Encode(const QString& title, const QLocale& numbers,
-                                            const Drawing& students, const Drawing& teachers) {
+namespace {
+
+constexpr char kPdfName[] = "PDF";
+
+// The sheet as PDF bytes; nothing where it cannot be encoded.
+std::optional<QByteArray> Encode(const QString& title, const QLocale& numbers,
+                                 const SheetPage::Drawing& students,
+                                 const SheetPage::Drawing& teachers) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -26,6 +37,19 @@ std::optional<QByteArray> SheetPage::Encode(const QString& title, const QLocale&
     teachers(page);
     if (!painter.end()) return std::nullopt;
     return bytes;
+}
+
+}  // namespace
+
+ExportOutcome SheetPage::Write(const QString& title, const QLocale& numbers,
+                               const Drawing& students, const Drawing& teachers,
+                               const std::filesystem::path& target,
+                               const std::atomic<bool>& cancel) {
+    const std::optional<QByteArray> bytes = Encode(title, numbers, students, teachers);
+    if (!bytes) return {WriteFailure::NotEncoded(kPdfName)};
+    if (cancel) return {WriteFailure::Of(WriteFailure::Kind::kCancelled)};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
+    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes->size())))};
 }
 
 void SheetPage::Header(const QString& heading, const QString& right) {

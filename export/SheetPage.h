@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QFont>
 #include <QLocale>
 #include <QPainter>
@@ -9,11 +8,13 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
-#include <optional>
 
 #include "assets/RasterImage.h"
+#include "export/RunExport.h"
 #include "export/WorksheetInstants.h"
 #include "imaging/Geometry.h"
 #include "imaging/Raster.h"
@@ -114,11 +115,14 @@ class SheetPage {
     }
 
     using Drawing = std::function<void(SheetPage&)>;
-    // A sheet as PDF bytes: two A4 landscape pages titled `title`, the
-    // students' page drawn by `students`, the teacher's by `teachers`;
-    // nothing where the PDF cannot be encoded.
-    static std::optional<QByteArray> Encode(const QString& title, const QLocale& numbers,
-                                            const Drawing& students, const Drawing& teachers);
+    // Writes a sheet to `target` as PDF: two A4 landscape pages titled
+    // `title`, the students' page drawn by `students`, the teacher's by
+    // `teachers`. Nothing is written where the PDF cannot be encoded or
+    // `cancel` is set once it is.
+    static ExportOutcome Write(const QString& title, const QLocale& numbers,
+                               const Drawing& students, const Drawing& teachers,
+                               const std::filesystem::path& target,
+                               const std::atomic<bool>& cancel);
 
     static double Dots(double millimetres) {
         return millimetres * kDotsPerInch / kMillimetresPerInch;

@@ -38,7 +38,6 @@ constexpr std::array kTeacherColumns{0.27, 0.17, 0.23, 0.11, 0.22};  // shares o
 constexpr int kGammaDecimals = 3;
 constexpr int kRatioDecimals = 2;
 constexpr int kMillimetreDecimals = 1;
-constexpr char kPdfName[] = "PDF";
 
 // The texts of the pages, in WorksheetWording::texts's order.
 enum Text : std::size_t {
@@ -564,21 +563,13 @@ ExportOutcome Worksheet::Write(const WorksheetSettings& settings, const Workshee
         return cancelled;
     }
 
-    const std::optional<QByteArray> bytes = Page::Encode(
+    return Page::Write(
         Words(wording, kDocumentTitle), wording.numbers,
         [&](Page& page) { DrawStudentsPage(page, settings, wording, speedRatio, instants); },
         [&](Page& page) {
             DrawTeachersPage(page, settings, wording, speedRatio, atRest, instants);
-        });
-    if (!bytes) {
-        return {WriteFailure::NotEncoded(kPdfName)};
-    }
-
-    if (cancel) {
-        return cancelled;
-    }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
-    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes->size())))};
+        },
+        target, cancel);
 }
 
 }  // namespace relcam

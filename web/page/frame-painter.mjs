@@ -16,9 +16,11 @@ export class FramePainter {
       .map(([name, canvas]) => [name, canvas.transferControlToOffscreen()]));
     this.worker.postMessage({ kind: 'start', wasmBinary, canvases: offscreen, width, height },
       Object.values(offscreen));
-    // A frame is being painted; the latest state sent while it is.
+    // A frame is being painted; a state came while it was (the latest is
+    // in `message`, which every frame reuses).
     this.busy = false;
-    this.nextState = null;
+    this.waiting = false;
+    this.message = { kind: 'paint', state: null };
     this.whenIdle = [];
     this.pixelRequests = new Map();
     // Told the worker's failure: nothing can be painted any more.
@@ -26,7 +28,8 @@ export class FramePainter {
     this.worker.onmessage = ({ data }) => this.receive(data);
   }
 
-  // The background's or the object picture's words (a Uint32Array), copied.
+  // The background's or the object picture's words (a Uint32Array), copied:
+  // a view into the module's memory would send all of it.
   setPicture(picture, words) {
     this.worker.postMessage({ kind: 'picture', picture, words: words.slice() });
   }
@@ -39,14 +42,16 @@ export class FramePainter {
   // Paints the frame of `state` ({speedRatio, lorentzFactor,
   // cameraDistance, cameraTime, view, gapFree, comparison}: views by
   // index, comparison -1 for none). While a frame is being painted only the
-  // latest state waits; a run waits for idle before its next frame.
+  // latest state waits; a run waits for idle before its next frame. The
+  // caller may fill the same object for every frame.
   paint(state) {
+    this.message.state = state;
     if (this.busy) {
-      this.nextState = state;
+      this.waiting = true;
       return;
     }
     this.busy = true;
-    this.worker.postMessage({ kind: 'paint', state });
+    this.worker.postMessage(this.message);
   }
 
   get idle() { return !this.busy; }
@@ -67,17 +72,15 @@ export class FramePainter {
 
   receive(message) {
     switch (message.kind) {
-      case 'painted': {
+      case 'painted':
         this.busy = false;
-        const state = this.nextState;
-        this.nextState = null;
-        if (state) {
-          this.paint(state);
+        if (this.waiting) {
+          this.waiting = false;
+          this.paint(this.message.state);
         } else {
           for (const resolve of this.whenIdle.splice(0)) resolve();
         }
         break;
-      }
       case 'pixels':
         this.pixelRequests.get(message.request)(message.data);
         this.pixelRequests.delete(message.request);
@@ -85,7 +88,7 @@ export class FramePainter {
       case 'failed':
         // Nothing more will be painted; a run goes on without its frames.
         this.busy = false;
-        this.nextState = null;
+        this.waiting = false;
         for (const resolve of this.whenIdle.splice(0)) resolve();
         this.failed(new Error(message.message));
         break;

@@ -2,10 +2,11 @@
 // computed and the runs driven by the program's own C++ (imaging/,
 // simulation/) compiled to WebAssembly; the page only builds the controls,
 // forwards each control event to one call of the module, and shows the
-// frames it computes (a worker draws them, frame-painter.mjs). build-page.mjs bundles these modules into the one file
-// with the data this script starts from: the module's description (the
-// settings, the objects, the layout, the binding's tables), the module, the
-// pictures and the translations.
+// frames it computes (a worker draws them, frame-painter.mjs).
+// build-page.mjs bundles these modules into the one file with the data this
+// script starts from: the module's description (the settings, the objects,
+// the layout, the binding's tables), the module, the pictures and the
+// translations.
 import { Core, inflate } from './core.mjs';
 import { buildChoices, wireControls } from './controls.mjs';
 import { wireSave } from './export.mjs';

@@ -83,8 +83,13 @@ export class RelcamPage {
     this.objectPictures = 0;
     const { objectWidth, objectHeight, infoWidth, infoHeight } = this.controls;
     this.framePainter = framePainter;
-    // The object the painter draws with, by the module's count of choices.
+    // The object the painter draws with, by the module's count of choices,
+    // and the state of the frame it is to draw, filled for every frame.
     this.paintersObject = -1;
+    this.frameState = {
+      speedRatio: 0, lorentzFactor: 0, cameraDistance: 0, cameraTime: 0, view: 0, gapFree: false,
+      comparison: -1,
+    };
     this.objectPainter = new CanvasPainter($('restObject'), objectWidth, objectHeight);
     this.infoPainter = new CanvasPainter($('infoPicture'), infoWidth, infoHeight);
     this.reading = new FrameReading(core, this.controls);
@@ -146,15 +151,15 @@ export class RelcamPage {
       this.framePainter.setSolid(status[Status.solid]);
       this.framePainter.setPicture('object', this.core.pictureWords('object'));
     }
-    this.framePainter.paint({
-      speedRatio: status[Status.lastSpeedRatio],
-      lorentzFactor: status[Status.lastLorentzFactor],
-      cameraDistance: status[Status.lastCameraDistance],
-      cameraTime: status[Status.lastCameraTime],
-      view: status[Status.lastView],
-      gapFree: status[Status.lastSampling] === 1,
-      comparison: status[Status.comparisonView],
-    });
+    const state = this.frameState;
+    state.speedRatio = status[Status.lastSpeedRatio];
+    state.lorentzFactor = status[Status.lastLorentzFactor];
+    state.cameraDistance = status[Status.lastCameraDistance];
+    state.cameraTime = status[Status.lastCameraTime];
+    state.view = status[Status.lastView];
+    state.gapFree = status[Status.lastSampling] === 1;
+    state.comparison = status[Status.comparisonView];
+    this.framePainter.paint(state);
     this.playing = this.runActive && !this.paused;
     const now = performance.now();
     if (!this.playing || now - this.detailsShownAt >= kLiveDetailsPeriodMs) this.showFrameDetails(now);

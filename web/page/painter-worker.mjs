@@ -10,6 +10,7 @@ const kRgbaBytes = 4;
 // The module's numbers for its pictures and frames (web/PainterBinding.cpp).
 const kPictures = { background: 0, object: 1 };
 const kFrames = { frame: 0, comparison: 1 };
+const kPainted = { kind: 'painted' };
 
 let painter = null;
 let queue = Promise.resolve();
@@ -41,7 +42,7 @@ function paint({ state }) {
   if (!painted) throw new Error(`the painter has no view ${state.view}`);
   views.frame.context.putImageData(views.frame.image, 0, 0);
   if (state.comparison >= 0) views.comparison.context.putImageData(views.comparison.image, 0, 0);
-  self.postMessage({ kind: 'painted' });
+  self.postMessage(kPainted);
 }
 
 // A canvas's pixels as shown, for the page's self-checks.
