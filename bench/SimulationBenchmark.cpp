@@ -51,15 +51,16 @@ Raster StripedObject() {
 // per frame, computing, rendering and the loop's bookkeeping together.
 void BM_WholeRun(benchmark::State& state) {
     const Raster background(kFrameWidth, kFrameHeight, colours::kWhite);
-    const Raster object = StripedObject();
+    const RunObject object{StripedObject(), std::nullopt};
     const SteadySimulationClock clock;
     NullView view;
-    Simulation simulation(view, clock, background, object);
-    simulation.SetSpeedRatio(controls::SpeedRatioForPosition(kSpeedPosition));
-    simulation.SetCameraDistance(kDistancePosition);
+    SimulationSettings settings;
+    settings.speedRatio = controls::SpeedRatioForPosition(kSpeedPosition);
+    settings.cameraDistance = kDistancePosition;
+    settings.stepWidth = kFineStep;
+    Simulation simulation(view, clock, background, settings, object);
     view.Attach(simulation.FrameBitmap());
     simulation.SetFramePeriod(std::chrono::nanoseconds{0});
-    simulation.SetStepWidth(kFineStep);
 
     for (auto _ : state) {
         simulation.StartRun();

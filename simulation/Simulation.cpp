@@ -12,11 +12,12 @@
 namespace relcam {
 
 Simulation::Simulation(SimulationView& view, const SimulationClock& clock, const Raster& background,
-                       const Raster& objectPicture)
+                       const SimulationSettings& settings, const RunObject& object)
     : view_(view),
       clock_(clock),
       background_(background),
-      objectPicture_(objectPicture),
+      settings_(settings),
+      object_(object),
       frameBitmap_(geometry::kFrameWidth, geometry::kFrameHeight),
       comparisonBitmap_(geometry::kFrameWidth, geometry::kFrameHeight) {
     state_.stepWidth = settings_.stepWidth;
@@ -201,36 +202,8 @@ void Simulation::PresentFrame() {
     view_.PaintFrame();
 }
 
-void Simulation::SetSpeedRatio(double speedRatio) {
-    settings_.speedRatio = speedRatio;
-}
-
-void Simulation::SetCameraDistance(int cameraDistance) {
-    settings_.cameraDistance = cameraDistance;
-}
-
-void Simulation::SetStepWidth(int stepWidth) {
-    settings_.stepWidth = stepWidth;
-}
-
 void Simulation::SetFramePeriod(std::chrono::nanoseconds period) {
     framePeriod_ = period;
-}
-
-void Simulation::SetSlowdown(int slowdown) {
-    slowdown_ = slowdown;
-}
-
-void Simulation::SetSampling(Sampling sampling) {
-    settings_.sampling = sampling;
-}
-
-void Simulation::SetView(ViewKind view) {
-    settings_.view = view;
-}
-
-void Simulation::SetComparisonView(std::optional<ViewKind> view) {
-    settings_.comparisonView = view;
 }
 
 void Simulation::RedrawViews() {
@@ -240,6 +213,24 @@ void Simulation::RedrawViews() {
     RenderViews(lastComputedFrame_.renderState);
     lastComputedFrame_.renderState.view = settings_.view;
     lastComputedFrame_.renderState.sampling = settings_.sampling;
+    view_.FrameComputed();
+    view_.PaintFrame();
+}
+
+void Simulation::RedrawShownFrame() {
+    if (!frameComputed_ || state_.stopRequested) {
+        return;
+    }
+    AdoptSettings();
+    ComputeCameraTimeFor(lastComputedFrame_.objectShift);
+    RenderState instant = lastComputedFrame_.renderState;
+    instant.speedRatio = state_.speedRatio;
+    instant.lorentzFactor = state_.lorentzFactor;
+    instant.cameraDistance = state_.cameraDistance;
+    instant.cameraTime = state_.cameraTime;
+    RenderViews(instant);
+    lastComputedFrame_.renderState = scheduledInstant_;
+    view_.FrameComputed();
     view_.PaintFrame();
 }
 
@@ -268,7 +259,7 @@ bool Simulation::IsRunning() const {
 // Every computed frame, also one computed by hand during a run, stays on
 // screen for at least the frame period counted from here.
 void Simulation::BeginFrame() {
-    frameDeadline_ = clock_.Now() + framePeriod_ * slowdown_;
+    frameDeadline_ = clock_.Now() + framePeriod_ * settings_.slowdown;
 }
 
 // The settings told since the last frame become the state of this one.
@@ -280,9 +271,12 @@ void Simulation::AdoptSettings() {
 
 // gamma always belongs to the speed just read, and the camera time to both.
 void Simulation::ComputeCameraTime() {
+    ComputeCameraTimeFor(state_.objectShift);
+}
+
+void Simulation::ComputeCameraTimeFor(int objectShift) {
     state_.lorentzFactor = LorentzFactor(state_.speedRatio);
-    state_.cameraTime =
-        CameraTimeForShift(state_.objectShift, state_.speedRatio, state_.lorentzFactor);
+    state_.cameraTime = CameraTimeForShift(objectShift, state_.speedRatio, state_.lorentzFactor);
 }
 
 void Simulation::RenderObjectPass() {
@@ -296,6 +290,7 @@ void Simulation::RenderObjectPass() {
     ScheduleDrawing(renderState);
     lastComputedFrame_ = ComputedFrame{state_.objectShift, renderState};
     frameComputed_ = true;
+    view_.FrameComputed();
 }
 
 void Simulation::ScheduleDrawing(const RenderState& instant) {
@@ -321,11 +316,7 @@ void Simulation::DrawScheduledFrames() const {
 }
 
 void Simulation::DrawFrame(Raster& frame, const RenderState& state) const {
-    DrawObjectFrame(frame, background_, objectPicture_, solid_, state);
-}
-
-void Simulation::SetSolid(const SolidObject* solid) {
-    solid_ = solid;
+    DrawObjectFrame(frame, background_, object_.picture, object_.Solid(), state);
 }
 
 // Both frames of one instant, each in its current view.

@@ -8,11 +8,11 @@
 #include "imaging/ViewKind.h"
 #include "simulation/ComputedFrame.h"
 #include "simulation/Controls.h"
+#include "simulation/RunObject.h"
 #include "simulation/SimulationClock.h"
 #include "simulation/SimulationSettings.h"
 #include "simulation/SimulationState.h"
 #include "simulation/SimulationView.h"
-#include "solid/SolidObject.h"
 
 namespace relcam {
 
@@ -39,12 +39,12 @@ class Simulation {
     // so a view may convert the remaining time to milliseconds in an int.
     static constexpr std::chrono::hours kPausedWaitSpan{1};
 
-    // `background` (1500 x 300) and `objectPicture` (410 x 300) are owned by
-    // the window and outlive the simulation; the object picture may be
-    // overwritten in place when the user picks another object. Sets the
-    // step width to 10 and fills FrameBitmap from the background.
+    // `background` (1500 x 300), `settings` and `object` are owned by the
+    // caller (the lesson model) and outlive the simulation; the settings
+    // and the object change in place as the user changes them, and the run
+    // reads them at every frame. Fills FrameBitmap from the background.
     Simulation(SimulationView& view, const SimulationClock& clock, const Raster& background,
-               const Raster& objectPicture);
+               const SimulationSettings& settings, const RunObject& object);
 
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
@@ -67,41 +67,29 @@ class Simulation {
     void RequestEnd();
     void PresentFrame();
 
-    // Setting changes, told by the window or the page as they happen. The
-    // state (and with it gamma and the camera time) adopts them at the
-    // start of the next frame, so a frame never mixes two settings.
-    // `speedRatio` lies in (0, 1), `cameraDistance` in 0..500 pixels,
-    // `stepWidth` is one of controls::kStepWidths.
-    void SetSpeedRatio(double speedRatio);
-    void SetCameraDistance(int cameraDistance);
-    void SetStepWidth(int stepWidth);
-
+    // The settings are read from the caller's SimulationSettings: a frame
+    // adopts them (and with them gamma and the camera time) at its start,
+    // so a frame never mixes two settings.
     void SetFramePeriod(std::chrono::nanoseconds period);
-    // Slow motion: each frame stays on screen `slowdown` times the frame
-    // period (1, 2, 4 or 8: 60, 30, 15 or 7.5 frames a second), from the
-    // next frame on.
-    void SetSlowdown(int slowdown);
-    int Slowdown() const { return slowdown_; }
+    int Slowdown() const { return settings_.slowdown; }
 
-    // Which effects FrameBitmap shows, and the view of the comparison
-    // frame (none: no comparison frame is computed). Both take effect with
-    // the next frame; RedrawViews shows them at once.
-    void SetView(ViewKind view);
-    // Points or area sampling, for both frames; from the next frame on
-    // (RedrawViews shows it at once).
-    void SetSampling(Sampling sampling);
-    void SetComparisonView(std::optional<ViewKind> view);
-    // The object is this solid instead of the object picture (nullptr: the
-    // picture again), from the next frame on; `solid` outlives its use.
-    // Where the camera distance does not exceed the solid's depth in front
-    // of the plane (MinimumCameraDistance) a frame shows the background and
-    // the camera marker only.
-    void SetSolid(const SolidObject* solid);
-    const SolidObject* Solid() const { return solid_; }
-    // Recomputes the instant last shown in the current views and paints it,
-    // without pumping events or touching the run. Does nothing before the
-    // first frame and after an end request.
+    // Where the object is a solid and the camera distance does not exceed
+    // its depth in front of the plane (MinimumCameraDistance) a frame shows
+    // the background and the camera marker only.
+    const SolidObject* Solid() const { return object_.Solid(); }
+    // Recomputes the instant last shown in the current views and sampling
+    // and paints it, without pumping events or touching the run; speed and
+    // distance stay those of the frame shown. Does nothing before the first
+    // frame and after an end request.
     void RedrawViews();
+    // The frame last shown computed again at its shift with every setting
+    // as it is now (speed and with it gamma and the camera time, distance,
+    // views, sampling, the object), adopted into the state as a frame
+    // adopts them, and painted; no events are pumped and the run's shift
+    // and pause stay. For a change made while no run plays: what the
+    // readouts say and the frame shows then belong together. Does nothing
+    // before the first frame and after an end request.
+    void RedrawShownFrame();
     // On demand, a computed frame's pixels are drawn only when FrameBitmap
     // or ComparisonBitmap is first asked for, from the object as it is
     // then: a view that paints frames from their RenderState elsewhere
@@ -137,6 +125,8 @@ class Simulation {
     void BeginFrame();
     void AdoptSettings();
     void ComputeCameraTime();
+    // gamma for the state's speed, and the camera time of `objectShift`.
+    void ComputeCameraTimeFor(int objectShift);
     void RenderObjectPass();
     void RenderViews(const RenderState& instant);
     // The frames of `instant` (in its view and, where one is set, in the
@@ -152,8 +142,8 @@ class Simulation {
     SimulationView& view_;
     const SimulationClock& clock_;
     const Raster& background_;
-    const Raster& objectPicture_;
-    const SolidObject* solid_ = nullptr;
+    const SimulationSettings& settings_;
+    const RunObject& object_;
 
     SimulationState state_;
     // Drawn by DrawScheduledFrames, which the const accessors call on
@@ -168,12 +158,10 @@ class Simulation {
     std::optional<ViewKind> scheduledComparison_;
     mutable bool drawingScheduled_ = false;
     bool drawingOnDemand_ = false;
-    SimulationSettings settings_;
     ComputedFrame lastComputedFrame_;
     bool frameComputed_ = false;
 
     std::chrono::nanoseconds framePeriod_ = kDefaultFramePeriod;
-    int slowdown_ = controls::kDefaultSlowdown;
     // The shift of the running run's first frame, the lower end of ◀.
     int firstRunShift_ = 0;
     // The earliest time the run may paint its next frame: the start of the

@@ -33,6 +33,12 @@ class SimulationView {
     // frame of its LastComputedFrame state.
     virtual void PaintFrame() = 0;
 
+    // A new frame is on show: computed into FrameBitmap (and the comparison
+    // frame), its record in LastComputedFrame. The frame view paints it now
+    // (PaintFrame) or, where a restart in an event pump skipped that, at its
+    // next paint; what describes the frame shown follows this call.
+    virtual void FrameComputed() {}
+
     // Handles every pending window event once, then returns.
     virtual void PumpEvents() = 0;
 

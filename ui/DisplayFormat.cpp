@@ -74,4 +74,11 @@ QString DisplayFormat::LorentzFactorText(double lorentzFactor) {
     return TextLocale().toString(lorentzFactor, 'f', kLorentzFactorDecimals);
 }
 
+std::array<QString, DisplayFormat::kFrameReadouts> DisplayFormat::FrameReadouts(
+    const ComputedFrame& frame) {
+    return {Number(frame.renderState.speedRatio),
+            LorentzFactorText(frame.renderState.lorentzFactor),
+            Number(frame.renderState.cameraTime), Number(frame.objectShift)};
+}
+
 }  // namespace relcam

@@ -2,6 +2,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
+
+#include "simulation/ComputedFrame.h"
 
 namespace relcam {
 
@@ -37,6 +40,10 @@ class DisplayFormat {
     static QString Decimal(double value, int decimals);
     // Gamma with kLorentzFactorDecimals decimals: "1,667".
     static QString LorentzFactorText(double lorentzFactor);
+    // The readouts of a frame shown: v/c, gamma, the camera time and the
+    // shift, for the window's readouts and presentation mode's alike.
+    static constexpr std::size_t kFrameReadouts = 4;
+    static std::array<QString, kFrameReadouts> FrameReadouts(const ComputedFrame& frame);
 };
 
 }  // namespace relcam

@@ -7,10 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -18,9 +15,10 @@
 #include <cmath>
 
 #include "imaging/Geometry.h"
+#include "ui/DisplayFormat.h"
 #include "ui/FormLayout.h"
-#include "ui/GroupBox.h"
 #include "ui/ScaledFrameView.h"
+#include "ui/SettingBinding.h"
 
 namespace relcam {
 
@@ -54,28 +52,24 @@ int ScaledPoints(int points, QSize size) {
     return std::max(points, static_cast<int>(std::lround(points * scale)));
 }
 
-// The window's group titles carry the fixed layout's padding blanks.
-QString Title(const GroupBox& group) {
-    return group.title().simplified();
-}
-
-template <typename Control>
-void CopyItems(const QComboBox& from, Control& to) {
-    for (int index = 0; index < from.count(); ++index) {
-        if (index < to.count()) {
-            to.setItemText(index, from.itemText(index));
+// A choice's items replaced by `texts`, its index kept: the first item
+// added would select itself and tell the model.
+void SetItems(QComboBox& choice, const QStringList& texts) {
+    const QSignalBlocker block(&choice);
+    for (int index = 0; index < texts.size(); ++index) {
+        if (index < choice.count()) {
+            choice.setItemText(index, texts[index]);
         } else {
-            to.addItem(from.itemText(index));
+            choice.addItem(texts[index]);
         }
     }
 }
 
 }  // namespace
 
-PresentationView::PresentationView(const Controls& controls, const QImage& frame,
-                                   const QImage& comparison, Act act, Query running,
+PresentationView::PresentationView(const QImage& frame, const QImage& comparison, Act act,
                                    std::function<void()> leave, QWidget* parent)
-    : QWidget(parent), window_(controls), act_(std::move(act)), running_(std::move(running)) {
+    : QWidget(parent), act_(std::move(act)) {
     setObjectName(QStringLiteral("Presentation"));
     // Its type follows its size (ScaleType), so the size it had last must
     // not hold the window at that size.
@@ -121,9 +115,59 @@ PresentationView::PresentationView(const Controls& controls, const QImage& frame
         column->addLayout(row);
     }
     connect(leave_, &QPushButton::clicked, this, std::move(leave));
-    Connect();
+    using keys::KeyAction;
+    const auto acting = [this](QPushButton* button, KeyAction action) {
+        connect(button, &QPushButton::clicked, this, [this, action] { act_(action); });
+    };
+    acting(play_, KeyAction::kPlay);
+    acting(back_, KeyAction::kStepBack);
+    acting(forward_, KeyAction::kStepForward);
+    acting(reset_, KeyAction::kReset);
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(frameCaption_), static_cast<QWidget*>(comparisonCaption_),
+          static_cast<QWidget*>(comparisonView_)}) {
+        hidden->hide();
+    }
     Retranslate();
     ScaleType();
+}
+
+void PresentationView::Attach(LessonModel& model, SettingBinding& binding) {
+    model_ = &model;
+    binding.Bind(Setting::kTempo, tempo_);
+    binding.Bind(Setting::kView, view_);
+    binding.Bind(Setting::kComparison, comparison_);
+    binding.Bind(Setting::kComparisonView, comparisonChoice_);
+    binding.Bind(Setting::kSampling, sampling_);
+    binding.Bind(Setting::kSpeed, speed_);
+    binding.Bind(Setting::kDistance, distance_);
+    binding.Bind(Setting::kStepWidth, step_);
+    model.Listen([this](const LessonModel::Event& event) {
+        switch (event.change) {
+            case LessonModel::Change::kFrameShown:
+                ShowFrames();
+                break;
+            case LessonModel::Change::kRunState:
+                ShowRun();
+                break;
+            case LessonModel::Change::kSetting:
+                if (event.setting == Setting::kSpeed || event.setting == Setting::kDistance ||
+                    event.setting == Setting::kView || event.setting == Setting::kComparison ||
+                    event.setting == Setting::kComparisonView) {
+                    Retranslate();
+                }
+                break;
+            case LessonModel::Change::kObject:
+            case LessonModel::Change::kNotes:
+                break;
+        }
+    });
+    ShowRun();
+}
+
+void PresentationView::SetCaptions(const Captions& captions) {
+    texts_ = captions;
+    Retranslate();
 }
 
 // Three rows, so that the bar fits a 1024-pixel screen in either
@@ -175,147 +219,38 @@ void PresentationView::CreateBar() {
     row({view_, comparison_, comparisonChoice_, sampling_})->addStretch();
 }
 
-void PresentationView::Connect() {
-    using keys::KeyAction;
-    const auto acting = [this](QPushButton* button, KeyAction action) {
-        connect(button, &QPushButton::clicked, this, [this, action] {
-            act_(action);
-            Refresh();
-        });
-    };
-    acting(play_, KeyAction::kPlay);
-    acting(back_, KeyAction::kStepBack);
-    acting(forward_, KeyAction::kStepForward);
-    acting(reset_, KeyAction::kReset);
-    connect(tempo_, &QComboBox::currentIndexChanged, window_.tempo, &QComboBox::setCurrentIndex);
-    connect(view_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) window_.views[static_cast<std::size_t>(index)]->click();
-    });
-    connect(comparison_, &QCheckBox::toggled, window_.comparison, &QCheckBox::setChecked);
-    connect(comparisonChoice_, &QComboBox::currentIndexChanged, window_.comparisonChoice,
-            &QComboBox::setCurrentIndex);
-    connect(sampling_, &QCheckBox::toggled, window_.sampling, &QCheckBox::setChecked);
-    connect(speed_, &QSlider::valueChanged, window_.speed, &QScrollBar::setValue);
-    connect(distance_, &QSlider::valueChanged, window_.distance, &QScrollBar::setValue);
-    connect(step_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) window_.steps[static_cast<std::size_t>(index)]->click();
-    });
-
-    // Back from the window: whatever changed a setting there (a key, the
-    // window's own control) shows here too.
-    connect(window_.tempo, &QComboBox::currentIndexChanged, this, &PresentationView::Refresh);
-    connect(window_.comparison, &QCheckBox::toggled, this, &PresentationView::Refresh);
-    connect(window_.comparisonChoice, &QComboBox::currentIndexChanged, this,
-            &PresentationView::Refresh);
-    connect(window_.sampling, &QCheckBox::toggled, this, &PresentationView::Refresh);
-    connect(window_.speed, &QScrollBar::valueChanged, this, &PresentationView::Refresh);
-    connect(window_.distance, &QScrollBar::valueChanged, this, &PresentationView::Refresh);
-    for (QRadioButton* view : window_.views) {
-        connect(view, &QRadioButton::toggled, this, &PresentationView::Refresh);
+// What changes from frame to frame: the play button's word and the
+// readouts' values.
+void PresentationView::ShowRun() {
+    if (!model_) return;
+    const Simulation& run = model_->Run();
+    play_->setText(!run.IsRunning()     ? texts_.start
+                   : run.State().paused ? texts_.resume
+                                        : texts_.pause);
+    const auto values = DisplayFormat::FrameReadouts(run.LastComputedFrame());
+    for (std::size_t index = 0; index < values_.size(); ++index) {
+        values_[index]->setText(values[index]);
     }
-    for (QRadioButton* step : window_.steps) {
-        connect(step, &QRadioButton::toggled, this, &PresentationView::Refresh);
-    }
-    // Pause and Weiter swap places as a run pauses and goes on.
-    window_.pause->installEventFilter(this);
-    window_.resume->installEventFilter(this);
 }
 
-bool PresentationView::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == window_.pause || watched == window_.resume) &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
-        RefreshRun();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void PresentationView::Refresh() {
-    // Hidden, it mirrors nothing; showing it refreshes it whole.
+void PresentationView::ShowFrames() {
+    ShowRun();
     if (!isVisible()) return;
-    const QSignalBlocker blocks[] = {QSignalBlocker(tempo_),      QSignalBlocker(view_),
-                                     QSignalBlocker(comparison_), QSignalBlocker(comparisonChoice_),
-                                     QSignalBlocker(sampling_),   QSignalBlocker(speed_),
-                                     QSignalBlocker(distance_),   QSignalBlocker(step_)};
-    RefreshRun();
-    reset_->setText(window_.reset->text());
-    back_->setToolTip(window_.stepBack->toolTip());
-    forward_->setToolTip(window_.stepForward->toolTip());
-    tempoLabel_->setText(window_.tempoLabel->text());
-    CopyItems(*window_.tempo, *tempo_);
-    tempo_->setCurrentIndex(window_.tempo->currentIndex());
+    frameView_->repaint();
+    if (comparisonView_->isVisible()) comparisonView_->repaint();
+}
 
-    for (std::size_t index = 0; index < window_.views.size(); ++index) {
-        const int item = static_cast<int>(index);
-        if (item < view_->count()) {
-            view_->setItemText(item, window_.views[index]->text());
-        } else {
-            view_->addItem(window_.views[index]->text());
-        }
-        if (window_.views[index]->isChecked()) view_->setCurrentIndex(item);
-    }
-    QString comparison = window_.comparison->text();
-    if (comparison.endsWith(QLatin1Char(':'))) comparison.chop(1);
-    comparison_->setText(comparison);
-    comparison_->setChecked(window_.comparison->isChecked());
-    CopyItems(*window_.comparisonChoice, *comparisonChoice_);
-    comparisonChoice_->setCurrentIndex(window_.comparisonChoice->currentIndex());
-    comparisonChoice_->setEnabled(comparison_->isChecked());
-    sampling_->setText(window_.sampling->text());
-    sampling_->setToolTip(window_.sampling->toolTip());
-    sampling_->setChecked(window_.sampling->isChecked());
-
-    speed_->setRange(window_.speed->minimum(), window_.speed->maximum());
-    speed_->setValue(window_.speed->value());
-    speedLabel_->setText(Title(*window_.speedGroup) + QLatin1Char(' ') + window_.speedText->text());
-    distance_->setRange(window_.distance->minimum(), window_.distance->maximum());
-    distance_->setValue(window_.distance->value());
-    distanceLabel_->setText(Title(*window_.distanceGroup) + QLatin1Char(' ') +
-                            window_.distanceText->text());
-    stepLabel_->setText(Title(*window_.stepGroup));
-    for (std::size_t index = 0; index < window_.steps.size(); ++index) {
-        const int item = static_cast<int>(index);
-        if (item < step_->count()) {
-            step_->setItemText(item, window_.steps[index]->text());
-        } else {
-            step_->addItem(window_.steps[index]->text());
-        }
-        if (window_.steps[index]->isChecked()) step_->setCurrentIndex(item);
-    }
-
-    const bool both = window_.comparison->isChecked();
+void PresentationView::ShowComparison() {
+    const bool both = model_ && model_->Get(Setting::kComparison) != 0;
     frameCaption_->setText(view_->currentText());
-    comparisonCaption_->setText(window_.comparisonChoice->currentText());
+    comparisonCaption_->setText(comparisonChoice_->currentText());
+    comparisonChoice_->setEnabled(both);
     if (comparisonView_->isVisibleTo(this) != both) {
         frameCaption_->setVisible(both);
         comparisonCaption_->setVisible(both);
         comparisonView_->setVisible(both);
         FitFrames();
     }
-    for (std::size_t index = 0; index < values_.size(); ++index) {
-        captions_[index]->setText(window_.readoutCaptions[index]->text());
-    }
-}
-
-// What changes from frame to frame: the play button's word and the
-// readouts' values; the settings change only through Refresh's signals.
-void PresentationView::RefreshRun() {
-    if (!running_()) {
-        play_->setText(window_.start->text());
-    } else if (!window_.resume->isHidden()) {
-        play_->setText(window_.resume->text());
-    } else {
-        play_->setText(window_.pause->text());
-    }
-    for (std::size_t index = 0; index < values_.size(); ++index) {
-        values_[index]->setText(window_.readoutValues[index]->text());
-    }
-}
-
-void PresentationView::ShowFrames() {
-    if (!isVisible()) return;
-    RefreshRun();
-    frameView_->repaint();
-    if (comparisonView_->isVisible()) comparisonView_->repaint();
 }
 
 void PresentationView::resizeEvent(QResizeEvent* event) {
@@ -351,9 +286,37 @@ void PresentationView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// Every text, from the captions and the model's values.
 void PresentationView::Retranslate() {
     leave_->setText(tr("Präsentation beenden (Esc)"));
-    Refresh();
+    reset_->setText(texts_.reset);
+    back_->setToolTip(texts_.stepBackTip);
+    forward_->setToolTip(texts_.stepForwardTip);
+    tempoLabel_->setText(texts_.tempo);
+    SetItems(*tempo_, texts_.tempos);
+    SetItems(*view_, texts_.views);
+    SetItems(*comparisonChoice_, texts_.views);
+    SetItems(*step_, texts_.steps);
+    comparison_->setText(texts_.comparison);
+    sampling_->setText(texts_.sampling);
+    sampling_->setToolTip(texts_.samplingTip);
+    stepLabel_->setText(texts_.step);
+    for (std::size_t index = 0; index < captions_.size(); ++index) {
+        captions_[index]->setText(texts_.readouts[index]);
+    }
+    if (model_) {
+        speedLabel_->setText(texts_.speed + QLatin1Char(' ') +
+                             DisplayFormat::SpeedText(model_->Settings().speedRatio));
+        distanceLabel_->setText(texts_.distance + QLatin1Char(' ') +
+                                DisplayFormat::DistanceText(model_->Settings().cameraDistance));
+        // Items added after the binding showed the model's index.
+        tempo_->setCurrentIndex(model_->Get(Setting::kTempo));
+        view_->setCurrentIndex(model_->Get(Setting::kView));
+        comparisonChoice_->setCurrentIndex(model_->Get(Setting::kComparisonView));
+        step_->setCurrentIndex(model_->Get(Setting::kStepWidth));
+    }
+    ShowComparison();
+    ShowRun();
 }
 
 void PresentationView::ScaleType() {

@@ -1,76 +1,54 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
 
 #include "content/KeyTable.h"
+#include "lesson/LessonModel.h"
 
 class QCheckBox;
 class QComboBox;
 class QImage;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QScrollBar;
 class QSlider;
 
 namespace relcam {
 
-class GroupBox;
 class ScaledFrameView;
+class SettingBinding;
 
 // Presentation mode: the frame across the screen's whole width, all 1500
 // columns, the comparison frame under it when it is on, each with its
 // caption; the readouts in type large enough for the back of a room; and
-// one slim bar with the controls a lesson needs. It owns no state: every
-// control acts through the window's own control (a click, a value), so the
-// run, the settings and the keys are the window's, and Refresh mirrors the
-// window's controls back. Texts are taken from the window's controls, so
-// they follow its language.
+// one slim bar with the controls a lesson needs. It owns no state: its
+// settings are bound to the lesson model (SettingBinding) as the window's
+// controls are, its run buttons act as the window's keys, and its readouts
+// follow the model's frames shown. Its texts come from the window
+// (SetCaptions), in the window's language.
 class PresentationView : public QWidget {
     Q_OBJECT
 
   public:
-    // The window's controls it mirrors and acts through.
-    struct Controls {
-        QPushButton* start;
-        QPushButton* pause;
-        QPushButton* resume;
-        QPushButton* reset;
-        QPushButton* stepBack;
-        QPushButton* stepForward;
-        QLabel* tempoLabel;
-        QComboBox* tempo;
-        std::array<QRadioButton*, 3> views;  // in the order of kViewKinds
-        QCheckBox* comparison;
-        QComboBox* comparisonChoice;
-        QCheckBox* sampling;
-        GroupBox* speedGroup;
-        QScrollBar* speed;
-        QLineEdit* speedText;
-        GroupBox* distanceGroup;
-        QScrollBar* distance;
-        QLineEdit* distanceText;
-        GroupBox* stepGroup;
-        std::array<QRadioButton*, 5> steps;
-        std::array<QLabel*, 4> readoutCaptions;
-        std::array<QLabel*, 4> readoutValues;
+    // The texts it shows, in the window's language.
+    struct Captions {
+        QString start, pause, resume, reset, stepBackTip, stepForwardTip;
+        QString tempo, speed, distance, step, comparison, sampling, samplingTip;
+        QStringList tempos, views, steps;
+        std::array<QString, 4> readouts;  // v/c, gamma, t, shift
     };
     // A key's action, as the window performs it.
     using Act = std::function<void(keys::KeyAction)>;
-    using Query = std::function<bool()>;
 
     // `frame` and `comparison` view the window's frame memories.
-    PresentationView(const Controls& controls, const QImage& frame, const QImage& comparison,
-                     Act act, Query running, std::function<void()> leave, QWidget* parent);
+    PresentationView(const QImage& frame, const QImage& comparison, Act act,
+                     std::function<void()> leave, QWidget* parent);
 
-    // Every control, caption and readout as the window's now are; nothing
-    // while hidden.
-    void Refresh();
-    // The frames painted anew (after a frame has been computed).
-    void ShowFrames();
+    // Binds the bar to the lesson, once, before it is first shown.
+    void Attach(LessonModel& model, SettingBinding& binding);
+    void SetCaptions(const Captions& captions);
 
     QPushButton* PlayButton() const { return play_; }
     QPushButton* LeaveButton() const { return leave_; }
@@ -85,21 +63,24 @@ class PresentationView : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateBar();
-    void Connect();
     // Type sizes for the window's height: readouts at least kReadoutPoints,
     // growing with the screen.
     void ScaleType();
     void FitFrames();
     void Retranslate();
-    void RefreshRun();
+    // The play button's word and the readouts' values, for the run's state
+    // and the frame shown; the frames painted anew.
+    void ShowRun();
+    void ShowFrames();
+    // The comparison frame and both captions, shown or hidden with it.
+    void ShowComparison();
 
-    Controls window_;
     Act act_;
-    Query running_;
+    LessonModel* model_ = nullptr;
+    Captions texts_;
 
     QLabel* frameCaption_;
     ScaledFrameView* frameView_;

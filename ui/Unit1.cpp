@@ -1,6 +1,7 @@
-// The window's handlers: what each control does. Each turns one control
-// event into one call of the run control (Simulation); the controls
-// themselves are created in Unit1Layout.cpp.
+// The window's handlers: what each control does. Each tells the lesson
+// model (LessonModel) of one control event, a setting or a run operation;
+// the controls themselves are created in Unit1Layout.cpp and follow the
+// model through CreateBindings and LessonChanged.
 
 #include "ui/Unit1.h"
 
@@ -97,44 +98,45 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     SetTabOrder();
     view_.emplace(FormSimulationView::Controls{ScrollBar3, Image2, Button3, Button4, PaintBox1,
                                                ComparisonView});
-    view_->SetFramePresented([this] { UpdateReadouts(); });
     CreateProbes();
     FormCreate();
-    ConnectHandlers();
     zoom_.emplace(
         FrameZoom::Views{
             ScrollBox1, {ScrollBox1->widget(), PaintBox1, Image1, ComparisonView}, ZoomLabel},
         [this] { return MarkerPosition(); });
+    CreateBindings();
+    presentation_->Attach(*model_, *binding_);
+    ConnectHandlers();
     CreateShortcuts();
-    zoom_->SetStep(0);
-    SetLanguage(Language::kGerman);
+    zoom_->SetStep(model_->Get(Setting::kZoom));
+    ApplyLanguage();
     destroyWatch_.emplace(*this, [this] { NativeWindowDestroyed(); });
 }
 
 TForm1::~TForm1() = default;
 
 const SimulationState& TForm1::State() const {
-    return simulation_->State();
+    return Run().State();
 }
 
 const SimulationSettings& TForm1::Settings() const {
-    return simulation_->Settings();
+    return model_->Settings();
 }
 
 const Raster& TForm1::FrameBitmap() const {
-    return simulation_->FrameBitmap();
+    return Run().FrameBitmap();
 }
 
 const Raster& TForm1::ComparisonBitmap() const {
-    return simulation_->ComparisonBitmap();
+    return Run().ComparisonBitmap();
 }
 
 const ComputedFrame& TForm1::LastComputedFrame() const {
-    return simulation_->LastComputedFrame();
+    return Run().LastComputedFrame();
 }
 
 bool TForm1::IsRunning() const {
-    return simulation_->IsRunning();
+    return Run().IsRunning();
 }
 
 void TForm1::EndWithoutAsking() {
@@ -150,7 +152,7 @@ void TForm1::EndWithoutAsking() {
 }
 
 bool TForm1::IsPumpingEvents() const {
-    return simulation_->IsPumpingEvents();
+    return Run().IsPumpingEvents();
 }
 
 void TForm1::ConnectHandlers() {
@@ -167,9 +169,12 @@ void TForm1::ConnectHandlers() {
     connect(StepBackButton, &QPushButton::clicked, this, &TForm1::StepBackClick);
     connect(TempoChoice, &QComboBox::currentIndexChanged, this, &TForm1::TempoChange);
     connect(SamplingCheck, &QCheckBox::toggled, this, &TForm1::SamplingChange);
-    connect(ZoomInButton, &QPushButton::clicked, this, [this] { zoom_->ZoomIn(); });
-    connect(ZoomOutButton, &QPushButton::clicked, this, [this] { zoom_->ZoomOut(); });
-    connect(ZoomResetButton, &QPushButton::clicked, this, [this] { zoom_->Reset(); });
+    connect(ZoomInButton, &QPushButton::clicked, this,
+            [this] { KeyPressed(keys::KeyAction::kZoomIn); });
+    connect(ZoomOutButton, &QPushButton::clicked, this,
+            [this] { KeyPressed(keys::KeyAction::kZoomOut); });
+    connect(ZoomResetButton, &QPushButton::clicked, this,
+            [this] { KeyPressed(keys::KeyAction::kZoomReset); });
     // Space belongs to the run (keys::kKeyBindings); Return and Enter click
     // the button that has the focus.
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
@@ -201,8 +206,8 @@ void TForm1::ConnectHandlers() {
     connect(SaveButton, &QPushButton::clicked, this, &TForm1::SaveClick);
     for (std::size_t index = 0; index < SolidChoices.size(); ++index) {
         connect(SolidChoices[index], &QRadioButton::toggled, this,
-                [this, solid = kBuiltInSolids[index]](bool checked) {
-                    if (checked) ChooseSolid(solid);
+                [this, solid = static_cast<int>(index)](bool checked) {
+                    if (checked) model_->Set(Setting::kSolid, solid);
                 });
     }
     connect(PresentationButton, &QPushButton::clicked, this, [this] { SetPresentation(true); });
@@ -270,17 +275,88 @@ void TForm1::NativeWindowDestroyed() {
     QueueQuit();
 }
 
+// The lesson takes its pictures from the picture holders: the background
+// of Image1 and the objects of Image3 to Image7.
 void TForm1::FormCreate() {
-    simulation_.emplace(*view_, clock_, Image1->Picture(), Image2->Picture());
-    simulation_->SetFramePeriod(framePeriod_);
-    frameImage_ = ImageView(simulation_->FrameBitmap());
-    comparisonImage_ = ImageView(simulation_->ComparisonBitmap());
+    LessonPictures pictures{Image1->Picture(), {}};
+    const PictureBox* const objects[] = {Image3, Image4, Image5, Image6, Image7};
+    static_assert(std::size(objects) == kBuiltInObjectCount);
+    for (std::size_t index = 0; index < std::size(objects); ++index) {
+        pictures.objects[index] = objects[index]->Picture();
+    }
+    model_ = std::make_unique<LessonModel>(*view_, clock_, std::move(pictures));
+    Run().SetFramePeriod(framePeriod_);
+    frameImage_ = ImageView(Run().FrameBitmap());
+    comparisonImage_ = ImageView(Run().ComparisonBitmap());
+    Image2->SetPicture(model_->Object().picture);
+    model_->Listen([this](const LessonModel::Event& event) { LessonChanged(event); });
 }
 
 void TForm1::FormActivate() {
     view_->PumpEvents();
-    simulation_->ResetSimulation();
+    Run().ResetSimulation();
     activated_ = true;
+}
+
+// The window's controls that show a setting; each tells the model through
+// its handler (ConnectHandlers) and follows the model here.
+void TForm1::CreateBindings() {
+    binding_ = new SettingBinding(*model_, this);
+    binding_->Follow(Setting::kSpeed, ScrollBar1);
+    binding_->Follow(Setting::kDistance, ScrollBar2);
+    binding_->Follow(Setting::kObject,
+                     {RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10});
+    binding_->Follow(Setting::kStepWidth,
+                     {RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7});
+    binding_->Follow(Setting::kView, {ViewCamera, ViewContraction, ViewLightTravel});
+    binding_->Follow(Setting::kComparison, ComparisonCheck);
+    binding_->Follow(Setting::kComparisonView, ComparisonChoice);
+    binding_->Follow(Setting::kSampling, SamplingCheck);
+    binding_->Follow(Setting::kTempo, TempoChoice);
+    binding_->Follow(Setting::kSolid, {SolidChoices[0], SolidChoices[1], SolidChoices[2]});
+    binding_->Follow(Setting::kLanguage, {LanguageGerman, LanguageEnglish});
+}
+
+void TForm1::LessonChanged(const LessonModel::Event& event) {
+    switch (event.change) {
+        case LessonModel::Change::kSetting:
+            switch (event.setting) {
+                case Setting::kSpeed:
+                    Edit1->setText(DisplayFormat::SpeedText(model_->Settings().speedRatio));
+                    break;
+                case Setting::kDistance:
+                    Edit2->setText(DisplayFormat::DistanceText(model_->Settings().cameraDistance));
+                    break;
+                case Setting::kView:
+                case Setting::kComparisonView:
+                    UpdateFrameCaptions();
+                    break;
+                case Setting::kComparison:
+                    ComparisonScroll->setVisible(model_->Get(Setting::kComparison) != 0);
+                    compactLayout_->SizeArea();
+                    UpdateFrameCaptions();
+                    break;
+                case Setting::kZoom:
+                    zoom_->SetStep(model_->Get(Setting::kZoom));
+                    break;
+                case Setting::kLanguage:
+                    ApplyLanguage();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case LessonModel::Change::kObject:
+            Image2->SetPicture(model_->Object().picture);
+            break;
+        case LessonModel::Change::kFrameShown:
+            UpdateReadouts();
+            break;
+        case LessonModel::Change::kNotes:
+        case LessonModel::Change::kRunState:
+            UpdateNotes();
+            break;
+    }
 }
 
 // While an export is written the user is asked first; a no keeps the
@@ -299,15 +375,14 @@ void TForm1::FormCloseQuery(bool& canClose) {
     if (!canClose) {
         return;
     }
-    simulation_->RequestEnd();
+    Run().RequestEnd();
     pictureLoader_.Cancel();
     closing_ = true;
     setEnabled(false);
 }
 
 void TForm1::Button1Click() {
-    simulation_->StartRun();
-    RunReturned();
+    model_->StartRun();
 }
 
 // The close query ends the run once the close is granted.
@@ -316,15 +391,15 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    simulation_->Pause();
+    Run().Pause();
 }
 
 void TForm1::Button4Click() {
-    simulation_->Continue();
+    Run().Continue();
 }
 
 void TForm1::Button5Click() {
-    simulation_->ResetButton();
+    Run().ResetButton();
 }
 
 void TForm1::Button6Click() {
@@ -345,18 +420,16 @@ void TForm1::InfoPartButtonClick() {
 }
 
 void TForm1::Button8Click() {
-    simulation_->ComputeAtShift();
+    Run().ComputeAtShift();
 }
 
+// Edit1 and Edit2 show the model's values (LessonChanged).
 void TForm1::ScrollBar1Change() {
-    simulation_->SetSpeedRatio(controls::SpeedRatioForPosition(ScrollBar1->value()));
-    Edit1->setText(DisplayFormat::SpeedText(simulation_->Settings().speedRatio));
+    model_->Set(Setting::kSpeed, ScrollBar1->value());
 }
 
 void TForm1::ScrollBar2Change() {
-    simulation_->SetCameraDistance(ScrollBar2->value());
-    Edit2->setText(DisplayFormat::DistanceText(simulation_->Settings().cameraDistance));
-    UpdateSolidState();
+    model_->Set(Setting::kDistance, ScrollBar2->value());
 }
 
 void TForm1::ScrollBar3Change() {
@@ -364,11 +437,11 @@ void TForm1::ScrollBar3Change() {
 }
 
 // Every paint shows FrameBitmap, also one computed but not presented by
-// its operation (a restart in its pump); the readouts follow what is shown.
+// its operation (a restart in its pump); the readouts follow the model's
+// frames shown (LessonChanged), not the paints.
 void TForm1::PaintBox1Paint(QPainter& painter) {
     PaintMagnified(painter, frameImage_);
     frameProbe_->PaintOverlay(painter);
-    UpdateReadouts();
 }
 
 void TForm1::ComparisonViewPaint(QPainter& painter) {
@@ -386,44 +459,47 @@ void TForm1::PaintMagnified(QPainter& painter, const QImage& frame) const {
     painter.drawImage(0, 0, frame);
 }
 
+// An object choice: the model takes the catalogue's picture of Image3 to
+// Image7 as the object (Image2 shows it) and resets, as the Reset button.
 void TForm1::RadioButton1Click() {
-    ChooseObject(*Image3);
+    model_->Set(Setting::kObject, 0);
 }
 
 void TForm1::RadioButton2Click() {
-    ChooseObject(*Image4);
+    model_->Set(Setting::kObject, 1);
 }
 
 void TForm1::RadioButton8Click() {
-    ChooseObject(*Image5);
+    model_->Set(Setting::kObject, 2);
 }
 
 void TForm1::RadioButton9Click() {
-    ChooseObject(*Image6);
+    model_->Set(Setting::kObject, 3);
 }
 
 void TForm1::RadioButton10Click() {
-    ChooseObject(*Image7);
+    model_->Set(Setting::kObject, 4);
 }
 
+// The step widths by their index in controls::kStepWidths: 1, 2, 5, 10, 20.
 void TForm1::RadioButton3Click() {
-    simulation_->SetStepWidth(controls::kStepWidths[0]);
+    model_->Set(Setting::kStepWidth, 0);
 }
 
 void TForm1::RadioButton4Click() {
-    simulation_->SetStepWidth(controls::kStepWidths[1]);
+    model_->Set(Setting::kStepWidth, 1);
 }
 
 void TForm1::RadioButton5Click() {
-    simulation_->SetStepWidth(controls::kStepWidths[2]);
+    model_->Set(Setting::kStepWidth, 2);
 }
 
 void TForm1::RadioButton6Click() {
-    simulation_->SetStepWidth(controls::kStepWidths[3]);
+    model_->Set(Setting::kStepWidth, 3);
 }
 
 void TForm1::RadioButton7Click() {
-    simulation_->SetStepWidth(controls::kStepWidths[4]);
+    model_->Set(Setting::kStepWidth, 4);
 }
 
 void TForm1::OwnPictureClick() {
@@ -445,11 +521,7 @@ void TForm1::OwnPictureLoaded(const QString& path, const PictureLoader::Outcome&
             [path, refusal = *refusal] { return PictureRefusalText::Message(path, refusal); });
         return;
     }
-    LeaveSolid();
-    Image2->SetPicture(std::get<Raster>(outcome));
-    ownPictureName_ = QFileInfo(path).fileName();
-    OwnPictureChoice->setChecked(true);
-    Button5->click();
+    model_->ChooseOwnPicture(std::get<Raster>(outcome), QFileInfo(path).fileName().toStdString());
 }
 
 void TForm1::ShowMessage(const QString& text) {
@@ -515,24 +587,23 @@ bool TForm1::SaveFrame(const QString& path) {
 }
 
 void TForm1::ExportRun(const QString& path) {
+    // The worker keeps its own copy: the lesson may change meanwhile.
+    auto lesson = std::make_shared<LessonSnapshot>(model_->Snapshot());
     RunSettings settings;
-    // The worker keeps its own copy: the object may change meanwhile.
-    auto object = std::make_shared<Raster>(Image2->Picture());
-    std::optional<SolidObject> solid = solid_;
-    settings.speedRatio = simulation_->Settings().speedRatio;
-    settings.cameraDistance = simulation_->Settings().cameraDistance;
-    settings.view = simulation_->View();
-    settings.stepWidth = simulation_->Settings().stepWidth;
-    settings.slowdown = simulation_->Slowdown();
-    settings.sampling = simulation_->Settings().sampling;
+    settings.speedRatio = lesson->settings.speedRatio;
+    settings.cameraDistance = lesson->settings.cameraDistance;
+    settings.view = lesson->settings.view;
+    settings.stepWidth = lesson->settings.stepWidth;
+    settings.slowdown = lesson->settings.slowdown;
+    settings.sampling = lesson->settings.sampling;
     const bool gif = path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     const int frames = static_cast<int>(RunShifts::ForStepWidth(settings.stepWidth).size());
     StartExport(path, tr("Der Lauf wird geschrieben …"), frames,
-                [settings, object, solid, target, gif](
-                    const std::atomic<bool>& cancel, const RunExport::Progress& progress) mutable {
-                    settings.objectPicture = object.get();
-                    settings.solid = solid ? &*solid : nullptr;
+                [settings, lesson, target, gif](const std::atomic<bool>& cancel,
+                                                const RunExport::Progress& progress) mutable {
+                    settings.objectPicture = &lesson->object.picture;
+                    settings.solid = lesson->object.Solid();
                     return RunExport::Write(
                         settings, target,
                         gif ? RunExport::Format::kGif : RunExport::Format::kPngFolder, cancel,
@@ -543,17 +614,18 @@ void TForm1::ExportRun(const QString& path) {
 // The page's words are taken here, on the window's thread: a language
 // switch while it is written leaves it in the language it started in.
 void TForm1::WriteWorksheet(const QString& path) {
-    if (solid_) {
+    if (model_->Object().solid) {
         WriteRotationWorksheet(path);
         return;
     }
-    auto object = std::make_shared<Raster>(Image2->Picture());
+    const LessonSnapshot lesson = model_->Snapshot();
+    auto object = std::make_shared<Raster>(lesson.object.picture);
     WorksheetSettings settings;
-    settings.objectTitle = WorksheetObjectTitle();
-    settings.speedPosition = ScrollBar1->value();
-    settings.cameraDistance = ScrollBar2->value();
-    settings.view = ChosenView();
-    settings.sampling = simulation_->Settings().sampling;
+    settings.objectTitle = WorksheetObjectTitle(lesson);
+    settings.speedPosition = lesson.speedPosition;
+    settings.cameraDistance = lesson.settings.cameraDistance;
+    settings.view = lesson.settings.view;
+    settings.sampling = lesson.settings.sampling;
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     StartExport(path, tr("Das Arbeitsblatt wird geschrieben …"), 0,
                 [settings, wording = Worksheet::InstalledWording(), object, target](
@@ -580,14 +652,12 @@ std::array<QRadioButton*, ObjectCatalogue::kCount> TForm1::ObjectChoices() const
     return {RadioButton1, RadioButton2, RadioButton8, RadioButton9, RadioButton10};
 }
 
-QString TForm1::WorksheetObjectTitle() const {
-    const std::array<QRadioButton*, ObjectCatalogue::kCount> objects = ObjectChoices();
-    for (std::size_t index = 0; index < objects.size(); ++index) {
-        if (objects[index]->isChecked()) {
-            return Worksheet::ObjectTitle(ObjectCatalogue::kObjects[index].name);
-        }
+QString TForm1::WorksheetObjectTitle(const LessonSnapshot& lesson) {
+    if (lesson.builtInObject >= 0) {
+        return Worksheet::ObjectTitle(
+            ObjectCatalogue::kObjects[static_cast<std::size_t>(lesson.builtInObject)].name);
     }
-    return ownPictureName_;
+    return QString::fromStdString(lesson.ownPictureName);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -642,28 +712,20 @@ QRadioButton* TForm1::ViewChoiceButton(ViewKind view) const {
 }
 
 ViewKind TForm1::ChosenView() const {
-    if (ViewContraction->isChecked()) return ViewKind::kContraction;
-    if (ViewLightTravel->isChecked()) return ViewKind::kLightTravel;
-    return ViewKind::kCamera;
+    return model_->Settings().view;
 }
 
 void TForm1::ViewChange() {
-    simulation_->SetView(ChosenView());
-    simulation_->RedrawViews();
-    UpdateFrameCaptions();
+    const QRadioButton* const views[] = {ViewCamera, ViewContraction, ViewLightTravel};
+    for (std::size_t index = 0; index < std::size(views); ++index) {
+        if (views[index]->isChecked()) model_->Set(Setting::kView, static_cast<int>(index));
+    }
 }
 
 // The comparison frame is computed only while it is shown.
 void TForm1::ComparisonChange() {
-    const bool shown = ComparisonCheck->isChecked();
-    ComparisonScroll->setVisible(shown);
-    compactLayout_->SizeArea();
-    simulation_->SetComparisonView(
-        shown
-            ? std::optional(kViewKinds[static_cast<std::size_t>(ComparisonChoice->currentIndex())])
-            : std::nullopt);
-    simulation_->RedrawViews();
-    UpdateFrameCaptions();
+    model_->Set(Setting::kComparisonView, ComparisonChoice->currentIndex());
+    model_->Set(Setting::kComparison, ComparisonCheck->isChecked() ? 1 : 0);
 }
 
 void TForm1::KeyPressed(keys::KeyAction action) {
@@ -682,13 +744,13 @@ void TForm1::KeyPressed(keys::KeyAction action) {
             StepBackButton->click();
             break;
         case KeyAction::kZoomIn:
-            zoom_->ZoomIn();
+            model_->Set(Setting::kZoom, model_->Get(Setting::kZoom) + 1);
             break;
         case KeyAction::kZoomOut:
-            zoom_->ZoomOut();
+            model_->Set(Setting::kZoom, model_->Get(Setting::kZoom) - 1);
             break;
         case KeyAction::kZoomReset:
-            zoom_->Reset();
+            model_->Set(Setting::kZoom, 0);
             break;
         case KeyAction::kFullScreen:
             FullScreenKey();
@@ -703,21 +765,19 @@ void TForm1::KeyPressed(keys::KeyAction action) {
 }
 
 void TForm1::StepForwardClick() {
-    simulation_->StepForward();
-    RunReturned();
+    model_->StepForward();
 }
 
 void TForm1::StepBackClick() {
-    simulation_->StepBack();
+    Run().StepBack();
 }
 
 void TForm1::SamplingChange() {
-    simulation_->SetSampling(SamplingCheck->isChecked() ? Sampling::kArea : Sampling::kPoints);
-    simulation_->RedrawViews();
+    model_->Set(Setting::kSampling, SamplingCheck->isChecked() ? 1 : 0);
 }
 
 void TForm1::TempoChange() {
-    simulation_->SetSlowdown(TempoChoice->currentData().toInt());
+    model_->Set(Setting::kTempo, TempoChoice->currentIndex());
 }
 
 // Whichever applies: leave the info page, continue, pause or start.
@@ -748,7 +808,6 @@ void TForm1::SetPresentation(bool on) {
         statesBeforePresentation_ = windowState();
         workingArea_->hide();
         presentation_->show();
-        presentation_->Refresh();
         presentation_->PlayButton()->setFocus();
         ShowCompactBars();
         setWindowState(windowState() | Qt::WindowFullScreen);
@@ -762,35 +821,22 @@ void TForm1::SetPresentation(bool on) {
 }
 
 std::optional<QPoint> TForm1::MarkerPosition() const {
-    if (!simulation_ || !activated_) {
+    if (!model_ || !activated_) {
         return std::nullopt;
     }
-    return QPoint(MarkerColumn(simulation_->LastComputedFrame().renderState), geometry::kCameraRow);
+    return QPoint(MarkerColumn(Run().LastComputedFrame().renderState), geometry::kCameraRow);
 }
 
 void TForm1::LanguageClick() {
-    SetLanguage(languageSwitch_->Chosen());
+    model_->Set(Setting::kLanguage, static_cast<int>(languageSwitch_->Chosen()));
 }
 
 void TForm1::UpdateReadouts() {
-    const ComputedFrame& frame = simulation_->LastComputedFrame();
-    SpeedReadout->setText(DisplayFormat::Number(frame.renderState.speedRatio));
-    LorentzFactorReadout->setText(
-        DisplayFormat::LorentzFactorText(frame.renderState.lorentzFactor));
-    CameraTimeReadout->setText(DisplayFormat::Number(frame.renderState.cameraTime));
-    ShiftReadout->setText(DisplayFormat::Number(frame.objectShift));
-    presentation_->ShowFrames();
-    if (RunEndNote->isVisible()) {
-        RunEndNote->setVisible(frame.objectShift == runEndNoteShift_ &&
-                               !AppearsPastCamera(frame.renderState));
-    }
+    const auto values = DisplayFormat::FrameReadouts(Run().LastComputedFrame());
+    QLabel* const labels[] = {SpeedReadout, LorentzFactorReadout, CameraTimeReadout, ShiftReadout};
+    for (std::size_t index = 0; index < values.size(); ++index)
+        labels[index]->setText(values[index]);
     UpdateReadingReadouts();
-}
-
-void TForm1::ChooseObject(const PictureBox& source) {
-    LeaveSolid();
-    Image2->AssignPicture(source);
-    Button5->click();
 }
 
 }  // namespace relcam

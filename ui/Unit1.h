@@ -4,11 +4,13 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "content/KeyTable.h"
 #include "content/ObjectCatalogue.h"
 #include "i18n/Language.h"
+#include "lesson/LessonModel.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "solid/SolidObject.h"
@@ -22,6 +24,7 @@
 #include "ui/LoadingNotice.h"
 #include "ui/PictureLoader.h"
 #include "ui/PresentationView.h"
+#include "ui/SettingBinding.h"
 #include "ui/WarningMessage.h"
 #include "ui/WindowDestroyWatch.h"
 
@@ -51,12 +54,14 @@ class PaintBox;
 class PictureBox;
 class Shape;
 
-// The program's one window, Form1. It owns every control and, through its
-// picture holders, every picture. Each handler (Unit1.cpp) turns a control
-// event into one call of the run control, which does the work and reaches
-// back through FormSimulationView; the controls are created in
-// Unit1Layout.cpp, their texts set in Unit1Texts.cpp. Helpers do the rest:
-// ExportController the exports, FrameZoom the magnification,
+// The program's one window, Form1. It owns every control and the lesson
+// model (LessonModel), which owns every setting, the object and the run
+// control. Each handler (Unit1.cpp) tells the model of its control's
+// event; the controls follow the model back through one binding table
+// (SettingBinding, CreateBindings) and its events (LessonChanged), and the
+// run control reaches back through FormSimulationView. The controls are
+// created in Unit1Layout.cpp, their texts set in Unit1Texts.cpp. Helpers
+// do the rest: ExportController the exports, FrameZoom the magnification,
 // LanguageSwitch the language, PictureRefusalText and WarningMessage the
 // warnings.
 class TForm1 : public QWidget {
@@ -74,6 +79,8 @@ class TForm1 : public QWidget {
 
     const SimulationState& State() const;
     const SimulationSettings& Settings() const;
+    // The lesson: every setting, the object, the notes and the readings.
+    LessonModel& Lesson() const { return *model_; }
     const Raster& FrameBitmap() const;
     // The comparison frame, valid while it is shown.
     const Raster& ComparisonBitmap() const;
@@ -137,18 +144,17 @@ class TForm1 : public QWidget {
 
     // Rest view: the object in its own frame beside the camera mark.
     QFrame* Panel6;
-    PictureBox* Image2;  // the chosen object; Left = object shift
+    PictureBox* Image2;  // shows the lesson's object; Left = object shift
     Shape* Shape1;       // the camera dot
     QLabel* Label5;      // "Kamera"
 
     // Object choice " Bildauswahl ".
     GroupBox* GroupBox1;
-    QRadioButton* RadioButton1;      // "Velnors Bike", checked at start
-    QRadioButton* RadioButton2;      // "Auto"
-    QRadioButton* RadioButton8;      // "Stäbe (vert.)"
-    QRadioButton* RadioButton9;      // "Ufo"
-    QRadioButton* RadioButton10;     // "Stäbe (hori.)"
-    QRadioButton* OwnPictureChoice;  // hidden; checked while an own picture is the object
+    QRadioButton* RadioButton1;   // "Velnors Bike", checked at start
+    QRadioButton* RadioButton2;   // "Auto"
+    QRadioButton* RadioButton8;   // "Stäbe (vert.)"
+    QRadioButton* RadioButton9;   // "Ufo"
+    QRadioButton* RadioButton10;  // "Stäbe (hori.)"
 
     // Speed " Geschwindigkeit  v/c  ".
     GroupBox* GroupBox2;
@@ -226,7 +232,6 @@ class TForm1 : public QWidget {
     // frame; choosing one takes the check from the object choice.
     GroupBox* SolidChoice;                      // " Körper (3D) "
     std::array<QRadioButton*, 3> SolidChoices;  // in the order of kBuiltInSolids
-    QRadioButton* NoSolidChoice;                // hidden; checked while a picture is the object
     QLabel* SolidDistanceNote;                  // the least distance, while the camera is closer
 
     // The language switch, under the readouts.
@@ -271,7 +276,7 @@ class TForm1 : public QWidget {
     bool IsPresenting() const;
     PresentationView* Presentation() const { return presentation_; }
     // The solid that is the object; nothing while a picture is.
-    const SolidObject* ChosenSolid() const { return solid_ ? &*solid_ : nullptr; }
+    const SolidObject* ChosenSolid() const { return model_->Object().Solid(); }
 
     // Index into layout::kZoomFactors of the frame views' magnification.
     int ZoomStep() const { return zoom_->Step(); }
@@ -356,34 +361,33 @@ class TForm1 : public QWidget {
 
     // Unit1Texts.cpp
     void RetranslateUi();
+    // Installs the lesson's language and words every text in it.
+    void ApplyLanguage();
+    // The captions of the views, the step widths and the Tempo, as the
+    // window's controls, the presentation bar and the menus show them.
+    QStringList ViewCaptions() const;
     // Shows a part of the info page and names the other on InfoPartButton.
     void ShowInfoPart(LanguageSwitch::InfoPart part);
     void RetranslateInfoPart();
 
     void ConnectHandlers();
+    // Every control that shows a setting follows the model (SettingBinding).
+    void CreateBindings();
+    // What the window shows of the model's events besides the settings:
+    // the object, the frame's readouts, the notes.
+    void LessonChanged(const LessonModel::Event& event);
+    Simulation& Run() const { return model_->Run(); }
     void QueueQuit();
     // The readouts for the frame last shown.
     void UpdateReadouts();
     // The pointer's and the ruler's readouts, for the frame on show.
     void UpdateReadingReadouts();
-    SeenPoint Seen(const RenderState& state, FramePoint point) const;
-    QString SurfaceText(const RenderState& state, FramePoint point) const;
-    RulerReading MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const;
     // A ruler laid in one frame view removes the other's.
     void RulerChanged(FrameProbe& changed);
-    // The state of the comparison frame on show: the frame's with the
-    // comparison view.
-    RenderState ComparisonState() const;
-    // After a run has returned: the note when it ran to its end before the
-    // object appeared to pass the camera.
-    void RunReturned();
     void UpdateFrameCaptions();
-    // Unit1Solids.cpp: a solid as the object, and back to pictures.
-    void ChooseSolid(BuiltInSolid solid);
-    void LeaveSolid();
-    // The note on the least camera distance, after a change of object or
-    // distance.
-    void UpdateSolidState();
+    // Unit1Solids.cpp: the notes on the least camera distance and on a run
+    // that ended before the object appeared to pass the camera.
+    void UpdateNotes();
     // True, with the note as a warning, where the camera is too close to the
     // chosen solid for an export; the rotation worksheet of the solid.
     bool RefuseSolidExport();
@@ -397,16 +401,13 @@ class TForm1 : public QWidget {
     void StartExport(const QString& path, const QString& label, int steps, ExportJob::Work work);
     // The object choice's buttons in the order of ObjectCatalogue::kObjects.
     std::array<QRadioButton*, ObjectCatalogue::kCount> ObjectChoices() const;
-    // What the worksheet calls the chosen object: the catalogue's title, or
-    // an own picture's file name.
-    QString WorksheetObjectTitle() const;
+    // What the worksheet calls the snapshot's object: the catalogue's
+    // title, or an own picture's file name.
+    static QString WorksheetObjectTitle(const LessonSnapshot& lesson);
     // Where the camera marker of the frame shown lies; nothing before the
     // start frame.
     std::optional<QPoint> MarkerPosition() const;
     void NativeWindowDestroyed();
-    // Object choice: Image2 takes a copy of `source`'s picture, then the
-    // Reset button is clicked.
-    void ChooseObject(const PictureBox& source);
 
     QScrollArea* workingArea_ = nullptr;
     std::chrono::nanoseconds framePeriod_;
@@ -414,15 +415,15 @@ class TForm1 : public QWidget {
     QStyle* style_ = nullptr;
     SteadySimulationClock clock_;
     std::optional<FormSimulationView> view_;
-    std::optional<Simulation> simulation_;
+    // Held by pointer: the window's const queries reach the run control.
+    std::unique_ptr<LessonModel> model_;
+    SettingBinding* binding_ = nullptr;
     // Views FrameBitmap's memory; drawn on every paint of PaintBox1.
     QImage frameImage_;
     bool activationQueued_ = false;
     bool activated_ = false;
     bool closing_ = false;
     bool endWithoutAsking_ = false;
-    // The file name of the own picture last loaded: its worksheet title.
-    QString ownPictureName_;
     WarningMessage warning_{*this};
     PictureLoader pictureLoader_;
     std::optional<LoadingNotice> loadingNotice_;
@@ -433,16 +434,12 @@ class TForm1 : public QWidget {
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;
     PresentationView* presentation_ = nullptr;
-    // The solid the simulation draws while one is the object.
-    std::optional<SolidObject> solid_;
     // The window's state before presentation mode.
     Qt::WindowStates statesBeforePresentation_;
     FrameProbe* frameProbe_ = nullptr;
     FrameProbe* comparisonProbe_ = nullptr;
     // The probe whose ruler the readout shows.
     FrameProbe* rulerProbe_ = nullptr;
-    // The shift of the frame RunEndNote was shown for; another frame hides it.
-    int runEndNoteShift_ = 0;
     // The captions left of the readouts: speed, gamma, time, shift, the
     // column abreast, the pointer's column and time, the ruler.
     static constexpr std::size_t kReadoutRows = 8;

@@ -34,26 +34,13 @@ constexpr int kReadoutBarPairs = 4;
 constexpr int kReadoutBarMargin = 4;
 constexpr int kReadoutBarSpacing = 12;
 
-// A menu entry that acts through `button` (its click) and shows its
-// caption, state and availability as they are when the menu opens; the
-// entries of one `group` look like the radio buttons they stand for.
-QAction* AddButton(QMenu& menu, QAbstractButton* button, QActionGroup* group = nullptr) {
+// A command's entry: it acts through `button` (its click) and shows its
+// caption and availability as they are when the menu opens. The settings'
+// entries come from the binding table (SettingBinding).
+QAction* AddButton(QMenu& menu, QAbstractButton* button) {
     QAction* const action = menu.addAction(button->text(), button, &QAbstractButton::click);
     action->setEnabled(button->isEnabled());
-    if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) {
-        action->setCheckable(true);
-        action->setChecked(button->isChecked());
-    }
-    if (group) group->addAction(action);
     return action;
-}
-
-// Entries for radio buttons of which one is checked.
-void AddRadioButtons(QMenu& menu, std::initializer_list<QAbstractButton*> buttons) {
-    auto* const group = new QActionGroup(&menu);
-    for (QAbstractButton* button : buttons) {
-        AddButton(menu, button, group);
-    }
 }
 
 // A submenu: a window of its own, in its menu's font.
@@ -61,20 +48,6 @@ QMenu* AddSubmenu(QMenu& menu, const QString& title) {
     QMenu* const submenu = menu.addMenu(title);
     submenu->setFont(menu.font());
     return submenu;
-}
-
-// A submenu of `choice`'s items; picking one sets the choice's index.
-void AddChoice(QMenu& menu, const QString& title, QComboBox* choice) {
-    QMenu* const items = AddSubmenu(menu, title);
-    items->setEnabled(choice->isEnabled());
-    auto* const group = new QActionGroup(items);
-    for (int index = 0; index < choice->count(); ++index) {
-        QAction* const action = items->addAction(
-            choice->itemText(index), choice, [choice, index] { choice->setCurrentIndex(index); });
-        action->setCheckable(true);
-        action->setChecked(index == choice->currentIndex());
-        group->addAction(action);
-    }
 }
 
 QString WithoutFrame(const QString& groupTitle) {
@@ -141,26 +114,35 @@ void TForm1::FillCompactMenu(CompactMenu which) {
             AddButton(menu, Button2);
             break;
         case CompactMenu::kView: {
-            AddRadioButtons(menu, {ViewCamera, ViewContraction, ViewLightTravel});
+            binding_->AddChoices(menu, Setting::kView, ViewCaptions());
             menu.addSeparator();
-            AddButton(menu, ComparisonCheck);
-            AddChoice(menu, tr("Ansicht des Vergleichsbilds"), ComparisonChoice);
-            AddButton(menu, SamplingCheck);
+            binding_->AddCheck(menu, Setting::kComparison, ComparisonCheck->text());
+            QMenu* const comparison = AddSubmenu(menu, tr("Ansicht des Vergleichsbilds"));
+            comparison->setEnabled(model_->Get(Setting::kComparison) != 0);
+            binding_->AddChoices(*comparison, Setting::kComparisonView, ViewCaptions());
+            binding_->AddCheck(menu, Setting::kSampling, SamplingCheck->text());
             menu.addSeparator();
             QMenu* const zoom = AddSubmenu(menu, ZoomLabel->text());
             for (QAbstractButton* button : {ZoomOutButton, ZoomResetButton, ZoomInButton}) {
                 AddButton(*zoom, button);
             }
-            AddChoice(menu, TempoLabel->text(), TempoChoice);
+            QStringList tempos;
+            for (int index = 0; index < TempoChoice->count(); ++index) {
+                tempos.append(TempoChoice->itemText(index));
+            }
+            binding_->AddChoices(*AddSubmenu(menu, TempoLabel->text()), Setting::kTempo, tempos);
             menu.addSeparator();
-            QMenu* const solids = AddSubmenu(menu, WithoutFrame(SolidChoice->title()));
-            AddRadioButtons(*solids, {SolidChoices[0], SolidChoices[1], SolidChoices[2]});
+            QStringList solids;
+            for (const QRadioButton* solid : SolidChoices) solids.append(solid->text());
+            binding_->AddChoices(*AddSubmenu(menu, WithoutFrame(SolidChoice->title())),
+                                 Setting::kSolid, solids);
             menu.addSeparator();
             AddButton(menu, PresentationButton);
             break;
         }
         case CompactMenu::kLanguage:
-            AddRadioButtons(menu, {LanguageGerman, LanguageEnglish});
+            binding_->AddChoices(menu, Setting::kLanguage,
+                                 {LanguageGerman->text(), LanguageEnglish->text()});
             break;
         case CompactMenu::kHelp:
             AddButton(menu, Button6);

@@ -148,45 +148,18 @@ void TForm1::CreateSolidPanel() {
                                      0, static_cast<int>(index) * layout::kSolidChoiceSpacing),
                                  style_);
     }
-    NoSolidChoice = Factory::RadioButton(SolidChoice, u"NoSolidChoice", QString(), QRect(), style_);
-    NoSolidChoice->setFocusPolicy(Qt::NoFocus);
-    NoSolidChoice->hide();
-    NoSolidChoice->setChecked(true);
     SolidDistanceNote =
         Factory::Label(SolidChoice, u"SolidDistanceNote", QString(), layout::kSolidNote);
     SolidDistanceNote->hide();
 }
 
+// Bound to the lesson once it exists (TForm1's constructor).
 void TForm1::CreatePresentation() {
-    const PresentationView::Controls controls{
-        Button1,
-        Button3,
-        Button4,
-        Button5,
-        StepBackButton,
-        StepForwardButton,
-        TempoLabel,
-        TempoChoice,
-        {ViewCamera, ViewContraction, ViewLightTravel},
-        ComparisonCheck,
-        ComparisonChoice,
-        SamplingCheck,
-        GroupBox2,
-        ScrollBar1,
-        Edit1,
-        GroupBox3,
-        ScrollBar2,
-        Edit2,
-        GroupBox4,
-        {RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7},
-        {readoutCaptions_[0], readoutCaptions_[1], readoutCaptions_[2], readoutCaptions_[3]},
-        {SpeedReadout, LorentzFactorReadout, CameraTimeReadout, ShiftReadout}};
-    presentation_ = Factory::Named(new PresentationView(
-                                       controls, frameImage_, comparisonImage_,
-                                       [this](keys::KeyAction action) { KeyPressed(action); },
-                                       [this] { return simulation_ && simulation_->IsRunning(); },
-                                       [this] { SetPresentation(false); }, this),
-                                   u"Presentation");
+    presentation_ = Factory::Named(
+        new PresentationView(
+            frameImage_, comparisonImage_, [this](keys::KeyAction action) { KeyPressed(action); },
+            [this] { SetPresentation(false); }, this),
+        u"Presentation");
     layout()->addWidget(presentation_);
     presentation_->hide();
 }
@@ -229,11 +202,6 @@ void TForm1::CreateSettings() {
                                          layout::kRadioButton10, style_);
     // Takes the check from the five while an own picture or a solid is the
     // object, so that choosing any of them again reloads it.
-    OwnPictureChoice =
-        Factory::RadioButton(GroupBox1, u"OwnPictureChoice", QString(), QRect(), style_);
-    OwnPictureChoice->setFocusPolicy(Qt::NoFocus);
-    OwnPictureChoice->hide();
-
     GroupBox2 = Factory::Group(workingArea_->widget(), u"GroupBox2", QString(), layout::kGroupBox2);
     ScrollBar1 = Factory::ScrollBar(
         GroupBox2, u"ScrollBar1", layout::kSettingScrollBar,

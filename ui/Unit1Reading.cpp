@@ -27,51 +27,21 @@ constexpr int kRatioDecimals = 2;
 
 }  // namespace
 
-// What a frame point shows of the object: through the flat picture's
-// inverse map, or for a solid the first surface along the pixel's ray (its
-// rest column index i).
-SeenPoint TForm1::Seen(const RenderState& state, FramePoint point) const {
-    if (!solid_) return SeenAt(state, point);
-    SeenPoint seen;
-    seen.rowOffset = point.row - geometry::kCameraRow;
-    if (const auto hit = SolidHitAt(*solid_, state, point.column, point.row)) {
-        seen.columnIndex = hit->point.i;
-        seen.emissionTime = hit->emissionTime;
-    } else {
-        seen.emissionTime = SeenAt(state, point).emissionTime;
-    }
-    return seen;
-}
+namespace {
 
 // Which face of the die, or where on the globe, a frame point shows; empty
 // for pictures, the posts and the background, whose column index says it.
-QString TForm1::SurfaceText(const RenderState& state, FramePoint point) const {
-    if (!solid_) return {};
-    const auto hit = SolidHitAt(*solid_, state, point.column, point.row);
-    if (!hit) return {};
-    const SolidPart& part = solid_->Parts()[static_cast<std::size_t>(hit->part)];
-    switch (part.paint) {
-        case SurfacePaint::kDie:
-            return tr("Seite %1").arg(DieFaceNumber(hit->face));
-        case SurfacePaint::kGlobe: {
-            const GlobePosition where = GlobePositionOf(part, hit->point);
-            return tr("%1° Br., %2° L.")
-                .arg(DisplayFormat::Number(static_cast<int>(std::lround(where.latitude))),
-                     DisplayFormat::Number(static_cast<int>(std::lround(where.longitude))));
-        }
-        case SurfacePaint::kRangingPole:
-        case SurfacePaint::kPicture:
-            break;
+QString SurfaceText(const PointReading& reading) {
+    if (reading.dieFace) return TForm1::tr("Seite %1").arg(*reading.dieFace);
+    if (reading.globe) {
+        return TForm1::tr("%1° Br., %2° L.")
+            .arg(DisplayFormat::Number(static_cast<int>(std::lround(reading.globe->latitude))),
+                 DisplayFormat::Number(static_cast<int>(std::lround(reading.globe->longitude))));
     }
     return {};
 }
 
-// A ruler's reading; for a solid the rest length is the distance of the two
-// surface points in its rest frame, depth included.
-RulerReading TForm1::MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const {
-    if (!solid_) return Measure(state, from, to);
-    return MeasureSolid(*solid_, state, from, to);
-}
+}  // namespace
 
 void TForm1::CreateProbes() {
     const auto zoom = [this] { return zoom_ ? zoom_->Factor() : 1.0; };
@@ -83,55 +53,46 @@ void TForm1::CreateProbes() {
     }
 }
 
-RenderState TForm1::ComparisonState() const {
-    RenderState state = simulation_->LastComputedFrame().renderState;
-    if (const auto view = simulation_->ComparisonView()) state.view = *view;
-    return state;
-}
-
 void TForm1::UpdateReadingReadouts() {
-    const RenderState frameState = simulation_->LastComputedFrame().renderState;
-    AbreastReadout->setText(
-        tr("Spalte %1")
-            .arg(DisplayFormat::Number(static_cast<int>(std::lround(ColumnAbreast(frameState))))));
+    AbreastReadout->setText(tr("Spalte %1")
+                                .arg(DisplayFormat::Number(static_cast<int>(std::lround(
+                                    model_->ColumnAbreast(FrameSurface::kFrame).value_or(0.0))))));
 
     const QString none = QStringLiteral("—");
-    std::optional<SeenPoint> seen;
-    QString surface;
-    const auto read = [&](const RenderState& state, FramePoint point) {
-        seen = Seen(state, point);
-        surface = SurfaceText(state, point);
-    };
+    std::optional<PointReading> seen;
     if (const auto pointer = frameProbe_->Pointer()) {
-        read(frameState, *pointer);
-    } else if (const auto other = comparisonProbe_->Pointer();
-               other && ComparisonScroll->isVisible()) {
-        read(ComparisonState(), *other);
+        seen = model_->ReadPoint(FrameSurface::kFrame, *pointer);
+    } else if (const auto other = comparisonProbe_->Pointer()) {
+        seen = model_->ReadPoint(FrameSurface::kComparison, *other);
     }
+    const QString surface = seen ? SurfaceText(*seen) : QString();
     if (!surface.isEmpty()) {
         SeenColumnReadout->setText(surface);
     } else {
         SeenColumnReadout->setText(
-            seen && seen->columnIndex
-                ? DisplayFormat::Number(static_cast<int>(std::lround(*seen->columnIndex)))
+            seen && seen->seen.columnIndex
+                ? DisplayFormat::Number(static_cast<int>(std::lround(*seen->seen.columnIndex)))
                 : none);
     }
     EmissionTimeReadout->setText(
-        seen ? DisplayFormat::Decimal(seen->emissionTime, kEmissionTimeDecimals) : none);
+        seen ? DisplayFormat::Decimal(seen->seen.emissionTime, kEmissionTimeDecimals) : none);
 
     const auto ruler = rulerProbe_ ? rulerProbe_->CurrentRuler() : std::nullopt;
-    if (!ruler) {
+    const std::optional<RulerReading> reading =
+        ruler ? model_->ReadRuler(rulerProbe_ == comparisonProbe_ ? FrameSurface::kComparison
+                                                                  : FrameSurface::kFrame,
+                                  ruler->from, ruler->to)
+              : std::nullopt;
+    if (!reading) {
         RulerReadout->setText(none);
         return;
     }
-    const RenderState state = rulerProbe_ == comparisonProbe_ ? ComparisonState() : frameState;
-    const RulerReading reading = MeasureObject(state, ruler->from, ruler->to);
     RulerReadout->setText(
         QStringLiteral("%1 / %2 = %3")
-            .arg(DisplayFormat::Decimal(reading.frameLength, kLengthDecimals),
-                 reading.restLength ? DisplayFormat::Decimal(*reading.restLength, kLengthDecimals)
-                                    : none,
-                 reading.ratio ? DisplayFormat::Decimal(*reading.ratio, kRatioDecimals) : none));
+            .arg(DisplayFormat::Decimal(reading->frameLength, kLengthDecimals),
+                 reading->restLength ? DisplayFormat::Decimal(*reading->restLength, kLengthDecimals)
+                                     : none,
+                 reading->ratio ? DisplayFormat::Decimal(*reading->ratio, kRatioDecimals) : none));
 }
 
 void TForm1::RulerChanged(FrameProbe& changed) {
@@ -156,14 +117,6 @@ void TForm1::CancelKey() {
     }
     frameProbe_->ClearRuler();
     comparisonProbe_->ClearRuler();
-}
-
-void TForm1::RunReturned() {
-    if (closing_) return;
-    const ComputedFrame& frame = simulation_->LastComputedFrame();
-    const bool ranToItsEnd = frame.objectShift > controls::kEndOfRunShift;
-    RunEndNote->setVisible(ranToItsEnd && !AppearsPastCamera(frame.renderState));
-    runEndNoteShift_ = frame.objectShift;
 }
 
 void TForm1::UpdateFrameCaptions() {

@@ -1,6 +1,6 @@
-// TForm1 with a solid object: choosing one, the rest view's picture of it,
-// the note where the camera is too close, which refuses its exports too,
-// and its rotation worksheet.
+// TForm1's notes (the camera too close to a solid, which refuses its
+// exports too; a run that ended before the object appeared to pass the
+// camera) and the rotation worksheet of a solid.
 
 #include <QFile>
 #include <QLabel>
@@ -19,34 +19,16 @@
 
 namespace relcam {
 
-void TForm1::ChooseSolid(BuiltInSolid solid) {
-    solid_.emplace(SolidObject::BuiltIn(solid));
-    simulation_->SetSolid(&*solid_);
-    OwnPictureChoice->setChecked(true);
-    Image2->SetPicture(SolidRestPicture(*solid_));
-    UpdateSolidState();
-    Button5->click();
-}
-
-void TForm1::LeaveSolid() {
-    if (!solid_) return;
-    simulation_->SetSolid(nullptr);
-    solid_.reset();
-    NoSolidChoice->setChecked(true);
-    UpdateSolidState();
-}
-
-void TForm1::UpdateSolidState() {
-    const int least = solid_ ? MinimumCameraDistance(*solid_) : 0;
-    const bool tooClose = solid_ && ScrollBar2->value() < least;
-    SolidDistanceNote->setText(
-        tr("Abstand zu klein: mindestens %1 Pixel").arg(DisplayFormat::Number(least)));
-    SolidDistanceNote->setVisible(tooClose);
+void TForm1::UpdateNotes() {
+    SolidDistanceNote->setText(tr("Abstand zu klein: mindestens %1 Pixel")
+                                   .arg(DisplayFormat::Number(model_->LeastCameraDistance())));
+    SolidDistanceNote->setVisible(model_->CameraTooClose());
+    RunEndNote->setVisible(model_->RunEndNoteShown());
 }
 
 bool TForm1::RefuseSolidExport() {
-    if (!solid_ || ScrollBar2->value() >= MinimumCameraDistance(*solid_)) return false;
-    UpdateSolidState();
+    if (!model_->CameraTooClose()) return false;
+    UpdateNotes();
     ShowMessage(SolidDistanceNote->text());
     return true;
 }
@@ -54,17 +36,15 @@ bool TForm1::RefuseSolidExport() {
 // The page's words are taken here, on the window's thread, as for the
 // picture worksheet; the worker keeps its own copy of the solid.
 void TForm1::WriteRotationWorksheet(const QString& path) {
+    const LessonSnapshot lesson = model_->Snapshot();
     RotationWorksheetSettings settings;
-    settings.solid = *solid_;
-    for (std::size_t index = 0; index < SolidChoices.size(); ++index) {
-        if (SolidChoices[index]->isChecked()) {
-            settings.objectTitle = RotationWorksheet::SolidTitle(kBuiltInSolids[index]);
-        }
-    }
-    settings.speedPosition = ScrollBar1->value();
-    settings.cameraDistance = ScrollBar2->value();
-    settings.view = ChosenView();
-    settings.sampling = simulation_->Settings().sampling;
+    settings.solid = *lesson.object.solid;
+    settings.objectTitle =
+        RotationWorksheet::SolidTitle(kBuiltInSolids[static_cast<std::size_t>(lesson.solid)]);
+    settings.speedPosition = lesson.speedPosition;
+    settings.cameraDistance = lesson.settings.cameraDistance;
+    settings.view = lesson.settings.view;
+    settings.sampling = lesson.settings.sampling;
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     StartExport(path, tr("Das Arbeitsblatt wird geschrieben …"), 0,
                 [settings, wording = RotationWorksheet::InstalledWording(), target](

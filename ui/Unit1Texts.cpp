@@ -26,8 +26,17 @@ namespace relcam {
 // German to German installs nothing and sends no LanguageChange event, so
 // the texts are set here too.
 void TForm1::SetLanguage(Language language) {
-    languageSwitch_->Apply(language);
+    if (!model_->Set(Setting::kLanguage, static_cast<int>(language))) ApplyLanguage();
+}
+
+void TForm1::ApplyLanguage() {
+    languageSwitch_->Apply(kLanguages[static_cast<std::size_t>(model_->Get(Setting::kLanguage))]);
     RetranslateUi();
+}
+
+QStringList TForm1::ViewCaptions() const {
+    return {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),
+            tr("Nur Lorentz-Kontraktion (gemessen)"), tr("Nur Lichtlaufzeit (ohne Kontraktion)")};
 }
 
 void TForm1::ShowInfoPart(LanguageSwitch::InfoPart part) {
@@ -100,9 +109,7 @@ void TForm1::RetranslateUi() {
     RetranslateCompactMenus();
 
     ViewChoice->setTitle(tr(" Ansicht "));
-    const QString views[] = {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),
-                             tr("Nur Lorentz-Kontraktion (gemessen)"),
-                             tr("Nur Lichtlaufzeit (ohne Kontraktion)")};
+    const QStringList views = ViewCaptions();
     const QString viewTips[] = {
         tr("Was die Kamera aufnimmt: Lorentz-Kontraktion und Lichtlaufzeit zusammen"),
         tr("Was Messungen zu einer Laborzeit ergeben: nur die Lorentz-Kontraktion"),
@@ -210,9 +217,31 @@ void TForm1::RetranslateUi() {
     for (std::size_t index = 0; index < SolidChoices.size(); ++index) {
         SolidChoices[index]->setText(solids[index]);
     }
-    UpdateSolidState();
-    // Presentation mode takes its texts from the controls just worded.
-    presentation_->Refresh();
+    UpdateNotes();
+    PresentationView::Captions captions;
+    captions.start = Button1->text();
+    captions.pause = Button3->text();
+    captions.resume = Button4->text();
+    captions.reset = Button5->text();
+    captions.stepBackTip = StepBackButton->toolTip();
+    captions.stepForwardTip = StepForwardButton->toolTip();
+    captions.tempo = TempoLabel->text();
+    captions.speed = GroupBox2->title().simplified();
+    captions.distance = GroupBox3->title().simplified();
+    captions.step = GroupBox4->title().simplified();
+    captions.comparison = ComparisonCheck->text();
+    if (captions.comparison.endsWith(QLatin1Char(':'))) captions.comparison.chop(1);
+    captions.sampling = SamplingCheck->text();
+    captions.samplingTip = SamplingCheck->toolTip();
+    for (int index = 0; index < TempoChoice->count(); ++index) {
+        captions.tempos.append(TempoChoice->itemText(index));
+    }
+    captions.views = views;
+    for (const int width : controls::kStepWidths) captions.steps.append(QString::number(width));
+    for (std::size_t row = 0; row < captions.readouts.size(); ++row) {
+        captions.readouts[row] = readoutCaptions_[row]->text();
+    }
+    presentation_->SetCaptions(captions);
 
     LanguageChoice->setTitle(tr(" Sprache "));
     for (QRadioButton* choice : {LanguageGerman, LanguageEnglish}) {

@@ -1,20 +1,17 @@
-// The module's exports: one call per control event of the page, as the
-// window's handlers make one Simulation call each. The page's core binding
+// The module's exports: the run operations, one generic setter of the
+// lesson's settings with one snapshot of them, the own picture's steps and
+// the readings, as the window's handlers tell the lesson model. The page's core binding
 // (page/core.mjs) calls them; web_start may suspend (a run) and is called
 // as an async export, every other export returns before the page gets
 // control back.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "imaging/ObjectFit.h"
-#include "imaging/Sampling.h"
-#include "imaging/ViewKind.h"
-#include "simulation/Controls.h"
 #include "web/WebApp.h"
 
 namespace {
@@ -51,14 +48,14 @@ EMSCRIPTEN_KEEPALIVE void web_activate() {
 }
 
 EMSCRIPTEN_KEEPALIVE void web_start() {
-    App().Run().StartRun();
+    App().Lesson().StartRun();
 }
 
 // ▶: while idle it starts a run paused at its first frame and suspends
 // like web_start (the page calls it as an async export then); during a run
 // it returns at once.
 EMSCRIPTEN_KEEPALIVE void web_step_forward() {
-    App().Run().StepForward();
+    App().Lesson().StepForward();
 }
 
 // ◀: returns at once; while idle it does nothing.
@@ -66,12 +63,17 @@ EMSCRIPTEN_KEEPALIVE void web_step_back() {
     App().Run().StepBack();
 }
 
-// `slowdown` is one of controls::kSlowdowns; any other value is ignored.
-EMSCRIPTEN_KEEPALIVE void web_set_slowdown(int slowdown) {
-    const auto& slowdowns = relcam::controls::kSlowdowns;
-    if (std::find(slowdowns.begin(), slowdowns.end(), slowdown) != slowdowns.end()) {
-        App().Run().SetSlowdown(slowdown);
-    }
+// A setting by its index in the description's `settings` (lesson/Setting.h):
+// speed, distance, step width, view, comparison, its view, sampling,
+// Tempo, zoom, language, object, solid; the model clamps the value. A
+// change shows at once while no run plays.
+EMSCRIPTEN_KEEPALIVE void web_set(int setting, int value) {
+    App().Set(setting, value);
+}
+
+// Every setting's value by its index, refreshed on each call.
+EMSCRIPTEN_KEEPALIVE const double* web_settings() {
+    return App().Settings();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_pause() {
@@ -88,28 +90,6 @@ EMSCRIPTEN_KEEPALIVE void web_reset() {
 
 EMSCRIPTEN_KEEPALIVE void web_compute() {
     App().Run().ComputeAtShift();
-}
-
-EMSCRIPTEN_KEEPALIVE void web_set_speed(int position) {
-    App().Run().SetSpeedRatio(relcam::controls::SpeedRatioForPosition(position));
-}
-
-EMSCRIPTEN_KEEPALIVE void web_set_distance(int distance) {
-    App().Run().SetCameraDistance(distance);
-}
-
-EMSCRIPTEN_KEEPALIVE void web_set_step_width(int stepWidth) {
-    App().Run().SetStepWidth(stepWidth);
-}
-
-EMSCRIPTEN_KEEPALIVE void web_choose_object(int index) {
-    App().ChooseObject(index);
-}
-
-// A built-in solid by its index in the description's `solids`; choosing an
-// object picture or an own picture goes back to pictures.
-EMSCRIPTEN_KEEPALIVE void web_choose_solid(int index) {
-    App().ChooseSolid(index);
 }
 
 // An own picture: room for its file (null beyond the file size limit),
@@ -149,20 +129,6 @@ EMSCRIPTEN_KEEPALIVE int web_finish_own_picture() {
 
 EMSCRIPTEN_KEEPALIVE int web_choose_own_picture() {
     return App().ChooseOwnPicture() ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void web_set_view(int index) {
-    if (const auto view = relcam::ViewKindFromIndex(index)) App().SetView(*view);
-}
-
-// index -1 (or any index that names no view) switches the comparison off.
-EMSCRIPTEN_KEEPALIVE void web_set_comparison_view(int index) {
-    App().SetComparisonView(relcam::ViewKindFromIndex(index));
-}
-
-// "Lückenlos": 1 area sampling, 0 points.
-EMSCRIPTEN_KEEPALIVE void web_set_sampling(int gapFree) {
-    App().SetSampling(gapFree != 0 ? relcam::Sampling::kArea : relcam::Sampling::kPoints);
 }
 
 // The pictures the page's painter draws frames with, as 0xAARRGGBB words:

@@ -9,6 +9,7 @@
 #include "content/ObjectCatalogue.h"
 #include "imaging/Geometry.h"
 #include "imaging/ViewKind.h"
+#include "lesson/Setting.h"
 #include "pictureio/PictureFormat.h"
 #include "simulation/Controls.h"
 #include "simulation/Simulation.h"
@@ -68,6 +69,22 @@ std::string SolidNames() {
     return json + "]";
 }
 
+// The lesson's settings: {"name": {"index": i, "minimum": …, "maximum": …,
+// "start": …}, …}, the names and ranges of lesson/Setting.h.
+std::string SettingsJson() {
+    std::string json = "{";
+    for (std::size_t index = 0; index < kSettingCount; ++index) {
+        if (json.size() > 1) json += ',';
+        AppendString(json, kSettingNames[index]);
+        const SettingRange& range = kSettingRanges[index];
+        json += ":{\"index\":" + std::to_string(index) +
+                ",\"minimum\":" + std::to_string(range.minimum) +
+                ",\"maximum\":" + std::to_string(range.maximum) +
+                ",\"start\":" + std::to_string(range.start) + '}';
+    }
+    return json + "}";
+}
+
 std::string PictureNames() {
     std::string json = "[";
     for (const std::string_view name : WebApp::kFixedPictureNames) {
@@ -125,7 +142,7 @@ const std::string& CoreDescription::Json() {
         AppendString(text, ObjectCatalogue::kCaptionContext);
         return text + ",\"pictures\":" + PictureNames() +
                ",\"surfaces\":" + IndexObject(WebApp::kSurfaceNames) +
-               ",\"status\":" + IndexObject(kStatusFieldNames) +
+               ",\"status\":" + IndexObject(kStatusFieldNames) + ",\"settings\":" + SettingsJson() +
                ",\"reading\":" + IndexObject(kReadingFieldNames) +
                ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +

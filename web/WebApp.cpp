@@ -63,7 +63,7 @@ bool WebApp::LoadPicture(int slot, std::size_t bytes) {
 }
 
 bool WebApp::Create() {
-    if (simulation_) {
+    if (lesson_) {
         return true;
     }
     if (!std::all_of(pictures_.begin(), pictures_.end(),
@@ -72,7 +72,15 @@ bool WebApp::Create() {
     }
     staging_.clear();
     staging_.shrink_to_fit();
-    objectPicture_ = *pictures_[kFirstObjectSlot];
+    // The lesson keeps the background and the objects.
+    LessonPictures lessonPictures{
+        std::move(*pictures_[static_cast<std::size_t>(Slot::kBackground)]), {}};
+    for (int index = 0; index < kObjectCount; ++index) {
+        std::optional<Raster>& slot = pictures_[static_cast<std::size_t>(kFirstObjectSlot + index)];
+        lessonPictures.objects[static_cast<std::size_t>(index)] = std::move(*slot);
+        slot.reset();
+    }
+    pictures_[static_cast<std::size_t>(Slot::kBackground)].reset();
     expectedFrame_ = Raster(kFrameWidth, kFrameHeight);
     surfaces_[static_cast<std::size_t>(Surface::kFrame)].resize(
         RgbaSize(kFrameWidth, kFrameHeight));
@@ -86,41 +94,32 @@ bool WebApp::Create() {
     }
     status_.assign(static_cast<std::size_t>(StatusField::kCount), 0.0);
     reading_.assign(static_cast<std::size_t>(ReadingField::kCount), kMissing);
-    simulation_.emplace(view_, clock_, Background(), objectPicture_);
-    simulation_->SetFramePeriod(Simulation::kDefaultFramePeriod -
-                                WebSimulationView::kCallbackDelayTolerance);
+    settings_.assign(kSettingCount, 0.0);
+    lesson_ = std::make_unique<LessonModel>(view_, clock_, std::move(lessonPictures));
+    // The language is the page's own switch, which shows every text anew.
+    lesson_->Listen([this](const LessonModel::Event& event) {
+        if (event.change == LessonModel::Change::kSetting && event.setting != Setting::kLanguage) {
+            ++settingsVersion_;
+        }
+    });
+    Run().SetFramePeriod(Simulation::kDefaultFramePeriod -
+                         WebSimulationView::kCallbackDelayTolerance);
     // The page's painter draws the frames shown; this module draws its own
     // only for a surface asked for (an export, a self-check).
-    simulation_->SetDrawingOnDemand(true);
+    Run().SetDrawingOnDemand(true);
     return true;
 }
 
-void WebApp::ChooseObject(int index) {
-    if (index < 0 || index >= kObjectCount) {
-        return;
-    }
-    LeaveSolid();
-    objectPicture_.Draw(0, 0, *pictures_[static_cast<std::size_t>(kFirstObjectSlot + index)]);
-    ++objectVersion_;
-    simulation_->ResetButton();
+void WebApp::Set(int setting, int value) {
+    if (setting < 0 || setting >= static_cast<int>(kSettingCount)) return;
+    lesson_->Set(static_cast<Setting>(setting), value);
 }
 
-void WebApp::ChooseSolid(int index) {
-    if (index < 0 || index >= static_cast<int>(kBuiltInSolids.size())) {
-        return;
+const double* WebApp::Settings() {
+    for (std::size_t index = 0; index < kSettingCount; ++index) {
+        settings_[index] = lesson_->Get(static_cast<Setting>(index));
     }
-    solid_.emplace(SolidObject::BuiltIn(kBuiltInSolids[static_cast<std::size_t>(index)]));
-    solidIndex_ = index;
-    simulation_->SetSolid(&*solid_);
-    objectPicture_.Draw(0, 0, SolidRestPicture(*solid_));
-    ++objectVersion_;
-    simulation_->ResetButton();
-}
-
-void WebApp::LeaveSolid() {
-    simulation_->SetSolid(nullptr);
-    solid_.reset();
-    solidIndex_ = -1;
+    return settings_.data();
 }
 
 bool WebApp::ChooseOwnPicture() {
@@ -128,109 +127,72 @@ bool WebApp::ChooseOwnPicture() {
     if (!picture) {
         return false;
     }
-    LeaveSolid();
-    objectPicture_.Draw(0, 0, *picture);
-    ++objectVersion_;
-    simulation_->ResetButton();
+    lesson_->ChooseOwnPicture(*picture, std::string());
     return true;
 }
 
-void WebApp::SetView(ViewKind view) {
-    simulation_->SetView(view);
-    simulation_->RedrawViews();
+namespace {
+
+FrameSurface ReadingSurface(WebApp::Surface surface) {
+    return surface == WebApp::Surface::kComparison ? FrameSurface::kComparison
+                                                   : FrameSurface::kFrame;
 }
 
-void WebApp::SetComparisonView(std::optional<ViewKind> view) {
-    simulation_->SetComparisonView(view);
-    simulation_->RedrawViews();
+bool ShowsFrame(WebApp::Surface surface) {
+    return surface == WebApp::Surface::kFrame || surface == WebApp::Surface::kComparison;
 }
 
-void WebApp::SetSampling(Sampling sampling) {
-    simulation_->SetSampling(sampling);
-    simulation_->RedrawViews();
-}
-
-std::optional<RenderState> WebApp::ShownState(Surface surface) const {
-    RenderState state = simulation_->LastComputedFrame().renderState;
-    if (surface == Surface::kFrame) return state;
-    const std::optional<ViewKind> comparison = simulation_->ComparisonView();
-    if (surface != Surface::kComparison || !comparison) return std::nullopt;
-    state.view = *comparison;
-    return state;
-}
+}  // namespace
 
 void WebApp::ReadPoint(Surface surface, FramePoint point) {
     reading_.assign(reading_.size(), kMissing);
-    const std::optional<RenderState> state = ShownState(surface);
-    if (!state) return;
+    if (!ShowsFrame(surface)) return;
+    const std::optional<PointReading> reading = lesson_->ReadPoint(ReadingSurface(surface), point);
+    if (!reading) return;
     const auto set = [this](ReadingField field, double value) {
         reading_[static_cast<std::size_t>(field)] = value;
     };
-    SeenPoint seen = relcam::SeenAt(*state, point);
-    // A solid's point is the first surface along the pixel's ray: its rest
-    // column index and the emission time of that surface point; on the
-    // background the picture's inverse map gives the time, as for pictures.
-    std::optional<SolidHit> hit;
-    if (solid_) {
-        hit = SolidHitAt(*solid_, *state, point.column, point.row);
-        seen.columnIndex.reset();
-        if (hit) {
-            seen.columnIndex = hit->point.i;
-            seen.emissionTime = hit->emissionTime;
-        }
+    set(ReadingField::kColumnIndex, ValueOr(reading->seen.columnIndex));
+    set(ReadingField::kRowOffset, reading->seen.rowOffset);
+    set(ReadingField::kEmissionTime, reading->seen.emissionTime);
+    if (reading->dieFace) set(ReadingField::kDieFace, *reading->dieFace);
+    if (reading->globe) {
+        set(ReadingField::kLatitude, reading->globe->latitude);
+        set(ReadingField::kLongitude, reading->globe->longitude);
     }
-    set(ReadingField::kColumnIndex, ValueOr(seen.columnIndex));
-    set(ReadingField::kRowOffset, seen.rowOffset);
-    set(ReadingField::kEmissionTime, seen.emissionTime);
-    if (!hit) return;
-    const SolidPart& part = solid_->Parts()[static_cast<std::size_t>(hit->part)];
-    if (part.paint == SurfacePaint::kDie) {
-        set(ReadingField::kDieFace, DieFaceNumber(hit->face));
-    } else if (part.paint == SurfacePaint::kGlobe) {
-        const GlobePosition where = GlobePositionOf(part, hit->point);
-        set(ReadingField::kLatitude, where.latitude);
-        set(ReadingField::kLongitude, where.longitude);
-    }
-}
-
-// On a solid the rest length is the distance of the two surface points in
-// its rest frame, depth included.
-RulerReading WebApp::MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const {
-    if (!solid_) return relcam::Measure(state, from, to);
-    return MeasureSolid(*solid_, state, from, to);
 }
 
 void WebApp::ReadRuler(Surface surface, FramePoint from, FramePoint to) {
     reading_.assign(reading_.size(), kMissing);
-    if (const std::optional<RenderState> state = ShownState(surface)) {
-        const RulerReading ruler = MeasureObject(*state, from, to);
-        reading_[static_cast<std::size_t>(ReadingField::kFrameLength)] = ruler.frameLength;
-        reading_[static_cast<std::size_t>(ReadingField::kRestLength)] = ValueOr(ruler.restLength);
-        reading_[static_cast<std::size_t>(ReadingField::kRatio)] = ValueOr(ruler.ratio);
+    if (!ShowsFrame(surface)) return;
+    if (const std::optional<RulerReading> ruler =
+            lesson_->ReadRuler(ReadingSurface(surface), from, to)) {
+        reading_[static_cast<std::size_t>(ReadingField::kFrameLength)] = ruler->frameLength;
+        reading_[static_cast<std::size_t>(ReadingField::kRestLength)] = ValueOr(ruler->restLength);
+        reading_[static_cast<std::size_t>(ReadingField::kRatio)] = ValueOr(ruler->ratio);
     }
 }
 
 double WebApp::ColumnAbreast(Surface surface) const {
-    const std::optional<RenderState> state = ShownState(surface);
-    return state ? relcam::ColumnAbreast(*state) : kMissing;
+    return ShowsFrame(surface) ? lesson_->ColumnAbreast(ReadingSurface(surface)).value_or(kMissing)
+                               : kMissing;
 }
 
 bool WebApp::AppearsPastCamera(Surface surface) const {
-    const std::optional<RenderState> state = ShownState(surface);
-    return state && relcam::AppearsPastCamera(*state);
+    return ShowsFrame(surface) && lesson_->AppearsPastCamera(ReadingSurface(surface));
 }
 
 const std::uint8_t* WebApp::PrepareSurface(Surface surface) {
     const Raster* raster = nullptr;
     switch (surface) {
         case Surface::kFrame:
-            raster = &simulation_->FrameBitmap();
+            raster = &Run().FrameBitmap();
             break;
         case Surface::kComparison:
-            raster = &simulation_->ComparisonBitmap();
+            raster = &Run().ComparisonBitmap();
             break;
         case Surface::kObject:
-            raster = &objectPicture_;
+            raster = &ObjectPicture();
             break;
         case Surface::kInfo:
             raster = &*pictures_[static_cast<std::size_t>(Slot::kInfo)];
@@ -245,8 +207,8 @@ const std::uint8_t* WebApp::PrepareSurface(Surface surface) {
 }
 
 const double* WebApp::Status() {
-    const SimulationState& state = simulation_->State();
-    const ComputedFrame& last = simulation_->LastComputedFrame();
+    const SimulationState& state = Run().State();
+    const ComputedFrame& last = Run().LastComputedFrame();
     const RenderState& frame = last.renderState;
     const auto set = [this](StatusField field, double value) {
         status_[static_cast<std::size_t>(field)] = value;
@@ -259,14 +221,14 @@ const double* WebApp::Status() {
     set(StatusField::kCameraTime, state.cameraTime);
     set(StatusField::kPaused, state.paused ? 1.0 : 0.0);
     set(StatusField::kStopRequested, state.stopRequested ? 1.0 : 0.0);
-    set(StatusField::kRunning, simulation_->IsRunning() ? 1.0 : 0.0);
+    set(StatusField::kRunning, Run().IsRunning() ? 1.0 : 0.0);
     set(StatusField::kLastShift, last.objectShift);
     set(StatusField::kLastSpeedRatio, frame.speedRatio);
     set(StatusField::kLastLorentzFactor, frame.lorentzFactor);
     set(StatusField::kLastCameraDistance, frame.cameraDistance);
     set(StatusField::kLastCameraTime, frame.cameraTime);
     set(StatusField::kLastView, static_cast<double>(frame.view));
-    const SimulationSettings& settings = simulation_->Settings();
+    const SimulationSettings& settings = lesson_->Settings();
     set(StatusField::kSettingSpeedRatio, settings.speedRatio);
     set(StatusField::kSettingCameraDistance, settings.cameraDistance);
     set(StatusField::kSettingStepWidth, settings.stepWidth);
@@ -275,10 +237,13 @@ const double* WebApp::Status() {
     set(StatusField::kLastSampling, frame.sampling == Sampling::kArea ? 1.0 : 0.0);
     const std::optional<ViewKind> comparison = settings.comparisonView;
     set(StatusField::kComparisonView, comparison ? static_cast<double>(*comparison) : -1.0);
-    set(StatusField::kSlowdown, simulation_->Slowdown());
-    set(StatusField::kSolid, solidIndex_);
-    set(StatusField::kSolidMinimumDistance, solid_ ? MinimumCameraDistance(*solid_) : 0.0);
-    set(StatusField::kObjectVersion, objectVersion_);
+    set(StatusField::kSlowdown, settings.slowdown);
+    set(StatusField::kSolid, lesson_->Get(Setting::kSolid));
+    set(StatusField::kSolidMinimumDistance, lesson_->LeastCameraDistance());
+    set(StatusField::kObjectVersion, lesson_->ObjectVersion());
+    set(StatusField::kCameraTooClose, lesson_->CameraTooClose() ? 1.0 : 0.0);
+    set(StatusField::kRunEndNote, lesson_->RunEndNoteShown() ? 1.0 : 0.0);
+    set(StatusField::kSettingsVersion, settingsVersion_);
     const bool speedValid = frame.speedRatio > 0.0 && frame.speedRatio < 1.0;
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
     set(StatusField::kLastExpectedLorentzFactor, gamma);
@@ -288,18 +253,19 @@ const double* WebApp::Status() {
 }
 
 bool WebApp::FrameIsExpected() {
-    const Raster& background = *pictures_[static_cast<std::size_t>(Slot::kBackground)];
-    const RenderState& state = simulation_->LastComputedFrame().renderState;
-    if (!solid_) {
-        RenderFreshFrame(expectedFrame_, background, objectPicture_, state);
+    const Raster& background = Background();
+    const RenderState& state = Run().LastComputedFrame().renderState;
+    const SolidObject* const solid = lesson_->Object().Solid();
+    if (!solid) {
+        RenderFreshFrame(expectedFrame_, background, ObjectPicture(), state);
     } else {
         // Where the camera is too close, the background and the marker.
         ClearToBackground(expectedFrame_, background);
-        if (RenderSolidFrame(expectedFrame_, *solid_, state) != SolidFrameOutcome::kDrawn) {
+        if (RenderSolidFrame(expectedFrame_, *solid, state) != SolidFrameOutcome::kDrawn) {
             DrawCameraMarker(expectedFrame_, state);
         }
     }
-    return expectedFrame_ == simulation_->FrameBitmap();
+    return expectedFrame_ == Run().FrameBitmap();
 }
 
 }  // namespace relcam

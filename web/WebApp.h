@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,17 +16,19 @@
 #include "imaging/RenderState.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
+#include "lesson/LessonModel.h"
+#include "lesson/Setting.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
-#include "solid/SolidObject.h"
 #include "web/BindingName.h"
 #include "web/OwnPicture.h"
 #include "web/WebSimulationView.h"
 
 namespace relcam {
 
-// Everything the page's module holds: the pictures, the run control and the
-// buffers the page reads. One instance for the page's lifetime; every
+// Everything the page's module holds: the pictures, the lesson model (the
+// settings, the object, the readings and the run control) and the buffers
+// the page reads. One instance for the page's lifetime; every
 // buffer is made before the first frame, so nothing allocates per frame.
 class WebApp {
   public:
@@ -56,42 +59,30 @@ class WebApp {
     std::uint8_t* Staging(std::size_t bytes);
     // Decodes the BMP file in the staging buffer into a slot.
     bool LoadPicture(int slot, std::size_t bytes);
-    // Creates the run control once every picture is loaded.
+    // Creates the lesson once every picture is loaded.
     bool Create();
-    bool Created() const { return simulation_.has_value(); }
+    bool Created() const { return lesson_ != nullptr; }
 
-    Simulation& Run() { return *simulation_; }
+    LessonModel& Lesson() { return *lesson_; }
+    Simulation& Run() { return lesson_->Run(); }
     // What the frames are drawn with: the background and the object
     // picture (which shows a solid at rest while one is the object).
-    const Raster& Background() const {
-        return *pictures_[static_cast<std::size_t>(Slot::kBackground)];
-    }
-    const Raster& ObjectPicture() const { return objectPicture_; }
+    const Raster& Background() const { return lesson_->Background(); }
+    const Raster& ObjectPicture() const { return lesson_->Object().picture; }
 
-    // Copies a built-in object picture into the simulation's object
-    // picture and resets, as choosing an object in the window does.
-    void ChooseObject(int index);
+    // A setting by its index in lesson/Setting.h, as the window's controls
+    // set it (the model clamps it; choosing an object resets the run); an
+    // index that names no setting is ignored.
+    void Set(int setting, int value);
+    // Every setting's value, by its index; refreshed on each call.
+    const double* Settings();
     // The page's own picture: its file's checks and its fitting.
     OwnPicture& Own() { return ownPicture_; }
     // The own picture ready (OwnPicture::Finish) becomes the object picture
     // and the run resets, as choosing an own picture in the window does;
     // false without one.
     bool ChooseOwnPicture();
-    // A built-in solid (an index of kBuiltInSolids) becomes the object: the
-    // simulation traces it, the object picture shows it at rest, and the
-    // run resets, as choosing a solid in the window does. Choosing a
-    // picture leaves it.
-    void ChooseSolid(int index);
 
-    void SetView(ViewKind view);
-    void SetComparisonView(std::optional<ViewKind> view);
-    // Both frames, from the next frame on and at once for the instant shown.
-    void SetSampling(Sampling sampling);
-
-    // The state of the frame a surface shows: the last computed frame, for
-    // the comparison in its view; empty for a surface that shows no frame
-    // (the comparison while it is off, the pictures).
-    std::optional<RenderState> ShownState(Surface surface) const;
     // Reading a frame shown back (imaging/FrameReading.h) into the fields of
     // ReadingField (Reading()); NaN where a value is missing (the
     // background, no rest length, a surface without a frame). Each call
@@ -116,25 +107,20 @@ class WebApp {
     bool FrameIsExpected();
 
   private:
-    void LeaveSolid();
-    RulerReading MeasureObject(const RenderState& state, FramePoint from, FramePoint to) const;
-
     std::array<std::optional<Raster>, kSlotCount> pictures_;
     std::vector<std::uint8_t> staging_;
-    Raster objectPicture_;
-    // The solid the simulation draws while one is the object.
-    std::optional<SolidObject> solid_;
-    int solidIndex_ = -1;  // its index in kBuiltInSolids
-    int objectVersion_ = 0;
     OwnPicture ownPicture_;
     std::array<std::vector<std::uint8_t>, kSurfaceCount> surfaces_;
     Raster expectedFrame_;
     std::vector<double> status_;
     std::vector<double> reading_;
+    std::vector<double> settings_;
+    // Counts the model's setting changes (StatusField::kSettingsVersion).
+    int settingsVersion_ = 0;
 
     WebSimulationView view_;
     SteadySimulationClock clock_;
-    std::optional<Simulation> simulation_;
+    std::unique_ptr<LessonModel> lesson_;
 };
 
 // Positions in WebApp::Status(); the page reads them by the names of
@@ -156,8 +142,9 @@ enum class StatusField {
     kLastCameraDistance,
     kLastCameraTime,
     kLastView,
-    // The settings as last told: what the controls' displays show. The
-    // state adopts them at the start of the next frame.
+    // The settings as last told, in the run's units: what the controls'
+    // displays show. The state adopts them at the start of the next frame.
+    // The comparison view is -1 while the comparison is off.
     kSettingSpeedRatio,
     kSettingCameraDistance,
     kSettingStepWidth,
@@ -182,6 +169,14 @@ enum class StatusField {
     // solid): the page's painter takes the new object before its next
     // frame.
     kObjectVersion,
+    // The lesson's notes: the camera closer than the solid allows, and a
+    // run that ended before the object appeared to pass the camera (1 or 0).
+    kCameraTooClose,
+    kRunEndNote,
+    // Counts the changes of the settings the page's controls show (all but
+    // the language): the page shows them anew (Settings()) when it has
+    // changed.
+    kSettingsVersion,
     kCount
 };
 
@@ -216,6 +211,9 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kSolid, "solid"},
         {StatusField::kSolidMinimumDistance, "solidMinimumDistance"},
         {StatusField::kObjectVersion, "objectVersion"},
+        {StatusField::kCameraTooClose, "cameraTooClose"},
+        {StatusField::kRunEndNote, "runEndNote"},
+        {StatusField::kSettingsVersion, "settingsVersion"},
     }};
 
 // Positions in WebApp's readings (ReadPoint, ReadRuler), by the names of

@@ -695,7 +695,7 @@ void RandomSession::CheckQuietFrame(int index, const QString& description) {
     // solid, which no picture holder holds).
     const bool shown =
         solid != nullptr ||
-        (form.OwnPictureChoice->isChecked()
+        (chosen == kObjectButtons.end()
              ? std::find(ownObjects_.begin(), ownObjects_.end(), object) != ownObjects_.end()
              : chosen != kObjectButtons.end() && (form.*chosen->picture)->Picture() == object);
     if (!shown) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(SimulationAllocation, RunsAndSinglePicturesAllocateNothing) {
     SimulationRig rig;
-    rig.sim.SetStepWidth(1);
+    rig.settings.stepWidth = 1;
     rig.view.AfterFrame(500, EventSite::kPump, [&rig] {
         rig.sim.Pause();
         rig.sim.Continue();
@@ -34,8 +34,8 @@ TEST(SimulationAllocation, RunsAndSinglePicturesAllocateNothing) {
 TEST(SimulationAllocation, DrawingOnDemandAllocatesNothing) {
     SimulationRig rig;
     rig.sim.SetDrawingOnDemand(true);
-    rig.sim.SetStepWidth(1);
-    rig.sim.SetComparisonView(ViewKind::kContraction);
+    rig.settings.stepWidth = 1;
+    rig.settings.comparisonView = ViewKind::kContraction;
     rig.view.AfterFrame(300, EventSite::kPump, [&rig] {
         static_cast<void>(rig.sim.FrameBitmap());
         static_cast<void>(rig.sim.ComparisonBitmap());

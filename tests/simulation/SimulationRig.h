@@ -20,8 +20,11 @@ struct SimulationRig {
     FakeClock clock;
     Raster background;
     Raster object;
+    // What the run reads: the tests change them as the lesson model does.
+    SimulationSettings settings;
+    RunObject runObject{object, std::nullopt};
     ScriptedView view{clock};
-    Simulation sim{view, clock, background, object};
+    Simulation sim{view, clock, background, settings, runObject};
 };
 
 }  // namespace relcam::testing

@@ -48,7 +48,7 @@ class StepWidthRunTest : public ::testing::TestWithParam<StepCase> {
 TEST_P(StepWidthRunTest, ShowsEveryStepUpToTheFirstShiftBeyondTheEnd) {
     const StepCase& run = GetParam();
     rig.view.manualShiftPosition = 300;
-    rig.sim.SetStepWidth(run.stepWidth);
+    rig.settings.stepWidth = run.stepWidth;
 
     rig.sim.StartRun();
 
@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(StepWidths, StepWidthRunTest,
 TEST(SimulationRun, ControlChangesDuringARunTakeEffectWithTheNextFrame) {
     SimulationRig rig;
     rig.view.AfterFrame(3, EventSite::kPump, [&] {
-        rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(50));
-        rig.sim.SetCameraDistance(200);
-        rig.sim.SetStepWidth(20);
+        rig.settings.speedRatio = controls::SpeedRatioForPosition(50);
+        rig.settings.cameraDistance = 200;
+        rig.settings.stepWidth = 20;
     });
 
     rig.sim.StartRun();
@@ -109,9 +109,9 @@ TEST(SimulationRun, SettingsToldBetweenFramesLeaveTheStateConsistentUntilTheNext
     rig.view.manualShiftPosition = 250;
     rig.sim.ComputeAtShift();
 
-    rig.sim.SetSpeedRatio(0.5);
-    rig.sim.SetCameraDistance(200);
-    rig.sim.SetStepWidth(5);
+    rig.settings.speedRatio = 0.5;
+    rig.settings.cameraDistance = 200;
+    rig.settings.stepWidth = 5;
 
     EXPECT_DOUBLE_EQ(rig.sim.Settings().speedRatio, 0.5);
     EXPECT_EQ(rig.sim.Settings().cameraDistance, 200);
@@ -136,11 +136,11 @@ TEST(SimulationRun, SettingsToldBetweenFramesLeaveTheStateConsistentUntilTheNext
 // describing the pixels in FrameBitmap.
 TEST(SimulationRun, LastComputedFrameDescribesFrameBitmapNotTheMovedOnState) {
     SimulationRig rig;
-    rig.sim.SetStepWidth(20);
+    rig.settings.stepWidth = 20;
     rig.view.AfterFrame(51, EventSite::kPump,
-                        [&] { rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(50)); });
+                        [&] { rig.settings.speedRatio = controls::SpeedRatioForPosition(50); });
     rig.sim.StartRun();
-    rig.sim.SetSpeedRatio(0.5);
+    rig.settings.speedRatio = 0.5;
 
     const ComputedFrame& last = rig.sim.LastComputedFrame();
     EXPECT_EQ(last.objectShift, 1020);
@@ -208,8 +208,8 @@ TEST(SimulationSinglePicture, ComputeAtShiftZeroGivesTheResetFrame) {
 
 TEST(SimulationSinglePicture, ComputeAtShiftComposesTheHandSetShiftFromTheBars) {
     SimulationRig rig;
-    rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(57));
-    rig.sim.SetCameraDistance(250);
+    rig.settings.speedRatio = controls::SpeedRatioForPosition(57);
+    rig.settings.cameraDistance = 250;
     rig.view.manualShiftPosition = 300;
 
     rig.sim.ComputeAtShift();
@@ -236,8 +236,8 @@ TEST(SimulationSinglePicture, AfterARunTheUntouchedBarGivesShiftZeroAndTheRestVi
 TEST(SimulationViews, TheComparisonFrameShowsTheSameInstantOnlyWhileItIsOn) {
     SimulationRig rig;
     rig.view.manualShiftPosition = 400;
-    rig.sim.SetView(ViewKind::kLightTravel);
-    rig.sim.SetComparisonView(ViewKind::kContraction);
+    rig.settings.view = ViewKind::kLightTravel;
+    rig.settings.comparisonView = ViewKind::kContraction;
 
     rig.sim.ComputeAtShift();
 
@@ -246,7 +246,7 @@ TEST(SimulationViews, TheComparisonFrameShowsTheSameInstantOnlyWhileItIsOn) {
     EXPECT_EQ(rig.sim.LastComputedFrame().renderState.view, ViewKind::kLightTravel);
 
     // Switched off, the comparison frame is left as it was.
-    rig.sim.SetComparisonView(std::nullopt);
+    rig.settings.comparisonView = std::nullopt;
     rig.view.manualShiftPosition = 700;
     rig.sim.ComputeAtShift();
     EXPECT_EQ(rig.sim.ComparisonBitmap(), rig.ExpectedFrame(80, 40, 400, ViewKind::kContraction));
@@ -257,12 +257,12 @@ TEST(SimulationViews, RedrawShowsTheLastInstantInTheNewViewsWithoutPumping) {
     rig.view.manualShiftPosition = 250;
     rig.sim.ComputeAtShift();
     // Moved bars take effect only with the next computed frame.
-    rig.sim.SetSpeedRatio(controls::SpeedRatioForPosition(95));
+    rig.settings.speedRatio = controls::SpeedRatioForPosition(95);
     const int pumps = rig.view.pumpCount;
     const std::size_t paints = rig.view.frames.size();
 
-    rig.sim.SetView(ViewKind::kContraction);
-    rig.sim.SetComparisonView(ViewKind::kCamera);
+    rig.settings.view = ViewKind::kContraction;
+    rig.settings.comparisonView = ViewKind::kCamera;
     rig.sim.RedrawViews();
 
     EXPECT_EQ(rig.sim.FrameBitmap(), rig.ExpectedFrame(80, 40, 250, ViewKind::kContraction));
@@ -274,7 +274,7 @@ TEST(SimulationViews, RedrawShowsTheLastInstantInTheNewViewsWithoutPumping) {
 
 TEST(SimulationViews, RedrawBeforeTheFirstFrameOrAfterTheEndLeavesTheViewAlone) {
     SimulationRig rig;
-    rig.sim.SetView(ViewKind::kContraction);
+    rig.settings.view = ViewKind::kContraction;
     rig.sim.RedrawViews();
     EXPECT_EQ(rig.sim.FrameBitmap(), rig.background);
     EXPECT_TRUE(rig.view.frames.empty());
@@ -299,8 +299,8 @@ TEST(SimulationDrawing, OnDemandFramesAreDrawnWhenAskedForAsTheyWouldBeAtOnce) {
     const Raster& undrawn = onDemand.sim.FrameBitmap();
     for (SimulationRig* rig : {&eager, &onDemand}) {
         rig->view.manualShiftPosition = 400;
-        rig->sim.SetView(ViewKind::kLightTravel);
-        rig->sim.SetComparisonView(ViewKind::kContraction);
+        rig->settings.view = ViewKind::kLightTravel;
+        rig->settings.comparisonView = ViewKind::kContraction;
         rig->sim.ComputeAtShift();
     }
     EXPECT_EQ(undrawn, onDemand.background);
@@ -308,7 +308,7 @@ TEST(SimulationDrawing, OnDemandFramesAreDrawnWhenAskedForAsTheyWouldBeAtOnce) {
     EXPECT_EQ(onDemand.sim.ComparisonBitmap(), eager.sim.ComparisonBitmap());
 
     for (SimulationRig* rig : {&eager, &onDemand}) {
-        rig->sim.SetView(ViewKind::kCamera);
+        rig->settings.view = ViewKind::kCamera;
         rig->sim.RedrawViews();
     }
     EXPECT_NE(undrawn, eager.sim.FrameBitmap());

@@ -135,8 +135,9 @@ TEST(SimulationStep, TempoStretchesTheFramePeriodFromTheNextFrame) {
     rig.sim.SetFramePeriod(kPeriod);
     const std::vector<int> slowdowns{1, 2, 4, 8};
     for (std::size_t index = 1; index < slowdowns.size(); ++index) {
-        rig.view.AfterFrame(10 * index, EventSite::kPump,
-                            [&rig, slowdown = slowdowns[index]] { rig.sim.SetSlowdown(slowdown); });
+        rig.view.AfterFrame(10 * index, EventSite::kPump, [&rig, slowdown = slowdowns[index]] {
+            rig.settings.slowdown = slowdown;
+        });
     }
 
     rig.sim.StartRun();

@@ -17,6 +17,8 @@
 #include "FormDriver.h"
 #include "ScopedDefaultLocale.h"
 #include "assets/RasterImage.h"
+#include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
 #include "ui/FormLayout.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
@@ -495,15 +497,19 @@ void FormTest::speedAndDistanceBarsUpdateDisplays() {
     QFETCH(QString, distanceText);
     TForm1& form = *form_;
     ShowSimulation(form);
-    const Raster frame = form.FrameBitmap();
     form.ScrollBar1->setValue(speed);
     form.ScrollBar2->setValue(distance);
     QCOMPARE(form.Edit1->text(), speedText);
     QCOMPARE(form.Edit2->text(), distanceText);
     QCOMPARE(form.Settings().speedRatio, speed / 100.0);
     QCOMPARE(form.Settings().cameraDistance, distance);
-    // A new frame waits for the next run, reset or "Bild berechnen".
-    QVERIFY(form.FrameBitmap() == frame);
+    // No run plays: the frame shown (the start frame, shift 0) is computed
+    // again with the new values at once, so that it and the readouts agree
+    // with the bars.
+    const double ratio = speed / 100.0;
+    const relcam::RenderState state{ratio, relcam::LorentzFactor(ratio), distance, 0};
+    QVERIFY(form.FrameBitmap() == relcam::FreshFrame(form.Image3->Picture(), state));
+    QCOMPARE(form.SpeedReadout->text(), speedText);
 }
 
 void FormTest::stepButtonsSetTheStepWidth_data() {

@@ -126,7 +126,8 @@ void SolidsTest::aPictureReplacesTheSolid() {
     TForm1& form = *form_;
     ClickIndicator(form.SolidChoices[2]);
     ClickIndicator(form.RadioButton2);
-    QVERIFY(form.NoSolidChoice->isChecked());
+    for (const QRadioButton* solid : form.SolidChoices) QVERIFY(!solid->isChecked());
+    QCOMPARE(form.Lesson().Get(relcam::Setting::kSolid), -1);
     QVERIFY(form.RunExportButton->isEnabled());
     QVERIFY(form.SolidDistanceNote->isHidden());
     QVERIFY(form.FrameBitmap() == ResetFrame(form.Image4->Picture()));

@@ -163,8 +163,10 @@ void ViewsTest::readoutsShowTheInstantShown() {
     QCOMPARE(form.ShiftReadout->text(), QStringLiteral("0"));
     form.ScrollBar1->setValue(99);
     form.ScrollBar3->setValue(1000);
-    // A moved bar is not yet the instant shown.
-    QCOMPARE(form.SpeedReadout->text(), QStringLiteral("0,8"));
+    // No run plays: the start frame is computed again at the new speed at
+    // once; the hand-set shift waits for "Bild berechnen".
+    QCOMPARE(form.SpeedReadout->text(), QStringLiteral("0,99"));
+    QCOMPARE(form.ShiftReadout->text(), QStringLiteral("0"));
     Click(form.Button8);
     QCOMPARE(form.SpeedReadout->text(), QStringLiteral("0,99"));
     QCOMPARE(form.LorentzFactorReadout->text(), QStringLiteral("7,089"));

@@ -201,19 +201,23 @@ describe('page behaviour', () => {
     assert.equal((await status(page)).running, 1);
   });
 
-  test('a speed set during a pause shows beside its slider at once and in the frames from the next one on', async () => {
+  test('a speed set during a pause shows at once: beside its slider, in the frame shown and its readouts', async () => {
     await clickButton(page, 'Simulation');
     await clickButton(page, 'Start');
     await sleep(kRunMoment / 2);
     await clickButton(page, 'Pause');
     await settle(page);
+    const before = await status(page);
     await setSlider(page, 'Geschwindigkeit', 60);
     await settle(page);
     const paused = await status(page);
     assert.equal(paused.settingSpeedRatio, 0.6);
-    assert.equal(paused.lastSpeedRatio, 0.8, 'the frame shown keeps its speed');
+    assert.equal(paused.lastSpeedRatio, 0.6, 'the frame shown is computed again at the new speed');
+    assert.equal(paused.lastShift, before.lastShift, 'at the same shift');
+    assert.equal(paused.lastCameraTime, paused.lastExpectedCameraTime);
     assert.equal(await page.$eval('#speedText', (display) => display.value), '0,6');
-    assert.equal(await page.$eval('#readSpeed', (display) => display.value), '0,8');
+    assert.equal(await page.$eval('#readSpeed', (display) => display.value), '0,6');
+    assert.ok(await page.evaluate(() => window.relcam.frameIsExpected()));
     await clickButton(page, 'Weiter');
     await page.waitForFunction((shift) => window.relcam.statusObject().lastShift > shift, {}, paused.lastShift);
     assert.equal((await status(page)).lastSpeedRatio, 0.6);

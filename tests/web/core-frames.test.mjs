@@ -64,11 +64,11 @@ describe('the module\'s frames equal relcam-render\'s', () => {
         return;
       }
       const { objects } = core.description.content;
-      core.chooseObject(objects.findIndex((object) => object.name === c.object));
-      core.setSpeedPosition(c.speed);
-      core.setDistance(c.distance);
-      core.setView(core.description.controls.views.indexOf(c.view));
-      core.setSampling(c.sampling === 'area');
+      core.set('object', objects.findIndex((object) => object.name === c.object));
+      core.set('speed', c.speed);
+      core.set('distance', c.distance);
+      core.set('view', core.description.controls.views.indexOf(c.view));
+      core.set('sampling', c.sampling === 'area' ? 1 : 0);
       hooks.shift = c.shift;
       core.compute();
       const shown = difference(core.surface('frame'), nativeFrame(c));
@@ -84,21 +84,21 @@ describe('the module\'s frames equal relcam-render\'s', () => {
   test('"Lückenlos" samples the comparison frame too, and switches at once', () => {
     const c = { object: 'bike', speed: 80, distance: 40, shift: 500, view: 'contraction', sampling: 'area' };
     const { views } = core.description.controls;
-    core.chooseObject(0);
-    core.setSpeedPosition(c.speed);
-    core.setDistance(c.distance);
-    core.setView(views.indexOf('camera'));
-    core.setComparisonView(views.indexOf(c.view));
-    core.setSampling(false);
+    core.set('object', 0);
+    core.set('speed', c.speed);
+    core.set('distance', c.distance);
+    core.set('view', views.indexOf('camera'));
+    core.setComparison(views.indexOf(c.view));
+    core.set('sampling', 0);
     hooks.shift = c.shift;
     core.compute();
-    core.setSampling(true);
+    core.set('sampling', 1);
     try {
       assert.equal(difference(core.surface('comparison'), nativeFrame(c)), null);
       assert.equal(difference(core.surface('frame'), nativeFrame({ ...c, view: 'camera' })), null);
       assert.equal(core.statusObject().lastSampling, 1);
     } finally {
-      core.setComparisonView(-1);
+      core.setComparison(-1);
     }
   });
 });

@@ -26,8 +26,8 @@ describe('reading the frames back', () => {
   const read = (values) => Object.fromEntries(Object.entries(core.Reading)
     .map(([name, index]) => [name, values[index]]));
   const showAt = (shift, { view = 'camera', comparison = null } = {}) => {
-    core.setView(views.indexOf(view));
-    core.setComparisonView(comparison ? views.indexOf(comparison) : -1);
+    core.set('view', views.indexOf(view));
+    core.setComparison(comparison ? views.indexOf(comparison) : -1);
     hooks.shift = shift;
     core.compute();
   };
@@ -35,8 +35,8 @@ describe('reading the frames back', () => {
   before(async () => {
     ({ core, hooks } = await startCore());
     views = core.description.controls.views;
-    core.setSpeedPosition(kSpeed);
-    core.setDistance(kDistance);
+    core.set('speed', kSpeed);
+    core.set('distance', kDistance);
   });
 
   test('a point: the column seen and when its light left, in each frame\'s view', () => {
@@ -106,11 +106,11 @@ describe('reading the frames back', () => {
     assert.equal(core.appearsPastCamera('frame'), true);
     showAt(400);
     assert.equal(core.appearsPastCamera('frame'), false);
-    core.setSpeedPosition(99);
-    core.setDistance(500);
+    core.set('speed', 99);
+    core.set('distance', 500);
     showAt(1020);
     assert.equal(core.appearsPastCamera('frame'), false, 'v/c 0.99, d 500: the end of the run comes first');
-    core.setSpeedPosition(kSpeed);
-    core.setDistance(kDistance);
+    core.set('speed', kSpeed);
+    core.set('distance', kDistance);
   });
 });

@@ -42,12 +42,12 @@ describe('the module\'s solid objects', () => {
   // Sets a state as the controls would; the choice of an object resets
   // the run, so the hand shift comes after it.
   const show = ({ object, speed, distance, shift, view, sampling }) => {
-    if (solids.includes(object)) core.chooseSolid(solids.indexOf(object));
-    else core.chooseObject(core.description.content.objects.findIndex(({ name }) => name === object));
-    core.setSpeedPosition(speed);
-    core.setDistance(distance);
-    core.setView(views.indexOf(view));
-    core.setSampling(sampling === 'area');
+    if (solids.includes(object)) core.set('solid', solids.indexOf(object));
+    else core.set('object', core.description.content.objects.findIndex(({ name }) => name === object));
+    core.set('speed', speed);
+    core.set('distance', distance);
+    core.set('view', views.indexOf(view));
+    core.set('sampling', sampling === 'area' ? 1 : 0);
     hooks.shift = shift;
     core.compute();
   };
@@ -56,8 +56,8 @@ describe('the module\'s solid objects', () => {
     ({ views, solids } = core.description.controls);
   });
   after(() => {
-    core.setView(0);
-    core.setSampling(false);
+    core.set('view', 0);
+    core.set('sampling', 0);
   });
 
   for (const c of kCases) {

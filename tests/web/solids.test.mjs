@@ -72,9 +72,13 @@ describe('the solids on the page', () => {
     await page.mouse.move(point.x, point.y);
     const shown = () => page.$eval('#readColumn', (output) => output.value);
     assert.match(await shown(), /^Seite [1-6]$/);
-    await setSlider(page, 'Abstand zur Kamera', 60);
     await clickButton(page, 'English');
     assert.match(await shown(), /^face [1-6]$/);
+    await clickButton(page, 'Deutsch');
+    // Too close, the frame shown is the background at once: no face there.
+    await setSlider(page, 'Abstand zur Kamera', 60);
+    assert.equal(await shown(), '—');
+    await clickButton(page, 'English');
     assert.equal(await noteText(page), kTooClose.en);
     assert.equal(await checkedSolid(page), 'Die');
     await clickButton(page, 'Deutsch');

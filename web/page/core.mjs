@@ -1,8 +1,9 @@
 // The binding to the WebAssembly module (web/Binding.cpp): one method per
-// exported call, and the module's status and surfaces read through the
-// index tables of its description (web/CoreDescription.h), generated from
-// the C++ enums (StatusField, WebApp::Surface), so the page repeats none of
-// them. Used by the page and,
+// exported run operation, one generic setter of the lesson's settings, and
+// the module's status, settings and surfaces read through the index tables
+// of its description (web/CoreDescription.h), generated from the C++
+// (StatusField, WebApp::Surface, lesson/Setting.h), so the page repeats
+// none of them. Used by the page and,
 // under node, by the build and the tests.
 
 // Deflated, base64-encoded bytes (build-page.mjs packs them) inflated.
@@ -27,6 +28,8 @@ export class Core {
     this.Status = Object.freeze({ ...description.status });
     this.Surface = Object.freeze({ ...description.surfaces });
     this.Reading = Object.freeze({ ...description.reading });
+    // The lesson's settings: {name: {index, minimum, maximum, start}}.
+    this.Settings = Object.freeze({ ...description.settings });
     pictures.forEach((bytes, slot) => {
       module.HEAPU8.set(bytes, module._web_staging(bytes.length));
       if (!module._web_load_picture(slot, bytes.length)) {
@@ -45,6 +48,8 @@ export class Core {
     this.statusFields = Object.keys(this.Status).length;
     this.readingPointer = module._web_reading();
     this.readingFields = Object.keys(this.Reading).length;
+    this.settingsPointer = module._web_settings();
+    this.settingCount = Object.keys(this.Settings).length;
     this.surfacePointers = Object.fromEntries(Object.entries(this.Surface)
       .map(([name, index]) => [name, module._web_surface(index)]));
     this.renewViews();
@@ -61,6 +66,8 @@ export class Core {
     this.statusValues = module.HEAPF64.subarray(first, first + this.statusFields);
     const firstReading = this.readingPointer / Float64Array.BYTES_PER_ELEMENT;
     this.readingValues = module.HEAPF64.subarray(firstReading, firstReading + this.readingFields);
+    const firstSetting = this.settingsPointer / Float64Array.BYTES_PER_ELEMENT;
+    this.settingValues = module.HEAPF64.subarray(firstSetting, firstSetting + this.settingCount);
     this.surfaces = Object.fromEntries(Object.entries(this.surfacePointers).map(([name, pointer]) =>
       [name, module.HEAPU8.subarray(pointer, pointer + this.surfaceBytes[name])]));
   }
@@ -126,19 +133,26 @@ export class Core {
   startPausedRun() { return this.module.ccall('web_step_forward', null, [], [], { async: true }); }
   stepForward() { this.module._web_step_forward(); }
   stepBack() { this.module._web_step_back(); }
-  // One of description.controls.slowdowns.
-  setSlowdown(slowdown) { this.module._web_set_slowdown(slowdown); }
+  // A lesson setting by its name in description.settings (the model clamps
+  // it; a change shows at once while no run plays, choosing an object
+  // resets), and one setting's value as the model holds it. Every control
+  // of the page sets through set() and shows get().
+  set(name, value) { this.module._web_set(this.Settings[name].index, Math.round(Number(value))); }
+  get(name) {
+    this.module._web_settings();
+    this.renewViews();
+    return this.settingValues[this.Settings[name].index];
+  }
+  // The comparison: a view by its index in description.controls.views, or
+  // -1 for none.
+  setComparison(index) {
+    if (index >= 0) this.set('comparisonView', index);
+    this.set('comparison', index >= 0 ? 1 : 0);
+  }
   pause() { this.module._web_pause(); }
   continueRun() { this.module._web_continue(); }
   reset() { this.module._web_reset(); }
   compute() { this.module._web_compute(); }
-  setSpeedPosition(position) { this.module._web_set_speed(position); }
-  setDistance(distance) { this.module._web_set_distance(distance); }
-  setStepWidth(width) { this.module._web_set_step_width(width); }
-  chooseObject(index) { this.module._web_choose_object(index); }
-  // A solid by its index in description.controls.solids; choosing an
-  // object or an own picture goes back to pictures.
-  chooseSolid(index) { this.module._web_choose_solid(index); }
   // The window's checks on an own picture's file (`bytes`, a Uint8Array)
   // before anything decodes it: {verdict, kind, width, height} by the names
   // of description.ownPicture (width and height as a header declares them,
@@ -178,11 +192,5 @@ export class Core {
   }
   finishOwnPicture() { return this.module._web_finish_own_picture() === 1; }
   chooseOwnPicture() { return this.module._web_choose_own_picture() === 1; }
-  // Views by their index in description.controls.views; -1 switches the
-  // comparison off.
-  setView(index) { this.module._web_set_view(index); }
-  setComparisonView(index) { this.module._web_set_comparison_view(index); }
-  // "Lückenlos": area sampling (true) or points, both frames at once.
-  setSampling(gapFree) { this.module._web_set_sampling(gapFree ? 1 : 0); }
   frameIsExpected() { return this.module._web_frame_is_expected() === 1; }
 }

@@ -100,7 +100,7 @@ async function start() {
     paintCount: () => page.paintCount,
     runActive: () => page.runActive,
     presenting: () => presentation.active,
-    objectIndex: () => page.objectIndex,
+    objectIndex: () => page.core.get('object'),
     language: () => currentLanguage(),
     controls,
     layout: content.layout,

@@ -69,7 +69,8 @@ export class RelcamPage {
     this.wake = null;
     this.runActive = false;
     this.zoomIndex = 0;
-    this.objectIndex = 0;  // an index of the catalogue, or -1 for an own picture
+    // The module's count of setting changes last shown by the controls.
+    this.settingsShownVersion = -1;
     this.paintCount = 0;
     this.lastFrameTime = -Infinity;  // display time of the last run frame
     // The frame's details: shown when, and whether a run plays (the frames
@@ -93,8 +94,10 @@ export class RelcamPage {
     this.objectPainter = new CanvasPainter($('restObject'), objectWidth, objectHeight);
     this.infoPainter = new CanvasPainter($('infoPicture'), infoWidth, infoHeight);
     this.reading = new FrameReading(core, this.controls);
-    // Told whenever a frame's details have been shown (presentation mode).
+    // Told whenever a frame's details have been shown, and whenever the
+    // controls have shown the settings (presentation mode).
     this.frameDetailsShown = () => {};
+    this.settingsShown = () => {};
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -168,7 +171,9 @@ export class RelcamPage {
   // The readouts, the readings and the rest view of the frame shown.
   showFrameDetails(now = performance.now()) {
     this.detailsShownAt = now;
+    this.showSettings();
     this.showReadouts();
+    this.showRunNote(this.core.status()[this.core.Status.runEndNote] === 1);
     this.reading.refresh();
     this.showRestView();
     this.frameDetailsShown();
@@ -234,7 +239,15 @@ export class RelcamPage {
   }
 
   handle(action) {
+    this.handleAction(action);
+    this.showSettings();
+  }
+
+  // Each control tells the model (core.set); the controls show the model's
+  // settings back afterwards (showSettings), whichever control changed them.
+  handleAction(action) {
     const core = this.core;
+    const { slowdowns, stepWidths } = this.controls;
     switch (action.kind) {
       case 'start':
         // Start plays from the first frame, also out of a pause.
@@ -252,7 +265,7 @@ export class RelcamPage {
         }
         break;
       case 'stepBack': core.stepBack(); break;
-      case 'tempo': core.setSlowdown(action.slowdown); break;
+      case 'tempo': core.set('tempo', slowdowns.indexOf(action.slowdown)); break;
       case 'pause': core.pause(); break;
       case 'continue': core.continueRun(); break;
       case 'reset':
@@ -260,26 +273,18 @@ export class RelcamPage {
         core.reset();
         break;
       case 'compute': core.compute(); break;
-      case 'speed':
-        core.setSpeedPosition(Number($('speed').value));
-        this.showSettings();
-        break;
-      case 'distance':
-        core.setDistance(Number($('distance').value));
-        this.showSettings();
-        break;
+      case 'speed': core.set('speed', action.value ?? $('speed').value); break;
+      case 'distance': core.set('distance', action.value ?? $('distance').value); break;
       case 'shift': this.moveRestView(Number($('shift').value)); break;
-      case 'step': core.setStepWidth(action.width); break;
+      case 'step': core.set('stepWidth', stepWidths.indexOf(action.width)); break;
       case 'object':
         this.showRunNote(false);
-        this.objectIndex = action.index;
-        core.chooseObject(action.index);
+        core.set('object', action.index);
         this.paintObject();
         break;
       case 'solid':
         this.showRunNote(false);
-        this.objectIndex = -1;
-        core.chooseSolid(action.index);
+        core.set('solid', action.index);
         this.paintObject();
         break;
       case 'own':
@@ -287,21 +292,15 @@ export class RelcamPage {
         // the action over: the latest is chosen once.
         if (core.chooseOwnPicture()) {
           this.showRunNote(false);
-          this.objectIndex = -1;
           this.paintObject();
         }
         break;
-      case 'view':
-        core.setView(action.index);
-        this.showViewCaptions();
-        break;
+      case 'view': core.set('view', action.index); break;
       case 'comparison':
-        showComparisonView(action.index >= 0);
         if (action.index < 0) this.reading.frameHidden('comparison');
-        core.setComparisonView(action.index);
-        this.showViewCaptions();
+        core.setComparison(action.index);
         break;
-      case 'sampling': core.setSampling(action.gapFree); break;
+      case 'sampling': core.set('sampling', action.gapFree ? 1 : 0); break;
       default: throw new Error(`unknown action ${action.kind}`);
     }
   }
@@ -312,21 +311,16 @@ export class RelcamPage {
     start().then(() => {
       this.runActive = false;
       this.stopPlaying();
-      this.showRunNote(this.endedBeforePassing());
+      this.showRunNote(this.core.status()[this.core.Status.runEndNote] === 1);
       // Nothing stays queued past a run, but hand over anything that did.
       const left = this.queue.splice(0);
       for (const action of left) this.act(action);
     });
   }
 
-  // A run that ended at its last frame while the object still appears in
-  // front of the camera: the light of its end has not arrived yet.
-  endedBeforePassing() {
-    const status = this.core.status();
-    return status[this.core.Status.lastShift] > this.controls.endOfRunShift &&
-        !this.core.appearsPastCamera('frame');
-  }
-
+  // The lesson's note on a run that ended at its last frame while the
+  // object still appeared in front of the camera (the light of its end has
+  // not arrived yet); another frame hides it.
   showRunNote(shown) {
     $('runNote').hidden = !shown;
   }
@@ -354,14 +348,7 @@ export class RelcamPage {
       URL.revokeObjectURL($('restPicture').src);
       $('restPicture').src = URL.createObjectURL(blob);
     });
-    for (const radio of document.querySelectorAll('input[name=object]')) {
-      radio.checked = Number(radio.value) === this.objectIndex;
-    }
-    const solid = this.core.status()[this.core.Status.solid];
-    for (const radio of document.querySelectorAll('input[name=solid]')) {
-      radio.checked = Number(radio.value) === solid;
-    }
-    this.showSolidNote();
+    this.showSettings();
   }
 
   // A solid needs the camera in front of it: below its least distance the
@@ -369,21 +356,45 @@ export class RelcamPage {
   showSolidNote() {
     const { Status } = this.core;
     const status = this.core.status();
-    const least = status[Status.solidMinimumDistance];
     const note = $('solidNote');
-    note.hidden = status[Status.solid] < 0 || status[Status.settingCameraDistance] >= least;
-    const text = tr(kPageTexts.solidTooClose, least);
+    note.hidden = status[Status.cameraTooClose] !== 1;
+    const text = tr(kPageTexts.solidTooClose, status[Status.solidMinimumDistance]);
     if (note.textContent !== text) note.textContent = text;
   }
 
-  // The displays beside the sliders show the settings as told to the
-  // module, which a run adopts at its next frame.
+  // Every control shows the lesson's settings as the model holds them,
+  // whichever control (here, in presentation mode, a key) changed them; the
+  // displays beside the sliders show the values a run adopts at its next
+  // frame. Nothing is touched while the settings are unchanged.
   showSettings() {
-    const { Status } = this.core;
-    const status = this.core.status();
+    const { core } = this;
+    const { Status } = core;
+    const status = core.status();
+    if (status[Status.settingsVersion] === this.settingsShownVersion) return;
+    this.settingsShownVersion = status[Status.settingsVersion];
+    const { stepWidths, slowdowns } = this.controls;
+    $('speed').value = String(core.get('speed'));
+    $('distance').value = String(core.get('distance'));
     $('speedText').value = speedText(status[Status.settingSpeedRatio]);
     $('distanceText').value = String(status[Status.settingCameraDistance]);
+    const check = (name, value) => {
+      for (const radio of document.querySelectorAll(`input[name=${name}]`)) {
+        radio.checked = Number(radio.value) === value;
+      }
+    };
+    check('object', core.get('object'));
+    check('solid', core.get('solid'));
+    check('step', stepWidths[core.get('stepWidth')]);
+    $('tempo').value = String(slowdowns[core.get('tempo')]);
+    $('view').selectedIndex = core.get('view');
+    $('comparisonKind').selectedIndex = core.get('comparisonView');
+    const comparison = core.get('comparison') === 1;
+    $('compare').checked = comparison;
+    $('sampling').checked = core.get('sampling') === 1;
+    showComparisonView(comparison);
+    this.showViewCaptions();
     this.showSolidNote();
+    this.settingsShown();
   }
 
   // The readouts describe the frame shown.
@@ -406,12 +417,14 @@ export class RelcamPage {
     (shown ? $('simulation') : $('start')).focus({ preventScroll: shown });
   }
 
-  // Magnifies the frame views by the zoom step `index`, keeping the frame
-  // point under `anchorX` (a client position over the frame view; its
-  // centre without one) where it is.
+  // Magnifies the frame views by the zoom step `index` (the lesson's
+  // setting, which clamps it), keeping the frame point under `anchorX` (a
+  // client position over the frame view; its centre without one) where it
+  // is.
   zoom(index, anchorX) {
     const shownFactor = this.zoomFactors[this.zoomIndex];
-    this.zoomIndex = Math.max(0, Math.min(this.zoomFactors.length - 1, index));
+    this.core.set('zoom', index);
+    this.zoomIndex = this.core.get('zoom');
     const factor = this.zoomFactors[this.zoomIndex];
     const view = $('frameView');
     const shownWidth = parseFloat($('frame').style.width);
@@ -447,7 +460,9 @@ export class RelcamPage {
   // settings, the pictures and what is shown stay as they are.
   setLanguage(code) {
     setCurrentLanguage(code);
+    this.core.set('language', Object.keys(kLanguages).indexOf(code));
     this.showTexts();
+    this.settingsShownVersion = -1;
     this.showSettings();
     this.showReadouts();
     this.reading.reword();

@@ -64,20 +64,6 @@ function copyOptions(from, to, text = (option) => option.text) {
 }
 
 // A change as a user's hand makes it: the value, then its event.
-function setValue(control, value, eventName) {
-  control.value = value;
-  control.dispatchEvent(new Event(eventName, { bubbles: true }));
-}
-
-function chooseIndex(control, index) {
-  control.selectedIndex = index;
-  control.dispatchEvent(new Event('change', { bubbles: true }));
-}
-
-function setChecked(checkbox, checked) {
-  if (checkbox.checked !== checked) checkbox.click();
-}
-
 export class Presentation {
   // `page`: the RelcamPage whose controls the bar acts through.
   constructor(page) {
@@ -85,9 +71,13 @@ export class Presentation {
     this.active = false;
     this.askedFullScreen = false;
     this.frameScroll = 0;
-    this.stepRadios = [...document.querySelectorAll('input[name=step]')];
     this.wireBar();
-    this.wireMirror();
+    page.settingsShown = () => {
+      if (this.active) this.refreshSettings();
+    };
+    page.frameDetailsShown = () => {
+      if (this.active) this.refreshRun();
+    };
     $('present').addEventListener('click', () => this.enter());
     window.addEventListener('resize', () => this.fit());
     // The browser's own way out of full screen (its Esc) leaves too.
@@ -140,8 +130,12 @@ export class Presentation {
     return true;
   }
 
+  // The run buttons act as the page's own; every setting tells the lesson
+  // model as the page's controls do (page.act), and the bar shows the
+  // model's settings back (refreshSettings, from the page's showSettings).
   wireBar() {
     const { page } = this;
+    const { slowdowns, stepWidths } = page.controls;
     $('presentPlay').addEventListener('click', () => {
       playControl(page).click();
       this.refreshRun();
@@ -149,50 +143,25 @@ export class Presentation {
     $('presentBack').addEventListener('click', () => $('stepBack').click());
     $('presentForward').addEventListener('click', () => $('stepForward').click());
     $('presentReset').addEventListener('click', () => $('reset').click());
-    $('presentTempo').addEventListener('change',
-      () => chooseIndex($('tempo'), $('presentTempo').selectedIndex));
-    $('presentStep').addEventListener('change',
-      () => this.stepRadios[$('presentStep').selectedIndex]?.click());
-    $('presentSpeedSlider').addEventListener('input',
-      () => setValue($('speed'), $('presentSpeedSlider').value, 'input'));
-    $('presentDistanceSlider').addEventListener('input',
-      () => setValue($('distance'), $('presentDistanceSlider').value, 'input'));
-    $('presentView').addEventListener('change', () => chooseIndex($('view'), $('presentView').selectedIndex));
-    $('presentCompare').addEventListener('change', () => setChecked($('compare'), $('presentCompare').checked));
-    $('presentComparisonKind').addEventListener('change',
-      () => chooseIndex($('comparisonKind'), $('presentComparisonKind').selectedIndex));
-    $('presentSampling').addEventListener('change',
-      () => setChecked($('sampling'), $('presentSampling').checked));
+    $('presentTempo').addEventListener('change', () => page.act(
+      { kind: 'tempo', slowdown: slowdowns[$('presentTempo').selectedIndex] }));
+    $('presentStep').addEventListener('change', () => page.act(
+      { kind: 'step', width: stepWidths[$('presentStep').selectedIndex] }));
+    $('presentSpeedSlider').addEventListener('input', () => page.act(
+      { kind: 'speed', value: Number($('presentSpeedSlider').value) }));
+    $('presentDistanceSlider').addEventListener('input', () => page.act(
+      { kind: 'distance', value: Number($('presentDistanceSlider').value) }));
+    $('presentView').addEventListener('change', () => page.act(
+      { kind: 'view', index: $('presentView').selectedIndex }));
+    const comparison = () => page.act({
+      kind: 'comparison',
+      index: $('presentCompare').checked ? $('presentComparisonKind').selectedIndex : -1,
+    });
+    $('presentCompare').addEventListener('change', comparison);
+    $('presentComparisonKind').addEventListener('change', comparison);
+    $('presentSampling').addEventListener('change', () => page.act(
+      { kind: 'sampling', gapFree: $('presentSampling').checked }));
     $('leavePresentation').addEventListener('click', () => this.leave());
-  }
-
-  // Back from the page: a change of one of its controls (by the bar or
-  // not), a display that a handled setting rewrote, the comparison view
-  // shown or hidden, and every frame's details.
-  wireMirror() {
-    const bar = $('presentation');
-    const changed = (event) => {
-      if (this.active && !bar.contains(event.target)) this.refreshSettings();
-    };
-    document.addEventListener('input', changed);
-    document.addEventListener('change', changed);
-    const views = new MutationObserver(() => {
-      if (!this.active) return;
-      this.refreshSettings();
-      this.fit();
-    });
-    for (const id of ['comparisonView', 'frameCaption']) {
-      views.observe($(id), { attributes: true, attributeFilter: ['hidden'] });
-    }
-    const displays = new MutationObserver(() => {
-      if (this.active) this.refreshSettings();
-    });
-    for (const id of ['speedText', 'distanceText']) {
-      displays.observe($(id), { subtree: true, childList: true, characterData: true });
-    }
-    this.page.frameDetailsShown = () => {
-      if (this.active) this.refreshRun();
-    };
   }
 
   refresh() {
@@ -209,30 +178,31 @@ export class Presentation {
     for (const [from, to] of kReadouts) showText($(to), $(from).value);
   }
 
+  // The bar's settings as the lesson model holds them; captions from the
+  // page's texts.
   refreshSettings() {
+    const { core, controls } = this.page;
     copyOptions($('tempo'), $('presentTempo'));
-    $('presentTempo').selectedIndex = $('tempo').selectedIndex;
-    copyOptions(this.stepRadios, $('presentStep'), (radio) => radio.value);
-    $('presentStep').selectedIndex = this.stepRadios.findIndex((radio) => radio.checked);
+    $('presentTempo').selectedIndex = core.get('tempo');
+    copyOptions(controls.stepWidths.map(String), $('presentStep'), (width) => width);
+    $('presentStep').selectedIndex = core.get('stepWidth');
     for (const [name, slider] of [['speed', 'presentSpeedSlider'], ['distance', 'presentDistanceSlider']]) {
-      const { min, max, value } = $(name);
-      Object.assign($(slider), { min, max, value });
+      const { minimum, maximum } = core.Settings[name];
+      Object.assign($(slider), { min: String(minimum), max: String(maximum), value: String(core.get(name)) });
       showText($(slider.replace('Slider', 'Text')), $(`${name}Text`).value);
     }
     copyOptions($('view'), $('presentView'));
-    $('presentView').selectedIndex = $('view').selectedIndex;
-    // The page's caption leads into the choice beside it; here it stands alone.
+    $('presentView').selectedIndex = core.get('view');
     showText($('presentCompareText'), tr(kPageTexts.compare).replace(/:$/, ''));
-    $('presentCompare').checked = $('compare').checked;
+    const comparison = core.get('comparison') === 1;
+    $('presentCompare').checked = comparison;
     copyOptions($('comparisonKind'), $('presentComparisonKind'));
-    $('presentComparisonKind').selectedIndex = $('comparisonKind').selectedIndex;
-    $('presentComparisonKind').disabled = !$('compare').checked;
-    $('presentSampling').checked = $('sampling').checked;
+    $('presentComparisonKind').selectedIndex = core.get('comparisonView');
+    $('presentComparisonKind').disabled = !comparison;
+    $('presentSampling').checked = core.get('sampling') === 1;
+    this.fit();
   }
 
-  // The frames across the whole width where the height allows it; on a
-  // screen too short for both frames and the bar (16 : 9 with the
-  // comparison on) they shrink together and stay centred.
   fit() {
     if (!this.active) return;
     const width = window.innerWidth;

@@ -1,0 +1,300 @@
+#include "lesson/LessonModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "imaging/Geometry.h"
+#include "solid/SolidRenderer.h"
+#include "solid/SolidRestPicture.h"
+
+namespace relcam {
+
+namespace {
+
+std::size_t Index(Setting setting) {
+    return static_cast<std::size_t>(setting);
+}
+
+std::size_t Index(int value) {
+    return static_cast<std::size_t>(value);
+}
+
+}  // namespace
+
+LessonModel::LessonModel(SimulationView& view, const SimulationClock& clock,
+                         LessonPictures pictures)
+    : pictures_(std::move(pictures)), view_(view, *this) {
+    for (std::size_t index = 0; index < kSettingCount; ++index) {
+        values_[index] = kSettingRanges[index].start;
+    }
+    object_.picture = pictures_.objects[Index(values_[Index(Setting::kObject)])];
+    for (std::size_t index = 0; index < kSettingCount; ++index) {
+        const auto setting = static_cast<Setting>(index);
+        if (setting != Setting::kObject && setting != Setting::kSolid) Apply(setting);
+    }
+    run_.emplace(view_, clock, pictures_.background, settings_, object_);
+}
+
+int LessonModel::Get(Setting setting) const {
+    return values_[Index(setting)];
+}
+
+bool LessonModel::Set(Setting setting, int value) {
+    const SettingRange& range = RangeOf(setting);
+    const bool isObject = setting == Setting::kObject || setting == Setting::kSolid;
+    if (isObject && value < range.minimum) return false;
+    value = std::clamp(value, range.minimum, range.maximum);
+    if (value == values_[Index(setting)]) return false;
+    values_[Index(setting)] = value;
+    Apply(setting);
+    Notify({Change::kSetting, setting});
+    if (isObject) {
+        // The other kind of object is left.
+        ownPictureName_.clear();
+        const Setting other = setting == Setting::kObject ? Setting::kSolid : Setting::kObject;
+        if (values_[Index(other)] != -1) {
+            values_[Index(other)] = -1;
+            Notify({Change::kSetting, other});
+        }
+    }
+    switch (setting) {
+        case Setting::kSpeed:
+        case Setting::kDistance:
+            ShowChange(false);
+            break;
+        case Setting::kView:
+        case Setting::kComparison:
+        case Setting::kComparisonView:
+        case Setting::kSampling:
+            ShowChange(true);
+            break;
+        case Setting::kObject:
+        case Setting::kSolid:
+            ObjectChosen();
+            break;
+        case Setting::kStepWidth:
+        case Setting::kTempo:
+        case Setting::kZoom:
+        case Setting::kLanguage:
+        case Setting::kCount:
+            break;
+    }
+    UpdateNotes();
+    return true;
+}
+
+// The settings a run reads, from the values.
+void LessonModel::Apply(Setting setting) {
+    const int value = values_[Index(setting)];
+    switch (setting) {
+        case Setting::kSpeed:
+            settings_.speedRatio = controls::SpeedRatioForPosition(value);
+            break;
+        case Setting::kDistance:
+            settings_.cameraDistance = value;
+            break;
+        case Setting::kStepWidth:
+            settings_.stepWidth = controls::kStepWidths[Index(value)];
+            break;
+        case Setting::kView:
+            settings_.view = kViewKinds[Index(value)];
+            break;
+        case Setting::kComparison:
+        case Setting::kComparisonView:
+            settings_.comparisonView =
+                Get(Setting::kComparison) != 0
+                    ? std::optional(kViewKinds[Index(Get(Setting::kComparisonView))])
+                    : std::nullopt;
+            break;
+        case Setting::kSampling:
+            settings_.sampling = value != 0 ? Sampling::kArea : Sampling::kPoints;
+            break;
+        case Setting::kTempo:
+            settings_.slowdown = controls::kSlowdowns[Index(value)];
+            break;
+        case Setting::kObject:
+            object_.solid.reset();
+            object_.picture = pictures_.objects[Index(value)];
+            break;
+        case Setting::kSolid:
+            object_.solid.emplace(SolidObject::BuiltIn(kBuiltInSolids[Index(value)]));
+            object_.picture = SolidRestPicture(*object_.solid);
+            break;
+        case Setting::kZoom:
+        case Setting::kLanguage:
+        case Setting::kCount:
+            break;
+    }
+}
+
+void LessonModel::Listen(Listener listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+void LessonModel::Notify(const Event& event) const {
+    for (const Listener& listener : listeners_) listener(event);
+}
+
+bool LessonModel::IsPlaying() const {
+    return run_->IsRunning() && !run_->State().paused;
+}
+
+void LessonModel::ShowChange(bool viewsOnly) {
+    if (!IsPlaying()) {
+        run_->RedrawShownFrame();
+    } else if (viewsOnly) {
+        run_->RedrawViews();
+    }
+}
+
+// As the Reset button after a new object: a run ends, a pause is released,
+// the rest view goes back to 0 and the new object's start frame shows.
+void LessonModel::ObjectChosen() {
+    ++objectVersion_;
+    runEndNote_ = false;
+    Notify({Change::kObject});
+    run_->ResetButton();
+}
+
+void LessonModel::ChooseOwnPicture(const Raster& picture, std::string name) {
+    object_.solid.reset();
+    object_.picture = picture;
+    ownPictureName_ = std::move(name);
+    for (const Setting setting : {Setting::kObject, Setting::kSolid}) {
+        if (values_[Index(setting)] != -1) {
+            values_[Index(setting)] = -1;
+            Notify({Change::kSetting, setting});
+        }
+    }
+    ObjectChosen();
+    UpdateNotes();
+}
+
+void LessonModel::StartRun() {
+    runEndNote_ = false;
+    const bool nested = run_->IsRunning();
+    if (!nested) Notify({Change::kRunState});
+    run_->StartRun();
+    RunReturned();
+}
+
+void LessonModel::StepForward() {
+    if (!run_->IsRunning()) Notify({Change::kRunState});
+    run_->StepForward();
+    RunReturned();
+}
+
+// Only the call that ran the run to its end finds its last frame shown;
+// after a nested restart or a reset the frame shown is another's.
+void LessonModel::RunReturned() {
+    if (run_->State().stopRequested) return;
+    const ComputedFrame& frame = run_->LastComputedFrame();
+    const bool ranToItsEnd = frame.objectShift > controls::kEndOfRunShift;
+    const bool note = ranToItsEnd && !relcam::AppearsPastCamera(frame.renderState);
+    runEndNoteShift_ = frame.objectShift;
+    if (note != runEndNote_) {
+        runEndNote_ = note;
+        Notify({Change::kNotes});
+    }
+    Notify({Change::kRunState});
+}
+
+void LessonModel::ShownFrameView::ShowPauseButton(bool pauseShown) {
+    view_.ShowPauseButton(pauseShown);
+    model_.Notify({Change::kRunState});
+}
+
+void LessonModel::ShownFrameView::FrameComputed() {
+    view_.FrameComputed();
+    model_.FrameShown();
+}
+
+void LessonModel::FrameShown() {
+    const ComputedFrame& frame = run_->LastComputedFrame();
+    if (runEndNote_ &&
+        (frame.objectShift != runEndNoteShift_ || relcam::AppearsPastCamera(frame.renderState))) {
+        runEndNote_ = false;
+        Notify({Change::kNotes});
+    }
+    Notify({Change::kFrameShown});
+}
+
+int LessonModel::LeastCameraDistance() const {
+    return object_.solid ? MinimumCameraDistance(*object_.solid) : 0;
+}
+
+bool LessonModel::CameraTooClose() const {
+    return object_.solid && settings_.cameraDistance < LeastCameraDistance();
+}
+
+void LessonModel::UpdateNotes() {
+    if (CameraTooClose() == cameraTooClose_) return;
+    cameraTooClose_ = !cameraTooClose_;
+    Notify({Change::kNotes});
+}
+
+std::optional<RenderState> LessonModel::ShownState(FrameSurface surface) const {
+    // Before the first frame the record holds speed 0, which no frame has.
+    if (run_->LastComputedFrame().renderState.speedRatio <= 0.0) return std::nullopt;
+    RenderState state = run_->LastComputedFrame().renderState;
+    if (surface == FrameSurface::kFrame) return state;
+    if (!run_->ComparisonView()) return std::nullopt;
+    state.view = *run_->ComparisonView();
+    return state;
+}
+
+std::optional<PointReading> LessonModel::ReadPoint(FrameSurface surface, FramePoint point) const {
+    const std::optional<RenderState> state = ShownState(surface);
+    if (!state) return std::nullopt;
+    PointReading reading;
+    reading.seen = SeenAt(*state, point);
+    const SolidObject* const solid = object_.Solid();
+    if (!solid) return reading;
+    // The first surface along the pixel's ray: its rest column index and
+    // the emission time of that surface point; on the background the
+    // picture's inverse map gives the time, as for pictures.
+    reading.seen.columnIndex.reset();
+    const std::optional<SolidHit> hit = SolidHitAt(*solid, *state, point.column, point.row);
+    if (!hit) return reading;
+    reading.seen.columnIndex = hit->point.i;
+    reading.seen.emissionTime = hit->emissionTime;
+    const SolidPart& part = solid->Parts()[static_cast<std::size_t>(hit->part)];
+    if (part.paint == SurfacePaint::kDie) {
+        reading.dieFace = DieFaceNumber(hit->face);
+    } else if (part.paint == SurfacePaint::kGlobe) {
+        reading.globe = GlobePositionOf(part, hit->point);
+    }
+    return reading;
+}
+
+std::optional<RulerReading> LessonModel::ReadRuler(FrameSurface surface, FramePoint from,
+                                                   FramePoint to) const {
+    const std::optional<RenderState> state = ShownState(surface);
+    if (!state) return std::nullopt;
+    const SolidObject* const solid = object_.Solid();
+    return solid ? MeasureSolid(*solid, *state, from, to) : Measure(*state, from, to);
+}
+
+std::optional<double> LessonModel::ColumnAbreast(FrameSurface surface) const {
+    const std::optional<RenderState> state = ShownState(surface);
+    if (!state) return std::nullopt;
+    return relcam::ColumnAbreast(*state);
+}
+
+bool LessonModel::AppearsPastCamera(FrameSurface surface) const {
+    const std::optional<RenderState> state = ShownState(surface);
+    return state && relcam::AppearsPastCamera(*state);
+}
+
+LessonSnapshot LessonModel::Snapshot() const {
+    LessonSnapshot snapshot;
+    snapshot.settings = settings_;
+    snapshot.speedPosition = Get(Setting::kSpeed);
+    snapshot.object = object_;
+    snapshot.builtInObject = Get(Setting::kObject);
+    snapshot.solid = Get(Setting::kSolid);
+    snapshot.ownPictureName = ownPictureName_;
+    return snapshot;
+}
+
+}  // namespace relcam

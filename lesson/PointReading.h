@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "imaging/FrameReading.h"
+#include "solid/SurfacePaint.h"
+
+namespace relcam {
+
+// What a frame point shows, for pictures and solids alike: the object's
+// column index there (for a solid the rest column index i of the first
+// surface along the pixel's ray), its row offset and when the light left
+// it; on a solid also which face of the die or where on the globe.
+struct PointReading {
+    SeenPoint seen;
+    std::optional<int> dieFace;
+    std::optional<GlobePosition> globe;
+};
+
+}  // namespace relcam
