@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
 
 #include "export/RunExport.h"
+#include "export/SheetSkeleton.h"
 #include "imaging/Raster.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
@@ -26,20 +25,18 @@ struct RotationWorksheetSettings {
     Sampling sampling = Sampling::kPoints;  // how every picture is traced
 };
 
-// How many texts the pages have; the pages' own table
-// (RotationWorksheet.cpp) lists them.
+class RotationWorksheet;
+
+// How many texts the pages have: those of every sheet (SheetSkeleton::Text)
+// and the sheet's own, which RotationWorksheet.cpp lists.
 inline constexpr std::size_t kRotationWorksheetTexts = 51;
 
-// The words and the number format of one sheet, taken on the thread that
-// installs the translations (RotationWorksheet::InstalledWording), as for
-// the picture worksheet (WorksheetWording).
-struct RotationWorksheetWording {
-    std::array<QString, kRotationWorksheetTexts> texts;
-    QLocale numbers;  // decimal comma or point, no group separators
-};
+// The words and the number format of one sheet
+// (RotationWorksheet::InstalledWording).
+using RotationWorksheetWording = SheetSkeleton::Wording<RotationWorksheet, kRotationWorksheetTexts>;
 
 // Two A4 landscape pages on the apparent rotation of a solid, in the look
-// and scale of the picture worksheet (SheetPage).
+// and scale of the picture worksheet (SheetSkeleton).
 //
 // The students' page: the settings, the solid at rest, a scale bar, the
 // task (measure, along the camera's row, the widths of the front face and

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "assets/RasterImage.h"
 #include "export/RunExport.h"
@@ -248,23 +250,23 @@ class SheetPage {
     const QLocale& numbers_;
 };
 
-// A table: a header row and rows of cells, columns as shares of `width`.
-template <std::size_t kColumns>
+// A table: a header row and rows of cells, columns as shares of `width`;
+// every row has a cell for each column.
 class SheetTable {
   public:
-    SheetTable(SheetPage& page, double x, double y, double width,
-               const std::array<double, kColumns>& shares)
-        : page_(page), x_(x), y_(y), width_(width), shares_(shares) {}
+    SheetTable(SheetPage& page, double x, double y, double width, std::vector<double> shares)
+        : page_(page), x_(x), y_(y), width_(width), shares_(std::move(shares)) {}
 
-    void Row(const std::array<QString, kColumns>& cells, bool header = false) {
+    void Row(const std::vector<QString>& cells, bool header = false) {
         const double height = header ? kTableHeaderHeight : kTableRowHeight;
         double x = x_;
-        for (std::size_t column = 0; column < kColumns; ++column) {
+        for (std::size_t column = 0; column < shares_.size(); ++column) {
             const double cell = width_ * shares_[column];
             page_.Outline(SheetPage::Box(x, y_, cell, height));
-            if (!cells[column].isEmpty()) {
+            const QString& text = cells.at(column);
+            if (!text.isEmpty()) {
                 page_.Text(x + kCellPadding, y_, cell - 2 * kCellPadding, height, kSmallPoints,
-                           header, cells[column],
+                           header, text,
                            (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter |
                                Qt::TextWordWrap);
             }
@@ -280,7 +282,7 @@ class SheetTable {
     double x_;
     double y_;
     double width_;
-    std::array<double, kColumns> shares_;
+    std::vector<double> shares_;
 };
 
 }  // namespace sheet

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
 
 #include "export/RunExport.h"
+#include "export/SheetSkeleton.h"
 #include "imaging/Raster.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
@@ -26,21 +25,17 @@ struct WorksheetSettings {
     Sampling sampling = Sampling::kPoints;  // how every picture takes the object's pixels
 };
 
-// How many texts the pages have; the pages' own table (Worksheet.cpp)
-// lists them.
+class Worksheet;
+
+// How many texts the pages have: those of every sheet (SheetSkeleton::Text)
+// and the sheet's own, which Worksheet.cpp lists.
 inline constexpr std::size_t kWorksheetTexts = 56;
 
-// The words and the number format of one sheet, taken on the thread that
-// installs the translations (Worksheet::InstalledWording), so that a sheet
-// written on another thread reads no global translator or locale there and
-// stays in one language when the user switches meanwhile.
-struct WorksheetWording {
-    std::array<QString, kWorksheetTexts> texts;
-    QLocale numbers;  // decimal comma or point, no group separators
-};
+// The words and the number format of one sheet (Worksheet::InstalledWording).
+using WorksheetWording = SheetSkeleton::Wording<Worksheet, kWorksheetTexts>;
 
-// Two A4 landscape pages for a lesson, with vector text in Liberation
-// Sans, in the words and number format of a WorksheetWording.
+// Two A4 landscape pages for a lesson (SheetSkeleton), in the words and
+// number format of a WorksheetWording.
 //
 // The students' page: title, the settings, the rest picture, a scale bar,
 // the task and a table for their measurements; beside them three instants

@@ -12,5 +12,7 @@ file(GLOB RELCAM_TEXT_SOURCES
   ${RELCAM_SOURCE_ROOT}/export/Worksheet.h
   ${RELCAM_SOURCE_ROOT}/export/RotationWorksheet.cpp
   ${RELCAM_SOURCE_ROOT}/export/RotationWorksheet.h
+  ${RELCAM_SOURCE_ROOT}/export/SheetSkeleton.cpp
+  ${RELCAM_SOURCE_ROOT}/export/SheetSkeleton.h
   ${RELCAM_SOURCE_ROOT}/web/page/texts.js
 )

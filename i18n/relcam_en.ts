@@ -156,32 +156,12 @@ Do you want to replace it?</translation>
 <context>
     <name>relcam::RotationWorksheet</name>
     <message>
-        <source>relcam – Arbeitsblatt</source>
-        <translation>relcam – worksheet</translation>
-    </message>
-    <message>
         <source>Die scheinbare Drehung eines schnellen Körpers</source>
         <translation>The apparent rotation of a fast solid</translation>
     </message>
     <message>
-        <source>Name: ____________________   Datum: __________</source>
-        <translation>Name: ____________________   Date: __________</translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>Körper: %1</source>
         <translation>Solid: %1</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit: v/c = %1</source>
-        <translation>Speed: v/c = %1</translation>
-    </message>
-    <message>
-        <source>Lorentz-Faktor: γ = %1</source>
-        <translation>Lorentz factor: γ = %1</translation>
     </message>
     <message>
         <source>Abstand der Kamera: d = %1 Pixel</source>
@@ -204,32 +184,8 @@ Do you want to replace it?</translation>
         <translation>The solid at rest, from the front</translation>
     </message>
     <message>
-        <source>Maßstab aller Bilder</source>
-        <translation>Scale of all pictures</translation>
-    </message>
-    <message>
-        <source>Pixel</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>Aufgabe</source>
-        <translation>Task</translation>
-    </message>
-    <message>
         <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breite b_v der Vorderseite und die Breite b_s der sichtbaren hinteren Seitenfläche. Ein Würfel, der um den Winkel φ gedreht ist, zeigt von vorn b_v = e·cos φ und b_s = e·sin φ: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
         <translation>In picture 2a, along the camera&apos;s row marked at the pictures&apos; edges, measure the width b_f of the front face and the width b_s of the visible trailing side face. A cube turned by the angle φ shows, seen from the front, b_f = e·cos φ and b_s = e·sin φ: find φ from tan φ = b_s / b_f. Measure the other pictures in the same way.</translation>
-    </message>
-    <message>
-        <source>Zeile der Kamera</source>
-        <translation>the camera&apos;s row</translation>
-    </message>
-    <message>
-        <source>Stelle der Kamera</source>
-        <translation>where the camera is</translation>
-    </message>
-    <message>
-        <source>Bild</source>
-        <translation>Picture</translation>
     </message>
     <message>
         <source>Vorderseite b_v (mm)</source>
@@ -260,10 +216,6 @@ Do you want to replace it?</translation>
         <translation>The solid appears after it has passed the camera</translation>
     </message>
     <message>
-        <source>Verschiebung %1 Pixel, Kamerazeit t = %2</source>
-        <translation>Shift %1 pixels, camera time t = %2</translation>
-    </message>
-    <message>
         <source>Bevor der Körper die Kamera erreicht</source>
         <translation>Before the solid reaches the camera</translation>
     </message>
@@ -276,40 +228,12 @@ Do you want to replace it?</translation>
         <translation>After the solid has passed the camera</translation>
     </message>
     <message>
-        <source>In diesem Lauf nicht zu zeigen</source>
-        <translation>Not to be shown in this run</translation>
-    </message>
-    <message>
         <source>Bei keiner Verschiebung von %1 bis %2 zeigt das obere Bild den Körper so.</source>
         <translation>At no shift from %1 to %2 does the upper picture show the solid like this.</translation>
     </message>
     <message>
-        <source>Kamerabild (Lichtlaufzeit und Kontraktion)</source>
-        <translation>Camera picture (light travel and contraction)</translation>
-    </message>
-    <message>
-        <source>nur Lorentz-Kontraktion</source>
-        <translation>Lorentz contraction only</translation>
-    </message>
-    <message>
-        <source>nur Lichtlaufzeit</source>
-        <translation>light travel time only</translation>
-    </message>
-    <message>
-        <source>relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit aufnimmt</source>
-        <translation>relcam – what a camera records of objects near the speed of light</translation>
-    </message>
-    <message>
-        <source>Lösungen für die Lehrkraft</source>
-        <translation>Solutions for the teacher</translation>
-    </message>
-    <message>
         <source>Gemessen in der Zeile der Kamera der gedruckten Bilder: jede Spalte zählt zu der Fläche, die ihr Lichtstrahl trifft; 1 mm auf dem Blatt sind %1 Pixel.</source>
         <translation>Measured along the camera&apos;s row of the printed pictures: each column counts for the face its ray of light meets; 1 mm on the sheet is %1 pixels.</translation>
-    </message>
-    <message>
-        <source>Zeitpunkt</source>
-        <translation>Instant</translation>
     </message>
     <message>
         <source>Vorderseite b_v</source>
@@ -322,18 +246,6 @@ Do you want to replace it?</translation>
     <message>
         <source>φ aus tan φ = b_s / b_v</source>
         <translation>φ from tan φ = b_s / b_f</translation>
-    </message>
-    <message>
-        <source>%1 Pixel = %2 mm</source>
-        <translation>%1 pixels = %2 mm</translation>
-    </message>
-    <message>
-        <source>Verschiebung %1, t = %2</source>
-        <translation>shift %1, t = %2</translation>
-    </message>
-    <message>
-        <source>nicht zu zeigen</source>
-        <translation>not to be shown</translation>
     </message>
     <message>
         <source>Was die Messung zeigt</source>
@@ -370,6 +282,97 @@ Do you want to replace it?</translation>
     <message>
         <source>Pfosten</source>
         <translation>Posts</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::SheetSkeleton</name>
+    <message>
+        <source>relcam – Arbeitsblatt</source>
+        <translation>relcam – worksheet</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Datum: __________</source>
+        <translation>Name: ____________________   Date: __________</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit: v/c = %1</source>
+        <translation>Speed: v/c = %1</translation>
+    </message>
+    <message>
+        <source>Lorentz-Faktor: γ = %1</source>
+        <translation>Lorentz factor: γ = %1</translation>
+    </message>
+    <message>
+        <source>Maßstab aller Bilder</source>
+        <translation>Scale of all pictures</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Zeile der Kamera</source>
+        <translation>the camera&apos;s row</translation>
+    </message>
+    <message>
+        <source>Stelle der Kamera</source>
+        <translation>where the camera is</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Verschiebung %1 Pixel, Kamerazeit t = %2</source>
+        <translation>Shift %1 pixels, camera time t = %2</translation>
+    </message>
+    <message>
+        <source>In diesem Lauf nicht zu zeigen</source>
+        <translation>Not to be shown in this run</translation>
+    </message>
+    <message>
+        <source>Kamerabild (Lichtlaufzeit und Kontraktion)</source>
+        <translation>Camera picture (light travel and contraction)</translation>
+    </message>
+    <message>
+        <source>nur Lorentz-Kontraktion</source>
+        <translation>Lorentz contraction only</translation>
+    </message>
+    <message>
+        <source>nur Lichtlaufzeit</source>
+        <translation>light travel time only</translation>
+    </message>
+    <message>
+        <source>relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit aufnimmt</source>
+        <translation>relcam – what a camera records of objects near the speed of light</translation>
+    </message>
+    <message>
+        <source>Lösungen für die Lehrkraft</source>
+        <translation>Solutions for the teacher</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Instant</translation>
+    </message>
+    <message>
+        <source>Verschiebung %1, t = %2</source>
+        <translation>shift %1, t = %2</translation>
+    </message>
+    <message>
+        <source>nicht zu zeigen</source>
+        <translation>not to be shown</translation>
+    </message>
+    <message>
+        <source>%1 Pixel = %2 mm</source>
+        <translation>%1 pixels = %2 mm</translation>
     </message>
 </context>
 <context>
@@ -900,32 +903,8 @@ Do you want to replace it?</translation>
         <translation>Rods (horizontal)</translation>
     </message>
     <message>
-        <source>nur Lorentz-Kontraktion</source>
-        <translation>Lorentz contraction only</translation>
-    </message>
-    <message>
-        <source>nur Lichtlaufzeit</source>
-        <translation>light travel time only</translation>
-    </message>
-    <message>
-        <source>Kamerabild (Lichtlaufzeit und Kontraktion)</source>
-        <translation>Camera picture (light travel and contraction)</translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>Objekt: %1</source>
         <translation>Object: %1</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit: v/c = %1</source>
-        <translation>Speed: v/c = %1</translation>
-    </message>
-    <message>
-        <source>Lorentz-Faktor: γ = %1</source>
-        <translation>Lorentz factor: γ = %1</translation>
     </message>
     <message>
         <source>Abstand der Kamera: %1 Pixel</source>
@@ -940,24 +919,12 @@ Do you want to replace it?</translation>
         <translation>Ratio</translation>
     </message>
     <message>
-        <source>relcam – Arbeitsblatt</source>
-        <translation>relcam – worksheet</translation>
-    </message>
-    <message>
         <source>Was eine Kamera von einem schnellen Objekt aufnimmt</source>
         <translation>What a camera records of a fast object</translation>
     </message>
     <message>
-        <source>Name: ____________________   Datum: __________</source>
-        <translation>Name: ____________________   Date: __________</translation>
-    </message>
-    <message>
         <source>Das Objekt in Ruhe</source>
         <translation>The object at rest</translation>
-    </message>
-    <message>
-        <source>relcam – was eine Kamera von Objekten nahe der Lichtgeschwindigkeit aufnimmt</source>
-        <translation>relcam – what a camera records of objects near the speed of light</translation>
     </message>
     <message>
         <source>Bilder: einzelne Punkte (Lücken, wo das Objekt gestreckt ist)</source>
@@ -968,32 +935,8 @@ Do you want to replace it?</translation>
         <translation>Pictures: gap-free (each pixel averages what its width sees)</translation>
     </message>
     <message>
-        <source>Maßstab aller Bilder</source>
-        <translation>Scale of all pictures</translation>
-    </message>
-    <message>
-        <source>Pixel</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>Aufgabe</source>
-        <translation>Task</translation>
-    </message>
-    <message>
         <source>Miss in jedem Bild die Länge des Objekts in der Zeile der Kamera, die an den Bildrändern markiert ist: in den anderen Zeilen erscheint das Objekt verbogen. Teile jede Länge durch die Länge in Ruhe.</source>
         <translation>In each picture measure the object&apos;s length along the camera&apos;s row, marked at the pictures&apos; sides: in the other rows the object appears bent. Divide each length by the length at rest.</translation>
-    </message>
-    <message>
-        <source>Zeile der Kamera</source>
-        <translation>the camera&apos;s row</translation>
-    </message>
-    <message>
-        <source>Stelle der Kamera</source>
-        <translation>where the camera is</translation>
-    </message>
-    <message>
-        <source>Bild</source>
-        <translation>Picture</translation>
     </message>
     <message>
         <source>Länge im Bild (mm)</source>
@@ -1024,10 +967,6 @@ Do you want to replace it?</translation>
         <translation>The object appears after it has passed the camera</translation>
     </message>
     <message>
-        <source>Verschiebung %1 Pixel, Kamerazeit t = %2</source>
-        <translation>Shift %1 pixels, camera time t = %2</translation>
-    </message>
-    <message>
         <source>Auf Höhe der Kamera</source>
         <translation>Abreast of the camera</translation>
     </message>
@@ -1040,24 +979,12 @@ Do you want to replace it?</translation>
         <translation>At no shift from %1 to %2 do both pictures show the object so: while it appears so above, it lies (almost) wholly outside one of the pictures.</translation>
     </message>
     <message>
-        <source>Lösungen für die Lehrkraft</source>
-        <translation>Solutions for the teacher</translation>
-    </message>
-    <message>
         <source>Gemessen in der Zeile der Kamera der gedruckten Bilder; 1 mm auf dem Blatt sind %1 Pixel.</source>
         <translation>Measured along the camera&apos;s row of the printed pictures; 1 mm on the sheet is %1 pixels.</translation>
     </message>
     <message>
-        <source>Zeitpunkt</source>
-        <translation>Instant</translation>
-    </message>
-    <message>
         <source>für eine Kamera auf der Bahn</source>
         <translation>for a camera on the path</translation>
-    </message>
-    <message>
-        <source>%1 Pixel = %2 mm</source>
-        <translation>%1 pixels = %2 mm</translation>
     </message>
     <message>
         <source>mindestens %1 Pixel = %2 mm</source>
@@ -1066,14 +993,6 @@ Do you want to replace it?</translation>
     <message>
         <source>nichts in der Zeile der Kamera</source>
         <translation>nothing on the camera&apos;s row</translation>
-    </message>
-    <message>
-        <source>Verschiebung %1, t = %2</source>
-        <translation>shift %1, t = %2</translation>
-    </message>
-    <message>
-        <source>nicht zu zeigen</source>
-        <translation>not to be shown</translation>
     </message>
     <message>
         <source>Was die Verhältnisse zeigen</source>
@@ -1118,10 +1037,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Einzelne Punkte: wo das Objekt gestreckt ist, liegen Lücken zwischen seinen Spalten; die Länge reicht von Ende zu Ende.</source>
         <translation>Single points: where the object is stretched, gaps lie between its columns; the length runs from end to end.</translation>
-    </message>
-    <message>
-        <source>In diesem Lauf nicht zu zeigen</source>
-        <translation>Not to be shown in this run</translation>
     </message>
 </context>
 <context>

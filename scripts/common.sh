@@ -6,7 +6,8 @@ RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Compiler, build tools, Qt 6 Widgets (+ SVG for the picture generator and
 # users' SVG pictures), giflib for the GIF test pictures,
-# the test and benchmark frameworks, the window font's metric-compatible
+# the test and benchmark frameworks, the JSON parser with which the content
+# test reads the page's content back, the window font's metric-compatible
 # substitute, the validators for the desktop files, and a virtual X server
 # with a driver for the test of a window destroyed from outside, and
 # poppler's PDF tools that read the worksheet back, dpkg-dev, whose
@@ -16,7 +17,7 @@ RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 RELCAM_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libgif-dev nlohmann-json3-dev
   fonts-liberation
   desktop-file-utils appstream
   xvfb xauth xdotool libxcb1-dev

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/ContentJson.h"
+#include "content/FormGeometry.h"
 #include "content/KeyTable.h"
 #include "content/ObjectCatalogue.h"
+#include "content/PictureLimits.h"
 
 namespace relcam {
 namespace {
@@ -20,36 +27,107 @@ TEST(ObjectCatalogue, EveryNameFindsItsOwnEntryAndNothingElseMatches) {
     }
 }
 
-// The page parses this with JSON.parse; a lost bracket or comma would stop
-// it before the first frame.
-TEST(ContentJson, IsOneBalancedObjectWithTheFactsThePageReads) {
-    const std::string json = ContentJson();
-    int depth = 0;
-    bool inString = false;
-    for (const char character : json) {
-        if (character == '"') inString = !inString;
-        if (inString) continue;
-        if (character == '{' || character == '[') ++depth;
-        if (character == '}' || character == ']') --depth;
-        ASSERT_GE(depth, 0) << json;
+// The page parses this with JSON.parse and takes every value as it comes:
+// parsed the same way here, each must be the C++ constant it stands for.
+class ContentJsonTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_THROW(content_ = nlohmann::json::parse(ContentJson())) << ContentJson();
+        ASSERT_TRUE(content_.is_object());
     }
-    EXPECT_EQ(depth, 0);
-    EXPECT_FALSE(inString);
-    EXPECT_EQ(json.find(",,"), std::string::npos);
-    for (
-        const std::string_view fact :
-        {R"("objects":[{"name":"bike","caption":"Velnors Bike","title":"Fahrrad"},{"name":"car")",
-         R"("zoomFactors":[1,1.5,2,3])", R"("ownPictureMaxPixels":50000000)",
-         R"("svgLimits":{"bytes":1048576,"elements":10000,"depth":64,"useNesting":8,"timeLimitMs":4000})",
-         R"("kForm":[114,201,1220,906])", R"("kButton3":[30,72])",
-         R"("kCommandButtonSize":[75,25])", R"("kDarkGrey":[75,75,75])",
-         R"("kInitialFrameScroll":150)", R"("kStepForwardButton":[69,240,36,25])",
-         R"("kTempoChoice":[86,274,90,24])",
-         R"("keys":[{"key":"Space","action":"play","description":"Start, Pause, Weiter"},)",
-         R"({"key":"Ctrl++","action":"zoom-in","description":"Vergrößern"})",
-         R"({"key":",","action":"step-back","description":"Einzelbild zurück"})",
-         R"("kLargeStep":10}})"}) {
-        EXPECT_NE(json.find(fact), std::string::npos) << fact << " in " << json;
+
+    nlohmann::json content_;
+};
+
+TEST_F(ContentJsonTest, HoldsWhatThePageReadsAndNothingElse) {
+    std::set<std::string> names;
+    for (const auto& [name, value] : content_.items()) names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{"objects", "zoomFactors", "ownPictureMaxPixels",
+                                            "svgLimits", "keys", "layout"}));
+}
+
+TEST_F(ContentJsonTest, ListsTheCataloguesObjectsInTheChoicesOrder) {
+    const nlohmann::json& objects = content_.at("objects");
+    ASSERT_EQ(objects.size(), ObjectCatalogue::kCount);
+    for (std::size_t index = 0; index < ObjectCatalogue::kCount; ++index) {
+        const ObjectEntry& entry = ObjectCatalogue::kObjects[index];
+        const nlohmann::json& object = objects.at(index);
+        EXPECT_EQ(object.size(), 3U) << object;
+        EXPECT_EQ(object.at("name").get<std::string>(), entry.name);
+        EXPECT_EQ(object.at("caption").get<std::string>(), entry.caption);
+        EXPECT_EQ(object.at("title").get<std::string>(), entry.title);
+    }
+}
+
+// Exactly, so that the page zooms and checks pictures as the window does.
+TEST_F(ContentJsonTest, GivesTheZoomStepsAndThePicturesLimitsExactly) {
+    const auto zoomFactors = content_.at("zoomFactors").get<std::vector<double>>();
+    EXPECT_EQ(zoomFactors,
+              std::vector<double>(form::kZoomFactors.begin(), form::kZoomFactors.end()));
+    EXPECT_EQ(content_.at("ownPictureMaxPixels").get<std::int64_t>(), limits::kMaxOwnPicturePixels);
+    EXPECT_EQ(content_.at("svgLimits"), (nlohmann::json{{"bytes", limits::kMaxSvgBytes},
+                                                        {"elements", limits::kMaxSvgElements},
+                                                        {"depth", limits::kMaxSvgDepth},
+                                                        {"useNesting", limits::kMaxSvgUseNesting},
+                                                        {"timeLimitMs", limits::kSvgTimeLimitMs}}));
+}
+
+TEST_F(ContentJsonTest, ListsEveryKeyWithItsActionsNameInTheTablesOrder) {
+    const nlohmann::json& keys = content_.at("keys");
+    ASSERT_EQ(keys.size(), keys::kKeyBindings.size());
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const keys::KeyBinding& binding = keys::kKeyBindings[index];
+        EXPECT_EQ(keys.at(index), (nlohmann::json{{"key", binding.key},
+                                                  {"action", keys::KeyActionName(binding.action)},
+                                                  {"description", binding.description}}));
+    }
+}
+
+// The layout value of each kind, as the page places its controls.
+nlohmann::json Expected(form::Rect rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+nlohmann::json Expected(form::Point point) {
+    return {point.left, point.top};
+}
+nlohmann::json Expected(form::Size size) {
+    return {size.width, size.height};
+}
+nlohmann::json Expected(form::Rgb colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+nlohmann::json Expected(int value) {
+    return value;
+}
+
+TEST_F(ContentJsonTest, GivesTheLayoutsValuesAsWholeNumbers) {
+    const nlohmann::json& layout = content_.at("layout");
+    ASSERT_TRUE(layout.is_object());
+    for (const auto& [name, value] : layout.items()) {
+        if (value.is_array()) {
+            EXPECT_GE(value.size(), 2U) << name;
+            EXPECT_LE(value.size(), 4U) << name;
+            for (const nlohmann::json& number : value) {
+                EXPECT_TRUE(number.is_number_integer()) << name << ": " << value;
+            }
+        } else {
+            EXPECT_TRUE(value.is_number_integer()) << name << ": " << value;
+        }
+    }
+    // Each kind of value, the window's first entry and the last.
+    const std::pair<std::string, nlohmann::json> cases[] = {
+        {"kForm", Expected(form::kForm)},
+        {"kDarkGrey", Expected(form::kDarkGrey)},
+        {"kButton3", Expected(form::kButton3)},
+        {"kCommandButtonSize", Expected(form::kCommandButtonSize)},
+        {"kStepForwardButton", Expected(form::kStepForwardButton)},
+        {"kTempoChoice", Expected(form::kTempoChoice)},
+        {"kInitialFrameScroll", Expected(form::kInitialFrameScroll)},
+        {"kLargeStep", Expected(form::kLargeStep)},
+    };
+    for (const auto& [name, expected] : cases) {
+        ASSERT_TRUE(layout.contains(name)) << name;
+        EXPECT_EQ(layout.at(name), expected) << name;
     }
 }
 

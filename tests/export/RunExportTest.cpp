@@ -32,11 +32,13 @@
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScratchFolder.h"
 
 namespace relcam {
 namespace {
 
 using test::FileSizeLimit;
+using test::ScratchFolder;
 
 namespace fs = std::filesystem;
 using Format = RunExport::Format;
@@ -49,32 +51,6 @@ constexpr int kDistance = 40;
 std::string Reason(const ExportOutcome& outcome) {
     return outcome.failure ? outcome.failure->EnglishText() : "written";
 }
-
-// A fresh empty folder per test, removed afterwards.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "relcam-export-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(path_, error);
-    }
-    const fs::path& Path() const { return path_; }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-  private:
-    fs::path path_;
-};
 
 Raster ExpectedFrame(const Raster& object, int shift, ViewKind view) {
     Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);

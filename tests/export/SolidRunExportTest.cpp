@@ -7,7 +7,6 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <algorithm>
@@ -25,11 +24,13 @@
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
 #include "solid/SolidRenderer.h"
+#include "support/ScratchFolder.h"
 
 namespace relcam {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ScratchFolder;
 using Format = RunExport::Format;
 
 constexpr double kSpeed = 0.80;
@@ -59,23 +60,6 @@ int LargestChannelDifference(std::uint32_t a, std::uint32_t b) {
     return std::max({std::abs(x.Red() - y.Red()), std::abs(x.Green() - y.Green()),
                      std::abs(x.Blue() - y.Blue())});
 }
-
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "relcam-solid-run-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& Path() const { return path_; }
-    bool Empty() const { return fs::directory_iterator(path_) == fs::directory_iterator(); }
-
-  private:
-    fs::path path_;
-};
 
 struct PaletteCase {
     std::string name;
@@ -211,14 +195,14 @@ TEST_F(SolidRunExportTest, ACameraTooCloseOrACancelWritesNothing) {
         const ExportOutcome refused = RunExport::Write(close, target, format, cancel_);
         ASSERT_TRUE(refused.failure);
         EXPECT_EQ(refused.failure->kind, WriteFailure::Kind::kInvalidSettings);
-        EXPECT_TRUE(folder_.Empty());
+        EXPECT_TRUE(folder_.Entries().empty());
 
         const ExportOutcome cancelled =
             RunExport::Write(settings_, target, format, cancel_, [this](int done, int) {
                 if (done == 2) cancel_ = true;
             });
         EXPECT_TRUE(cancelled.Cancelled());
-        EXPECT_TRUE(folder_.Empty());
+        EXPECT_TRUE(folder_.Entries().empty());
         cancel_ = false;
     }
 }
