@@ -54,6 +54,12 @@ class PresentationView : public QWidget {
     QPushButton* LeaveButton() const { return leave_; }
     QSlider* SpeedSlider() const { return speed_; }
     QComboBox* ViewChoice() const { return view_; }
+    QSlider* DistanceSlider() const { return distance_; }
+    QComboBox* StepChoice() const { return step_; }
+    QComboBox* TempoChoice() const { return tempo_; }
+    QCheckBox* ComparisonCheck() const { return comparison_; }
+    QComboBox* ComparisonChoice() const { return comparisonChoice_; }
+    QCheckBox* SamplingCheck() const { return sampling_; }
     const std::array<QLabel*, 4>& ReadoutValues() const { return values_; }
     ScaledFrameView* FrameView() const { return frameView_; }
     ScaledFrameView* ComparisonView() const { return comparisonView_; }

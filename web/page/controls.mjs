@@ -118,7 +118,7 @@ export function wireControls(page) {
   }
   $('view').addEventListener('change', () => page.act({ kind: 'view', index: $('view').selectedIndex }));
   const comparison = () => page.act({
-    kind: 'comparison', index: $('compare').checked ? $('comparisonKind').selectedIndex : -1,
+    kind: 'comparison', shown: $('compare').checked, view: $('comparisonKind').selectedIndex,
   });
   $('compare').addEventListener('change', comparison);
   $('sampling').addEventListener('change', () => page.act({ kind: 'sampling', gapFree: $('sampling').checked }));

@@ -101,6 +101,10 @@ async function start() {
     runActive: () => page.runActive,
     presenting: () => presentation.active,
     objectIndex: () => page.core.get('object'),
+    // A lesson setting by its name (description.settings), as the model
+    // holds it; setSetting changes it as a key would, outside the controls.
+    setting: (name) => page.core.get(name),
+    setSetting: (name, value) => page.act({ kind: 'setting', name, value }),
     language: () => currentLanguage(),
     controls,
     layout: content.layout,

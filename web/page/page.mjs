@@ -297,10 +297,13 @@ export class RelcamPage {
         break;
       case 'view': core.set('view', action.index); break;
       case 'comparison':
-        if (action.index < 0) this.reading.frameHidden('comparison');
-        core.setComparison(action.index);
+        // Its view is chosen whether it is shown or not, as in the window.
+        if (!action.shown) this.reading.frameHidden('comparison');
+        core.set('comparisonView', action.view);
+        core.set('comparison', action.shown ? 1 : 0);
         break;
       case 'sampling': core.set('sampling', action.gapFree ? 1 : 0); break;
+      case 'setting': core.set(action.name, action.value); break;
       default: throw new Error(`unknown action ${action.kind}`);
     }
   }

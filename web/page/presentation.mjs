@@ -155,7 +155,8 @@ export class Presentation {
       { kind: 'view', index: $('presentView').selectedIndex }));
     const comparison = () => page.act({
       kind: 'comparison',
-      index: $('presentCompare').checked ? $('presentComparisonKind').selectedIndex : -1,
+      shown: $('presentCompare').checked,
+      view: $('presentComparisonKind').selectedIndex,
     });
     $('presentCompare').addEventListener('change', comparison);
     $('presentComparisonKind').addEventListener('change', comparison);

@@ -1,0 +1,105 @@
+// Every control bound to a lesson setting on the page, and in presentation
+// mode: a change made on one reaches the module's lesson model and shows
+// on the other; a change the model makes (as a key does) shows on both.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { clickButton, launchBrowser, openPage, settle } from './browser.mjs';
+
+// How a control shows a setting and how a user changes it, by element id
+// or radio group name.
+const slider = (id) => ({ id, kind: 'slider' });
+const choice = (id) => ({ id, kind: 'choice' });
+const check = (id) => ({ id, kind: 'check' });
+const radios = (name) => ({ id: name, kind: 'radios' });
+
+// [setting, a value other than its start, the page's control, the bar's].
+const kRows = [
+  ['speed', 57, slider('speed'), slider('presentSpeedSlider')],
+  ['distance', 321, slider('distance'), slider('presentDistanceSlider')],
+  ['stepWidth', 1, radios('step'), choice('presentStep')],
+  ['tempo', 3, choice('tempo'), choice('presentTempo')],
+  ['view', 2, choice('view'), choice('presentView')],
+  ['comparison', 1, check('compare'), check('presentCompare')],
+  ['comparisonView', 2, choice('comparisonKind'), choice('presentComparisonKind')],
+  ['sampling', 1, check('sampling'), check('presentSampling')],
+  ['solid', 1, radios('solid')],
+  ['object', 3, radios('object')],
+];
+
+// The value a control shows, in the setting's own numbers.
+function shown(control) {
+  const { stepWidths } = window.relcam.controls;
+  if (control.kind === 'radios') {
+    const checked = document.querySelector(`input[name=${control.id}]:checked`);
+    if (!checked) return -1;
+    return control.id === 'step' ? stepWidths.indexOf(Number(checked.value)) : Number(checked.value);
+  }
+  const element = document.getElementById(control.id);
+  if (control.kind === 'check') return element.checked ? 1 : 0;
+  if (control.kind === 'choice') return element.selectedIndex;
+  return Number(element.value);
+}
+
+// A user's change of the control to `value`, with the event it fires.
+function change(control, value) {
+  const { stepWidths } = window.relcam.controls;
+  if (control.kind === 'radios') {
+    const wanted = control.id === 'step' ? String(stepWidths[value]) : String(value);
+    document.querySelector(`input[name=${control.id}][value="${wanted}"]`).click();
+    return;
+  }
+  const element = document.getElementById(control.id);
+  if (control.kind === 'check') {
+    if (element.checked !== (value === 1)) element.click();
+    return;
+  }
+  if (control.kind === 'choice') element.selectedIndex = value;
+  else element.value = String(value);
+  element.dispatchEvent(new Event(control.kind === 'slider' ? 'input' : 'change', { bubbles: true }));
+}
+
+describe('the page\'s controls bound to the lesson', () => {
+  let browser;
+  let page;
+  before(async () => {
+    browser = await launchBrowser();
+    page = await openPage(browser);
+    await clickButton(page, 'Simulation');
+    // Presentation mode's bar shows the settings while it is on.
+    await clickButton(page, 'Präsentation');
+  });
+  after(async () => browser?.close());
+
+  for (const [name, value, ...controls] of kRows) {
+    test(`${name}: every control moves it and follows it`, async () => {
+      const start = await page.evaluate((setting) => window.relcam.setting(setting), name);
+      for (const from of controls) {
+        await page.evaluate(change, from, value);
+        await settle(page);
+        assert.equal(await page.evaluate((setting) => window.relcam.setting(setting), name), value,
+          `${name} set on ${from.id}`);
+        for (const other of controls) {
+          assert.equal(await page.evaluate(shown, other), value, `${name} set on ${from.id}, shown on ${other.id}`);
+        }
+        // Back by the model, as a key or a lesson sets it.
+        const back = name === 'solid' || name === 'object' ? ['object', 0] : [name, start];
+        await page.evaluate((setting, to) => window.relcam.setSetting(setting, to), ...back);
+        await settle(page);
+        const now = await page.evaluate((setting) => window.relcam.setting(setting), name);
+        for (const other of controls) {
+          assert.equal(await page.evaluate(shown, other), now, `${name} back, shown on ${other.id}`);
+        }
+      }
+    });
+  }
+
+  test('a setting changed while idle shows in the frame and the readouts at once', async () => {
+    await page.evaluate(change, slider('presentSpeedSlider'), 30);
+    await settle(page);
+    const status = await page.evaluate(() => window.relcam.statusObject());
+    assert.equal(status.lastSpeedRatio, 0.3);
+    assert.equal(await page.$eval('#presentSpeed', (value) => value.textContent), '0,3');
+    assert.equal(await page.$eval('#readSpeed', (value) => value.value), '0,3');
+    assert.ok(await page.evaluate(() => window.relcam.frameIsExpected()));
+  });
+});
