@@ -288,8 +288,9 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     // The full or the compact arrangement for the window's new size.
     void resizeEvent(QResizeEvent* event) override;
-    // Space and R, when the focused control does not use them itself.
-    // Picture files dropped on the rest view.
+    // Return and Enter on a focused button click it; Ctrl + the mouse
+    // wheel over a frame view zooms; picture files dropped on the rest
+    // view are loaded. (The keys of keys::kKeyBindings are shortcuts.)
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private slots:
