@@ -7,7 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 if [ "${1:-}" = --web ]; then relcam_web_run; exit 0; fi
 
 relcam_install_dependencies
-relcam_build release
+# The programs only: no tests, no benchmark (./test.sh builds them).
+relcam_build release -DRELCAM_BUILD_TESTS=OFF -DRELCAM_BUILD_BENCH=OFF
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2

@@ -23,10 +23,10 @@ esac
 
 # Besides the window's packages: ccache, which keeps compiled files between
 # builds and clones, and clang-format for the format check.
-RELCAM_PACKAGES+=(ccache clang-format)
+RELCAM_PACKAGES+=("${RELCAM_TEST_PACKAGES[@]}" ccache clang-format)
 relcam_install_dependencies
 if [ "$preset" = release ]; then relcam_check_format; fi
-relcam_build "$preset" -DRELCAM_WERROR=ON
+relcam_build "$preset" -DRELCAM_WERROR=ON -DRELCAM_BUILD_TESTS=ON -DRELCAM_BUILD_BENCH=ON
 cd "$RELCAM_ROOT"
 ctest --preset "$preset" --parallel "$(nproc)"
 if [ "$preset" = release ]; then relcam_web_test "$RELCAM_ROOT/build"; fi

@@ -130,10 +130,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's layout is measured for Liberation Sans' metrics, and Qt's
-# own dialogs speak German with Qt's translations; both are found at run
+# The window's layout is measured for Liberation Sans' metrics, its own
+# signs (◀ ▶ ▸ γ √) come from DejaVu Sans, which Liberation lacks, and Qt's
+# own dialogs speak German with Qt's translations; all are found at run
 # time, so no library dependency names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "A teaching program on special relativity. A flat picture (a bicycle over
 a grid, a car, rods, a flying saucer or a picture of one's own) moves past

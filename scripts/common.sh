@@ -4,25 +4,33 @@
 
 RELCAM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Compiler, build tools, Qt 6 Widgets (+ SVG for the picture generator and
-# users' SVG pictures), giflib for the GIF test pictures,
-# the test and benchmark frameworks, the JSON parser with which the content
-# test reads the page's content back, the window font's metric-compatible
-# substitute, the validators for the desktop files, and a virtual X server
-# with a driver for the test of a window destroyed from outside, and
-# poppler's PDF tools that read the worksheet back, dpkg-dev, whose
-# dpkg-shlibdeps computes the Debian package's dependencies, Qt's own
-# translations for the German file dialogs and message boxes, and Qt's
-# Linguist tools that compile the program's English catalogue.
+# What building and starting the window needs: the compiler and build
+# tools, Qt 6 Widgets (+ SVG for users' SVG pictures and the picture
+# generator), Qt's Linguist tools that compile the program's English
+# catalogue and Qt's own translations for the German file dialogs and
+# message boxes, giflib for the run export, the window font's
+# metric-compatible substitute and a font with the program's own signs
+# (◀ ▶ ▸ γ √, which Liberation lacks).
 RELCAM_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libgif-dev nlohmann-json3-dev
-  fonts-liberation
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+  libgif-dev
+  fonts-liberation fonts-dejavu-core
+)
+# What the tests, the benchmark and the package add (test.sh, bench.sh):
+# the test and benchmark frameworks, the JSON parser with which the content
+# test reads the page's content back, the validators for the desktop
+# files, a virtual X server with a driver for the test of a window
+# destroyed from outside, poppler's PDF tools that read the worksheets
+# back, and dpkg-dev and file, with which the package's dependencies are
+# computed from the binaries.
+RELCAM_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   desktop-file-utils appstream
   xvfb xauth xdotool libxcb1-dev
-  dpkg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   poppler-utils
+  dpkg-dev file
 )
 
 relcam_install_dependencies() {
@@ -39,6 +47,11 @@ relcam_install_dependencies() {
   echo "Installing missing packages: ${missing[*]}"
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo > /dev/null; then
+      echo "$(basename "$0"): these Debian packages are missing and there is no sudo to install them;" \
+        "as root run: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
     sudo=(sudo)
   fi
   "${sudo[@]}" apt-get update -qq
