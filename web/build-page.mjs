@@ -240,7 +240,10 @@ function main() {
     '<!--@CORE@-->': inlineScript(coreScript),
     '<!--@PAGE@-->': inlineScript(pageScript, ' type="module"'),
   };
-  let html = template;
+  // The template's note for a reader who opens it by mistake goes.
+  const templateNote = /<!--@TEMPLATE@-->[\s\S]*?<!--@\/TEMPLATE@-->\n?/;
+  if (!templateNote.test(template)) throw new Error('build-page: the template lacks its note');
+  let html = template.replace(templateNote, '');
   for (const [marker, content] of Object.entries(pieces)) {
     if (!html.includes(marker)) {
       throw new Error(`build-page: the template lacks ${marker}`);
