@@ -100,12 +100,20 @@ bool BmpHoldsItsPixels(std::span<const std::uint8_t> bytes) {
     } else {
         return false;
     }
+    // Hostile headers may declare any width and height: nothing below may
+    // overflow. width * bits < 2^31 * 2^16 and the stride < 2^46 fit 64
+    // bits; rows * stride may not, so the rows are compared with what the
+    // file holds after the offset, divided by the stride.
+    const std::int64_t available = static_cast<std::int64_t>(bytes.size()) - pixelOffset;
+    if (width < 0 || available < 0) {
+        return false;
+    }
+    if (compression == kRle8 || compression == kRle4) {
+        return declaredImageSize <= available;
+    }
     const std::int64_t rows = std::abs(height);
-    const std::int64_t pixelBytes =
-        compression == kRle8 || compression == kRle4
-            ? declaredImageSize
-            : (width * bits + kStrideBits - 1) / kStrideBits * kStrideBytes * rows;
-    return width >= 0 && pixelOffset + pixelBytes <= static_cast<std::int64_t>(bytes.size());
+    const std::int64_t stride = (width * bits + kStrideBits - 1) / kStrideBits * kStrideBytes;
+    return stride == 0 || rows <= available / stride;
 }
 
 // The GIF decoder draws what it has of a cut-off picture over the

@@ -158,9 +158,22 @@ std::vector<WholePictureCase> WholePictureCases() {
     gifOverlong[gifOverlong.size() - 5] = 0x7F;  // a data sub-block beyond the end
     std::vector<std::uint8_t> pngEndCut = Join({kPngSignature, kPngHeader, kPngData, kPngEnd});
     pngEndCut.pop_back();
+    // Headers whose stride times rows exceeds 64 bits, with or without a
+    // negative width: refused without signed overflow.
+    std::vector<std::uint8_t> bmpHugeRows = bmp;
+    relcam::little_endian::WriteI32(bmpHugeRows, 18, 0x7FFFFFFF);
+    relcam::little_endian::WriteI32(bmpHugeRows, 22, -0x7FFFFFFF);
+    relcam::little_endian::Write16(bmpHugeRows, 28, 0xFFFF);
+    std::vector<std::uint8_t> bmpNegativeWidth = bmpHugeRows;
+    relcam::little_endian::WriteI32(bmpNegativeWidth, 18, -0x7FFFFFFF);
+    std::vector<std::uint8_t> bmpOffsetBeyond = bmp;
+    relcam::little_endian::Write32(bmpOffsetBeyond, 10, 0xFFFFFFF0);
     return {
         {"bmp_whole", bmp, Kind::kBmp, true},
         {"bmp_short_of_its_rows", bmpShort, Kind::kBmp, false},
+        {"bmp_rows_times_stride_beyond_64_bits", bmpHugeRows, Kind::kBmp, false},
+        {"bmp_negative_width", bmpNegativeWidth, Kind::kBmp, false},
+        {"bmp_pixels_after_the_end", bmpOffsetBeyond, Kind::kBmp, false},
         {"gif_whole", TinyGif(1, 1), Kind::kGif, true},
         {"gif_without_trailer", gifShort, Kind::kGif, false},
         {"gif_sub_block_beyond_the_end", gifOverlong, Kind::kGif, false},
