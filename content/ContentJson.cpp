@@ -88,6 +88,7 @@ const Entry kLayoutEntries[] = {
     Entry("kLabel2", form::kLabel2),
     Entry("kButton8", form::kButton8),
     Entry("kScrollBar3", form::kScrollBar3),
+    Entry("kShiftEdit", form::kShiftEdit),
     Entry("kPanel1", form::kPanel1),
     Entry("kImage8", form::kImage8),
     Entry("kLabel1", form::kLabel1),

@@ -40,6 +40,8 @@ inline constexpr Rgb kPanelGrey{60, 60, 60};
 inline constexpr Rgb kGray{128, 128, 128};
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
+// The background of a value box whose typed value is refused.
+inline constexpr Rgb kRefusedValue{255, 208, 208};
 // The two lines of an etched group-box frame: the highlight lies one
 // pixel lower right of the shadow.
 inline constexpr Rgb kEtchShadow{160, 160, 160};
@@ -122,6 +124,8 @@ inline constexpr Rect kPanel2{4, 640, 801, 65};
 inline constexpr Rect kLabel2{16, 22, 166, 16};
 inline constexpr Rect kButton8{632, 19, 137, 25};
 inline constexpr Rect kScrollBar3{192, 25, 417, 12};
+// The hand-set shift as a number, under the right end of its bar.
+inline constexpr Rect kShiftEdit{568, 41, 41, 19};
 
 // Info panel, covering the whole working area at start.
 inline constexpr Rect kPanel1{0, 8, 1209, 697};

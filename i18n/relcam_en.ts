@@ -828,6 +828,22 @@ Do you want to replace it?</translation>
         <source>Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den Lösungen für die Lehrkraft; ist ein Körper (3D) gewählt, ein Blatt zu seiner scheinbaren Drehung</source>
         <translation>A worksheet (PDF, A4 landscape) with the rest picture and the pictures while approaching, passing and receding, all at one scale, and a second page with the solutions for the teacher; with a solid (3D) chosen, a sheet on its apparent rotation</translation>
     </message>
+    <message>
+        <source>Höchstens zwei Nachkommastellen, von %1 bis %2</source>
+        <translation>At most two decimals, from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Außerhalb des Bereichs: von %1 bis %2</source>
+        <translation>Out of range: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Keine Zahl: v/c von %1 bis %2, z. B. %3</source>
+        <translation>Not a number: v/c from %1 to %2, e.g. %3</translation>
+    </message>
+    <message>
+        <source>Keine ganze Zahl: von %1 bis %2</source>
+        <translation>Not a whole number: from %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

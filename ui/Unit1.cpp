@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
@@ -183,6 +184,12 @@ void TForm1::ConnectHandlers() {
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
+    for (const auto& [field, edit] :
+         {std::pair{TypedField::kSpeed, Edit1}, std::pair{TypedField::kDistance, Edit2},
+          std::pair{TypedField::kShift, ShiftEdit}}) {
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, field = field, edit = edit] { TypedValueFinished(field, edit); });
+    }
     connect(PaintBox1, &PaintBox::Paint, this, &TForm1::PaintBox1Paint);
     ConnectCheck(RadioButton1, this, &TForm1::RadioButton1Click);
     ConnectCheck(RadioButton2, this, &TForm1::RadioButton2Click);
@@ -434,6 +441,37 @@ void TForm1::ScrollBar2Change() {
 
 void TForm1::ScrollBar3Change() {
     view_->MoveRestView(ScrollBar3->value());
+    ShiftEdit->setText(DisplayFormat::DistanceText(ScrollBar3->value()));
+}
+
+void TForm1::TypedValueFinished(TypedField field, QLineEdit* edit) {
+    const TypedValue typed = TypedValue::Read(field, edit->text().trimmed().toStdString());
+    if (!typed.Value()) {
+        const QString reason = TypedRefusalText(field, typed.Why());
+        ControlFactory::SetColour(*edit, QPalette::Base, layout::kRefusedValue);
+        edit->setToolTip(reason);
+        edit->setAccessibleDescription(reason);
+        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), reason, edit);
+        return;
+    }
+    ControlFactory::SetColour(*edit, QPalette::Base, layout::kWhite);
+    QToolTip::hideText();
+    edit->setToolTip(QString());
+    edit->setAccessibleDescription(QString());
+    switch (field) {
+        case TypedField::kSpeed:
+            model_->Set(Setting::kSpeed, *typed.Value());
+            edit->setText(DisplayFormat::SpeedText(model_->Settings().speedRatio));
+            break;
+        case TypedField::kDistance:
+            model_->Set(Setting::kDistance, *typed.Value());
+            edit->setText(DisplayFormat::DistanceText(model_->Settings().cameraDistance));
+            break;
+        case TypedField::kShift:
+            ScrollBar3->setValue(*typed.Value());
+            edit->setText(DisplayFormat::DistanceText(ScrollBar3->value()));
+            break;
+    }
 }
 
 // Every paint shows FrameBitmap, also one computed but not presented by

@@ -11,6 +11,7 @@
 #include "content/ObjectCatalogue.h"
 #include "i18n/Language.h"
 #include "lesson/LessonModel.h"
+#include "lesson/TypedValue.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "solid/SolidObject.h"
@@ -179,6 +180,7 @@ class TForm1 : public QWidget {
     QLabel* Label2;          // "Objekt manuell verschieben"
     QPushButton* Button8;    // "Bild berechnen": the frame at the hand-set shift
     QScrollBar* ScrollBar3;  // hand-set shift, 0..1000; moves the rest view only
+    QLineEdit* ShiftEdit;    // the hand-set shift as a number; a typed value moves the bar
 
     // Info page, on top at start.
     QFrame* Panel1;
@@ -339,6 +341,10 @@ class TForm1 : public QWidget {
     void TempoChange();
     void SamplingChange();
     void LanguageClick();
+    // A value typed into Edit1, Edit2 or ShiftEdit, taken when Return is
+    // pressed or the box is left: the setting (or the hand-shift bar)
+    // takes it, or the box is marked with the reason it is refused.
+    void TypedValueFinished(TypedField field, QLineEdit* edit);
 
   private:
     // Unit1Layout.cpp
@@ -362,6 +368,8 @@ class TForm1 : public QWidget {
 
     // Unit1Texts.cpp
     void RetranslateUi();
+    // Why a typed value is refused, with the field's range.
+    QString TypedRefusalText(TypedField field, TypedValue::Refusal refusal) const;
     // Installs the lesson's language and words every text in it.
     void ApplyLanguage();
     // The captions of the views, the step widths and the Tempo, as the

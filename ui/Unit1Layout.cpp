@@ -241,6 +241,11 @@ void TForm1::CreateManualShiftPanel() {
     ScrollBar3 = Factory::ScrollBar(
         Panel2, u"ScrollBar3", layout::kScrollBar3,
         {controls::kShiftMinimum, controls::kShiftMaximum, controls::kShiftInitial}, style_);
+    ShiftEdit = Factory::ValueDisplay(Panel2, u"ShiftEdit",
+                                      DisplayFormat::DistanceText(controls::kShiftInitial));
+    ShiftEdit->setGeometry(layout::kShiftEdit);
+    // The three value boxes take a typed value (TypedValueFinished).
+    for (QLineEdit* edit : {Edit1, Edit2, ShiftEdit}) edit->setReadOnly(false);
 }
 
 void TForm1::CreateInfoPanel() {
@@ -429,6 +434,7 @@ void TForm1::SetTabOrder() {
                               InfoPartButton,
                               Button8,
                               ScrollBar3,
+                              ShiftEdit,
                               ViewCamera,
                               ViewContraction,
                               ViewLightTravel,

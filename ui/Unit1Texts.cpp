@@ -34,6 +34,31 @@ void TForm1::ApplyLanguage() {
     RetranslateUi();
 }
 
+QString TForm1::TypedRefusalText(TypedField field, TypedValue::Refusal refusal) const {
+    const int minimum = TypedValue::Minimum(field);
+    const int maximum = TypedValue::Maximum(field);
+    const bool speed = field == TypedField::kSpeed;
+    const auto shown = [speed](int value) {
+        return speed ? DisplayFormat::SpeedText(controls::SpeedRatioForPosition(value))
+                     : DisplayFormat::DistanceText(value);
+    };
+    switch (refusal) {
+        case TypedValue::Refusal::kTooManyDecimals:
+            return tr("Höchstens zwei Nachkommastellen, von %1 bis %2")
+                .arg(shown(minimum), shown(maximum));
+        case TypedValue::Refusal::kOutOfRange:
+            return tr("Außerhalb des Bereichs: von %1 bis %2").arg(shown(minimum), shown(maximum));
+        case TypedValue::Refusal::kNotANumber:
+        case TypedValue::Refusal::kNone:
+            break;
+    }
+    return speed ? tr("Keine Zahl: v/c von %1 bis %2, z. B. %3")
+                       .arg(shown(minimum), shown(maximum),
+                            DisplayFormat::SpeedText(
+                                controls::SpeedRatioForPosition(controls::kSpeedInitial)))
+                 : tr("Keine ganze Zahl: von %1 bis %2").arg(shown(minimum), shown(maximum));
+}
+
 QStringList TForm1::ViewCaptions() const {
     return {tr("Kamerabild (Lichtlaufzeit und Kontraktion)"),
             tr("Nur Lorentz-Kontraktion (gemessen)"), tr("Nur Lichtlaufzeit (ohne Kontraktion)")};

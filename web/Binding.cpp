@@ -71,6 +71,14 @@ EMSCRIPTEN_KEEPALIVE void web_set(int setting, int value) {
     App().Set(setting, value);
 }
 
+// A value typed into a box: its UTF-8 text of `bytes` bytes in the staging
+// buffer (web_staging), the field by its index in the description's
+// `typed.fields`; the control's value, or -1 - the refusal's index in
+// `typed.refusals`.
+EMSCRIPTEN_KEEPALIVE int web_read_typed(int field, int bytes) {
+    return bytes < 0 ? -1 : App().ReadTyped(field, static_cast<std::size_t>(bytes));
+}
+
 // Every setting's value by its index, refreshed on each call.
 EMSCRIPTEN_KEEPALIVE const double* web_settings() {
     return App().Settings();

@@ -143,6 +143,8 @@ const std::string& CoreDescription::Json() {
         return text + ",\"pictures\":" + PictureNames() +
                ",\"surfaces\":" + IndexObject(WebApp::kSurfaceNames) +
                ",\"status\":" + IndexObject(kStatusFieldNames) + ",\"settings\":" + SettingsJson() +
+               ",\"typed\":{\"fields\":" + IndexObject(kTypedFieldNames) +
+               ",\"refusals\":" + IndexObject(kTypedRefusalNames) + "}" +
                ",\"reading\":" + IndexObject(kReadingFieldNames) +
                ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +

@@ -122,6 +122,17 @@ const double* WebApp::Settings() {
     return settings_.data();
 }
 
+int WebApp::ReadTyped(int field, std::size_t bytes) {
+    if (field < 0 || field >= static_cast<int>(kTypedFieldNames.size()) ||
+        bytes > staging_.size()) {
+        return -1 - static_cast<int>(TypedValue::Refusal::kNotANumber);
+    }
+    const TypedValue typed =
+        TypedValue::Read(static_cast<TypedField>(field),
+                         std::string_view(reinterpret_cast<const char*>(staging_.data()), bytes));
+    return typed.Value() ? *typed.Value() : -1 - static_cast<int>(typed.Why());
+}
+
 bool WebApp::ChooseOwnPicture() {
     std::optional<Raster> picture = ownPicture_.TakeReady();
     if (!picture) {

@@ -18,6 +18,7 @@
 #include "imaging/ViewKind.h"
 #include "lesson/LessonModel.h"
 #include "lesson/Setting.h"
+#include "lesson/TypedValue.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationClock.h"
 #include "web/BindingName.h"
@@ -76,6 +77,10 @@ class WebApp {
     void Set(int setting, int value);
     // Every setting's value, by its index; refreshed on each call.
     const double* Settings();
+    // A value typed into a box (TypedValue), its text of `bytes` UTF-8
+    // bytes in the staging buffer: the control's value, or -1 - the
+    // refusal (TypedValue::Refusal) where it is refused.
+    int ReadTyped(int field, std::size_t bytes);
     // The page's own picture: its file's checks and its fitting.
     OwnPicture& Own() { return ownPicture_; }
     // The own picture ready (OwnPicture::Finish) becomes the object picture
@@ -250,6 +255,21 @@ inline constexpr std::array<BindingName<ReadingField>,
         {ReadingField::kRatio, "ratio"},
     }};
 
+// The page's names of the typed fields and of the refusals.
+inline constexpr std::array kTypedFieldNames{
+    BindingName<TypedField>{TypedField::kSpeed, "speed"},
+    BindingName<TypedField>{TypedField::kDistance, "distance"},
+    BindingName<TypedField>{TypedField::kShift, "shift"},
+};
+inline constexpr std::array kTypedRefusalNames{
+    BindingName<TypedValue::Refusal>{TypedValue::Refusal::kNone, "none"},
+    BindingName<TypedValue::Refusal>{TypedValue::Refusal::kNotANumber, "notANumber"},
+    BindingName<TypedValue::Refusal>{TypedValue::Refusal::kTooManyDecimals, "tooManyDecimals"},
+    BindingName<TypedValue::Refusal>{TypedValue::Refusal::kOutOfRange, "outOfRange"},
+};
+
+static_assert(ListsEnumeratorsInOrder(kTypedFieldNames));
+static_assert(ListsEnumeratorsInOrder(kTypedRefusalNames));
 static_assert(ListsEnumeratorsInOrder(kStatusFieldNames));
 static_assert(ListsEnumeratorsInOrder(WebApp::kSurfaceNames));
 static_assert(ListsEnumeratorsInOrder(kReadingFieldNames));

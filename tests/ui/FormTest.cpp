@@ -89,6 +89,7 @@ class FormTest : public QObject {
     void computeAtShiftShowsTheHandSetShift();
     void speedAndDistanceBarsUpdateDisplays_data();
     void speedAndDistanceBarsUpdateDisplays();
+    void valuesCanBeTyped();
     void stepButtonsSetTheStepWidth_data();
     void stepButtonsSetTheStepWidth();
 
@@ -344,6 +345,7 @@ void FormTest::tabOrderFollowsContainers() {
                                   "InfoPartButton",
                                   "Button8",
                                   "ScrollBar3",
+                                  "ShiftEdit",
                                   "ViewCamera",
                                   "ViewContraction",
                                   "ViewLightTravel",
@@ -510,6 +512,48 @@ void FormTest::speedAndDistanceBarsUpdateDisplays() {
     const relcam::RenderState state{ratio, relcam::LorentzFactor(ratio), distance, 0};
     QVERIFY(form.FrameBitmap() == relcam::FreshFrame(form.Image3->Picture(), state));
     QCOMPARE(form.SpeedReadout->text(), speedText);
+}
+
+// Speed, distance and the hand-set shift typed into their boxes, as the
+// keyboard delivers them: Return takes a value, a refused one leaves the
+// setting and marks the box with the reason.
+void FormTest::valuesCanBeTyped() {
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    type(form.Edit1, QStringLiteral("0,57"));
+    QCOMPARE(form.ScrollBar1->value(), 57);
+    QCOMPARE(form.SpeedReadout->text(), QStringLiteral("0,57"));
+    type(form.Edit1, QStringLiteral(",9"));
+    QCOMPARE(form.Lesson().Get(relcam::Setting::kSpeed), 90);
+    QCOMPARE(form.Edit1->text(), QStringLiteral("0,9"));
+    type(form.Edit1, QStringLiteral("1,5"));
+    QCOMPARE(form.ScrollBar1->value(), 90);
+    QCOMPARE(form.Edit1->toolTip(), QStringLiteral("Außerhalb des Bereichs: von 0,1 bis 0,99"));
+    QCOMPARE(form.Edit1->palette().color(QPalette::Base),
+             QColor::fromRgb(relcam::layout::kRefusedValue));
+    type(form.Edit1, QStringLiteral("0,6"));
+    QVERIFY(form.Edit1->toolTip().isEmpty());
+    QCOMPARE(form.Edit1->palette().color(QPalette::Base), QColor::fromRgb(relcam::layout::kWhite));
+
+    type(form.Edit2, QStringLiteral("zwanzig"));
+    QCOMPARE(form.Edit2->toolTip(), QStringLiteral("Keine ganze Zahl: von 0 bis 500"));
+    type(form.Edit2, QStringLiteral("321"));
+    QCOMPARE(form.ScrollBar2->value(), 321);
+    QCOMPARE(form.Settings().cameraDistance, 321);
+
+    type(form.ShiftEdit, QStringLiteral("259"));
+    QCOMPARE(form.ScrollBar3->value(), 259);
+    QCOMPARE(form.Image2->x(), 259);
+    // The frame waits for "Bild berechnen".
+    QCOMPARE(form.LastComputedFrame().objectShift, 0);
+    form.ScrollBar3->setValue(524);
+    QCOMPARE(form.ShiftEdit->text(), QStringLiteral("524"));
 }
 
 void FormTest::stepButtonsSetTheStepWidth_data() {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <string_view>
 
 #include <algorithm>
 #include <functional>
@@ -127,7 +128,8 @@ void KeyboardTest::spaceOnPauseAndWeiterKeepsTheFocusOnTheShownOne() {
 }
 
 // The run's keys as the platform delivers them, to the focused control, in
-// each state of the window: the run keys act whatever has the focus.
+// each state of the window: the run keys act whatever has the focus, but
+// for the characters a value box takes as typed text.
 enum class RunState { kInfoPage, kIdle, kRunning, kPaused };
 
 struct RunOutcome {
@@ -174,8 +176,16 @@ void KeyboardTest::runKeysActWhateverHasTheFocus_data() {
             const char* stateName = state == RunState::kIdle      ? "idle"
                                     : state == RunState::kRunning ? "running"
                                                                   : "paused";
+            // A value box takes a typed value: the characters it uses
+            // (space, comma, point) go into it, the run stays as it was.
+            const bool typed =
+                std::string_view(control) == "Edit1" &&
+                (key == Qt::Key_Space || key == Qt::Key_Period || key == Qt::Key_Comma);
+            const RunOutcome unchanged{false, state != RunState::kIdle, state == RunState::kPaused,
+                                       0};
             QTest::addRow("%s, %s, %s", control, keyName, stateName)
-                << QString::fromLatin1(control) << state << int(key) << outcome;
+                << QString::fromLatin1(control) << state << int(key)
+                << (typed ? unchanged : outcome);
         }
     }
     QTest::newRow("Button7, Space, info page")

@@ -93,6 +93,34 @@ describe('the page\'s controls bound to the lesson', () => {
     });
   }
 
+  test('speed, distance and the hand-set shift can be typed; a refused value marks its box', async () => {
+    const type = async (id, text) => {
+      await page.evaluate((box, value) => {
+        const element = document.getElementById(box);
+        element.value = value;
+        element.dispatchEvent(new Event('change', { bubbles: true }));
+      }, id, text);
+      await settle(page);
+      return page.evaluate((box) => {
+        const element = document.getElementById(box);
+        return { value: element.value, refused: element.classList.contains('refused'), reason: element.title };
+      }, id);
+    };
+    assert.deepEqual(await type('speedText', ',57'), { value: '0,57', refused: false, reason: '' });
+    assert.equal(await page.evaluate(() => window.relcam.setting('speed')), 57);
+    assert.equal(await page.$eval('#presentSpeedSlider', (slider) => slider.value), '57');
+    const refused = await type('speedText', '0,575');
+    assert.equal(refused.refused, true);
+    assert.equal(refused.reason, 'Höchstens zwei Nachkommastellen, von 0,1 bis 0,99');
+    assert.equal(await page.evaluate(() => window.relcam.setting('speed')), 57);
+    assert.equal((await type('distanceText', '321')).refused, false);
+    assert.equal(await page.evaluate(() => window.relcam.setting('distance')), 321);
+    assert.equal((await type('distanceText', '600')).reason, 'Außerhalb des Bereichs: von 0 bis 500');
+    assert.equal((await type('shiftText', '259')).value, '259');
+    assert.equal(await page.$eval('#shift', (slider) => slider.value), '259');
+    await type('distanceText', '40');
+  });
+
   test('a setting changed while idle shows in the frame and the readouts at once', async () => {
     await page.evaluate(change, slider('presentSpeedSlider'), 30);
     await settle(page);

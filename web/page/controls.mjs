@@ -101,6 +101,10 @@ export function wireControls(page) {
   $('speed').addEventListener('input', act({ kind: 'speed' }));
   $('distance').addEventListener('input', act({ kind: 'distance' }));
   $('shift').addEventListener('input', act({ kind: 'shift' }));
+  // A typed value is taken on Return or when the box is left.
+  for (const box of document.querySelectorAll('[data-typed]')) {
+    box.addEventListener('change', () => page.act({ kind: 'typed', field: box.dataset.typed, text: box.value }));
+  }
   for (const radio of document.querySelectorAll('input[name=object]')) {
     radio.addEventListener('change', () => {
       if (radio.checked) page.act({ kind: 'object', index: Number(radio.value) });

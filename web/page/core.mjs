@@ -143,6 +143,19 @@ export class Core {
     this.renewViews();
     return this.settingValues[this.Settings[name].index];
   }
+  // A value typed into a box ('speed', 'distance' or 'shift'), read as the
+  // window reads it (lesson/TypedValue.h): {value} in the control's units
+  // (v/c in hundredths, pixels), or {refusal} by its name in
+  // description.typed.refusals.
+  readTyped(field, text) {
+    const bytes = new TextEncoder().encode(text);
+    this.module.HEAPU8.set(bytes, this.module._web_staging(bytes.length));
+    const read = this.module._web_read_typed(this.description.typed.fields[field], bytes.length);
+    if (read >= 0) return { value: read };
+    const { refusals } = this.description.typed;
+    return { refusal: Object.keys(refusals).find((name) => refusals[name] === -1 - read) };
+  }
+
   // The comparison: a view by its index in description.controls.views, or
   // -1 for none.
   setComparison(index) {

@@ -120,7 +120,50 @@ export class RelcamPage {
     const shift = $('shift');
     if (Number(shift.value) === position) return;
     shift.value = String(position);
+    $('shiftText').value = shift.value;
     this.moveRestView(Number(shift.value));
+  }
+
+  // A value typed into a box: the setting (or the hand-shift bar) takes it
+  // and the box shows it as the model holds it, or the box is marked with
+  // the reason it is refused (its title, and the browser's note on it).
+  takeTyped(field, text) {
+    const box = $(`${field}Text`);
+    const read = this.core.readTyped(field, text);
+    if (read.value === undefined) {
+      const reason = this.typedRefusal(field, read.refusal);
+      box.classList.add('refused');
+      box.title = reason;
+      box.setAttribute('aria-invalid', 'true');
+      box.setCustomValidity(reason);
+      box.reportValidity();
+      return;
+    }
+    box.classList.remove('refused');
+    box.removeAttribute('title');
+    box.removeAttribute('aria-invalid');
+    box.setCustomValidity('');
+    if (field === 'shift') {
+      $('shift').value = String(read.value);
+      this.handleAction({ kind: 'shift' });
+      return;
+    }
+    this.core.set(field, read.value);
+    // The model's value again, also where it did not change (",9" → "0,9").
+    this.settingsShownVersion = -1;
+  }
+
+  typedRefusal(field, refusal) {
+    const { minimum, maximum, start } = field === 'shift'
+      ? { minimum: this.controls.shiftMinimum, maximum: this.controls.shiftMaximum }
+      : this.core.Settings[field];
+    const perLightSpeed = this.controls.speedPositionsPerLightSpeed;
+    const shown = (value) => (field === 'speed' ? speedText(value / perLightSpeed) : String(value));
+    const texts = kPageTexts.typedRefusals;
+    if (refusal === 'tooManyDecimals') return tr(texts.tooManyDecimals, shown(minimum), shown(maximum));
+    if (refusal === 'outOfRange') return tr(texts.outOfRange, shown(minimum), shown(maximum));
+    return field === 'speed' ? tr(texts.notASpeed, shown(minimum), shown(maximum), shown(start))
+      : tr(texts.notANumber, shown(minimum), shown(maximum));
   }
 
   moveRestView(left) {
@@ -275,7 +318,11 @@ export class RelcamPage {
       case 'compute': core.compute(); break;
       case 'speed': core.set('speed', action.value ?? $('speed').value); break;
       case 'distance': core.set('distance', action.value ?? $('distance').value); break;
-      case 'shift': this.moveRestView(Number($('shift').value)); break;
+      case 'shift':
+        this.moveRestView(Number($('shift').value));
+        $('shiftText').value = $('shift').value;
+        break;
+      case 'typed': this.takeTyped(action.field, action.text); break;
       case 'step': core.set('stepWidth', stepWidths.indexOf(action.width)); break;
       case 'object':
         this.showRunNote(false);

@@ -35,6 +35,13 @@ var kPageTexts = {
     "Das Bild über die ganze Breite des Bildschirms, große Anzeigen und nur die nötigen Bedienelemente, für den Projektor (F11; Esc beendet)"),
   leavePresentation: QT_TRANSLATE_NOOP("relcam::PresentationView", "Präsentation beenden (Esc)"),
   simulation: QT_TRANSLATE_NOOP("relcam::TForm1", "Simulation"),
+  // Why a value typed into a box is refused, with the field's range.
+  typedRefusals: {
+    tooManyDecimals: QT_TRANSLATE_NOOP("relcam::TForm1", "Höchstens zwei Nachkommastellen, von %1 bis %2"),
+    outOfRange: QT_TRANSLATE_NOOP("relcam::TForm1", "Außerhalb des Bereichs: von %1 bis %2"),
+    notANumber: QT_TRANSLATE_NOOP("relcam::TForm1", "Keine ganze Zahl: von %1 bis %2"),
+    notASpeed: QT_TRANSLATE_NOOP("relcam::TForm1", "Keine Zahl: v/c von %1 bis %2, z. B. %3")
+  },
   simulationTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Zur Simulation (Leertaste)"),
   // The info page's button to its other part.
   infoPartNext: QT_TRANSLATE_NOOP("relcam::TForm1", "3D-Körper ▸"),
