@@ -54,7 +54,7 @@ endfunction()
 # relcam_add_test(NAME <name> SOURCES <files...> LIBRARIES <libs...> [QT]
 #                 [DEFINITIONS <NAME=value>...]
 #                 [SANITIZE | SANITIZE_ONLY | SANITIZE_FILTER <gtest filter>]
-#                 [SCREEN <width>x<height>] [TIMEOUT <seconds>]
+#                 [SCREEN <width>x<height>] [TIMEOUT <seconds>] [COST <seconds>]
 #                 [ENVIRONMENT <VAR=value>...]
 #                 [SPLIT_ENVIRONMENT <VAR> <value>...])
 # Registers one test executable with CTest, labelled with its folder under
@@ -65,7 +65,11 @@ endfunction()
 # SCREEN names another (tests/offscreen-<SCREEN>.json). SPLIT_ENVIRONMENT
 # runs the executable once per value, as a CTest test of its own named
 # <name>.<var>_<value> (VAR lower-cased, without RELCAM_), with VAR set to
-# that value.
+# that value. COST is what a test's run is expected to take: ctest --parallel
+# starts the tests in descending order of it, so that long ones do not end
+# up last, after the short ones, with one core busy and the rest idle. A
+# test without one is placed by the times ctest recorded in earlier runs
+# (none in a fresh build folder); one with a COST always by its COST.
 #
 # The sanitizer build (RELCAM_SANITIZE) builds and runs only the tests the
 # sanitizers add power to: SANITIZE ones whole, the
@@ -73,7 +77,7 @@ endfunction()
 # optimised build leaves out (their findings are memory faults, not
 # results).
 function(relcam_add_test)
-  cmake_parse_arguments(ARG "QT;SANITIZE;SANITIZE_ONLY" "NAME;TIMEOUT;SCREEN;SANITIZE_FILTER"
+  cmake_parse_arguments(ARG "QT;SANITIZE;SANITIZE_ONLY" "NAME;TIMEOUT;COST;SCREEN;SANITIZE_FILTER"
     "SOURCES;LIBRARIES;DEFINITIONS;ENVIRONMENT;SPLIT_ENVIRONMENT" ${ARGN})
   if(RELCAM_SANITIZE AND NOT (ARG_SANITIZE OR ARG_SANITIZE_ONLY OR ARG_SANITIZE_FILTER))
     return()
@@ -88,6 +92,10 @@ function(relcam_add_test)
     set(ARG_SCREEN 1920x1080)
   endif()
   relcam_test_labels(labels)
+  set(properties TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
+  if(ARG_COST)
+    list(APPEND properties COST ${ARG_COST})
+  endif()
 
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   relcam_set_warnings(${ARG_NAME})
@@ -111,19 +119,16 @@ function(relcam_add_test)
       foreach(value IN LISTS ARG_SPLIT_ENVIRONMENT)
         add_test(NAME ${ARG_NAME}.${suffix}_${value} COMMAND ${ARG_NAME})
         set_tests_properties(${ARG_NAME}.${suffix}_${value} PROPERTIES
-          ENVIRONMENT "${environment};${variable}=${value}" TIMEOUT ${ARG_TIMEOUT}
-          LABELS "${labels}")
+          ENVIRONMENT "${environment};${variable}=${value}" ${properties})
       endforeach()
     else()
       add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-      set_tests_properties(${ARG_NAME} PROPERTIES
-        ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
+      set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${environment}" ${properties})
     endif()
   else()
     set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
     # An empty ENVIRONMENT would swallow the next property's name.
-    set(properties TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
     if(ARG_ENVIRONMENT)
       list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
     endif()

@@ -55,7 +55,11 @@ relcam_web_node_modules() {
 
 # relcam_web_test <native build dir>: the page's tests (node, and headless
 # Chromium); the frames are compared with that build's relcam-render, the
-# object pictures of own pictures with its relcam-object-picture.
+# object pictures of own pictures with its relcam-object-picture. As many
+# test files run at once as there are cores (as ctest runs the native
+# tests): each file launches its own browsers, each with a fresh profile and
+# a debugging port of its own choosing, and writes only into temporary
+# folders of its own.
 relcam_web_test() {
   relcam_install_packages "${RELCAM_WEB_PACKAGES[@]}" "${RELCAM_WEB_TEST_PACKAGES[@]}"
   relcam_web_build
@@ -64,7 +68,7 @@ relcam_web_test() {
   (cd "$RELCAM_ROOT" && RELCAM_PAGE="$RELCAM_WEB_PAGE" \
     RELCAM_RENDER="$1/tools/relcam-render" \
     RELCAM_OBJECT_PICTURE="$1/tests/pictureio/relcam-object-picture" \
-    node --test --test-concurrency=1 tests/web/*.test.mjs)
+    node --test --test-concurrency="$(nproc)" tests/web/*.test.mjs)
 }
 
 # relcam_web_bench <native build dir>: the WebAssembly frame beside the

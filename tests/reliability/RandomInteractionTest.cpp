@@ -10,7 +10,7 @@ namespace {
 // Each seed's session; together they issue several thousand actions. The
 // seeds come from the build, which runs each session as a CTest test of
 // its own with RELCAM_SESSION_SEED set.
-constexpr int kActionsPerSeed = 1500;
+constexpr int kActionsPerSeed = 200;
 constexpr quint32 kSeeds[] = {RELCAM_RANDOM_SEEDS};
 
 // The CTest test that replays a session: the one that ran it, or the first

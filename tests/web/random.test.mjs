@@ -4,8 +4,11 @@
 // the line that replays it:
 //   RELCAM_SEED=<seed> RELCAM_ACTIONS=<n> node --test tests/web/random.test.mjs
 // RELCAM_SEED=random tries one new seed (printed in the test's output).
+// The seeds play at the same time, each in a browser of its own: a session
+// spends most of its time waiting (the idle moments, the frames of a run),
+// which the others fill.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { launchBrowser, openPage } from './browser.mjs';
 import { randomSession } from './random-session.mjs';
 
@@ -23,18 +26,13 @@ function seedsToRun() {
   return [Number(asked)];
 }
 
-describe('random interaction keeps the state consistent', () => {
+describe('random interaction keeps the state consistent', { concurrency: true }, () => {
   const actionCount = Number(process.env.RELCAM_ACTIONS ?? kDefaultActions);
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => browser?.close());
-
   for (const seed of seedsToRun()) {
     test(`seed ${seed}, ${actionCount} actions`, { timeout: 600_000 }, async (t) => {
-      const page = await openPage(browser);
+      const browser = await launchBrowser();
       try {
+        const page = await openPage(browser);
         const result = await page.evaluate(randomSession,
           { seed, actionCount, longestIdleMs: kLongestIdleMs, idleOneIn: kIdleOneIn });
         t.diagnostic(`actions issued idle ${result.counts.idle}, running ${result.counts.running}, paused ${result.counts.paused}`);
@@ -43,7 +41,7 @@ describe('random interaction keeps the state consistent', () => {
           `${result.failure}\n${replay}\nthe last actions, [the state each was issued in]:\n  ${result.log.join('\n  ')}`);
         assert.deepEqual(page.relcamErrors, [], replay);
       } finally {
-        await page.close();
+        await browser.close();
       }
     });
   }
