@@ -8,6 +8,7 @@
 
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
+#include "imaging/VectorKernel.h"
 #include "solid/SolidTracer.h"
 #include "solid/SurfacePaint.h"
 
@@ -77,6 +78,12 @@ class RowCounter {
     std::atomic<int> next_{kFirstObjectRow};
 };
 
+// Both tracing functions are compiled for several instruction sets and
+// chosen at load time (VectorKernel.h), as the flat pictures' kernels: the
+// offsets' square roots in the widest vectors present, the tracing in the
+// newer encodings; without fused multiply-adds every version traces the
+// same frame.
+RELCAM_VECTOR_KERNEL
 void TracePointRows(Raster& frame, const SolidObject& object, const RenderState& state,
                     RowCounter& rows) {
     SolidTracer<double> tracer(object, state);
@@ -152,6 +159,7 @@ struct SubRow {
 // all that meet the object meet one face and UniformColour shows that face
 // one colour over the bounds of their points, the colour is taken once,
 // else ray by ray. Both give the same sums, so the frame is the 16 rays'.
+RELCAM_VECTOR_KERNEL
 void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& state,
                    RowCounter& rows) {
     const SolidTracer<double> frameTracer(object, state);
