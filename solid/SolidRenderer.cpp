@@ -226,6 +226,10 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
             Colour uniform;
             if (oneFace && UniformColour(parts[hits[0].part], hits[0].face, low, high, uniform)) {
                 AddChannels(sums, uniform, static_cast<std::uint32_t>(met));
+            } else if (oneFace && UniformUnshadedColour(parts[hits[0].part], low, high, uniform)) {
+                for (int k = 0; k < met; ++k) {
+                    AddChannels(sums, ShadedColour(parts[hits[0].part], uniform, hits[k].point), 1);
+                }
             } else {
                 for (int k = 0; k < met; ++k) {
                     AddChannels(sums,

@@ -223,6 +223,12 @@ constexpr double kDiffuse = 1.0 - kAmbient;
 // degrees only. The chequer of 30 x 30-degree patches alternates with each
 // line crossed: its parity is that of the parallels below the point plus
 // the meridian planes on whose far side it lies.
+// The painted brightness at `point`, from n_z.
+double GlobeBrightness(const SolidPart& part, const RestPoint& point) {
+    const double nz = (point.z - part.Centre().z) * (1.0 / part.Radius());
+    return kAmbient + kDiffuse * std::max(nz, 0.0);
+}
+
 Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
     const RestPoint centre = part.Centre();
     const double inverseRadius = 1.0 / part.Radius();
@@ -230,7 +236,7 @@ Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
     const double ni = (point.i - centre.i) * inverseRadius;
     const double ny = (point.y - centre.y) * inverseRadius;
     const double nz = (point.z - centre.z) * inverseRadius;
-    const double brightness = kAmbient + kDiffuse * std::max(nz, 0.0);
+    const double brightness = GlobeBrightness(part, point);
     if (nz > 0.0 && std::abs(ni) < kPrimeHalfWidth) return Scaled(kPrimeColour, brightness);
 
     const double height = std::abs(ny);
@@ -272,8 +278,8 @@ constexpr Answer Within(double from, double to, double width) {
 // components are monotone in the point's, a = |n_i|, b = |n_z| and the
 // height |n_y| are monotone while their signs stay (else: unknown), and
 // the planes' distances are monotone in a and b.
-bool UniformGlobeColour(const SolidPart& part, const RestPoint& low, const RestPoint& high,
-                        Colour& colour) {
+bool UniformGlobePatch(const SolidPart& part, const RestPoint& low, const RestPoint& high,
+                       Colour& patch) {
     const RestPoint centre = part.Centre();
     const double inverseRadius = 1.0 / part.Radius();
     const double niFrom = (low.i - centre.i) * inverseRadius;
@@ -286,9 +292,6 @@ bool UniformGlobeColour(const SolidPart& part, const RestPoint& low, const RestP
         return (from > 0.0 && to > 0.0) || (from < 0.0 && to < 0.0);
     };
     if (!oneSign(niFrom, niTo) || !oneSign(nyFrom, nyTo) || !oneSign(nzFrom, nzTo)) return false;
-    const int scale = ScaleOf(kAmbient + kDiffuse * std::max(nzFrom, 0.0));
-    if (ScaleOf(kAmbient + kDiffuse * std::max(nzTo, 0.0)) != scale) return false;
-    const double brightness = kAmbient + kDiffuse * std::max(nzFrom, 0.0);
 
     const double aLow = std::min(std::abs(niFrom), std::abs(niTo));
     const double aHigh = std::max(std::abs(niFrom), std::abs(niTo));
@@ -301,7 +304,7 @@ bool UniformGlobeColour(const SolidPart& part, const RestPoint& low, const RestP
         const Answer prime = Same(aLow < kPrimeHalfWidth, aHigh < kPrimeHalfWidth);
         if (!prime.known) return false;
         if (prime.value) {
-            colour = Scaled(kPrimeColour, brightness);
+            patch = kPrimeColour;
             return true;
         }
     }
@@ -324,7 +327,7 @@ bool UniformGlobeColour(const SolidPart& part, const RestPoint& low, const RestP
         onLine = onLine || line.value;
     }
     if (onLine) {
-        colour = Scaled(kLineColour, brightness);
+        patch = kLineColour;
         return true;
     }
     const Answer sides[] = {
@@ -338,7 +341,19 @@ bool UniformGlobeColour(const SolidPart& part, const RestPoint& low, const RestP
         if (!side.known) return false;
         parity += side.value ? 1 : 0;
     }
-    colour = Scaled(parity % 2 == 0 ? kLightPatch : kDarkPatch, brightness);
+    patch = parity % 2 == 0 ? kLightPatch : kDarkPatch;
+    return true;
+}
+
+// One patch colour over the box and one brightness step (n_z's
+// brightness is monotone in the point's z).
+bool UniformGlobeColour(const SolidPart& part, const RestPoint& low, const RestPoint& high,
+                        Colour& colour) {
+    Colour patch;
+    if (!UniformGlobePatch(part, low, high, patch)) return false;
+    const double brightness = GlobeBrightness(part, low);
+    if (ScaleOf(GlobeBrightness(part, high)) != ScaleOf(brightness)) return false;
+    colour = Scaled(patch, brightness);
     return true;
 }
 
@@ -382,6 +397,15 @@ bool UniformColour(const SolidPart& part, SolidFace face, const RestPoint& low,
             break;
     }
     return UniformDieColour(part, face, low, high, colour);
+}
+
+bool UniformUnshadedColour(const SolidPart& part, const RestPoint& low, const RestPoint& high,
+                           Colour& unshaded) {
+    return part.paint == SurfacePaint::kGlobe && UniformGlobePatch(part, low, high, unshaded);
+}
+
+Colour ShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& point) {
+    return Scaled(unshaded, GlobeBrightness(part, point));
 }
 
 int DieFaceNumber(SolidFace face) {

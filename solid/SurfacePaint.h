@@ -37,6 +37,15 @@ Colour SurfaceColour(const SolidPart& part, SolidFace face, const RestPoint& poi
 bool UniformColour(const SolidPart& part, SolidFace face, const RestPoint& low,
                    const RestPoint& high, Colour& colour);
 
+// Where the colour varies over the box with its brightness only (the
+// globe's shading in 1/256 steps across a patch or a line), whether the
+// painted colour before shading is one over the box, and that colour:
+// then SurfaceColour(part, kCurved, p) is ShadedColour(part, unshaded, p)
+// for every p in the box. False for every paint but the globe's.
+bool UniformUnshadedColour(const SolidPart& part, const RestPoint& low, const RestPoint& high,
+                           Colour& unshaded);
+Colour ShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& point);
+
 // The number of pips on a die's face: 1 front, 6 back, 2 top, 5 bottom,
 // 3 leading, 4 trailing (opposite faces add up to 7); 0 for kCurved.
 int DieFaceNumber(SolidFace face);

@@ -147,7 +147,8 @@ TEST(SurfacePaint, GlobePatchesAlternateAcrossTheGrid) {
     }
 }
 
-// UniformColour's claim holds at every point of the box (its corners, a
+// UniformColour's claim (and UniformUnshadedColour's, the globe's patch
+// before shading) holds at every point of the box (its corners, a
 // lattice inside, points on its faces), for boxes of a thousandth of a pixel
 // to twenty pixels placed anywhere on each built-in solid, and it is made for
 // most small boxes (the renderer's shortcut is used).
@@ -183,8 +184,10 @@ TEST(SurfacePaint, UniformColourHoldsOverTheWholeBox) {
                                  centre.z + size * unit(random)};
             small += size < 0.1 ? 1 : 0;
             Colour colour;
-            if (!UniformColour(part, face, low, high, colour)) continue;
-            claimed += size < 0.1 ? 1 : 0;
+            const bool uniform = UniformColour(part, face, low, high, colour);
+            Colour unshaded;
+            const bool patch = UniformUnshadedColour(part, low, high, unshaded);
+            claimed += uniform && size < 0.1 ? 1 : 0;
             for (int a = 0; a <= kLattice; ++a) {
                 for (int b = 0; b <= kLattice; ++b) {
                     for (int c = 0; c <= kLattice; ++c) {
@@ -193,8 +196,15 @@ TEST(SurfacePaint, UniformColourHoldsOverTheWholeBox) {
                         };
                         const RestPoint point{at(low.i, high.i, a), at(low.y, high.y, b),
                                               at(low.z, high.z, c)};
-                        ASSERT_EQ(SurfaceColour(part, face, point), colour)
-                            << BuiltInSolidName(solid) << " box " << box << " size " << size;
+                        const Colour seen = SurfaceColour(part, face, point);
+                        if (uniform) {
+                            ASSERT_EQ(seen, colour)
+                                << BuiltInSolidName(solid) << " box " << box << " size " << size;
+                        }
+                        if (patch) {
+                            ASSERT_EQ(seen, ShadedColour(part, unshaded, point))
+                                << BuiltInSolidName(solid) << " box " << box << " size " << size;
+                        }
                     }
                 }
             }
