@@ -203,10 +203,8 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
                 if (x < sub.first || x > sub.last) continue;
                 const unsigned candidates = sub.spans.PartsAt(x, count, kReach);
                 if (candidates == 0) continue;
-                for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
-                    const double offset = sub.offsets[x * kGridSteps + columnStep];
-                    SolidTracer<double>::Hit hit;
-                    if (!sub.tracer.FirstHit(offset, candidates, hit)) continue;
+                const double* offsets = &sub.offsets[x * kGridSteps];
+                const auto add = [&](double offset, const SolidTracer<double>::Hit& hit) {
                     const RestPoint point = sub.tracer.PointAt(offset, hit.lambda);
                     if (met == 0) {
                         low = point;
@@ -219,6 +217,20 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
                                 std::max(high.z, point.z)};
                     }
                     hits[met++] = {point, hit.part, hit.face};
+                };
+                if ((candidates & (candidates - 1)) != 0 && sub.tracer.AllBoxes(candidates)) {
+                    std::array<SolidTracer<double>::Hit, kGridSteps> rayHits;
+                    sub.tracer.FirstBoxHits(offsets, candidates, rayHits);
+                    for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
+                        if (rayHits[columnStep].part >= 0)
+                            add(offsets[columnStep], rayHits[columnStep]);
+                    }
+                    continue;
+                }
+                for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
+                    SolidTracer<double>::Hit hit;
+                    if (sub.tracer.FirstHit(offsets[columnStep], candidates, hit))
+                        add(offsets[columnStep], hit);
                 }
             }
             if (met == 0) continue;
