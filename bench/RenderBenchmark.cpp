@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "bench/FrameFloor.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/AreaRenderer.h"
 #include "imaging/FrameRenderer.h"
@@ -108,31 +110,14 @@ void BM_ClearToBackground(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearToBackground)->Unit(benchmark::kMicrosecond);
 
-// What no exact renderer can beat: the background copy plus one write per
-// object pixel to columns known in advance (here those of the real camera
-// frame).
+// What no exact renderer can beat (FrameFloor): the background copy plus
+// one write per object pixel to columns known in advance.
 void BM_FrameFloor(benchmark::State& state) {
     Fixture f;
-    constexpr int kRows = kLastObjectRow - kFirstObjectRow + 1;
-    static std::array<std::array<std::int32_t, kObjectWidth>, kRows> columns;
-    for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j)
-        for (int i = 1; i <= kObjectWidth; ++i)
-            columns[j - kFirstObjectRow][i - 1] = static_cast<std::int32_t>(
-                kCameraColumn - RoundHalfEven(ApparentPosition(
-                                    i, j - kCameraRow, f.state.cameraTime, f.state.speedRatio,
-                                    f.state.lorentzFactor, f.state.cameraDistance)));
+    // Large: on the heap, not the stack.
+    const auto floor = std::make_unique<FrameFloor>(f.object, f.state);
     for (auto _ : state) {
-        ClearToBackground(f.frame, f.background);
-        for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j) {
-            const Raster::Word* source = f.object.Row(j);
-            Raster::Word* target = f.frame.Row(j);
-            const auto& row = columns[j - kFirstObjectRow];
-            for (int k = 0; k < kObjectWidth; ++k) {
-                const auto column = static_cast<std::uint32_t>(row[k]);
-                if (column < static_cast<std::uint32_t>(kFrameWidth))
-                    target[column] = source[kObjectWidth - 1 - k];
-            }
-        }
+        floor->Draw(f.frame, f.background);
         benchmark::DoNotOptimize(f.frame.Words());
         benchmark::ClobberMemory();
     }

@@ -18,6 +18,7 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "imaging/UsableCpus.h"
 #include "solid/SolidRenderer.h"
 
 namespace relcam {
@@ -61,7 +62,7 @@ bool DrawRunFrame(Raster& frame, const Raster& background, const RunSettings& se
 }
 
 unsigned WorkerCount(unsigned threads) {
-    return threads == 0 ? std::max(1u, std::thread::hardware_concurrency()) : threads;
+    return threads == 0 ? UsableCpuCount() : threads;
 }
 
 // The frames in order: workers take the next frame number, render and

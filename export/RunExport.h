@@ -41,9 +41,9 @@ struct ExportOutcome {
     }
 };
 
-// Writes a run's frames. Frames are rendered and encoded on every core
-// and written in order; the target appears complete at the end or not at
-// all (see FileWriter).
+// Writes a run's frames. Frames are rendered and encoded on every CPU the
+// process may use and written in order; the target appears complete at
+// the end or not at all (see FileWriter).
 class RunExport {
   public:
     enum class Format {
@@ -65,11 +65,12 @@ class RunExport {
 
     // The palette of a solid's run: FramePalette::FromSampledColours of
     // the colours of its sample frames (rendered on `threads` cores, 0:
-    // every core). Each colour of those frames maps to itself when they
-    // hold at most 256 colours, as the die's and the poles' point-sampled
-    // frames do (a few painted colours in five shades), else to the
-    // nearest of 256 entries (the globe's brightness steps of 1/256,
-    // anti-aliased edges). A frame between the samples may hold colours
+    // every CPU the process may use, UsableCpuCount). Each colour of
+    // those frames maps to itself when they hold at most 256 colours, as
+    // the die's and the poles' point-sampled frames do (a few painted
+    // colours in five shades), else to the nearest of 256 entries (the
+    // globe's brightness steps of 1/256, anti-aliased edges). A frame
+    // between the samples may hold colours
     // they lack (an edge's mix of other shares): those map to the nearest
     // entry (tests/export states the largest error found). Nothing when
     // cancelled or the camera is too close.
@@ -82,7 +83,7 @@ class RunExport {
     // the export then ends soon, cancelled, and leaves nothing behind. A
     // solid needs a camera distance of at least MinimumCameraDistance
     // (kInvalidSettings otherwise, and nothing is written).
-    // `threads` 0 uses every core.
+    // `threads` 0 uses every CPU the process may use (UsableCpuCount).
     static ExportOutcome Write(const RunSettings& settings, const std::filesystem::path& target,
                                Format format, const std::atomic<bool>& cancel,
                                const Progress& progress = {}, unsigned threads = 0);

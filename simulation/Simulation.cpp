@@ -6,6 +6,7 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "imaging/UsableCpus.h"
 #include "simulation/Controls.h"
 #include "solid/ObjectFrame.h"
 
@@ -316,7 +317,14 @@ void Simulation::DrawScheduledFrames() const {
 }
 
 void Simulation::DrawFrame(Raster& frame, const RenderState& state) const {
-    DrawObjectFrame(frame, background_, object_.picture, object_.Solid(), state);
+    DrawObjectFrame(frame, background_, object_.picture, object_.Solid(), state,
+                    rowPool_ ? &*rowPool_ : nullptr);
+}
+
+void Simulation::SetRenderThreads(unsigned threads) {
+    rowPool_.reset();
+    const unsigned usable = std::min(threads, UsableCpuCount());
+    if (usable > 1) rowPool_.emplace(usable);
 }
 
 // Both frames of one instant, each in its current view.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "imaging/Raster.h"
+#include "imaging/RowPool.h"
 #include "imaging/ViewKind.h"
 #include "simulation/ComputedFrame.h"
 #include "simulation/Controls.h"
@@ -71,6 +72,12 @@ class Simulation {
     // adopts them (and with them gamma and the camera time) at its start,
     // so a frame never mixes two settings.
     void SetFramePeriod(std::chrono::nanoseconds period);
+
+    // The threads that draw a solid's frame, the calling one included: at
+    // most `threads` and at most the CPUs the process may use
+    // (UsableCpuCount); 1 (the default) starts none. Call it while no run
+    // plays; the threads wait blocked between frames.
+    void SetRenderThreads(unsigned threads);
     int Slowdown() const { return settings_.slowdown; }
 
     // Where the object is a solid and the camera distance does not exceed
@@ -162,6 +169,8 @@ class Simulation {
     bool frameComputed_ = false;
 
     std::chrono::nanoseconds framePeriod_ = kDefaultFramePeriod;
+    // Shares the rows of a solid's frames (SetRenderThreads).
+    mutable std::optional<RowPool> rowPool_;
     // The shift of the running run's first frame, the lower end of ◀.
     int firstRunShift_ = 0;
     // The earliest time the run may paint its next frame: the start of the

@@ -7,11 +7,11 @@
 namespace relcam {
 
 void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
-                     const SolidObject* solid, const RenderState& state) {
+                     const SolidObject* solid, const RenderState& state, RowPool* pool) {
     ClearToBackground(frame, background);
     if (solid == nullptr) {
         RenderSampledFrame(frame, objectPicture, state);
-    } else if (RenderSolidFrame(frame, *solid, state) == SolidFrameOutcome::kCameraTooClose) {
+    } else if (RenderSolidFrame(frame, *solid, state, pool) == SolidFrameOutcome::kCameraTooClose) {
         DrawCameraMarker(frame, state);
     }
 }

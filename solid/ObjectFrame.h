@@ -2,6 +2,7 @@
 
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
+#include "imaging/RowPool.h"
 #include "solid/SolidObject.h"
 
 namespace relcam {
@@ -11,8 +12,9 @@ namespace relcam {
 // picture (RenderSampledFrame). Below a solid's least camera distance the
 // frame shows the background and the marker only. The run control and the
 // page's painter both draw their frames with it, so both draw the same
-// pixels. Allocates nothing.
+// pixels. A solid's rows are shared among the threads of `pool` where one
+// is given (RenderSolidFrame). Allocates nothing.
 void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
-                     const SolidObject* solid, const RenderState& state);
+                     const SolidObject* solid, const RenderState& state, RowPool* pool = nullptr);
 
 }  // namespace relcam

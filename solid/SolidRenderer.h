@@ -6,6 +6,7 @@
 #include "imaging/FrameReading.h"
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
+#include "imaging/RowPool.h"
 #include "solid/RestPoint.h"
 #include "solid/SolidFace.h"
 #include "solid/SolidObject.h"
@@ -36,9 +37,12 @@ enum class SolidFrameOutcome {
 // precision, without library functions whose last bit may differ, so the
 // frame is the same on every IEEE 754 machine; equal to
 // RenderSolidFrameReference except where a pixel's centre lies on an edge
-// (within 1e-6 pixels of it). Allocates nothing.
+// (within 1e-6 pixels of it). With a `pool` its threads share the rows
+// (each row is traced by one thread, so the frame is the same with any
+// number of threads); without one the calling thread traces them all.
+// Allocates nothing.
 [[nodiscard]] SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
-                                                 const RenderState& state);
+                                                 const RenderState& state, RowPool* pool = nullptr);
 
 // What the camera sees at one frame position.
 struct SolidHit {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
@@ -78,6 +80,7 @@ class SolidTracer {
             Terms& terms = terms_[k];
             terms.shape = part.shape;
             if (part.shape == SolidShape::kSphere) {
+                sphereParts_ |= 1u << k;
                 const RestPoint centre = part.Centre();
                 const Real radius = part.Radius();
                 terms.fromCentreI = scale_ * travelled_ - centre.i;
@@ -155,6 +158,62 @@ class SolidTracer {
         }
         return hit.part >= 0;
     }
+
+    // FirstHit of four rays of the row at once, to the last bit, where every
+    // part in `parts` is a box: each box's slab test is made for all four
+    // without branches (a division by 1 in place of one by 0), in GCC's
+    // vector extension, which GCC and Clang turn into packed instructions
+    // of the target. Of equal path fractions the lower index, as FirstHit.
+    // Worth it where a ray tries several boxes (the ranging poles); for one
+    // part the scalar test's early outs are as fast.
+    void FirstBoxHits(const double* offsets, unsigned parts,
+                      std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
+        constexpr int kLanes = 4;
+        using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+        using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
+        constexpr Mask kNone{};
+        constexpr Mask kAll = kNone - 1;
+        Lanes offset;
+        std::memcpy(&offset, offsets, sizeof offset);
+        const Lanes ones = Lanes{} + 1.0;
+        Lanes best{};
+        Mask part = kAll;
+        Mask face = kNone;
+        const int count = static_cast<int>(object_.Parts().size());
+        for (int k = 0; k < count; ++k) {
+            const Terms& terms = terms_[k];
+            if (((parts >> k) & 1u) == 0 || !terms.rowOpen) continue;
+            // BoxHit, lane by lane.
+            const Mask zero = offset == 0.0;
+            const Mask forward = offset > 0.0;
+            const Lanes divisor = zero ? ones : offset;
+            const Lanes a = terms.laneLow / divisor;
+            const Lanes b = terms.laneHigh / divisor;
+            const Lanes laneNear = forward ? a : b;
+            const Lanes laneFar = forward ? b : a;
+            const Mask enters = ~zero & (laneNear > terms.rowNear);
+            const Lanes near = enters ? laneNear : Lanes{} + terms.rowNear;
+            const Lanes far = (~zero & (laneFar < terms.rowFar)) ? laneFar : Lanes{} + terms.rowFar;
+            const bool openAtZero = !(terms.laneLow > 0 || terms.laneHigh < 0);
+            const Mask met = (openAtZero ? kAll : ~zero) & (near <= far);
+            const Mask side = forward ? kNone + static_cast<long long>(SolidFace::kLeading)
+                                      : kNone + static_cast<long long>(SolidFace::kTrailing);
+            const Mask seen = enters ? side : kNone + static_cast<long long>(terms.rowFace);
+            // FirstHit's choice.
+            const Mask nearer = met & ((part < 0) | (near < best));
+            best = nearer ? near : best;
+            part = nearer ? kNone + k : part;
+            face = nearer ? seen : face;
+        }
+        for (int l = 0; l < kLanes; ++l) {
+            hits[l].lambda = best[l];
+            hits[l].part = static_cast<int>(part[l]);
+            hits[l].face = static_cast<SolidFace>(face[l]);
+        }
+    }
+
+    // Whether every part in `parts` is a box.
+    bool AllBoxes(unsigned parts) const { return (parts & sphereParts_) == 0; }
 
     // The rest-frame point at lambda on the row's ray of offset g.
     RestPoint PointAt(Real offset, Real lambda) const {
@@ -294,6 +353,7 @@ class SolidTracer {
     Real cameraTime_;
     Real distance_;
     Real distanceSquared_;
+    unsigned sphereParts_ = 0;
     Real rowOffset_ = 0;
     Real rowSquared_ = 0;
     std::array<Terms, SolidObject::kMaxParts> terms_{};

@@ -54,8 +54,11 @@ Colour Shaded(Colour colour, int percent) {
 // the product rounded half up (integers: a frame costs no rounding calls).
 constexpr int kScaleBits = 8;
 constexpr int kScaleOne = 1 << kScaleBits;
+int ScaleOf(double factor) {
+    return static_cast<int>(factor * kScaleOne + kHalf);
+}
 Colour Scaled(Colour colour, double factor) {
-    const int scale = static_cast<int>(factor * kScaleOne + kHalf);
+    const int scale = ScaleOf(factor);
     const auto channel = [scale](std::uint8_t value) {
         return static_cast<std::uint8_t>((value * scale + kScaleOne / 2) >> kScaleBits);
     };
@@ -136,6 +139,44 @@ Colour DieColour(const SolidPart& part, SolidFace face, const RestPoint& point) 
     return Shaded(kDieColours[number], ShadePercent(face));
 }
 
+// The range [low, high] of x - centre over a box whose coordinate is
+// `at` at its low end and `to` at its high end, as the nearest and
+// farthest |x - centre|: both subtractions are monotone in x.
+struct Reach {
+    double nearest;
+    double farthest;
+};
+Reach ReachOf(double at, double to, double centre) {
+    const double a = at - centre;
+    const double b = to - centre;
+    if (a <= 0.0 && b >= 0.0) return {0.0, std::max(-a, b)};
+    return {std::min(std::abs(a), std::abs(b)), std::max(std::abs(a), std::abs(b))};
+}
+
+// All of the box's face points outside every pip (the face's colour) or
+// all inside one (the pip's): du^2 + dv^2 is monotone in |du| and |dv|.
+bool UniformDieColour(const SolidPart& part, SolidFace face, const RestPoint& low,
+                      const RestPoint& high, Colour& colour) {
+    const int number = DieFaceNumber(face);
+    const Pip from = FaceCoordinates(part, face, low);
+    const Pip to = FaceCoordinates(part, face, high);
+    const PipPattern& pattern = kPipPatterns[number];
+    constexpr double kPipRadiusSquared = kPipRadius * kPipRadius;
+    bool outside = true;
+    for (int k = 0; k < pattern.count; ++k) {
+        const Reach u = ReachOf(from.u, to.u, pattern.pips[k].u);
+        const Reach v = ReachOf(from.v, to.v, pattern.pips[k].v);
+        if (u.farthest * u.farthest + v.farthest * v.farthest < kPipRadiusSquared) {
+            colour = Shaded(kPipColour, ShadePercent(face));
+            return true;
+        }
+        outside = outside && u.nearest * u.nearest + v.nearest * v.nearest >= kPipRadiusSquared;
+    }
+    if (!outside) return false;
+    colour = Shaded(kDieColours[number], ShadePercent(face));
+    return true;
+}
+
 // --- Ranging pole ------------------------------------------------------
 
 // Bands of the pole's colour and dark grey, from the top down, 26 pixels
@@ -144,10 +185,13 @@ Colour DieColour(const SolidPart& part, SolidFace face, const RestPoint& point) 
 constexpr double kBandHeight = 26.0;
 constexpr Colour kBandColour = Colour::FromRgb(0x3A3A3A);
 
-Colour PoleColour(const SolidPart& part, SolidFace face, const RestPoint& point) {
+int BandOf(const SolidPart& part, const RestPoint& point) {
     // The point lies on the pole, at or below its top: truncation is floor.
-    const int band = static_cast<int>((point.y - part.low.y) / kBandHeight);
-    return Shaded(band % 2 == 0 ? part.colour : kBandColour, ShadePercent(face));
+    return static_cast<int>((point.y - part.low.y) / kBandHeight);
+}
+
+Colour PoleColour(const SolidPart& part, SolidFace face, const RestPoint& point) {
+    return Shaded(BandOf(part, point) % 2 == 0 ? part.colour : kBandColour, ShadePercent(face));
 }
 
 // --- Globe -------------------------------------------------------------
@@ -179,6 +223,12 @@ constexpr double kDiffuse = 1.0 - kAmbient;
 // degrees only. The chequer of 30 x 30-degree patches alternates with each
 // line crossed: its parity is that of the parallels below the point plus
 // the meridian planes on whose far side it lies.
+// The painted brightness at `point`, from n_z.
+double GlobeBrightness(const SolidPart& part, const RestPoint& point) {
+    const double nz = (point.z - part.Centre().z) * (1.0 / part.Radius());
+    return kAmbient + kDiffuse * std::max(nz, 0.0);
+}
+
 Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
     const RestPoint centre = part.Centre();
     const double inverseRadius = 1.0 / part.Radius();
@@ -186,7 +236,7 @@ Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
     const double ni = (point.i - centre.i) * inverseRadius;
     const double ny = (point.y - centre.y) * inverseRadius;
     const double nz = (point.z - centre.z) * inverseRadius;
-    const double brightness = kAmbient + kDiffuse * std::max(nz, 0.0);
+    const double brightness = GlobeBrightness(part, point);
     if (nz > 0.0 && std::abs(ni) < kPrimeHalfWidth) return Scaled(kPrimeColour, brightness);
 
     const double height = std::abs(ny);
@@ -204,6 +254,107 @@ Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
                        ((ni < 0.0) != (nz < 0.0) ? 1 : 0) + (across30 > 0.0 ? 1 : 0) +
                        (across60 > 0.0 ? 1 : 0);
     return Scaled(parity % 2 == 0 ? kLightPatch : kDarkPatch, brightness);
+}
+
+// Whether a comparison holds over a whole range [from, to] of a monotone
+// quantity: the same answer at both ends, else unknown.
+struct Answer {
+    bool known;
+    bool value;
+};
+constexpr Answer Same(bool atFrom, bool atTo) {
+    return {atFrom == atTo, atFrom};
+}
+// |t| < width over t's range [from, to]: monotone on either side of 0;
+// a range across 0 holds it throughout when both ends do.
+constexpr Answer Within(double from, double to, double width) {
+    const bool atFrom = std::abs(from) < width;
+    const bool atTo = std::abs(to) < width;
+    if (from < 0.0 && to > 0.0) return {atFrom && atTo, true};
+    return Same(atFrom, atTo);
+}
+
+// The same tests as GlobeColour, each over the box's range: the normal's
+// components are monotone in the point's, a = |n_i|, b = |n_z| and the
+// height |n_y| are monotone while their signs stay (else: unknown), and
+// the planes' distances are monotone in a and b.
+bool UniformGlobePatch(const SolidPart& part, const RestPoint& low, const RestPoint& high,
+                       Colour& patch) {
+    const RestPoint centre = part.Centre();
+    const double inverseRadius = 1.0 / part.Radius();
+    const double niFrom = (low.i - centre.i) * inverseRadius;
+    const double niTo = (high.i - centre.i) * inverseRadius;
+    const double nyFrom = (low.y - centre.y) * inverseRadius;
+    const double nyTo = (high.y - centre.y) * inverseRadius;
+    const double nzFrom = (low.z - centre.z) * inverseRadius;
+    const double nzTo = (high.z - centre.z) * inverseRadius;
+    const auto oneSign = [](double from, double to) {
+        return (from > 0.0 && to > 0.0) || (from < 0.0 && to < 0.0);
+    };
+    if (!oneSign(niFrom, niTo) || !oneSign(nyFrom, nyTo) || !oneSign(nzFrom, nzTo)) return false;
+
+    const double aLow = std::min(std::abs(niFrom), std::abs(niTo));
+    const double aHigh = std::max(std::abs(niFrom), std::abs(niTo));
+    const double bLow = std::min(std::abs(nzFrom), std::abs(nzTo));
+    const double bHigh = std::max(std::abs(nzFrom), std::abs(nzTo));
+    const double heightLow = std::min(std::abs(nyFrom), std::abs(nyTo));
+    const double heightHigh = std::max(std::abs(nyFrom), std::abs(nyTo));
+    const bool facing = nzFrom > 0.0;
+    if (facing) {
+        const Answer prime = Same(aLow < kPrimeHalfWidth, aHigh < kPrimeHalfWidth);
+        if (!prime.known) return false;
+        if (prime.value) {
+            patch = kPrimeColour;
+            return true;
+        }
+    }
+    const double across30Low = aLow * kSin60 - bHigh * kSin30;
+    const double across30High = aHigh * kSin60 - bLow * kSin30;
+    const double across60Low = aLow * kSin30 - bHigh * kSin60;
+    const double across60High = aHigh * kSin30 - bLow * kSin60;
+    const Answer lines[] = {
+        Same(heightLow < kLineHalfWidth, heightHigh < kLineHalfWidth),
+        Within(heightLow - kSin30, heightHigh - kSin30, kLineHalfWidth * kSin60),
+        Within(heightLow - kSin60, heightHigh - kSin60, kLineHalfWidth * kSin30),
+        Same(aLow < kLineHalfWidth, aHigh < kLineHalfWidth),
+        Same(bLow < kLineHalfWidth, bHigh < kLineHalfWidth),
+        Within(across30Low, across30High, kLineHalfWidth),
+        Within(across60Low, across60High, kLineHalfWidth),
+    };
+    bool onLine = false;
+    for (const Answer& line : lines) {
+        if (!line.known) return false;
+        onLine = onLine || line.value;
+    }
+    if (onLine) {
+        patch = kLineColour;
+        return true;
+    }
+    const Answer sides[] = {
+        Same(heightLow > kSin30, heightHigh > kSin30),
+        Same(heightLow > kSin60, heightHigh > kSin60),
+        Same(across30Low > 0.0, across30High > 0.0),
+        Same(across60Low > 0.0, across60High > 0.0),
+    };
+    int parity = (nyFrom < 0.0 ? 1 : 0) + ((niFrom < 0.0) != (nzFrom < 0.0) ? 1 : 0);
+    for (const Answer& side : sides) {
+        if (!side.known) return false;
+        parity += side.value ? 1 : 0;
+    }
+    patch = parity % 2 == 0 ? kLightPatch : kDarkPatch;
+    return true;
+}
+
+// One patch colour over the box and one brightness step (n_z's
+// brightness is monotone in the point's z).
+bool UniformGlobeColour(const SolidPart& part, const RestPoint& low, const RestPoint& high,
+                        Colour& colour) {
+    Colour patch;
+    if (!UniformGlobePatch(part, low, high, patch)) return false;
+    const double brightness = GlobeBrightness(part, low);
+    if (ScaleOf(GlobeBrightness(part, high)) != ScaleOf(brightness)) return false;
+    colour = Scaled(patch, brightness);
+    return true;
 }
 
 // --- Picture -----------------------------------------------------------
@@ -229,6 +380,32 @@ Colour SurfaceColour(const SolidPart& part, SolidFace face, const RestPoint& poi
             break;
     }
     return DieColour(part, face, point);
+}
+
+bool UniformColour(const SolidPart& part, SolidFace face, const RestPoint& low,
+                   const RestPoint& high, Colour& colour) {
+    switch (part.paint) {
+        case SurfacePaint::kGlobe:
+            return UniformGlobeColour(part, low, high, colour);
+        case SurfacePaint::kRangingPole:
+            if (BandOf(part, low) != BandOf(part, high)) return false;
+            colour = PoleColour(part, face, low);
+            return true;
+        case SurfacePaint::kPicture:
+            return false;
+        case SurfacePaint::kDie:
+            break;
+    }
+    return UniformDieColour(part, face, low, high, colour);
+}
+
+bool UniformUnshadedColour(const SolidPart& part, const RestPoint& low, const RestPoint& high,
+                           Colour& unshaded) {
+    return part.paint == SurfacePaint::kGlobe && UniformGlobePatch(part, low, high, unshaded);
+}
+
+Colour ShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& point) {
+    return Scaled(unshaded, GlobeBrightness(part, point));
 }
 
 int DieFaceNumber(SolidFace face) {

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QWidget>
+#include <thread>
 #include <utility>
 
 namespace relcam {
@@ -13,6 +14,7 @@ FormSimulationView::FormSimulationView(const Controls& controls) : controls_(con
     deadlineTimer_.setSingleShot(true);
     // A coarse timer may fire up to 5 % late, which would stretch frames.
     deadlineTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadlineTimer_, &QTimer::timeout, [this] { deadlineReached_ = true; });
 }
 
 int FormSimulationView::ManualShiftPosition() const {
@@ -59,16 +61,29 @@ void FormSimulationView::PumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The timer wakes the wait at the last whole millisecond before the
+// deadline (a timer's resolution); the rest, below a millisecond, is slept
+// blocked on the steady clock, which has microseconds at least. Rounding
+// the timer up instead would end every frame up to a millisecond late:
+// 17.2 ms on average, 58 frames a second instead of 60. Sleeping, not
+// spinning: a wait costs no processor time, and an event arriving in the
+// last fraction of a millisecond waits at most that long.
 void FormSimulationView::WaitForEvents(TimePoint deadline) {
-    // Rounded up, so that the timer never wakes the wait before the deadline.
     const auto remaining =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (remaining <= std::chrono::milliseconds::zero()) {
+        std::chrono::floor<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (remaining < std::chrono::milliseconds::zero()) {
         return;
     }
-    deadlineTimer_.start(remaining);
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    deadlineTimer_.stop();
+    if (remaining > std::chrono::milliseconds::zero()) {
+        deadlineReached_ = false;
+        deadlineTimer_.start(remaining);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        deadlineTimer_.stop();
+        if (!deadlineReached_) {
+            return;
+        }
+    }
+    std::this_thread::sleep_until(deadline);
 }
 
 }  // namespace relcam

@@ -49,6 +49,8 @@ class FormSimulationView final : public SimulationView {
     // Wakes a wait at its deadline when no other event comes first; created
     // once so that waiting allocates nothing.
     QTimer deadlineTimer_;
+    // Set when the timer ended the wait, not another event.
+    bool deadlineReached_ = false;
 };
 
 }  // namespace relcam

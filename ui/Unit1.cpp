@@ -61,6 +61,12 @@ namespace relcam {
 
 namespace {
 
+// The threads that draw a solid's frame in the window: two, the school PC's
+// cores (fewer where the process may use fewer CPUs). An anti-aliased
+// solid's frame then takes about half as long; more threads would compete
+// with the window's own painting and the exports' workers.
+constexpr unsigned kRenderThreads = 2;
+
 // Metric-close stand-ins where the layout's font is not installed; the
 // positions and sizes of the layout assume its metrics.
 const QStringList kFontSubstitutes = {QStringLiteral("Microsoft Sans Serif"),
@@ -293,6 +299,7 @@ void TForm1::FormCreate() {
     }
     model_ = std::make_unique<LessonModel>(*view_, clock_, std::move(pictures));
     Run().SetFramePeriod(framePeriod_);
+    Run().SetRenderThreads(kRenderThreads);
     frameImage_ = ImageView(Run().FrameBitmap());
     comparisonImage_ = ImageView(Run().ComparisonBitmap());
     Image2->SetPicture(model_->Object().picture);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -143,6 +144,72 @@ TEST(SurfacePaint, GlobePatchesAlternateAcrossTheGrid) {
             SurfaceColour(part, SolidFace::kCurved, OnGlobe(part, latitude, longitude));
         EXPECT_EQ(colour.Red(), colour.Blue()) << latitude << ", " << longitude;
         EXPECT_EQ(colour.Green(), colour.Blue()) << latitude << ", " << longitude;
+    }
+}
+
+// UniformColour's claim (and UniformUnshadedColour's, the globe's patch
+// before shading) holds at every point of the box (its corners, a
+// lattice inside, points on its faces), for boxes of a thousandth of a pixel
+// to twenty pixels placed anywhere on each built-in solid, and it is made for
+// most small boxes (the renderer's shortcut is used).
+TEST(SurfacePaint, UniformColourHoldsOverTheWholeBox) {
+    std::mt19937 random(20270104);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kBoxes = 20000;
+    constexpr int kLattice = 6;
+    for (const BuiltInSolid solid : kBuiltInSolids) {
+        const SolidObject object = SolidObject::BuiltIn(solid);
+        int claimed = 0;
+        int small = 0;
+        for (int box = 0; box < kBoxes; ++box) {
+            const SolidPart& part =
+                object.Parts()[static_cast<size_t>(unit(random) * object.Parts().size())];
+            SolidFace face = SolidFace::kCurved;
+            RestPoint centre;
+            if (part.shape == SolidShape::kSphere) {
+                const double z = 2 * unit(random) - 1;
+                const double phi = 2 * std::numbers::pi * unit(random);
+                const double rim = std::sqrt(1 - z * z);
+                const RestPoint c = part.Centre();
+                centre = {c.i + part.Radius() * rim * std::cos(phi),
+                          c.y + part.Radius() * rim * std::sin(phi), c.z + part.Radius() * z};
+            } else {
+                face = kBoxFaces[static_cast<size_t>(unit(random) * kBoxFaces.size())];
+                centre = OnFace(part, face, unit(random), unit(random));
+            }
+            const double size = std::pow(10.0, -3.0 + 4.3 * unit(random));
+            const RestPoint low{centre.i - size * unit(random), centre.y - size * unit(random),
+                                centre.z - size * unit(random)};
+            const RestPoint high{centre.i + size * unit(random), centre.y + size * unit(random),
+                                 centre.z + size * unit(random)};
+            small += size < 0.1 ? 1 : 0;
+            Colour colour;
+            const bool uniform = UniformColour(part, face, low, high, colour);
+            Colour unshaded;
+            const bool patch = UniformUnshadedColour(part, low, high, unshaded);
+            claimed += uniform && size < 0.1 ? 1 : 0;
+            for (int a = 0; a <= kLattice; ++a) {
+                for (int b = 0; b <= kLattice; ++b) {
+                    for (int c = 0; c <= kLattice; ++c) {
+                        const auto at = [](double from, double to, int step) {
+                            return step == kLattice ? to : from + (to - from) * step / kLattice;
+                        };
+                        const RestPoint point{at(low.i, high.i, a), at(low.y, high.y, b),
+                                              at(low.z, high.z, c)};
+                        const Colour seen = SurfaceColour(part, face, point);
+                        if (uniform) {
+                            ASSERT_EQ(seen, colour)
+                                << BuiltInSolidName(solid) << " box " << box << " size " << size;
+                        }
+                        if (patch) {
+                            ASSERT_EQ(seen, ShadedColour(part, unshaded, point))
+                                << BuiltInSolidName(solid) << " box " << box << " size " << size;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(claimed * 2, small) << BuiltInSolidName(solid);
     }
 }
 

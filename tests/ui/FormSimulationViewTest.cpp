@@ -86,8 +86,8 @@ void FormSimulationViewTest::waitPastItsDeadlineReturnsAtOnce() {
 }
 
 void FormSimulationViewTest::waitWithNothingToDoLastsUntilItsDeadline_data() {
-    // Whole milliseconds and fractions of one, which a timer of millisecond
-    // resolution must round up, not down.
+    // Whole milliseconds and fractions of one, beyond the millisecond
+    // resolution of a timer: the wait must not end before the deadline.
     QTest::addColumn<int>("microseconds");
     QTest::newRow("0.3 ms") << 300;
     QTest::newRow("1 ms") << 1000;
