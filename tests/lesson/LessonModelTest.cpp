@@ -170,6 +170,17 @@ TEST(LessonModel, WhileNoRunPlaysAChangeShowsAtOnce) {
     }
 }
 
+// The readouts follow the frames: one event for each frame shown, none
+// for a paint that shows nothing new.
+TEST(LessonModel, EveryFrameShownIsToldOnce) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    rig.model.StartRun();
+    // The start frame and the run's 101 frames at step width 10.
+    EXPECT_EQ(rig.Count(LessonModel::Change::kFrameShown), 102);
+    EXPECT_EQ(rig.view.frames.size(), 102u);
+}
+
 // A playing run: the speed takes effect with its next frame, not by a
 // redraw of the instant shown; a view change redraws that instant.
 TEST(LessonModel, WhileARunPlaysSpeedWaitsForTheNextFrameAndViewsRedraw) {
