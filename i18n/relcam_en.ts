@@ -765,8 +765,8 @@ Do you want to replace it?</translation>
         <translation> Solid objects (3D) </translation>
     </message>
     <message>
-        <source>Körper mit Tiefe, Pixel für Pixel berechnet: schnell bewegt erscheinen sie gedreht, der Würfel zeigt seine Rückseite, die Kugel bleibt rund</source>
-        <translation>Objects with depth, computed pixel by pixel: moving fast they appear turned, the die shows its back face, the sphere stays round</translation>
+        <source>Körper mit Tiefe, Pixel für Pixel berechnet: schnell bewegt erscheinen sie gedreht, der Würfel zeigt auch seine hintere Seitenfläche</source>
+        <translation>Objects with depth, computed pixel by pixel: moving fast they appear turned, the die shows its trailing side face too</translation>
     </message>
     <message>
         <source>Würfel</source>

@@ -237,7 +237,7 @@ void TForm1::RetranslateUi() {
     SolidChoice->setTitle(tr(" Körper (3D) "));
     SolidChoice->setToolTip(
         tr("Körper mit Tiefe, Pixel für Pixel berechnet: schnell bewegt erscheinen sie gedreht, "
-           "der Würfel zeigt seine Rückseite, die Kugel bleibt rund"));
+           "der Würfel zeigt auch seine hintere Seitenfläche"));
     const QString solids[] = {tr("Würfel"), tr("Globus"), tr("Pfosten")};
     for (std::size_t index = 0; index < SolidChoices.size(); ++index) {
         SolidChoices[index]->setText(solids[index]);

@@ -91,7 +91,7 @@ var kPageTexts = {
   // Solid objects, by the names the module gives them (solid/SolidObject.h).
   solids: QT_TRANSLATE_NOOP("relcam::TForm1", " Körper (3D) "),
   solidsTip: QT_TRANSLATE_NOOP("relcam::TForm1",
-    "Körper mit Tiefe, Pixel für Pixel berechnet: schnell bewegt erscheinen sie gedreht, der Würfel zeigt seine Rückseite, die Kugel bleibt rund"),
+    "Körper mit Tiefe, Pixel für Pixel berechnet: schnell bewegt erscheinen sie gedreht, der Würfel zeigt auch seine hintere Seitenfläche"),
   solidNames: {
     die: QT_TRANSLATE_NOOP("relcam::TForm1", "Würfel"),
     globe: QT_TRANSLATE_NOOP("relcam::TForm1", "Globus"),
