@@ -844,6 +844,10 @@ Do you want to replace it?</translation>
         <source>Keine ganze Zahl: von %1 bis %2</source>
         <translation>Not a whole number: from %1 to %2</translation>
     </message>
+    <message>
+        <source>keine: im Labor schon vorbei</source>
+        <translation>none: passed in the lab</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

@@ -68,6 +68,10 @@ double ColumnAbreast(const RenderState& state) {
                                    : travelled * static_cast<long double>(state.lorentzFactor));
 }
 
+bool PassedCameraInLab(const RenderState& state) {
+    return ColumnAbreast(state) > kLastEdge;
+}
+
 bool AppearsPastCamera(const RenderState& state) {
     constexpr double kCameraRowOffset = 0.0;
     // ColumnIndexAt grows with X, so the trailing edge lies at X < 0 exactly

@@ -61,6 +61,12 @@ RulerReading Measure(const RenderState& state, FramePoint from, FramePoint to);
 // to the rounding of t), t*beta without it, in the light-travel view.
 double ColumnAbreast(const RenderState& state);
 
+// True when the object's trailing edge (column index 410 1/2) has passed
+// the camera's foot point in the lab at the frame's camera time: the
+// column abreast (ColumnAbreast) lies beyond the object. What the camera
+// shows may still be the object before it (AppearsPastCamera).
+bool PassedCameraInLab(const RenderState& state);
+
 // True when the object's trailing edge (column index 410 1/2) appears
 // behind the camera's foot point on the camera's row (apparent X < 0):
 // the object has then appeared to pass the camera. For large

@@ -286,6 +286,11 @@ bool LessonModel::AppearsPastCamera(FrameSurface surface) const {
     return state && relcam::AppearsPastCamera(*state);
 }
 
+bool LessonModel::PassedCameraInLab(FrameSurface surface) const {
+    const std::optional<RenderState> state = ShownState(surface);
+    return state && relcam::PassedCameraInLab(*state);
+}
+
 LessonSnapshot LessonModel::Snapshot() const {
     LessonSnapshot snapshot;
     snapshot.settings = settings_;

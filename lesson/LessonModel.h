@@ -120,6 +120,9 @@ class LessonModel {
                                           FramePoint to) const;
     std::optional<double> ColumnAbreast(FrameSurface surface) const;
     bool AppearsPastCamera(FrameSurface surface) const;
+    // The object has passed the camera's foot point in the lab at the
+    // frame's camera time (PassedCameraInLab): no column is abreast.
+    bool PassedCameraInLab(FrameSurface surface) const;
 
     LessonSnapshot Snapshot() const;
 

@@ -54,9 +54,13 @@ void TForm1::CreateProbes() {
 }
 
 void TForm1::UpdateReadingReadouts() {
-    AbreastReadout->setText(tr("Spalte %1")
-                                .arg(DisplayFormat::Number(static_cast<int>(std::lround(
-                                    model_->ColumnAbreast(FrameSurface::kFrame).value_or(0.0))))));
+    // Beyond the object's last column nothing of it is abreast any more.
+    AbreastReadout->setText(
+        model_->PassedCameraInLab(FrameSurface::kFrame)
+            ? tr("keine: im Labor schon vorbei")
+            : tr("Spalte %1")
+                  .arg(DisplayFormat::Number(static_cast<int>(
+                      std::lround(model_->ColumnAbreast(FrameSurface::kFrame).value_or(0.0))))));
 
     const QString none = QStringLiteral("—");
     std::optional<PointReading> seen;

@@ -182,6 +182,13 @@ EMSCRIPTEN_KEEPALIVE int web_appears_past_camera(int surface) {
     return which && App().AppearsPastCamera(*which) ? 1 : 0;
 }
 
+// 1 when the object has passed the camera's foot point in the lab at that
+// frame's camera time: no column of it is abreast any more.
+EMSCRIPTEN_KEEPALIVE int web_passed_camera_in_lab(int surface) {
+    const auto which = SurfaceFromIndex(surface);
+    return which && App().PassedCameraInLab(*which) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const double* web_status() {
     return App().Status();
 }

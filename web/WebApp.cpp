@@ -193,6 +193,10 @@ bool WebApp::AppearsPastCamera(Surface surface) const {
     return ShowsFrame(surface) && lesson_->AppearsPastCamera(ReadingSurface(surface));
 }
 
+bool WebApp::PassedCameraInLab(Surface surface) const {
+    return ShowsFrame(surface) && lesson_->PassedCameraInLab(ReadingSurface(surface));
+}
+
 const std::uint8_t* WebApp::PrepareSurface(Surface surface) {
     const Raster* raster = nullptr;
     switch (surface) {

@@ -99,6 +99,7 @@ class WebApp {
     // whether the object appears to have passed it.
     double ColumnAbreast(Surface surface) const;
     bool AppearsPastCamera(Surface surface) const;
+    bool PassedCameraInLab(Surface surface) const;
 
     // Converts a surface to RGBA and returns its bytes.
     const std::uint8_t* PrepareSurface(Surface surface);

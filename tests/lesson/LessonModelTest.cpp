@@ -300,6 +300,23 @@ TEST(LessonModel, ReadingsServePicturesAndSolidsAlike) {
     EXPECT_FALSE(globe->dieFace);
 }
 
+// The column abreast of the camera in the lab runs over the object's 410
+// columns; beyond its last edge (410½) none is abreast any more, whatever
+// the camera still shows.
+TEST(LessonModel, NoColumnIsAbreastOnceTheObjectHasPassedInTheLab) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    EXPECT_FALSE(rig.model.PassedCameraInLab(FrameSurface::kFrame));
+    for (const auto& [shift, passed] : {std::pair{400, false}, {410, false}, {420, true}}) {
+        rig.view.manualShiftPosition = shift;
+        rig.model.Run().ComputeAtShift();
+        EXPECT_EQ(rig.model.PassedCameraInLab(FrameSurface::kFrame), passed) << shift;
+    }
+    // Without contraction only shift/γ is abreast: at 0,8 c, 420 is column 252.
+    rig.model.Set(Setting::kView, 2);
+    EXPECT_FALSE(rig.model.PassedCameraInLab(FrameSurface::kFrame));
+}
+
 TEST(LessonModel, ASnapshotKeepsItsValuesWhenTheLessonChanges) {
     ModelRig rig;
     rig.model.Set(Setting::kSpeed, 60);

@@ -126,7 +126,9 @@ describe('reading aids', () => {
     assert.deepEqual([paused.readColumn, paused.readEmission],
       Object.values(await expectedAt(page, 'comparison', 1050, 120)));
     const { lastShift } = await status(page);
-    assert.equal(paused.readAbreast, `Spalte ${lastShift}`, 'the camera view: the shift is abreast');
+    // The camera view: the shift is abreast, until the object has passed in the lab.
+    assert.equal(paused.readAbreast, lastShift <= 410 ? `Spalte ${lastShift}` : 'keine: im Labor schon vorbei',
+      'the camera view: the shift is abreast');
     await page.mouse.move(5, 5);
     const left = await readings(page);
     assert.deepEqual([left.readColumn, left.readEmission], [kNoValue, kNoValue]);

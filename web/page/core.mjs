@@ -122,6 +122,9 @@ export class Core {
   // without one), and whether the object appears to have passed it.
   columnAbreast(name) { return this.module._web_column_abreast(this.Surface[name]); }
   appearsPastCamera(name) { return this.module._web_appears_past_camera(this.Surface[name]) === 1; }
+  // Whether the object has passed the camera's foot point in the lab (no
+  // column of it is abreast any more).
+  passedCameraInLab(name) { return this.module._web_passed_camera_in_lab(this.Surface[name]) === 1; }
 
   activate() { this.module._web_activate(); }
   // Resolves when the run ends; the only call that may suspend the module.

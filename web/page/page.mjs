@@ -455,8 +455,8 @@ export class RelcamPage {
     showValue($('readGamma'), gammaText(status[Status.lastLorentzFactor]));
     showValue($('readTime'), String(status[Status.lastCameraTime]));
     showValue($('readShift'), String(status[Status.lastShift]));
-    showValue($('readAbreast'),
-      tr(kPageTexts.readAbreastValue, Math.round(this.core.columnAbreast('frame'))));
+    showValue($('readAbreast'), this.core.passedCameraInLab('frame') ? tr(kPageTexts.readAbreastPassed)
+      : tr(kPageTexts.readAbreastValue, Math.round(this.core.columnAbreast('frame'))));
   }
 
   // ---- page furniture ----

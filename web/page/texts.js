@@ -75,6 +75,7 @@ var kPageTexts = {
   // Reading the frame back: %1 a column index of the object.
   readAbreast: QT_TRANSLATE_NOOP("relcam::TForm1", "Auf Höhe der Kamera"),
   readAbreastValue: QT_TRANSLATE_NOOP("relcam::TForm1", "Spalte %1"),
+  readAbreastPassed: QT_TRANSLATE_NOOP("relcam::TForm1", "keine: im Labor schon vorbei"),
   readColumn: QT_TRANSLATE_NOOP("relcam::TForm1", "Objektspalte hier"),
   readEmission: QT_TRANSLATE_NOOP("relcam::TForm1", "Licht ausgesandt bei t"),
   // %1 the length in the frame, %2 the rest length, %3 their ratio.
