@@ -346,9 +346,7 @@ void TForm1::LessonChanged(const LessonModel::Event& event) {
                     UpdateFrameCaptions();
                     break;
                 case Setting::kComparison:
-                    ComparisonScroll->setVisible(model_->Get(Setting::kComparison) != 0);
-                    compactLayout_->SizeArea();
-                    UpdateFrameCaptions();
+                    ShowComparisonView();
                     break;
                 case Setting::kZoom:
                     zoom_->SetStep(model_->Get(Setting::kZoom));
@@ -419,12 +417,22 @@ void TForm1::Button5Click() {
 void TForm1::Button6Click() {
     ShowInfoPart(LanguageSwitch::InfoPart::kFlat);
     Panel1->show();
+    ShowComparisonView();
     Button7->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button7Click() {
     Panel1->hide();
+    ShowComparisonView();
     Button1->setFocus(Qt::OtherFocusReason);
+}
+
+// The comparison frame lies under the layout: shown while the comparison is
+// on, and hidden with the frame view while the info page covers that.
+void TForm1::ShowComparisonView() {
+    ComparisonScroll->setVisible(model_->Get(Setting::kComparison) != 0 && Panel1->isHidden());
+    compactLayout_->SizeArea();
+    UpdateFrameCaptions();
 }
 
 void TForm1::InfoPartButtonClick() {

@@ -394,6 +394,9 @@ class TForm1 : public QWidget {
     // A ruler laid in one frame view removes the other's.
     void RulerChanged(FrameProbe& changed);
     void UpdateFrameCaptions();
+    // The comparison frame view shown while the comparison is on and the
+    // info page does not cover the frames.
+    void ShowComparisonView();
     // Unit1Solids.cpp: the notes on the least camera distance and on a run
     // that ended before the object appeared to pass the camera.
     void UpdateNotes();

@@ -732,7 +732,9 @@ void RandomSession::CheckQuietViews(int index, const QString& description) {
     if (last.renderState.view != chosen) {
         fail(QStringLiteral("the frame shows another view than the one chosen"));
     }
-    if (form.ComparisonCheck->isChecked() == form.ComparisonScroll->isHidden()) {
+    // It hides with the frame view under the info page.
+    if ((form.ComparisonCheck->isChecked() && form.Panel1->isHidden()) ==
+        form.ComparisonScroll->isHidden()) {
         fail(QStringLiteral("the comparison frame view does not follow its switch"));
     }
     if (form.ComparisonCheck->isChecked()) {

@@ -121,6 +121,21 @@ describe('the page\'s controls bound to the lesson', () => {
     await type('distanceText', '40');
   });
 
+  test('the comparison frame hides with the frame under the info page', async () => {
+    await clickButton(page, 'Präsentation beenden (Esc)');
+    await page.evaluate(() => window.relcam.setSetting('comparison', 1));
+    await settle(page);
+    const shown = () => page.$eval('#comparisonView',
+      (view) => !view.hidden && getComputedStyle(view).visibility !== 'hidden');
+    assert.equal(await shown(), true);
+    await clickButton(page, 'Info');
+    assert.equal(await shown(), false);
+    await clickButton(page, 'Simulation');
+    assert.equal(await shown(), true);
+    await page.evaluate(() => window.relcam.setSetting('comparison', 0));
+    await clickButton(page, 'Präsentation');
+  });
+
   test('a setting changed while idle shows in the frame and the readouts at once', async () => {
     await page.evaluate(change, slider('presentSpeedSlider'), 30);
     await settle(page);

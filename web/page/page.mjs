@@ -463,6 +463,9 @@ export class RelcamPage {
 
   showInfo(shown) {
     $('infoPanel').hidden = !shown;
+    // The comparison frame lies below the frame the info page covers: it
+    // hides with it, keeping its place.
+    $('comparisonView').style.visibility = shown ? 'hidden' : '';
     // The info page is read from its top, where a narrow screen shows its text.
     (shown ? $('simulation') : $('start')).focus({ preventScroll: shown });
   }
