@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kExitWriteFailure = 1;
 constexpr int kExitBadInput = 2;
-constexpr int kExitInterrupted = 128 + SIGINT;
 
 QStringList Settings(const QString& object, const QString& speed, int distance) {
     return {"--object", object, "--speed", speed, "--distance", QString::number(distance)};
@@ -119,6 +118,7 @@ class RenderExportToolTest : public QObject {
     void refusesBadInputAndTouchesNothing();
     void reportsAFailedWriteAndLeavesNothingBehind_data();
     void reportsAFailedWriteAndLeavesNothingBehind();
+    void leavesNothingBehindWhenInterrupted_data();
     void leavesNothingBehindWhenInterrupted();
 
   private:
@@ -491,18 +491,36 @@ void RenderExportToolTest::reportsAFailedWriteAndLeavesNothingBehind() {
     QCOMPARE(Entries(), QStringList());
 }
 
+void RenderExportToolTest::leavesNothingBehindWhenInterrupted_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("name");
+    for (const auto& [signal, name] :
+         {std::pair{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+        for (const char* out : {"run.gif", "frames/"}) {
+            QTest::addRow("%s, %s", name, out)
+                << signal << QString::fromLatin1(out) << QString::fromLatin1(name);
+        }
+    }
+}
+
+// Ctrl+C, a termination request and a hang-up (the terminal closed) alike:
+// the export stops, says which signal ended it and leaves nothing behind.
 void RenderExportToolTest::leavesNothingBehindWhenInterrupted() {
+    QFETCH(int, signal);
+    QFETCH(QString, out);
+    QFETCH(QString, name);
     QProcess process;
     relcam::test::StartRenderer(
-        process, Settings("car", "0.8", 40) + QStringList{"--run", "1", "--out", Path("run.gif")});
+        process, Settings("car", "0.8", 40) + QStringList{"--run", "1", "--out", Path(out)});
     QVERIFY(process.waitForStarted());
     // Interrupted once the temporary file exists, long before the run's
     // 1001 frames are written.
     QTRY_VERIFY_WITH_TIMEOUT(!Entries().isEmpty(), relcam::test::kProcessTimeoutMs);
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ::kill(static_cast<pid_t>(process.processId()), signal);
     const Run run = Finish(process);
-    QCOMPARE(run.exitCode, kExitInterrupted);
-    QVERIFY2(run.err.contains("interrupted"), qPrintable(run.err));
+    QCOMPARE(run.exitCode, 128 + signal);
+    QVERIFY2(run.err.contains("interrupted by " + name), qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 1);
     QCOMPARE(Entries(), QStringList());
 }

@@ -36,18 +36,49 @@ using relcam::TerminalText;
 
 constexpr int kExitWriteFailure = 1;
 constexpr int kExitBadInput = 2;
-// The shell's status for a program ended by an interrupt: 128 + SIGINT.
-constexpr int kExitInterrupted = 128 + SIGINT;
+// The shell's status for a program ended by a signal: 128 + its number
+// (130 for Ctrl+C, SIGINT).
+constexpr int kExitBySignal = 128;
 constexpr int kProgressBarWidth = 40;
 constexpr int kPercent = 100;
 
-// Set by Ctrl+C or a termination request while a run is written: the
-// export stops and removes what it has written so far.
+// Set by Ctrl+C, a termination request or a hang-up (the terminal closed)
+// while a run or a worksheet is written: the export stops and removes what
+// it has written so far. The signal's number is kept for the message and
+// the exit status.
 std::atomic<bool> interrupted{false};
+std::atomic<int> interruptingSignal{0};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 
-extern "C" void Interrupt(int) {
+extern "C" void Interrupt(int signal) {
+    interruptingSignal.store(signal);
     interrupted.store(true);
+}
+
+// The signals that end an export cleanly; SIGHUP where the system has it.
+void CatchEndingSignals() {
+    std::signal(SIGINT, &Interrupt);
+    std::signal(SIGTERM, &Interrupt);
+#ifdef SIGHUP
+    std::signal(SIGHUP, &Interrupt);
+#endif
+}
+
+std::string SignalName(int signal) {
+    switch (signal) {
+        case SIGINT:
+            return "SIGINT";
+        case SIGTERM:
+            return "SIGTERM";
+#ifdef SIGHUP
+        case SIGHUP:
+            return "SIGHUP";
+#endif
+        default:
+            break;
+    }
+    return "signal " + std::to_string(signal);
 }
 
 // "[#######.................]  35%  350/1001" on one line, redrawn in
@@ -194,6 +225,7 @@ int main(int argc, char* argv[]) {
 
     if (request.output != Output::kFrame) {
         ExportOutcome outcome;
+        CatchEndingSignals();
         if (request.output == Output::kSheet) {
             Translations translations;
             translations.Apply(request.language);
@@ -204,7 +236,8 @@ int main(int argc, char* argv[]) {
                                                          request.cameraDistance,
                                                          request.view,
                                                          request.sampling};
-                outcome = RotationWorksheet::Write(settings, request.out);
+                outcome = RotationWorksheet::Write(settings, RotationWorksheet::InstalledWording(),
+                                                   request.out, interrupted);
             } else {
                 const WorksheetSettings settings{object,
                                                  Worksheet::ObjectTitle(request.object),
@@ -212,11 +245,10 @@ int main(int argc, char* argv[]) {
                                                  request.cameraDistance,
                                                  request.view,
                                                  request.sampling};
-                outcome = Worksheet::Write(settings, request.out);
+                outcome = Worksheet::Write(settings, Worksheet::InstalledWording(), request.out,
+                                           interrupted);
             }
         } else {
-            std::signal(SIGINT, &Interrupt);
-            std::signal(SIGTERM, &Interrupt);
             RunSettings settings{object, request.SpeedRatio(), request.cameraDistance, request.view,
                                  request.stepWidth};
             settings.sampling = request.sampling;
@@ -233,7 +265,9 @@ int main(int argc, char* argv[]) {
             }
         }
         if (outcome.Cancelled()) {
-            return Fail(kExitInterrupted, "--out: interrupted; nothing written to " + out);
+            const int signal = interruptingSignal.load();
+            return Fail(kExitBySignal + signal, "--out: interrupted by " + SignalName(signal) +
+                                                    "; nothing written to " + out);
         }
         if (!outcome.Written()) {
             return Fail(kExitWriteFailure,
