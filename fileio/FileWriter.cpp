@@ -29,6 +29,11 @@ namespace {
 // Fresh temporary names tried before giving up: another writer in this
 // process may hold the previous ones.
 constexpr int kTemporaryNameAttempts = 100;
+// The longest file name the common file systems take (NAME_MAX of ext4,
+// XFS, Btrfs, tmpfs; FAT and NTFS count 255 UTF-16 units, which is no
+// fewer bytes). A temporary name keeps within it whenever the target's
+// name does.
+constexpr std::size_t kLongestFileName = 255;
 
 WriteFailure FromErrno(int number) {
     return WriteFailure::FromSystem(std::error_code(number, std::generic_category()));
@@ -89,17 +94,20 @@ bool Writable(const fs::path&) {
 #endif
 
 // The hidden temporary beside `target` for one attempt:
-// ".<name>.<process>.<attempt>.tmp", so that no two writers share it.
+// ".<name>.<process>.<attempt>.tmp", so that no two writers share it; a
+// long target name is shortened in it, so that the whole stays within
+// kLongestFileName (the process token and the attempt keep it unique).
 fs::path TemporaryName(const fs::path& target, int attempt) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name += ProcessToken();
-    name += '.';
-    name += std::to_string(attempt);
-    name += ".tmp";
-    return folder / name;
+    std::string suffix = ".";
+    suffix += ProcessToken();
+    suffix += '.';
+    suffix += std::to_string(attempt);
+    suffix += ".tmp";
+    std::string name = target.filename().string();
+    const std::size_t room = kLongestFileName - 1 - suffix.size();
+    if (name.size() > room) name.resize(room);
+    return folder / ("." + name + suffix);
 }
 
 }  // namespace
@@ -287,10 +295,23 @@ std::optional<WriteFailure> FileWriter::Commit() {
             error = errno;
         }
     } else {
+        // An emptied folder that is replaced keeps what it was: its
+        // permissions with set-group-ID (new files in a shared folder keep
+        // its group) and sticky bit, and its group where the user may give
+        // the new one that group (a failure there keeps the user's own).
+        struct stat existing {};
+        if (::lstat(target_.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+            if (::fchmod(temporary_->descriptor,
+                         existing.st_mode & (kKeptPermissions | S_ISGID | S_ISVTX)) != 0) {
+                error = errno;
+            }
+            static_cast<void>(
+                ::fchown(temporary_->descriptor, static_cast<uid_t>(-1), existing.st_gid));
+        }
 #if defined(__linux__)
         // One sync of the file system that holds the folder's files
         // instead of one per file.
-        if (::syncfs(temporary_->descriptor) != 0) {
+        if (error == 0 && ::syncfs(temporary_->descriptor) != 0) {
             error = errno;
         }
 #else

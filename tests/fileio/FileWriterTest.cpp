@@ -313,5 +313,38 @@ TEST_F(FileWriterTest, RefusesATargetThatChangedWhileItWasWritten) {
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(target)));
 }
 
+// A target whose name takes nearly all of the file system's 255 bytes: the
+// hidden temporary beside it must still fit.
+TEST_F(FileWriterTest, ALongNameThatFitsIsWrittenThroughATemporaryThatFitsToo) {
+    for (const Target kind : {Target::kFile, Target::kFolder}) {
+        const fs::path target = folder_ / std::string(kind == Target::kFile ? 244 : 250, 'n');
+        FileWriter writer(target, kind);
+        ASSERT_FALSE(kind == Target::kFile ? writer.Append(kBytes)
+                                           : writer.AddFile("frame-1.png", kBytes));
+        EXPECT_FALSE(writer.Commit());
+        EXPECT_TRUE(fs::exists(target));
+    }
+    // The file, the folder and its frame; no temporary is left.
+    EXPECT_EQ(Snapshot(folder_).size(), 3u);
+}
+
+// A run into an empty shared folder (set-group-ID, group-writable) leaves
+// the folder as shared as it was.
+TEST_F(FileWriterTest, AnEmptiedFolderKeepsItsModeAndGroup) {
+    const fs::path target = folder_ / "frames";
+    ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 02770), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    FileWriter writer(target, Target::kFolder);
+    ASSERT_FALSE(writer.AddFile("frame-1.png", kBytes));
+    ASSERT_FALSE(writer.Commit());
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 02770u);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_TRUE(fs::exists(target / "frame-1.png"));
+}
+
 }  // namespace
 }  // namespace relcam
