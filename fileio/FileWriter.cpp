@@ -110,6 +110,20 @@ fs::path TemporaryName(const fs::path& target, int attempt) {
     return folder / ("." + name + suffix);
 }
 
+// Whether the folder `path` is the process's current folder or holds it,
+// by any spelling ("../here/", a path through links): replacing it would
+// leave the shell in a removed folder.
+bool HoldsTheCurrentFolder(const fs::path& path) {
+    std::error_code error;
+    fs::path folder = fs::current_path(error);
+    if (error) return false;
+    while (true) {
+        if (fs::equivalent(folder, path, error)) return true;
+        if (!folder.has_relative_path()) return false;
+        folder = folder.parent_path();
+    }
+}
+
 }  // namespace
 
 struct FileWriter::Temporary {
@@ -150,6 +164,9 @@ std::optional<WriteFailure> FileWriter::Check(const fs::path& requested, Target 
         }
         if (!fs::is_directory(entry)) {
             return WriteFailure::Of(Kind::kNotFolder);
+        }
+        if (HoldsTheCurrentFolder(path)) {
+            return WriteFailure::Of(Kind::kCurrentFolder);
         }
         const bool empty = fs::is_empty(path, error);
         if (error) {

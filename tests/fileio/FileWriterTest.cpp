@@ -328,6 +328,24 @@ TEST_F(FileWriterTest, ALongNameThatFitsIsWrittenThroughATemporaryThatFitsToo) {
     EXPECT_EQ(Snapshot(folder_).size(), 3u);
 }
 
+// The current folder and the folders that hold it, by any spelling, are in
+// use: a run's folder never replaces them, even where one is empty.
+TEST_F(FileWriterTest, RefusesTheCurrentFolderByAnySpelling) {
+    const fs::path here = folder_ / "here";
+    fs::create_directory(here);
+    fs::create_directory_symlink(here, folder_ / "link");
+    const fs::path before = fs::current_path();
+    fs::current_path(here);
+    for (const char* spelling : {"../here/", "../here", "../link/.."}) {
+        const std::optional<WriteFailure> refusal = FileWriter::Check(spelling, Target::kFolder);
+        EXPECT_TRUE(refusal && refusal->kind == Kind::kCurrentFolder) << spelling;
+    }
+    EXPECT_TRUE(FileWriter::Check(here, Target::kFolder));
+    fs::create_directory(folder_ / "other");
+    EXPECT_FALSE(FileWriter::Check("../other/", Target::kFolder)) << "an empty folder elsewhere";
+    fs::current_path(before);
+}
+
 // A run into an empty shared folder (set-group-ID, group-writable) leaves
 // the folder as shared as it was.
 TEST_F(FileWriterTest, AnEmptiedFolderKeepsItsModeAndGroup) {
