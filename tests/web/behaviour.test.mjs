@@ -360,6 +360,12 @@ describe('page behaviour', () => {
       name: 'riesig.svg', reason: /10000 × 6000 Pixel, höchstens 50 Megapixel/,
       content: '<svg xmlns="http://www.w3.org/2000/svg" width="10000" height="6000"></svg>',
     },
+    // The browser will not let a drawing with HTML inside be read back: its
+    // exception is worded in the page's language, not shown raw.
+    {
+      name: 'html.svg', reason: /^(?!.*Failed).*das Bild ist beschädigt oder unvollständig/,
+      content: '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><foreignObject width="40" height="30"><div xmlns="http://www.w3.org/1999/xhtml">x</div></foreignObject></svg>',
+    },
   ];
   for (const refused of kRefused) {
     test(`a refused file changes nothing: ${refused.name}`, async () => {

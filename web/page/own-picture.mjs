@@ -183,7 +183,9 @@ export function wireOwnPicture(page, limits) {
         showMessage(null);
         page.act({ kind: 'own' });
       } catch (error) {
-        showMessage(error.compose ?? (() => error.message));
+        // The browser's own exceptions (a tainted canvas, say) come in its
+        // words, in English: the page words them as a damaged picture.
+        showMessage((error.compose ? error : damaged(file)).compose);
       }
     }).finally(() => loading.delete(load));
   };
