@@ -42,9 +42,9 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
     const std::span<const std::uint8_t> view(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()),
         static_cast<std::size_t>(bytes.size()));
-    if (const std::optional<PictureFormat::PixelSize> declared =
-            PictureFormat::DeclaredSize(view, kind);
-        declared && PictureFormat::TooManyPixels(*declared)) {
+    const std::optional<PictureFormat::PixelSize> declared =
+        PictureFormat::DeclaredSize(view, kind);
+    if (declared && PictureFormat::TooManyPixels(*declared)) {
         return Refusals::Pixels(
             QSize(static_cast<int>(declared->width), static_cast<int>(declared->height)));
     }
@@ -57,7 +57,12 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
     // up in its EXIF orientation; the picture is shown the way up, as a
     // browser shows it.
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
+    QSize size = reader.size();
+    // The image library's BMP reader reads a top-down picture (a negative
+    // height) but tells no size for it: the header's own size stands in.
+    if (!size.isValid() && kind == PictureFormat::Kind::kBmp && declared) {
+        size = QSize(static_cast<int>(declared->width), static_cast<int>(declared->height));
+    }
     if (!size.isValid() || size.isEmpty()) {
         return Refusals::Plain(
             RefusalReason::kDamaged,

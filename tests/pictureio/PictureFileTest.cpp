@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include <fstream>
 #include <map>
@@ -107,6 +108,7 @@ class PictureFileTest : public QObject {
     void drawsAnSvgNoLargerThanTheObject();
     void stopsAnSvgDrawingAtTheTimeLimit();
     void turnsAPhotoTheWayUp();
+    void readsATopDownBmp();
     void keepsTheObjectSizeAsItIs();
     void makesTheObjectPicture_data();
     void makesTheObjectPicture();
@@ -378,6 +380,28 @@ void PictureFileTest::turnsAPhotoTheWayUp() {
     QImage stored;
     QVERIFY(stored.loadFromData(plain));
     QCOMPARE(Difference(shown, stored.transformed(QTransform().rotate(90))), 0);
+}
+
+// A BMP may store its rows top row first, with a negative height; it is
+// the same picture as the bottom-up file of the same pixels.
+void PictureFileTest::readsATopDownBmp() {
+    const QImage pattern = relcam::test::Pattern(12, 8).convertToFormat(QImage::Format_RGB888);
+    const QByteArray bottomUp = relcam::test::Encode(pattern, FixtureFormat::kBmp);
+    constexpr int kPixelsAt = 10;
+    constexpr int kHeightAt = 22;
+    const auto read32 = [&bottomUp](int at) {
+        return qFromLittleEndian<qint32>(bottomUp.constData() + at);
+    };
+    const int offset = read32(kPixelsAt);
+    const int height = read32(kHeightAt);
+    const int stride = static_cast<int>((bottomUp.size() - offset) / height);
+    QByteArray topDown = bottomUp.left(offset);
+    for (int row = height - 1; row >= 0; --row)
+        topDown += bottomUp.mid(offset + row * stride, stride);
+    qToLittleEndian<qint32>(-height, topDown.data() + kHeightAt);
+    const PictureFile::Result result = PictureFile::Decode(topDown);
+    QVERIFY(std::holds_alternative<QImage>(result));
+    QCOMPARE(Difference(std::get<QImage>(result), pattern), 0);
 }
 
 void PictureFileTest::keepsTheObjectSizeAsItIs() {
