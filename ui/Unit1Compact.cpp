@@ -152,7 +152,7 @@ void TForm1::FillCompactMenu(CompactMenu which) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ArrangeFor(event->size());
+    ArrangeFor(size());
 }
 
 // The readouts move between their group and the bar; the bar's rows

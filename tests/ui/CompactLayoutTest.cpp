@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -91,6 +92,7 @@ class CompactLayoutTest : public QObject {
     void fitsLaptopsAndProjectors();
     void menusActThroughTheWindowsControls();
     void aLargeScreenKeepsTheFullLayout();
+    void aLateResizeEventOfAnEarlierSizeChangesNothing();
 
   private:
     // A maximised window on `screen` less a task bar and a title bar.
@@ -188,6 +190,20 @@ void CompactLayoutTest::menusActThroughTheWindowsControls() {
     QVERIFY(OpenMenu(form, QStringLiteral("Help")));
     Entry(*OpenMenu(form, QStringLiteral("Help")), form.Button6->text())->trigger();
     QVERIFY(form.Panel1->isVisible());
+}
+
+// A window manager that maximises the window as it is mapped may leave the
+// resize event of the size asked for before to come after the window has
+// its final size: the arrangement follows the window's size, not the
+// event's.
+void CompactLayoutTest::aLateResizeEventOfAnEarlierSizeChangesNothing() {
+    TForm1& form = *form_;
+    ShowOn(QSize(1920, 1050));
+    QVERIFY(!form.IsCompact());
+    QResizeEvent stale(QSize(1220, 906), form.size());
+    QCoreApplication::sendEvent(&form, &stale);
+    QVERIFY(!form.IsCompact());
+    QVERIFY(!form.CompactMenus()->isVisible());
 }
 
 void CompactLayoutTest::aLargeScreenKeepsTheFullLayout() {
