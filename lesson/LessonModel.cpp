@@ -51,11 +51,7 @@ bool LessonModel::Set(Setting setting, int value) {
     if (isObject) {
         // The other kind of object is left.
         ownPictureName_.clear();
-        const Setting other = setting == Setting::kObject ? Setting::kSolid : Setting::kObject;
-        if (values_[Index(other)] != -1) {
-            values_[Index(other)] = -1;
-            Notify({Change::kSetting, other});
-        }
+        LeaveObjectKind(setting == Setting::kObject ? Setting::kSolid : Setting::kObject);
     }
     switch (setting) {
         case Setting::kSpeed:
@@ -160,14 +156,16 @@ void LessonModel::ChooseOwnPicture(const Raster& picture, std::string name) {
     object_.solid.reset();
     object_.picture = picture;
     ownPictureName_ = std::move(name);
-    for (const Setting setting : {Setting::kObject, Setting::kSolid}) {
-        if (values_[Index(setting)] != -1) {
-            values_[Index(setting)] = -1;
-            Notify({Change::kSetting, setting});
-        }
-    }
+    LeaveObjectKind(Setting::kObject);
+    LeaveObjectKind(Setting::kSolid);
     ObjectChosen();
     UpdateNotes();
+}
+
+void LessonModel::LeaveObjectKind(Setting setting) {
+    if (values_[Index(setting)] == -1) return;
+    values_[Index(setting)] = -1;
+    Notify({Change::kSetting, setting});
 }
 
 void LessonModel::StartRun() {

@@ -152,6 +152,8 @@ class LessonModel {
     // plays; while one plays only a change of the views redraws.
     void ShowChange(bool viewsOnly);
     void ObjectChosen();
+    // The object or the solid reads -1: the object is of another kind.
+    void LeaveObjectKind(Setting setting);
     void FrameShown();
     void UpdateNotes();
     void RunReturned();

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <thread>
-#include <utility>
 
 namespace relcam {
 
@@ -43,17 +42,10 @@ void FormSimulationView::ShowPauseButton(bool pauseShown) {
     hidden->setVisible(false);
 }
 
-void FormSimulationView::SetFramePresented(std::function<void()> presented) {
-    presented_ = std::move(presented);
-}
-
 void FormSimulationView::PaintFrame() {
     controls_.frameView->repaint();
     if (controls_.comparisonView->isVisible()) {
         controls_.comparisonView->repaint();
-    }
-    if (presented_) {
-        presented_();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTimer>
-#include <functional>
 
 #include "simulation/SimulationView.h"
 
@@ -28,9 +27,6 @@ class FormSimulationView final : public SimulationView {
 
     explicit FormSimulationView(const Controls& controls);
 
-    // Runs after every painted frame, for what shows the frame's state.
-    void SetFramePresented(std::function<void()> presented);
-
     int ManualShiftPosition() const override;
     void SetManualShiftPosition(int position) override;
     void MoveRestView(int left) override;
@@ -45,7 +41,6 @@ class FormSimulationView final : public SimulationView {
   private:
     qreal restViewScale_ = 1.0;
     Controls controls_;
-    std::function<void()> presented_;
     // Wakes a wait at its deadline when no other event comes first; created
     // once so that waiting allocates nothing.
     QTimer deadlineTimer_;

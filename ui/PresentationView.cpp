@@ -220,9 +220,10 @@ void PresentationView::CreateBar() {
 }
 
 // What changes from frame to frame: the play button's word and the
-// readouts' values.
+// readouts' values; nothing while hidden (the window's readouts show the
+// frames then), and all of it as the view is shown.
 void PresentationView::ShowRun() {
-    if (!model_) return;
+    if (!model_ || !isVisible()) return;
     const Simulation& run = model_->Run();
     play_->setText(!run.IsRunning()     ? texts_.start
                    : run.State().paused ? texts_.resume
@@ -234,8 +235,8 @@ void PresentationView::ShowRun() {
 }
 
 void PresentationView::ShowFrames() {
-    ShowRun();
     if (!isVisible()) return;
+    ShowRun();
     frameView_->repaint();
     if (comparisonView_->isVisible()) comparisonView_->repaint();
 }
@@ -251,6 +252,11 @@ void PresentationView::ShowComparison() {
         comparisonView_->setVisible(both);
         FitFrames();
     }
+}
+
+void PresentationView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ShowRun();
 }
 
 void PresentationView::resizeEvent(QResizeEvent* event) {

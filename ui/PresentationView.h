@@ -67,6 +67,7 @@ class PresentationView : public QWidget {
     QLabel* ComparisonCaption() const { return comparisonCaption_; }
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -752,22 +752,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QRadioButton* TForm1::ViewChoiceButton(ViewKind view) const {
-    switch (view) {
-        case ViewKind::kContraction:
-            return ViewContraction;
-        case ViewKind::kLightTravel:
-            return ViewLightTravel;
-        case ViewKind::kCamera:
-            break;
-    }
-    return ViewCamera;
-}
-
-ViewKind TForm1::ChosenView() const {
-    return model_->Settings().view;
-}
-
 void TForm1::ViewChange() {
     const QRadioButton* const views[] = {ViewCamera, ViewContraction, ViewLightTravel};
     for (std::size_t index = 0; index < std::size(views); ++index) {

@@ -407,8 +407,6 @@ class TForm1 : public QWidget {
     // Unit1Reading.cpp, with the functions above from UpdateReadingReadouts.
     void CreateProbes();
     void PaintMagnified(QPainter& painter, const QImage& frame) const;
-    ViewKind ChosenView() const;
-    QRadioButton* ViewChoiceButton(ViewKind view) const;
     void ShowMessage(const QString& text);
     void StartExport(const QString& path, const QString& label, int steps, ExportJob::Work work);
     // The object choice's buttons in the order of ObjectCatalogue::kObjects.

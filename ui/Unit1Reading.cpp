@@ -125,8 +125,9 @@ void TForm1::CancelKey() {
 
 void TForm1::UpdateFrameCaptions() {
     const bool both = ComparisonScroll->isVisibleTo(this);
-    FrameCaption->setText(ViewChoiceButton(ChosenView())->text());
-    ComparisonCaption->setText(ComparisonChoice->currentText());
+    const QStringList views = ViewCaptions();
+    FrameCaption->setText(views[model_->Get(Setting::kView)]);
+    ComparisonCaption->setText(views[model_->Get(Setting::kComparisonView)]);
     for (QLabel* caption : {FrameCaption, ComparisonCaption}) {
         caption->adjustSize();
         caption->setVisible(both);
