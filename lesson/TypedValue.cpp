@@ -1,5 +1,7 @@
 #include "lesson/TypedValue.h"
 
+#include <array>
+
 #include "simulation/Controls.h"
 
 namespace relcam {
@@ -36,30 +38,25 @@ std::optional<int> Whole(std::string_view digits, bool& tooLong) {
     return value;
 }
 
+// Each field's range in the control's units, in the order of TypedField.
+struct Range {
+    int minimum;
+    int maximum;
+};
+constexpr std::array<Range, 3> kRanges{{
+    {controls::kSpeedMinimum, controls::kSpeedMaximum},
+    {controls::kDistanceMinimum, controls::kDistanceMaximum},
+    {controls::kShiftMinimum, controls::kShiftMaximum},
+}};
+
 }  // namespace
 
 int TypedValue::Minimum(TypedField field) {
-    switch (field) {
-        case TypedField::kSpeed:
-            return controls::kSpeedMinimum;
-        case TypedField::kDistance:
-            return controls::kDistanceMinimum;
-        case TypedField::kShift:
-            break;
-    }
-    return controls::kShiftMinimum;
+    return kRanges[static_cast<std::size_t>(field)].minimum;
 }
 
 int TypedValue::Maximum(TypedField field) {
-    switch (field) {
-        case TypedField::kSpeed:
-            return controls::kSpeedMaximum;
-        case TypedField::kDistance:
-            return controls::kDistanceMaximum;
-        case TypedField::kShift:
-            break;
-    }
-    return controls::kShiftMaximum;
+    return kRanges[static_cast<std::size_t>(field)].maximum;
 }
 
 TypedValue TypedValue::Read(TypedField field, std::string_view text) {
