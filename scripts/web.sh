@@ -5,9 +5,10 @@
 # (common.sh) are not needed for the page, nor the page's for the window.
 
 # The page's build: CMake, Debian's emscripten with the acorn parser its
-# optimiser needs, and node (which also runs build-page.mjs), from Debian's
-# nodejs unless the command is there already.
-RELCAM_WEB_PACKAGES=(cmake make emscripten node-acorn)
+# optimiser needs, node (which also runs build-page.mjs), from Debian's
+# nodejs unless the command is there already, and the deflater the page's
+# build packs the module and the pictures with.
+RELCAM_WEB_PACKAGES=(cmake make emscripten node-acorn node-pako)
 command -v node > /dev/null || RELCAM_WEB_PACKAGES+=(nodejs)
 # Its tests and benchmark, besides: the browser, and npm for the test tools.
 RELCAM_WEB_TEST_PACKAGES=(chromium)

@@ -21,16 +21,22 @@
 // (web/CoreDescription.h), the objects' captions among the texts to
 // translate and the objects' pictures among the pictures.
 //
-// The module and the pictures are deflated (node's zlib) and stored as
-// base64; the page inflates them with DecompressionStream. The pictures stay
+// The module and the pictures are deflated and stored as base64. The
+// deflater is pako (Debian's node-pako, a port of zlib in JavaScript), not
+// node's zlib: node's builds link different zlib implementations whose
+// output differs, and the committed page must be the same bytes from the
+// same sources on every machine; the page inflates them with DecompressionStream. The pictures stay
 // the committed 24-bit BMP files byte for byte, so the module decodes them
 // with the program's own BMP codec and every pixel is exact.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { runInNewContext } from 'node:vm';
-import { deflateSync, constants } from 'node:zlib';
+import { createRequire } from 'node:module';
 import { pictureFiles, readDescription } from './node-core.mjs';
+
+// CommonJS from /usr/share/nodejs (NODE_PATH), which ES imports do not search.
+const pako = createRequire(import.meta.url)('pako');
 
 // The page must fit comfortably on any stick and load quickly from a
 // school server.
@@ -68,7 +74,7 @@ function parseArguments(argv) {
 }
 
 function packed(bytes) {
-  return deflateSync(bytes, { level: constants.Z_BEST_COMPRESSION }).toString('base64');
+  return Buffer.from(pako.deflate(bytes, { level: 9 })).toString('base64');
 }
 
 // The texts of page/texts.js: every {context, source} pair its kPageTexts
