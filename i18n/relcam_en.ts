@@ -184,10 +184,6 @@ Do you want to replace it?</translation>
         <translation>The solid at rest, from the front</translation>
     </message>
     <message>
-        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breite b_v der Vorderseite und die Breite b_s der sichtbaren hinteren Seitenfläche. Ein Würfel, der um den Winkel φ gedreht ist, zeigt von vorn b_v = e·cos φ und b_s = e·sin φ: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
-        <translation>In picture 2a, along the camera&apos;s row marked at the pictures&apos; edges, measure the width b_f of the front face and the width b_s of the visible trailing side face. A cube turned by the angle φ shows, seen from the front, b_f = e·cos φ and b_s = e·sin φ: find φ from tan φ = b_s / b_f. Measure the other pictures in the same way.</translation>
-    </message>
-    <message>
         <source>Vorderseite b_v (mm)</source>
         <translation>front face b_f (mm)</translation>
     </message>
@@ -252,26 +248,6 @@ Do you want to replace it?</translation>
         <translation>What the measurement shows</translation>
     </message>
     <message>
-        <source>Kamerabild, die Kamera im rechten Winkel zur Bahn (Bild 2a): Licht von der hinteren Seitenfläche, das zugleich mit dem Licht der Vorderseite ankommt, ist früher ausgesandt worden, als der Körper noch weiter zurück war. Der Körper erscheint um φ = arcsin β = %1° gedreht: Vorderseite e·cos φ = e/γ = %2 Pixel, hintere Seitenfläche e·sin φ = βe = %3 Pixel. Gedreht, nicht verkürzt: die Lorentz-Kontraktion sieht die Kamera als Drehung.</source>
-        <translation>Camera picture, the camera at right angles to the path (picture 2a): light from the trailing side face that arrives together with the light of the front face left earlier, when the solid was farther back. The solid appears turned by φ = arcsin β = %1°: front face e·cos φ = e/γ = %2 pixels, trailing side face e·sin φ = βe = %3 pixels. Turned, not shortened: the camera sees the Lorentz contraction as a rotation.</translation>
-    </message>
-    <message>
-        <source>Nur Lichtlaufzeit, ohne Kontraktion, die Kamera im rechten Winkel zur Bahn (Bild 2a): Vorderseite e = %2 Pixel, hintere Seitenfläche βe = %3 Pixel; das Bild zeigt den Körper gedreht um φ = arctan β = %1° und dabei gestreckt.</source>
-        <translation>Light travel time only, without contraction, the camera at right angles to the path (picture 2a): front face e = %2 pixels, trailing side face βe = %3 pixels; the picture shows the solid turned by φ = arctan β = %1° and stretched.</translation>
-    </message>
-    <message>
-        <source>Nur Lorentz-Kontraktion, zu einer Zeit des Labors gemessen (Bild 2a): die Vorderseite ist e/γ = %2 Pixel breit, eine hintere Seitenfläche zeigt dieses Bild nicht (%3 Pixel; nur die Perspektive zeigt neben der Mitte ein wenig von den Seiten), keine Drehung: φ = %1°.</source>
-        <translation>Lorentz contraction only, measured at one lab time (picture 2a): the front face is e/γ = %2 pixels wide, this picture shows no trailing side face (%3 pixels; only the perspective shows a little of the sides away from the middle), no rotation: φ = %1°.</translation>
-    </message>
-    <message>
-        <source>Die Bilder sind Projektionen auf die Ebene der Bahn: ein Punkt in der Tiefe z vor ihr erscheint d/(d − z)-mal so groß. Die Vorderseite liegt %1 Pixel vor der Ebene und erscheint %2-mal so breit, die hintere Seitenfläche zwischen %3- und %2-mal; um so viel können die gemessenen Breiten von den erwarteten abweichen. Eine fernere Kamera verringert das.</source>
-        <translation>The pictures are projections onto the plane of the path: a point at depth z in front of it appears d/(d − z) times as large. The front face lies %1 pixels in front of the plane and appears %2 times as wide, the trailing side face between %3 and %2 times; by so much the measured widths may differ from the expected ones. A camera farther away reduces this.</translation>
-    </message>
-    <message>
-        <source>Eine Kugel hat keine ebenen Flächen zum Messen: ihr Umriss bleibt im Kamerabild rund. Ihre Drehung zeigt das Gradnetz: der rote Meridian, der in Ruhe zur Kamera zeigt, erscheint in Bewegungsrichtung verschoben: die Kamera sieht mehr von der Seite, die der Bewegung abgewandt ist.</source>
-        <translation>A sphere has no flat faces to measure: its outline stays round in the camera picture. The grid shows its rotation: the red meridian, which faces the camera at rest, appears shifted in the direction of motion: the camera sees more of the side turned away from the motion.</translation>
-    </message>
-    <message>
         <source>Würfel</source>
         <translation>Die</translation>
     </message>
@@ -282,6 +258,102 @@ Do you want to replace it?</translation>
     <message>
         <source>Pfosten</source>
         <translation>Posts</translation>
+    </message>
+    <message>
+        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breite b_v der Vorderseite und die Breite b_s der sichtbaren hinteren Seitenfläche. Ein Würfel, der um den Winkel φ gedreht ist, zeigt von fern b_v = e·cos φ und b_s = e·sin φ: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
+        <translation>In picture 2a, along the camera’s row marked at the picture’s edges, measure the width b_f of the front face and the width b_s of the visible trailing side face. A cube turned by the angle φ, seen from afar, shows b_f = e·cos φ and b_s = e·sin φ: find φ from tan φ = b_s / b_f. Measure the other pictures in the same way.</translation>
+    </message>
+    <message>
+        <source>exakt erwartet</source>
+        <translation>exact expectation</translation>
+    </message>
+    <message>
+        <source>mindestens %1 Pixel = %2 mm</source>
+        <translation>at least %1 pixels = %2 mm</translation>
+    </message>
+    <message>
+        <source>b_v = %1, b_s = %2 Pixel, φ = %3</source>
+        <translation>b_f = %1, b_s = %2 pixels, φ = %3</translation>
+    </message>
+    <message>
+        <source>Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, im Kamerabild: die Lorentz-Kontraktion verkürzt die Vorderseite auf e/γ = %1 Pixel; die Lichtlaufzeit deckt die hintere Seitenfläche auf, βe = %2 Pixel: ihr Licht, das zugleich mit dem der Vorderseite ankommt, ist früher ausgesandt worden, als der Körper noch weiter zurück war. Verkürzte Vorderseite und aufgedeckte Seitenfläche zusammen sehen aus wie der ruhende Körper, um φ = arcsin β = %3° gedreht.</source>
+        <translation>Limit of a solid small against the camera’s distance, appearing centred in front of it, in the camera picture: the Lorentz contraction shortens the front face to e/γ = %1 pixels; the light travel time uncovers the trailing side face, βe = %2 pixels: its light, arriving together with the front face’s, left earlier, when the solid was farther back. The shortened front face and the uncovered side face together look like the solid at rest turned by φ = arcsin β = %3°.</translation>
+    </message>
+    <message>
+        <source>Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, nur mit Lichtlaufzeit, ohne Kontraktion: Vorderseite e = %1 Pixel, hintere Seitenfläche βe = %2 Pixel; das sieht aus wie der Körper um φ = arctan β = %3° gedreht und dabei in Bewegungsrichtung um √(1 + β²) = %4 gestreckt.</source>
+        <translation>Limit of a solid small against the camera’s distance, appearing centred in front of it, with light travel time only, no contraction: front face e = %1 pixels, trailing side face βe = %2 pixels; this looks like the solid turned by φ = arctan β = %3° and stretched along the motion by √(1 + β²) = %4.</translation>
+    </message>
+    <message>
+        <source>Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, nur mit Lorentz-Kontraktion (die Form im Labor zu einer Zeit): die Vorderseite ist e/γ = %1 Pixel breit, eine Seitenfläche ist nicht zu sehen (%2 Pixel), φ = %3°: verkürzt, nicht gedreht. Neben der Mitte zeigt die gewöhnliche Perspektive auch die der Kamera zugewandte Seitenfläche.</source>
+        <translation>Limit of a solid small against the camera’s distance, appearing centred in front of it, with Lorentz contraction only (the shape in the lab at one time): the front face is e/γ = %1 pixels wide, no side face shows (%2 pixels), φ = %3°: shortened, not turned. Off the centre ordinary perspective shows the side face turned toward the camera as well.</translation>
+    </message>
+    <message>
+        <source>Alle Breiten sind Summen über die %1 Pfosten (je e = %2 Pixel breit und tief), die Werte des Grenzfalls also %1-mal die eines Pfostens. Das gilt, solange kein Pfosten die hintere Seitenfläche seines Nachbarn verdeckt: im Grenzfall, solange die Tiefe mal tan φ (%3 Pixel) kleiner ist als die Lücke von %4 Pixeln.</source>
+        <translation>All widths are sums over the %1 posts (each e = %2 pixels wide and deep), so the limit’s values are %1 times those of one post. This holds as long as no post hides its neighbour’s trailing side face: in the limit, as long as the depth times tan φ (%3 pixels) is less than the gap of %4 pixels.</translation>
+    </message>
+    <message>
+        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breiten der Vorderseiten aller Pfosten und zähle sie zusammen (b_v), ebenso die Breiten der sichtbaren hinteren Seitenflächen (b_s). Ein Pfosten, der um den Winkel φ gedreht ist, zeigt von fern e·cos φ und e·sin φ, alle zusammen ebenso im Verhältnis: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
+        <translation>In picture 2a, along the camera’s row marked at the picture’s edges, measure the widths of the front faces of all posts and add them up (b_f), and likewise the widths of the visible trailing side faces (b_s). A post turned by the angle φ, seen from afar, shows e·cos φ and e·sin φ, all of them together in the same ratio: find φ from tan φ = b_s / b_f. Measure the other pictures in the same way.</translation>
+    </message>
+    <message>
+        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breite b des Umrisses der Kugel und den Abstand s des roten Meridians von der Mitte des Umrisses (in Bewegungsrichtung positiv). Eine Kugel, die um den Winkel ψ gedreht ist, zeigt von fern ihren Meridian s = (b/2)·sin ψ neben der Mitte: bestimme ψ aus sin ψ = 2s / b. Miss ebenso in den anderen Bildern.</source>
+        <translation>In picture 2a, along the camera’s row marked at the picture’s edges, measure the width b of the globe’s outline and the distance s of the red meridian from the middle of the outline (positive in the direction of motion). A globe turned by the angle ψ, seen from afar, shows its meridian s = (b/2)·sin ψ off the middle: find ψ from sin ψ = 2s / b. Measure the other pictures in the same way.</translation>
+    </message>
+    <message>
+        <source>Vergleiche ψ mit arcsin(v/c). Wo erscheint der rote Meridian nur mit Lorentz-Kontraktion? Warum sieht die Kamera Teile der Kugel, die in Ruhe von ihr abgewandt sind?</source>
+        <translation>Compare ψ with arcsin(v/c). Where does the red meridian appear with Lorentz contraction only? Why does the camera see parts of the globe that face away from it at rest?</translation>
+    </message>
+    <message>
+        <source>Umriss b (mm)</source>
+        <translation>outline b (mm)</translation>
+    </message>
+    <message>
+        <source>Meridian s (mm)</source>
+        <translation>meridian s (mm)</translation>
+    </message>
+    <message>
+        <source>Winkel ψ</source>
+        <translation>angle ψ</translation>
+    </message>
+    <message>
+        <source>Umriss b</source>
+        <translation>outline b</translation>
+    </message>
+    <message>
+        <source>Meridian s</source>
+        <translation>meridian s</translation>
+    </message>
+    <message>
+        <source>ψ aus sin ψ = 2s / b</source>
+        <translation>ψ from sin ψ = 2s / b</translation>
+    </message>
+    <message>
+        <source>b = %1, s = %2 Pixel, ψ = %3</source>
+        <translation>b = %1, s = %2 pixels, ψ = %3</translation>
+    </message>
+    <message>
+        <source>Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, im Kamerabild: der Umriss ist b = 2r = %1 Pixel breit, der rote Meridian, der in Ruhe zur Kamera zeigt, erscheint s = βr = %2 Pixel neben der Mitte, in Bewegungsrichtung: die Kugel sieht aus wie um ψ = arcsin β = %3° gedreht. Die Lichtlaufzeit deckt die Seite auf, die der Bewegung abgewandt ist; mit der Kontraktion zusammen bleibt der Umriss dabei 2r breit.</source>
+        <translation>Limit of a globe small against the camera’s distance, appearing centred in front of it, in the camera picture: the outline is b = 2r = %1 pixels wide, the red meridian, which faces the camera at rest, appears s = βr = %2 pixels off the middle, in the direction of motion: the globe looks turned by ψ = arcsin β = %3°. The light travel time uncovers the side that faces away from the motion; together with the contraction the outline stays 2r wide.</translation>
+    </message>
+    <message>
+        <source>Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, nur mit Lichtlaufzeit, ohne Kontraktion: der Umriss ist b = 2r·√(1 + β²) = %1 Pixel breit, der rote Meridian erscheint s = βr = %2 Pixel neben der Mitte: gedreht um ψ = arctan β = %3° und gestreckt.</source>
+        <translation>Limit of a globe small against the camera’s distance, appearing centred in front of it, with light travel time only, no contraction: the outline is b = 2r·√(1 + β²) = %1 pixels wide, the red meridian appears s = βr = %2 pixels off the middle: turned by ψ = arctan β = %3° and stretched.</translation>
+    </message>
+    <message>
+        <source>Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, nur mit Lorentz-Kontraktion: der Umriss ist b = 2r/γ = %1 Pixel breit, der rote Meridian liegt in der Mitte (s = %2 Pixel), ψ = %3°: verkürzt, nicht gedreht.</source>
+        <translation>Limit of a globe small against the camera’s distance, appearing centred in front of it, with Lorentz contraction only: the outline is b = 2r/γ = %1 pixels wide, the red meridian lies in the middle (s = %2 pixels), ψ = %3°: shortened, not turned.</translation>
+    </message>
+    <message>
+        <source>Die exakten Werte der letzten Spalte kommen aus demselben Strahlenmodell wie die Bilder, für den Abstand und den Zeitpunkt jedes Bildes. Sie weichen vom Grenzfall ab, weil der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er %2° des Blickfelds, und die Strahlen zu seinen Kanten laufen unter verschiedenen Winkeln (gewöhnliche Perspektive); in den Bildern 1 und 3 sieht die Kamera ihn zudem schräg. Je ferner die Kamera, desto näher kommen die Werte dem Grenzfall. Eine Messung in ganzen Pixeln kann an jeder Fläche um ein Pixel von der exakten Breite abweichen.</source>
+        <translation>The exact values of the last column come from the same ray model as the pictures, for each picture’s distance and instant. They differ from the limit because the solid is not small against its distance: in picture %1 it fills %2° of the view, and the rays to its edges run at different angles (ordinary perspective); in pictures 1 and 3 the camera also sees it obliquely. The farther the camera, the closer the values come to the limit. A measurement in whole pixels may differ from the exact width by one pixel at each face.</translation>
+    </message>
+    <message>
+        <source>„mindestens“: die Fläche reicht über den Bildrand hinaus; dieses Bild zeigt nicht ihre ganze Breite, ein Winkel daraus hätte keine Bedeutung. Die letzte Spalte gibt die ganze Breite.</source>
+        <translation>“at least”: the face reaches beyond the picture’s edge; this picture does not show its whole width, and an angle from it would mean nothing. The last column gives the whole width.</translation>
+    </message>
+    <message>
+        <source>außerhalb des Bildes</source>
+        <translation>outside the picture</translation>
     </message>
 </context>
 <context>
