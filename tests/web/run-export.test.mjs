@@ -6,12 +6,12 @@
 // and the page stays usable meanwhile; a camera too close to a solid is
 // refused in the window's words.
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import omggif from 'omggif';
-import { clickButton, launchBrowser, openPage, settle } from './browser.mjs';
+import { clickButton, kPageUrl, launchBrowser, openPage, settle } from './browser.mjs';
 import { frameDifference, nativeFrame, nativeRunGif } from './native.mjs';
 
 const kWidth = 1500;
@@ -68,6 +68,24 @@ async function exportRun(page, format) {
 const withoutSaveDialog = (page) => page.evaluateOnNewDocument(() => {
   delete Window.prototype.showSaveFilePicker;
   delete window.showSaveFilePicker;
+});
+
+// A save dialog that records what it was asked, what was written and
+// whether the writer was closed or aborted.
+const withSaveDialog = (page) => page.evaluateOnNewDocument(() => {
+  window.savedFile = { asked: null, parts: [], closed: false, aborted: false };
+  window.showSaveFilePicker = async (options) => {
+    window.savedFile.asked = { name: options.suggestedName,
+      extensions: Object.values(options.types[0].accept).flat() };
+    return {
+      createWritable: async () => ({
+        write: async (blob) => window.savedFile.parts.push(
+          Array.from(new Uint8Array(await blob.arrayBuffer()))),
+        close: async () => { window.savedFile.closed = true; },
+        abort: async () => { window.savedFile.aborted = true; },
+      }),
+    };
+  };
 });
 
 // The entries of a ZIP archive, read from its central directory: name ->
@@ -192,24 +210,15 @@ describe('the run export on the page', () => {
     await page.close();
   });
 
-  test('the ZIP through the save dialog: numbered PNG frames of relcam-render\'s pixels', async () => {
+  test('the ZIP through the save dialog: numbered PNG frames of relcam-render\'s pixels, no request', async () => {
+    const requests = [];
     const page = await freshPage({
-      beforeLoad: (tab) => tab.evaluateOnNewDocument(() => {
-        // A save dialog that records what it was asked and what was written.
-        window.savedFile = { asked: null, parts: [], closed: false };
-        window.showSaveFilePicker = async (options) => {
-          window.savedFile.asked = { name: options.suggestedName,
-            extensions: Object.values(options.types[0].accept).flat() };
-          return {
-            createWritable: async () => ({
-              write: async (blob) => window.savedFile.parts.push(
-                Array.from(new Uint8Array(await blob.arrayBuffer()))),
-              close: async () => { window.savedFile.closed = true; },
-              abort: async () => {},
-            }),
-          };
-        };
-      }),
+      beforeLoad: async (tab) => {
+        const session = await tab.createCDPSession();
+        await session.send('Network.enable');
+        session.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
+        await withSaveDialog(tab);
+      },
     });
     await setSettings(page, { stepWidth: 4, speed: 90, distance: 100 });
     await exportRun(page, 'zip');
@@ -230,13 +239,13 @@ describe('the run export on the page', () => {
       }, Array.from(entries.get(name)));
       assert.equal(frameDifference(rgba, reference), null, name);
     }
+    // The worker, its module and its libraries come from the page's own text.
+    assert.deepEqual(requests.filter((url) => url !== kPageUrl && !url.startsWith('blob:')), []);
     await page.close();
   });
 
-  test('a run plays while an export is written; cancel ends it and leaves nothing', async () => {
-    const page = await freshPage({ beforeLoad: withoutSaveDialog });
-    const downloads = mkdtempSync(join(folder, 'cancel'));
-    await allowDownloads(page, downloads);
+  test('a run plays while an export is written; cancel ends it and writes nothing', async () => {
+    const page = await freshPage({ beforeLoad: withSaveDialog });
     // The globe, gap-free, step 1: 1001 anti-aliased traced frames.
     await setSettings(page, { solid: 1, distance: 300, stepWidth: 0, sampling: 1 });
     await exportRun(page, 'gif');
@@ -246,12 +255,14 @@ describe('the run export on the page', () => {
     await clickButton(page, 'Start');
     await page.waitForFunction((before) => window.relcam.paintCount() > before + 10, {}, painted);
     assert.equal(await page.$eval('#runExport', (button) => button.disabled), true);
-    await page.click('#exportCancel');
+    // Esc cancels as "Abbrechen" does.
+    await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#exportPanel', (panel) => panel.hidden), true);
     assert.equal(await page.$eval('#runExport', (button) => button.disabled), false);
     await clickButton(page, 'Reset');
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    assert.deepEqual(readdirSync(downloads), []);
+    await page.waitForFunction(() => window.savedFile.aborted);
+    assert.deepEqual(await page.evaluate(() => [window.savedFile.parts.length, window.savedFile.closed]),
+      [0, false]);
     assert.deepEqual(page.relcamErrors, []);
     await page.close();
   });

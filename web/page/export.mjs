@@ -54,8 +54,10 @@ export class RunExporter {
     this.core = core;
     this.wasmBinary = wasmBinary;
     this.workerUrl = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-    // The export being written: {worker, writable, format}, or null.
+    // The export being written: {worker, writable, format}, or null; the
+    // save dialog is open.
     this.running = null;
+    this.picking = false;
     $('runExport').addEventListener('click', () => this.offer());
     for (const format of Object.keys(kRunFormats)) {
       $(`${format}Export`).addEventListener('click', () => this.start(format));
@@ -93,18 +95,24 @@ export class RunExporter {
   }
 
   async start(format) {
+    // One export at a time: a second click while the save dialog is open
+    // does nothing.
+    if (this.running || this.picking) return;
     const settings = this.runSettings();
     const objectWords = this.core.pictureWords('object').slice();
     const { frameWidth: width, frameHeight: height } = this.core.description.controls;
     const { fileName } = kRunFormats[format];
     let writable = null;
     if (window.showSaveFilePicker) {
+      this.picking = true;
       try {
         writable = await this.pickFile(format);
       } catch (error) {
         this.show({});
         if (error?.name !== 'AbortError') showWriteFailure(fileName, error.message);
         return;
+      } finally {
+        this.picking = false;
       }
     }
     const worker = new Worker(this.workerUrl);
