@@ -101,16 +101,18 @@ export class RunExporter {
     const settings = this.runSettings();
     const objectWords = this.core.pictureWords('object').slice();
     const { frameWidth: width, frameHeight: height } = this.core.description.controls;
-    const { fileName } = kRunFormats[format];
     let writable = null;
     if (window.showSaveFilePicker) {
       this.picking = true;
       try {
         writable = await this.pickFile(format);
       } catch (error) {
-        this.show({});
-        if (error?.name !== 'AbortError') showWriteFailure(fileName, error.message);
-        return;
+        // Closed without a choice; a dialog the browser refuses (a page
+        // in a frame, a policy) leaves the download.
+        if (error?.name === 'AbortError') {
+          this.show({});
+          return;
+        }
       } finally {
         this.picking = false;
       }
