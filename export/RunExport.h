@@ -39,14 +39,16 @@ class RunExport {
     using Progress = std::function<void(int framesWritten, int frameCount)>;
 
     // The palette of a solid's run: FramePalette::FromSampledColours of
-    // the colours of its sample frames (RunFrames::PaletteSampleShifts, rendered on `threads`
-    // cores, 0: every CPU the process may use, UsableCpuCount). Each colour of those frames maps to
-    // itself when they hold at most 256 colours, as the die's and the poles' point-sampled frames
-    // do (a few painted colours in five shades), else to the nearest of 256 entries (the globe's
-    // brightness steps of 1/256, anti-aliased edges). A frame between the samples may hold colours
-    // they lack (an edge's mix of other shares): those map to the nearest
-    // entry (tests/export states the largest error found). Nothing when
-    // cancelled or the camera is too close.
+    // the colours of its sample frames (RunFrames::PaletteSampleShifts,
+    // rendered on `threads` cores, 0: every CPU the process may use,
+    // UsableCpuCount). Each colour of those frames maps to itself when
+    // they hold at most 256 colours, as the die's and the poles'
+    // point-sampled frames do (a few painted colours in five shades), else
+    // to the nearest of 256 entries (the globe's brightness steps of
+    // 1/256, anti-aliased edges). A frame between the samples may hold
+    // colours they lack (an edge's mix of other shares): those map to the
+    // nearest entry (tests/export states the largest error found).
+    // Nothing when cancelled or the camera is too close.
     static std::optional<FramePalette> SolidRunPalette(const RunSettings& settings,
                                                        const std::atomic<bool>& cancel,
                                                        unsigned threads = 0);

@@ -1,7 +1,9 @@
 // Builds the one-file page relcam.html: the page template with the
 // WebAssembly module, its emscripten glue, the page's modules bundled into
-// one script, the frame painter's module and worker script, the pictures
-// and the module's description inlined. Nothing in
+// one script, the frame painter's module and worker script, the run
+// export's worker script with the libraries it uses (from node_modules,
+// installed by npm ci from package-lock.json), the pictures and the
+// module's description inlined. Nothing in
 // the result refers to another file, so the page works from a USB stick
 // with no server and no network.
 //
@@ -25,7 +27,7 @@
 // base64; the page inflates them with DecompressionStream. The pictures stay
 // the committed 24-bit BMP files byte for byte, so the module decodes them
 // with the program's own BMP codec and every pixel is exact.
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { runInNewContext } from 'node:vm';
@@ -216,6 +218,9 @@ function infoParts(root) {
 // (the page fetches nothing).
 function libraryScript(root, name, { package: packageName, file, licence }) {
   const folder = join(root, 'node_modules', packageName);
+  if (!existsSync(join(folder, file))) {
+    throw new Error(`build-page: ${packageName} is not installed: run npm ci --omit=dev in ${root}`);
+  }
   const { version } = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
   const notice = readFileSync(join(folder, licence), 'utf8').replace(/\*\//g, '* /').trim();
   const source = readFileSync(join(folder, file), 'utf8').replace(/^\/\/# sourceMappingURL=.*$/gm, '');
