@@ -971,6 +971,18 @@ Do you want to replace it?</translation>
         <source>Die Seite konnte nicht starten: %1</source>
         <translation>The page could not start: %1</translation>
     </message>
+    <message>
+        <source>Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als ZIP-Archiv von PNG-Bildern</source>
+        <translation>Writes the pass with the current settings as a GIF animation or as a ZIP archive of PNG pictures</translation>
+    </message>
+    <message>
+        <source>GIF-Animation</source>
+        <translation>GIF animation</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (ZIP)</source>
+        <translation>PNG pictures (ZIP)</translation>
+    </message>
 </context>
 <context>
     <name>relcam::Worksheet</name>

@@ -12,6 +12,7 @@
 #include "assets/PictureSet.h"
 #include "export/FramePalette.h"
 #include "export/GifStream.h"
+#include "export/RunFrames.h"
 #include "imaging/Geometry.h"
 #include "pictureio/decoding/PictureFile.h"
 #include "tools/render/TerminalText.h"
@@ -297,8 +298,8 @@ std::string RunHelp() {
            "\n"
            "colours (exact for pictures with that few colours);\n"
            "--out FOLDER" +
-           kFolderSeparator + " writes " + RunExport::FrameFileName(1) + ", " +
-           RunExport::FrameFileName(2) +
+           kFolderSeparator + " writes " + RunFrames::FrameFileName(1) + ", " +
+           RunFrames::FrameFileName(2) +
            ", ...\n"
            "into FOLDER, which is created (an existing folder must\n"
            "be empty).";

@@ -9,7 +9,7 @@
 // translations.
 import { Core, inflate } from './core.mjs';
 import { buildChoices, wireControls } from './controls.mjs';
-import { wireSave } from './export.mjs';
+import { RunExporter, wireSave } from './export.mjs';
 import { FramePainter } from './frame-painter.mjs';
 import { wireKeys } from './keys.mjs';
 import {
@@ -60,11 +60,15 @@ async function start() {
     svgLimits: content.svgLimits });
   wirePinch(page, page.reading);
   wireSave(core);
+  // The run export's worker runs the module's glue, then its own script.
+  const runExporter = new RunExporter({ core, wasmBinary,
+    source: `${$('relcam-core').textContent}\n${$('relcam-exporter').textContent}` });
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
   wireKeys(page, content.keys, {
     togglePresentation: () => presentation.toggle(),
-    cancel: () => ownPicture.cancelLoad() || presentation.leave() || page.reading.clearRuler(),
+    cancel: () => ownPicture.cancelLoad() || runExporter.cancel() || presentation.leave() ||
+      page.reading.clearRuler(),
   });
   page.showTexts();
   page.paintInfo();
