@@ -93,6 +93,15 @@ describe('the page\'s controls bound to the lesson', () => {
     });
   }
 
+  test('the rest view shows the object the model holds, however it was chosen', async () => {
+    const restShown = () => page.$eval('#restPicture', (image) => image.src);
+    for (const [setting, value] of [['solid', 0], ['object', 2], ['object', 0]]) {
+      const before = await restShown();
+      await page.evaluate((name, to) => window.relcam.setSetting(name, to), setting, value);
+      await page.waitForFunction((was) => document.getElementById('restPicture').src !== was, {}, before);
+    }
+  });
+
   test('speed, distance and the hand-set shift can be typed; a refused value marks its box', async () => {
     const type = async (id, text) => {
       await page.evaluate((box, value) => {
