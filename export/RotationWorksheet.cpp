@@ -199,7 +199,7 @@ constexpr std::array<const char*, kRotationWorksheetTexts - SheetSkeleton::kShar
             "relcam::RotationWorksheet",
             "Die exakten Werte der letzten Spalte kommen aus demselben Strahlenmodell wie die "
             "Bilder, für den Abstand und den Zeitpunkt jedes Bildes. Sie weichen vom Grenzfall "
-            "ab, weil der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er "
+            "ab, so weit der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er "
             "%2° des Blickfelds, und die Strahlen zu seinen Kanten laufen unter verschiedenen "
             "Winkeln (gewöhnliche Perspektive); in den Bildern 1 und 3 sieht die Kamera ihn "
             "zudem schräg. Je ferner die Kamera, desto näher kommen die Werte dem Grenzfall. "

@@ -34,9 +34,15 @@ void TForm1::ApplyLanguage() {
     RetranslateUi();
 }
 
+// The distance reaches farther while a solid is the object.
+int TForm1::TypedMaximum(TypedField field) const {
+    return field == TypedField::kDistance ? model_->Range(Setting::kDistance).maximum
+                                          : TypedValue::Maximum(field);
+}
+
 QString TForm1::TypedRefusalText(TypedField field, TypedValue::Refusal refusal) const {
     const int minimum = TypedValue::Minimum(field);
-    const int maximum = TypedValue::Maximum(field);
+    const int maximum = TypedMaximum(field);
     const bool speed = field == TypedField::kSpeed;
     const auto shown = [speed](int value) {
         return speed ? DisplayFormat::SpeedText(controls::SpeedRatioForPosition(value))

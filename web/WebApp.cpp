@@ -263,7 +263,9 @@ const double* WebApp::Status() {
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
     set(StatusField::kLastExpectedLorentzFactor, gamma);
     set(StatusField::kLastExpectedCameraTime,
-        speedValid ? CameraTimeForShift(last.objectShift, frame.speedRatio, gamma) : -1.0);
+        speedValid
+            ? CameraTimeForShift(last.objectShift, frame.speedRatio, gamma, frame.cameraDistance)
+            : -1.0);
     return status_.data();
 }
 
