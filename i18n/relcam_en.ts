@@ -749,8 +749,8 @@ Do you want to replace it?</translation>
         <translation>When the camera takes this picture, in the time light needs for one pixel; at t = 0 the object&apos;s leading edge is level with the camera (measured in the lab)</translation>
     </message>
     <message>
-        <source>Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)</source>
-        <translation>How far the object has moved, in its own pixels (rest length): at time t its column number s is level with the camera (measured in the lab)</translation>
+        <source>Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen); steht die Kamera eines Körpers weiter als 500 Pixel entfernt, schon zur Zeit t − (d − 500)</source>
+        <translation>How far the object has moved, in its own pixels (rest length): at time t its column number s is level with the camera (measured in the lab); where a solid’s camera stands farther than 500 pixels away, already at time t − (d − 500)</translation>
     </message>
     <message>
         <source>Lückenlos</source>
