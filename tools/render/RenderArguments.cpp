@@ -269,17 +269,17 @@ std::string DistanceHelp() {
            "an integer from " +
            Range(kDistanceMinimum, kDistanceMaximum) + "; for a solid " +
            Range(kDistanceMinimum, kSolidDistanceMaximum) + "\n(beyond " +
-           std::to_string(kLeadFreeDistance) + " the camera's clock starts d - " +
+           std::to_string(kLeadFreeDistance) + " the camera's clock starts D - " +
            std::to_string(kLeadFreeDistance) + " later).";
 }
 std::string ShiftHelp() {
     return "how far the object has moved, in its own pixels, an\n"
            "integer from " +
            Range(kShiftMinimum, kLargestRunShift) +
-           ". Shift N uses the camera time round(N / (v/c * gamma))\n"
-           "of the animation (shift 0: time 0), for a solid's camera beyond\n"
-           "distance " +
-           std::to_string(kLeadFreeDistance) + " plus D - " + std::to_string(kLeadFreeDistance) +
+           ". Shift N uses the camera time\n"
+           "round(N / (v/c * gamma)) of the animation (0 at shift 0);\n"
+           "a solid's camera beyond distance " +
+           std::to_string(kLeadFreeDistance) + " adds D - " + std::to_string(kLeadFreeDistance) +
            ".";
 }
 std::string OutHelp() {
