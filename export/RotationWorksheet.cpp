@@ -147,8 +147,8 @@ constexpr std::array<const char*, kRotationWorksheetTexts - SheetSkeleton::kShar
             "relcam::RotationWorksheet",
             "Alle Breiten sind Summen über die %1 Pfosten (je e = %2 Pixel breit und tief), "
             "die Werte des Grenzfalls also %1-mal die eines Pfostens. Das gilt, solange kein "
-            "Pfosten die hintere Seitenfläche seines Nachbarn verdeckt: im Grenzfall, solange "
-            "die Tiefe mal tan φ (%3 Pixel) kleiner ist als die Lücke von %4 Pixeln."),
+            "Pfosten die hintere Seitenfläche seines Nachbarn verdeckt, im Grenzfall solange "
+            "die Tiefe mal tan φ kleiner ist als die Lücke: hier %3 gegen %4 Pixel."),
         QT_TRANSLATE_NOOP(
             "relcam::RotationWorksheet",
             "Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die "
