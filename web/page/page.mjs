@@ -156,7 +156,7 @@ export class RelcamPage {
   typedRefusal(field, refusal) {
     const { minimum, maximum, start } = field === 'shift'
       ? { minimum: this.controls.shiftMinimum, maximum: this.controls.shiftMaximum }
-      : this.core.Settings[field];
+      : this.core.range(field);
     const perLightSpeed = this.controls.speedPositionsPerLightSpeed;
     const shown = (value) => (field === 'speed' ? speedText(value / perLightSpeed) : String(value));
     const texts = kPageTexts.typedRefusals;
@@ -427,6 +427,7 @@ export class RelcamPage {
     this.settingsShownVersion = status[Status.settingsVersion];
     const { stepWidths, slowdowns } = this.controls;
     $('speed').value = String(core.get('speed'));
+    $('distance').max = String(core.range('distance').maximum);
     $('distance').value = String(core.get('distance'));
     $('speedText').value = speedText(status[Status.settingSpeedRatio]);
     $('distanceText').value = String(status[Status.settingCameraDistance]);
