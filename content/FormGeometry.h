@@ -135,6 +135,8 @@ inline constexpr Rect kButton7{808, 600, 89, 33};
 // Turns the info page to its second part (solids and their apparent
 // rotation) and back.
 inline constexpr Rect kInfoPartButton{808, 560, 160, 25};
+// The guided lessons and the teachers' page, right of the info picture.
+inline constexpr Rect kLessonList{808, 32, 320, 300};
 
 // Views and readouts, in the free area right of the fixed layout, and the
 // comparison frame view below it; a window on a 1920 x 1080 screen shows

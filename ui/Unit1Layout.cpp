@@ -24,6 +24,7 @@
 #include "ui/FocusRing.h"
 #include "ui/FormLayout.h"
 #include "ui/GroupBox.h"
+#include "ui/LessonList.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
 #include "ui/Shape.h"
@@ -249,6 +250,12 @@ void TForm1::CreateManualShiftPanel() {
 }
 
 void TForm1::CreateInfoPanel() {
+    lessonList_ = new LessonList(*Panel1, layout::kLessonList,
+                                 {[this](int lesson) {
+                                      Button7Click();
+                                      guide_->Begin(lesson);
+                                  },
+                                  [this] { ShowTeacherPage(); }});
     Label1 = Factory::Label(Panel1, u"Label1", QString(), layout::kLabel1);
     Factory::SetColour(*Label1, QPalette::WindowText, layout::kWhite);
     Button7 =
@@ -432,6 +439,11 @@ void TForm1::SetTabOrder() {
                               RadioButton7,
                               Button7,
                               InfoPartButton,
+                              lessonList_->LessonButton(0),
+                              lessonList_->LessonButton(1),
+                              lessonList_->LessonButton(2),
+                              lessonList_->LessonButton(3),
+                              lessonList_->TeachersButton(),
                               Button8,
                               ScrollBar3,
                               ShiftEdit,
