@@ -1119,6 +1119,26 @@ Do you want to replace it?</translation>
         <source>Verteilen: auf die Lernplattform oder ein Schullaufwerk legen, per USB-Stick kopieren oder als Anhang schicken. Auf dem Gerät die Datei speichern und im Browser öffnen; sie fragt nichts aus dem Netz ab.</source>
         <translation>To hand it out: put it on the learning platform or a school drive, copy it with a USB stick or send it as an attachment. On the device save the file and open it in the browser; it requests nothing from the network.</translation>
     </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Bild ab</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Bild auf</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>
@@ -1169,6 +1189,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Die Seite konnte nicht starten: %1</source>
         <translation>The page could not start: %1</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,22 @@ inline constexpr const char* kTeacherGuideTitle =
 inline constexpr const char* kTeacherKeysHeading =
     QT_TRANSLATE_NOOP("relcam::TeacherGuide", "Tasten");
 
+// The keys' words as a reader's keyboard names them, for the keys' list:
+// each portable word of keys::kKeyBindings' names (a whole word between
+// "+") and its caption; keys named by their character stay as they are.
+// Keys of one action share one line.
+struct KeyWord {
+    const char* portable;
+    const char* caption;
+};
+inline constexpr std::array<KeyWord, 5> kKeyWords{{
+    {"Space", QT_TRANSLATE_NOOP("relcam::TeacherGuide", "Leertaste")},
+    {"PgDown", QT_TRANSLATE_NOOP("relcam::TeacherGuide", "Bild ab")},
+    {"PgUp", QT_TRANSLATE_NOOP("relcam::TeacherGuide", "Bild auf")},
+    {"Ctrl", QT_TRANSLATE_NOOP("relcam::TeacherGuide", "Strg")},
+    {"Shift", QT_TRANSLATE_NOOP("relcam::TeacherGuide", "Umschalt")},
+}};
+
 inline constexpr std::array<TeacherSection, 5> kTeacherSections{{
     {QT_TRANSLATE_NOOP("relcam::TeacherGuide", "Lernziele"),
      {QT_TRANSLATE_NOOP(

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "content/KeyTable.h"
 #include "lesson/TeacherGuide.h"
@@ -20,6 +24,18 @@ constexpr int kHeightInTypeHeights = 52;
 
 QString Guide(const char* text) {
     return QCoreApplication::translate(kTeacherGuideContext, text);
+}
+
+// A key's portable name with its words as the reader's keyboard names them
+// ("Ctrl++" becomes "Strg++").
+QString KeyName(std::string_view key) {
+    QString name = QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+    for (const KeyWord& word : kKeyWords) {
+        name.replace(
+            QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word.portable))),
+            Guide(word.caption));
+    }
+    return name;
 }
 
 }  // namespace
@@ -48,19 +64,29 @@ void TeacherPage::Retranslate() {
             }
         }
     }
-    html += QStringLiteral("<h3>%1</h3><table cellpadding=\"2\">")
-                .arg(Guide(kTeacherKeysHeading).toHtmlEscaped());
+    html += QStringLiteral("<h3>%1</h3><ul>").arg(Guide(kTeacherKeysHeading).toHtmlEscaped());
+    // One line an action, its keys in the order of the table.
+    QList<std::string_view> descriptions;
+    QList<QStringList> names;
     for (const keys::KeyBinding& binding : keys::kKeyBindings) {
-        const QString key =
-            QString::fromUtf8(binding.key.data(), static_cast<qsizetype>(binding.key.size()));
-        const QString description = QCoreApplication::translate(
-            keys::kKeyTableContext, QByteArray(binding.description.data(),
-                                               static_cast<qsizetype>(binding.description.size()))
-                                        .constData());
-        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(key.toHtmlEscaped(), description.toHtmlEscaped());
+        qsizetype line = descriptions.indexOf(binding.description);
+        if (line < 0) {
+            line = descriptions.size();
+            descriptions.append(binding.description);
+            names.append(QStringList());
+        }
+        names[line].append(KeyName(binding.key));
     }
-    html += QStringLiteral("</table>");
+    for (qsizetype line = 0; line < descriptions.size(); ++line) {
+        const QByteArray description(descriptions[line].data(),
+                                     static_cast<qsizetype>(descriptions[line].size()));
+        html +=
+            QStringLiteral("<li><b>%1</b>: %2</li>")
+                .arg(names[line].join(QStringLiteral(", ")).toHtmlEscaped(),
+                     QCoreApplication::translate(keys::kKeyTableContext, description.constData())
+                         .toHtmlEscaped());
+    }
+    html += QStringLiteral("</ul>");
     text_->setHtml(html);
 }
 

@@ -174,6 +174,25 @@ var kPageTexts = {
     fileReference: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
       "sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet")
   },
+  // The guided lessons and the teachers' page (lessons.mjs), in the
+  // window's words; the lessons' own texts come with the description.
+  lessonsHeading: QT_TRANSLATE_NOOP("relcam::LessonList", "Geführte Lektionen"),
+  lessonsHint: QT_TRANSLATE_NOOP("relcam::LessonList",
+    "Jede Lektion stellt das Programm ein, fragt vor dem Lauf nach einer Vorhersage und erklärt danach, was zu sehen war. Die Einstellungen bleiben, wenn man sie beendet."),
+  teachers: QT_TRANSLATE_NOOP("relcam::LessonList", "Für Lehrkräfte …"),
+  teachersTip: QT_TRANSLATE_NOOP("relcam::LessonList",
+    "Lernziele, ein Ablauf für 45 Minuten, Fehlvorstellungen, empfohlene Einstellungen, die Tasten und wie die Seite auf die Geräte der Klasse kommt"),
+  lessonPrediction: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Vorhersage: Erst entscheiden, dann den Lauf starten."),
+  lessonLookFor: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Worauf achten:"),
+  lessonExplanation: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Erklärung:"),
+  lessonRun: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Lauf starten"),
+  lessonRunTip: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Startet den Lauf der Lektion (Leertaste)"),
+  lessonAgain: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Noch einmal"),
+  lessonNext: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Nächste Lektion ▸"),
+  lessonLeave: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Lektion beenden"),
+  lessonLeaveTip: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Zurück zum freien Programm; die Einstellungen bleiben"),
+  close: QT_TRANSLATE_NOOP("relcam::WebPage", "Schließen"),
+
   // %1 is the browser's error message.
   startFailed: QT_TRANSLATE_NOOP("relcam::WebPage", "Die Seite konnte nicht starten: %1")
 };
