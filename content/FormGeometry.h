@@ -170,6 +170,9 @@ inline constexpr int kReadoutHeight = 20;
 // The ruler's reading is longer than a value column: it takes the row
 // under its caption, across the group.
 inline constexpr Rect kRulerReadout{12, 270, 274, 20};
+// "Erklärungen": shows what the readouts and the frame's marks mean over
+// the rest view; on the group's top edge, right of its caption.
+inline constexpr Rect kExplanationsButton{186, 2, 106, 20};
 // A frame view's caption over its top left corner while both frame views
 // show, and the note under the frame at the end of a run; both lie on the
 // view, over the frame.

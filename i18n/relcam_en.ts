@@ -1016,6 +1016,22 @@ Do you want to replace it?</translation>
         <source>keine: im Labor schon vorbei</source>
         <translation>none: passed in the lab</translation>
     </message>
+    <message>
+        <source>Erklärungen</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Zeigt über der Ruheansicht, was jede Anzeige zählt und was die Zeichen im Bild bedeuten</source>
+        <translation>Shows over the rest view what each readout counts and what the marks in the picture mean</translation>
+    </message>
+    <message>
+        <source>Die Uhr eines Laufs:</source>
+        <translation>The clock of a run:</translation>
+    </message>
+    <message>
+        <source>Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. Tempo verlangsamt nur das Abspielen.</source>
+        <translation>Every run shows the same number of frames, however fast the object is: the shift grows by the step width with each frame. The camera time t is the physical time; at 0.1 c about 13 times as much of it passes in a run as at 0.8 c. Tempo only slows the playback.</translation>
+    </message>
 </context>
 <context>
     <name>relcam::TeacherGuide</name>

@@ -100,6 +100,7 @@ inline constexpr QRect kLabel1 = ToRect(form::kLabel1);
 inline constexpr QRect kButton7 = ToRect(form::kButton7);
 inline constexpr QRect kInfoPartButton = ToRect(form::kInfoPartButton);
 inline constexpr QRect kLessonList = ToRect(form::kLessonList);
+inline constexpr QRect kExplanationsButton = ToRect(form::kExplanationsButton);
 inline constexpr QRect kViewGroup = ToRect(form::kViewGroup);
 inline constexpr QRect kViewChoice1 = ToRect(form::kViewChoice1);
 inline constexpr int kViewChoiceSpacing = form::kViewChoiceSpacing;

@@ -51,6 +51,7 @@ class QStyle;
 
 namespace relcam {
 
+class ExplanationPanel;
 class GroupBox;
 class LessonList;
 class LessonPrompt;
@@ -232,6 +233,10 @@ class TForm1 : public QWidget {
     QLabel* SeenColumnReadout;     // the object column under the pointer, or "—"
     QLabel* EmissionTimeReadout;   // when the light seen there left, or "—"
     QLabel* RulerReadout;          // frame length / rest length = ratio
+    // "Erklärungen": what every readout counts and the frame's marks mean,
+    // over the rest view while it is down.
+    QPushButton* ExplanationsButton;
+    ExplanationPanel* Explanations;
 
     // On the frame views: their captions while both show, and the note that
     // a run ended before the object appeared to pass the camera.

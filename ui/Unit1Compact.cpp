@@ -147,6 +147,8 @@ void TForm1::FillCompactMenu(CompactMenu which) {
             break;
         case CompactMenu::kHelp:
             AddButton(menu, Button6);
+            AddButton(menu, ExplanationsButton)->setCheckable(true);
+            menu.actions().back()->setChecked(ExplanationsButton->isChecked());
             menu.addSeparator();
             for (int lesson = 0; lesson < kGuidedLessonCount; ++lesson) {
                 AddButton(menu, lessonList_->LessonButton(lesson));

@@ -21,6 +21,7 @@
 #include "simulation/Controls.h"
 #include "ui/ControlFactory.h"
 #include "ui/DisplayFormat.h"
+#include "ui/ExplanationPanel.h"
 #include "ui/FocusRing.h"
 #include "ui/FormLayout.h"
 #include "ui/GroupBox.h"
@@ -343,6 +344,9 @@ void TForm1::CreateReadouts() {
         (*values[row])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     RulerReadout->setGeometry(layout::kRulerReadout);
+    ExplanationsButton = Factory::Button(ReadoutPanel, u"ExplanationsButton", QString(),
+                                         layout::kExplanationsButton, layout::kSmallFontPixels);
+    Explanations = new ExplanationPanel(*Panel6, *ExplanationsButton);
     for (std::size_t row = 0; row < std::size(values); ++row) {
         readoutValues_[row] = *values[row];
         readoutCaptionPlaces_[row] = readoutCaptions_[row]->geometry();
@@ -462,6 +466,7 @@ void TForm1::SetTabOrder() {
                               ZoomInButton,
                               TempoChoice,
                               SamplingCheck,
+                              ExplanationsButton,
                               LanguageGerman,
                               LanguageEnglish,
                               SolidChoices[0],

@@ -235,5 +235,23 @@ TEST(LessonGuideTest, TheDieInFrontOfTheCameraShowsItsTrailingFace) {
     EXPECT_TRUE(rig.model.RunEndNoteShown());
 }
 
+// What the explanations say of a run's clock: every run has the same frames
+// whatever the speed, and at 0.1 c about 13 times the camera time of 0.8 c
+// passes in it.
+TEST(LessonGuideTest, EveryRunHasTheSameFramesAndTheCameraTimeTellsThePhysicalTime) {
+    std::array<std::size_t, 2> frames{};
+    std::array<double, 2> lastTime{};
+    const std::array<int, 2> speeds{controls::kSpeedMinimum, controls::kSpeedInitial};
+    for (std::size_t index = 0; index < speeds.size(); ++index) {
+        GuideRig rig;
+        rig.model.Set(Setting::kSpeed, speeds[index]);
+        rig.model.StartRun();
+        frames[index] = rig.view.frames.size();
+        lastTime[index] = rig.view.frames.back().cameraTime;
+    }
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_NEAR(lastTime[0] / lastTime[1], 13.0, 0.5);
+}
+
 }  // namespace
 }  // namespace relcam::testing

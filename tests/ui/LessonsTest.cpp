@@ -138,7 +138,9 @@ void LessonsTest::theCompactHelpMenuOffersTheLessonsAndTheTeachersPage() {
     for (int lesson = 0; lesson < relcam::kGuidedLessonCount; ++lesson) {
         QVERIFY(entries.contains(QString::fromUtf8(LessonAt(lesson).title)));
     }
-    help->actions().at(1 + 1)->trigger();  // Info, separator, lesson 1
+    for (QAction* action : help->actions()) {
+        if (action->text() == QString::fromUtf8(LessonAt(0).title)) action->trigger();
+    }
     QVERIFY(form.Prompt()->isVisible());
     QVERIFY(Inside(*form.Prompt(), form.WorkingArea()->viewport()->rect()));
 

@@ -72,6 +72,21 @@ var kPageTexts = {
   readShiftTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)"),
 
+  // The other readouts' meanings, as the window's explanations give them,
+  // and the run's clock.
+  readAbreastTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Welche Spalte des Objekts zur Zeit t im Labor auf Höhe der Kamera ist: in beiden verkürzten Ansichten die Verschiebung, ohne Kontraktion nur ihr 1/γ-facher Teil"),
+  readColumnTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Welche Spalte des Objekts die Kamera an der Stelle unter dem Mauszeiger sieht (Spalte 1 ist die vordere Kante); „—“, wo sie den Hintergrund sieht"),
+  readEmissionTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Wann das Licht, das die Kamera dort zur Zeit t aufnimmt, das Objekt verlassen hat, in derselben Einheit wie t"),
+  readRulerTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Länge der gezogenen Strecke im Bild, die Ruhelänge des Objektteils zwischen ihren Enden (beide in Pixeln) und ihr Verhältnis: über 1 gedehnt, unter 1 gestaucht"),
+  explanations: QT_TRANSLATE_NOOP("relcam::TForm1", "Erklärungen"),
+  clockCaption: QT_TRANSLATE_NOOP("relcam::TForm1", "Die Uhr eines Laufs:"),
+  clockText: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. Tempo verlangsamt nur das Abspielen."),
+
   // Reading the frame back: %1 a column index of the object.
   readAbreast: QT_TRANSLATE_NOOP("relcam::TForm1", "Auf Höhe der Kamera"),
   readAbreastValue: QT_TRANSLATE_NOOP("relcam::TForm1", "Spalte %1"),
