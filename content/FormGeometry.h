@@ -167,6 +167,9 @@ inline constexpr int kReadoutLabelWidth = 170;
 inline constexpr int kReadoutValueLeft = 190;
 inline constexpr int kReadoutValueWidth = 96;
 inline constexpr int kReadoutHeight = 20;
+// A readout that may take two lines grows by this above and below its row
+// (two lines of the small type), still clear of its neighbours.
+inline constexpr int kTwoLineReadoutGrowth = 4;
 // The ruler's reading is longer than a value column: it takes the row
 // under its caption, across the group.
 inline constexpr Rect kRulerReadout{12, 270, 274, 20};

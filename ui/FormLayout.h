@@ -119,6 +119,7 @@ inline constexpr int kReadoutLabelWidth = form::kReadoutLabelWidth;
 inline constexpr int kReadoutValueLeft = form::kReadoutValueLeft;
 inline constexpr int kReadoutValueWidth = form::kReadoutValueWidth;
 inline constexpr int kReadoutHeight = form::kReadoutHeight;
+inline constexpr int kTwoLineReadoutGrowth = form::kTwoLineReadoutGrowth;
 inline constexpr QRect kRulerReadout = ToRect(form::kRulerReadout);
 inline constexpr QPoint kFrameCaption = ToPoint(form::kFrameCaption);
 inline constexpr QPoint kRunEndNote = ToPoint(form::kRunEndNote);

@@ -344,6 +344,11 @@ void TForm1::CreateReadouts() {
         (*values[row])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     RulerReadout->setGeometry(layout::kRulerReadout);
+    // The column abreast, or in words that the object has passed the camera
+    // in the lab: two lines where the words need them, centred on the row.
+    AbreastReadout->setWordWrap(true);
+    AbreastReadout->setGeometry(AbreastReadout->geometry().adjusted(
+        0, -layout::kTwoLineReadoutGrowth, 0, layout::kTwoLineReadoutGrowth));
     ExplanationsButton = Factory::Button(ReadoutPanel, u"ExplanationsButton", QString(),
                                          layout::kExplanationsButton, layout::kSmallFontPixels);
     Explanations = new ExplanationPanel(*Panel6, *ExplanationsButton);
