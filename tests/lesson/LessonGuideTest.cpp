@@ -131,6 +131,16 @@ TEST(LessonGuideTest, TheOrdinaryStartCountsAndAStopBeforeTheEndAsksAgain) {
     rig.guide.StartRun();
     EXPECT_EQ(rig.steps, (std::vector{LessonStep::kRunning, LessonStep::kPrediction}));
 
+    // A lesson begun during a run ends the run and asks its own question.
+    rig.view.AfterFrame(rig.view.frames.size() + 3, EventSite::kAny,
+                        [&rig] { rig.guide.Begin(IndexOf("die")); });
+    rig.guide.StartRun();
+    EXPECT_FALSE(rig.model.Run().IsRunning());
+    EXPECT_EQ(rig.guide.Lesson(), IndexOf("die"));
+    EXPECT_EQ(rig.guide.Step(), LessonStep::kPrediction);
+    EXPECT_EQ(rig.model.Get(Setting::kDistance), lessonvalues::kDieLessonDistance);
+    EXPECT_EQ(rig.model.Run().LastComputedFrame().objectShift, 0);
+
     // In the free program runs change nothing.
     rig.guide.Leave();
     rig.steps.clear();
