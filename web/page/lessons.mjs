@@ -2,9 +2,9 @@
 // texts and the teachers' page come with the module's description
 // (web/LessonDescription.h); the module's guide (lesson/LessonGuide.h) sets
 // a lesson's settings and follows its steps, as in the window. Here: their
-// buttons on the info page, the prompt of the lesson shown (over the
-// bottom right corner, above presentation mode's bar while it is on), and
-// the teachers' page over the page.
+// buttons on the info page, the prompt of the lesson shown (in the
+// readings' column, or over the bottom right corner, above presentation
+// mode's bar while it is on), and the teachers' page over the page.
 import { tr } from './language.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -79,9 +79,14 @@ export class Lessons {
     this.place();
   }
 
-  // Above presentation mode's bar and readouts while it is on.
+  // In the window's layout in the readings' column under the legend, where
+  // it covers nothing; on touch screens and narrow windows over the bottom
+  // right corner; in presentation mode above its bar and readouts.
   place() {
     const prompt = $('lessonPrompt');
+    const inColumn = !this.presenting() && !document.documentElement.classList.contains('flow');
+    if (inColumn && prompt.parentElement !== $('reading')) $('legend').after(prompt);
+    if (!inColumn && prompt.parentElement !== document.body) $('teacherPage').before(prompt);
     const bar = $('presentation');
     const above = this.presenting() && !bar.hidden
       ? window.innerHeight - bar.getBoundingClientRect().top : 0;
