@@ -84,6 +84,7 @@ export class Lessons {
   // right corner; in presentation mode above its bar and readouts.
   place() {
     const prompt = $('lessonPrompt');
+    if (prompt.hidden) return;
     const inColumn = !this.presenting() && !document.documentElement.classList.contains('flow');
     if (inColumn && prompt.parentElement !== $('reading')) $('legend').after(prompt);
     if (!inColumn && prompt.parentElement !== document.body) $('teacherPage').before(prompt);
