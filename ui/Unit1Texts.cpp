@@ -170,7 +170,6 @@ void TForm1::RetranslateUi() {
     ZoomLabel->setToolTip(
         tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
            "Präsentation: F11"));
-    ScrollBox1->setToolTip(ZoomLabel->toolTip());
     ZoomOutButton->setToolTip(tr("Verkleinern (Strg+−)"));
     ZoomResetButton->setToolTip(tr("Originalgröße (Strg+0)"));
     ZoomInButton->setToolTip(tr("Vergrößern (Strg++)"));

@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 
 #include "FormDriver.h"
+#include "ui/ExplanationPanel.h"
 #include "ui/LessonList.h"
 #include "ui/LessonPrompt.h"
 #include "ui/ScaledFrameView.h"
@@ -52,6 +53,7 @@ class LessonsTest : public QObject {
     void aLessonAsksRunsExplainsAndLeavesItsSettings();
     void theNextLessonAndPresentationModeShowTheSamePrompt();
     void theCompactHelpMenuOffersTheLessonsAndTheTeachersPage();
+    void theExplanationsNeedNoHoverAndNoToolTipCoversTheFrame();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -153,6 +155,36 @@ void LessonsTest::theCompactHelpMenuOffersTheLessonsAndTheTeachersPage() {
     }
     form.SetLanguage(relcam::Language::kEnglish);
     QTRY_VERIFY(form.Teachers()->Text()->toPlainText().contains(QStringLiteral("Learning goals")));
+}
+
+void LessonsTest::theExplanationsNeedNoHoverAndNoToolTipCoversTheFrame() {
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    QVERIFY(!form.Explanations->isVisible());
+    Click(form.ExplanationsButton);
+    QVERIFY(form.Explanations->isVisible());
+    QCOMPARE(form.Explanations->geometry(), form.Panel6->rect());
+    const QString text = form.Explanations->Text();
+    for (const char* expected :
+         {"Kamerazeit t", "gleich viele Bilder", "Tempo verlangsamt", "Dreieck", "Ziehen misst"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+    Click(form.ExplanationsButton);
+    QVERIFY(!form.Explanations->isVisible());
+    // A tool tip shows for the widget under the pointer or its nearest
+    // ancestor with one: none on the frame views, their contents or the
+    // areas holding them.
+    for (QWidget* view :
+         {static_cast<QWidget*>(form.ScrollBox1), static_cast<QWidget*>(form.ComparisonScroll)}) {
+        QList<QWidget*> covering = view->findChildren<QWidget*>();
+        for (QWidget* holder = view; holder != nullptr; holder = holder->parentWidget()) {
+            covering.append(holder);
+        }
+        for (const QWidget* widget : covering) {
+            if (qobject_cast<const QScrollBar*>(widget)) continue;
+            QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(LessonsTest)
