@@ -23,6 +23,7 @@
 #include "ui/ControlFactory.h"
 #include "ui/FormLayout.h"
 #include "ui/GroupBox.h"
+#include "ui/LessonList.h"
 #include "ui/Unit1.h"
 
 namespace relcam {
@@ -146,6 +147,13 @@ void TForm1::FillCompactMenu(CompactMenu which) {
             break;
         case CompactMenu::kHelp:
             AddButton(menu, Button6);
+            AddButton(menu, ExplanationsButton)->setCheckable(true);
+            menu.actions().back()->setChecked(ExplanationsButton->isChecked());
+            menu.addSeparator();
+            for (int lesson = 0; lesson < kGuidedLessonCount; ++lesson) {
+                AddButton(menu, lessonList_->LessonButton(lesson));
+            }
+            AddButton(menu, lessonList_->TeachersButton());
             break;
     }
 }

@@ -96,6 +96,7 @@ bool WebApp::Create() {
     reading_.assign(static_cast<std::size_t>(ReadingField::kCount), kMissing);
     settings_.assign(kSettingCount, 0.0);
     lesson_ = std::make_unique<LessonModel>(view_, clock_, std::move(lessonPictures));
+    guide_.emplace(*lesson_);
     // The language is the page's own switch, which shows every text anew.
     lesson_->Listen([this](const LessonModel::Event& event) {
         if (event.change == LessonModel::Change::kSetting && event.setting != Setting::kLanguage) {

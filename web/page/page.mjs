@@ -98,6 +98,9 @@ export class RelcamPage {
     // controls have shown the settings (presentation mode).
     this.frameDetailsShown = () => {};
     this.settingsShown = () => {};
+    // The guided lesson's prompt (lessons.mjs).
+    this.lessonShown = () => {};
+    this.lessonTextsShown = () => {};
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -220,6 +223,7 @@ export class RelcamPage {
     this.reading.refresh();
     this.showRestView();
     this.frameDetailsShown();
+    this.lessonShown();
   }
 
   stopPlaying() {
@@ -285,6 +289,7 @@ export class RelcamPage {
     this.handleAction(action);
     this.showObjectIfChanged();
     this.showSettings();
+    this.lessonShown();
   }
 
   // The rest view shows the model's object, whichever action changed it (a
@@ -353,6 +358,12 @@ export class RelcamPage {
         break;
       case 'sampling': core.set('sampling', action.gapFree ? 1 : 0); break;
       case 'setting': core.set(action.name, action.value); break;
+      case 'lesson':
+        this.showRunNote(false);
+        core.beginLesson(action.index);
+        this.paintObject();
+        break;
+      case 'lessonLeave': core.leaveLesson(); break;
       default: throw new Error(`unknown action ${action.kind}`);
     }
   }
@@ -367,6 +378,7 @@ export class RelcamPage {
       // Nothing stays queued past a run, but hand over anything that did.
       const left = this.queue.splice(0);
       for (const action of left) this.act(action);
+      this.lessonShown();
     });
   }
 
@@ -511,6 +523,7 @@ export class RelcamPage {
   showTexts() {
     showTexts({ views: this.controls.views, objectCaptions: this.objectCaptions });
     this.showViewCaptions();
+    this.lessonTextsShown();
   }
 
   // Switches every text and number to `code` at once; the run, the
