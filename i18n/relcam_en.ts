@@ -130,16 +130,16 @@ Do you want to replace it?</translation>
         <translation>4 The die seems to turn</translation>
     </message>
     <message>
-        <source>Der Würfel zieht mit 0,8 c an der Kamera vorbei, seine Vorderseite (1) ihr zugewandt. Welche Seiten sieht die Kamera, wenn er genau vor ihr ist?</source>
-        <translation>The die passes the camera at 0.8 c, its front face (1) towards it. Which faces does the camera see when the die is right in front of it?</translation>
+        <source>Der Würfel zieht mit 0,6 c an der Kamera vorbei, seine Vorderseite (1) ihr zugewandt. Welche Seiten sieht die Kamera, wenn er genau vor ihr ist?</source>
+        <translation>The die passes the camera at 0.6 c, its front face (1) towards it. Which faces does the camera see when the die is right in front of it?</translation>
     </message>
     <message>
         <source>Achtet darauf, welche Seiten zu sehen sind, während der Würfel am Dreieck (dem Fußpunkt der Kamera) vorbeizieht. Haltet dort an und zeigt auf die Flächen: Die Anzeige „Objektspalte hier“ nennt die Seite.</source>
         <translation>Watch which faces can be seen while the die passes the triangle (the camera&apos;s foot point). Pause there and point at the faces: the readout “Object column here” names the face.</translation>
     </message>
     <message>
-        <source>Die Kamera sieht auch die hintere Seitenfläche, denn der Würfel fährt dem Licht von ihr aus dem Weg. Er erscheint nicht verkürzt, sondern gedreht: bei 0,8 c etwa 0,8 der Kante als Seitenfläche und 0,6 als Vorderseite, wie ein um 53° gedrehter Würfel (genau für einen kleinen Würfel weit von der Kamera).</source>
-        <translation>The camera sees the trailing side face too, because the die moves out of the way of the light from it. It does not appear shortened but turned: at 0.8 c about 0.8 of the edge as side face and 0.6 as front face, like a die turned by 53° (exactly so for a small die far from the camera).</translation>
+        <source>Die Vorderseite ist verkürzt (Kontraktion: 0,8 der Kante), und die Kamera sieht auch die hintere Seitenfläche, denn der Würfel fährt dem Licht von ihr aus dem Weg (Lichtlaufzeit: etwa 0,6 der Kante). Beides zusammen sieht aus wie ein um arcsin 0,6 = 36,9° gedrehter Würfel, genau so für einen kleinen Würfel weit von der Kamera; hier misst das Bild 129 und 95 von 160 Pixeln, rund 36°.</source>
+        <translation>The front face is shortened (contraction: 0.8 of the edge), and the camera sees the trailing side face too, because the die moves out of the way of the light from it (light travel: about 0.6 of the edge). Together they look like a die turned by arcsin 0.6 = 36.9°, exactly so for a small die far from the camera; here the picture measures 129 and 95 of 160 pixels, about 36°.</translation>
     </message>
 </context>
 <context>
@@ -1192,8 +1192,8 @@ Do you want to replace it?</translation>
         <translation>Round numbers: at 0.8 c, γ = 5/3, so 0.6 of the length is measured; at 0.6 c, γ = 1.25, and the ratio far ahead of and far behind the camera is 2 and 1/2.</translation>
     </message>
     <message>
-        <source>Körper brauchen Abstand: der Würfel mindestens 81 Pixel, der Globus 141, die Pfosten 21. Lektion 4 stellt 440 ein: Dort zeigt ein Lauf mit 0,8 c den Würfel gerade noch ganz vorbeiziehen, ab 450 endet er vorher.</source>
-        <translation>Solids need distance: the die at least 81 pixels, the globe 141, the posts 21. Lesson 4 sets 440: there a run at 0.8 c just still shows the die pass completely; from 450 on the run ends before.</translation>
+        <source>Körper brauchen Abstand: der Würfel mindestens 81 Pixel, der Globus 141, die Pfosten 21. Für die scheinbare Drehung lässt sich die Kamera bei Körpern bis 10000 Pixel weit stellen; wer einen Körper wählt, bekommt 5000, und Lektion 4 nutzt das: Dort liegt der Würfel bei 0,6 c mit rund 36° nahe am Grenzfall arcsin 0,6 = 36,9°.</source>
+        <translation>Solids need distance: the die at least 81 pixels, the globe 141, the posts 21. For the apparent rotation the camera can be set up to 10000 pixels away from a solid; choosing a solid sets 5000, and lesson 4 uses that: there the die at 0.6 c turns by about 36°, close to the limit arcsin 0.6 = 36.9°.</translation>
     </message>
     <message>
         <source>Die Seite auf die Geräte der Klasse</source>

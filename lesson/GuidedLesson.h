@@ -50,10 +50,12 @@ inline constexpr int kQuarterTempo = 2;
 // round: sqrt((1 + b)/(1 - b)) = 2 approaching, 1/2 receding.
 inline constexpr int kRoundFactorSpeed = 60;
 // The die shows its apparent rotation best seen from far away, where the
-// rays to its faces are nearly parallel: the largest distance (in tens of
-// pixels) at which a run at 0.8 c still shows it pass the camera; from 450
-// on the run ends before the light of its passing arrives.
-inline constexpr int kDieLessonDistance = 440;
+// rays to its faces are nearly parallel: the distance a solid gets when it
+// is chosen. There, at 0.6 c, the centred die's faces measure 129 and 95 of
+// its 160 pixels (36.2 degrees), against e/gamma = 128, beta e = 96 and
+// arcsin 0.6 = 36.9 degrees for a small die infinitely far away; at 0.8 c a
+// run there ends before the die appears past the camera.
+inline constexpr int kDieLessonDistance = controls::kSolidDistanceChosen;
 }  // namespace lessonvalues
 
 inline constexpr std::array<GuidedLesson, 4> kGuidedLessons{{
@@ -110,7 +112,7 @@ inline constexpr std::array<GuidedLesson, 4> kGuidedLessons{{
      lessonvalues::kQuarterTempo},
     {"die", QT_TRANSLATE_NOOP("relcam::GuidedLesson", "4 Der Würfel dreht sich scheinbar"),
      QT_TRANSLATE_NOOP("relcam::GuidedLesson",
-                       "Der Würfel zieht mit 0,8 c an der Kamera vorbei, seine Vorderseite (1) "
+                       "Der Würfel zieht mit 0,6 c an der Kamera vorbei, seine Vorderseite (1) "
                        "ihr zugewandt. Welche Seiten sieht die Kamera, wenn er genau vor ihr "
                        "ist?"),
      QT_TRANSLATE_NOOP("relcam::GuidedLesson",
@@ -118,13 +120,15 @@ inline constexpr std::array<GuidedLesson, 4> kGuidedLessons{{
                        "(dem Fußpunkt der Kamera) vorbeizieht. Haltet dort an und zeigt auf die "
                        "Flächen: Die Anzeige „Objektspalte hier“ nennt die Seite."),
      QT_TRANSLATE_NOOP("relcam::GuidedLesson",
-                       "Die Kamera sieht auch die hintere Seitenfläche, denn der Würfel fährt dem "
-                       "Licht von ihr aus dem Weg. Er erscheint nicht verkürzt, sondern gedreht: "
-                       "bei 0,8 c etwa 0,8 der Kante als Seitenfläche und 0,6 als Vorderseite, wie "
-                       "ein um 53° gedrehter Würfel (genau für einen kleinen Würfel weit von der "
-                       "Kamera)."),
-     Setting::kSolid, lessonvalues::kDie, controls::kSpeedInitial, lessonvalues::kDieLessonDistance,
-     lessonvalues::kCameraView, 0, lessonvalues::kContractionView, 1, lessonvalues::kQuarterTempo},
+                       "Die Vorderseite ist verkürzt (Kontraktion: 0,8 der Kante), und die Kamera "
+                       "sieht auch die hintere Seitenfläche, denn der Würfel fährt dem Licht von "
+                       "ihr aus dem Weg (Lichtlaufzeit: etwa 0,6 der Kante). Beides zusammen "
+                       "sieht aus wie ein um arcsin 0,6 = 36,9° gedrehter Würfel, genau so für "
+                       "einen kleinen Würfel weit von der Kamera; hier misst das Bild 129 und 95 "
+                       "von 160 Pixeln, rund 36°."),
+     Setting::kSolid, lessonvalues::kDie, lessonvalues::kRoundFactorSpeed,
+     lessonvalues::kDieLessonDistance, lessonvalues::kCameraView, 0, lessonvalues::kContractionView,
+     1, lessonvalues::kQuarterTempo},
 }};
 
 inline constexpr int kGuidedLessonCount = static_cast<int>(kGuidedLessons.size());

@@ -103,10 +103,13 @@ inline constexpr std::array<TeacherSection, 5> kTeacherSections{{
                         "Runde Zahlen: Bei 0,8 c ist γ = 5/3, gemessen also 0,6 der Länge; bei "
                         "0,6 c ist γ = 1,25 und das Verhältnis weit vor und weit hinter der Kamera "
                         "2 und 1/2."),
-      QT_TRANSLATE_NOOP("relcam::TeacherGuide",
-                        "Körper brauchen Abstand: der Würfel mindestens 81 Pixel, der Globus 141, "
-                        "die Pfosten 21. Lektion 4 stellt 440 ein: Dort zeigt ein Lauf mit "
-                        "0,8 c den Würfel gerade noch ganz vorbeiziehen, ab 450 endet er vorher."),
+      QT_TRANSLATE_NOOP(
+          "relcam::TeacherGuide",
+          "Körper brauchen Abstand: der Würfel mindestens 81 Pixel, der Globus 141, "
+          "die Pfosten 21. Für die scheinbare Drehung lässt "
+          "sich die Kamera bei Körpern bis 10000 Pixel weit stellen; wer einen Körper "
+          "wählt, bekommt 5000, und Lektion 4 nutzt das: Dort liegt der Würfel bei "
+          "0,6 c mit rund 36° nahe am Grenzfall arcsin 0,6 = 36,9°."),
       nullptr, nullptr, nullptr}},
     {QT_TRANSLATE_NOOP("relcam::TeacherGuide", "Die Seite auf die Geräte der Klasse"),
      {QT_TRANSLATE_NOOP("relcam::TeacherGuide",

@@ -208,8 +208,8 @@ TEST(LessonGuideTest, TheCarsFarFieldRatiosAreTwoAndAHalf) {
 }
 
 // Lesson 4: in front of the camera the die shows its front (1) and its
-// trailing face, about 0.6 and 0.8 of its edge (projection aside), from
-// the farthest camera at which a run still shows it pass.
+// trailing face, 129 and 95 of its 160 pixels from the lesson's far camera,
+// as its explanation says (0.8 and 0.6 of the edge in the far limit).
 TEST(LessonGuideTest, TheDieInFrontOfTheCameraShowsItsTrailingFace) {
     GuideRig rig;
     rig.guide.Begin(IndexOf("die"));
@@ -238,11 +238,11 @@ TEST(LessonGuideTest, TheDieInFrontOfTheCameraShowsItsTrailingFace) {
     constexpr std::size_t kTrailing = 4;
     EXPECT_EQ(columnsOfFace[kFront] + columnsOfFace[kTrailing],
               std::accumulate(columnsOfFace.begin(), columnsOfFace.end(), 0));
-    EXPECT_NEAR(double(columnsOfFace[kTrailing]) / columnsOfFace[kFront], 0.8 / 0.6, 0.2);
-
-    rig.model.Set(Setting::kDistance, lessonvalues::kDieLessonDistance + 10);
+    // The shift scan in steps of 10 finds the centre to within 5 columns.
+    EXPECT_NEAR(columnsOfFace[kFront], 129, 2);
+    EXPECT_NEAR(columnsOfFace[kTrailing], 95, 2);
     rig.model.StartRun();
-    EXPECT_TRUE(rig.model.RunEndNoteShown());
+    EXPECT_FALSE(rig.model.RunEndNoteShown());
 }
 
 // What the explanations say of a run's clock: every run has the same frames
