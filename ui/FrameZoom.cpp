@@ -64,9 +64,12 @@ void FrameZoom::SetStep(int step) {
 }
 
 void FrameZoom::UpdateLabel() {
-    views_.label->setText(
-        tr("Vergrößerung: %1×")
-            .arg(DisplayFormat::Number(layout::kZoomFactors[static_cast<std::size_t>(step_)])));
+    views_.label->setText(LabelText(step_));
+}
+
+QString FrameZoom::LabelText(int step) {
+    return tr("Vergrößerung: %1×")
+        .arg(DisplayFormat::Number(layout::kZoomFactors[static_cast<std::size_t>(step)]));
 }
 
 }  // namespace relcam

@@ -49,6 +49,8 @@ class FrameZoom {
     void SetStep(int step);
     // The label in the current language.
     void UpdateLabel();
+    // What the label says at `step`, for every surface that names it.
+    static QString LabelText(int step);
 
   private:
     Views views_;
