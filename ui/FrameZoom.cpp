@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "ui/DisplayFormat.h"
@@ -61,6 +62,23 @@ void FrameZoom::SetStep(int step) {
                                  frameView->viewport()->width() / 2,
                                  frameView->viewport()->height() / 2);
     }
+}
+
+void FrameZoom::KeepInView(double left, double right) {
+    QScrollBar* const bar = views_.frameView->horizontalScrollBar();
+    const int view = views_.frameView->viewport()->width();
+    if (view <= 0) return;
+    const qreal zoom = Factor();
+    // Whole frame pixels, the columns' own width included.
+    const int from = static_cast<int>(std::floor(left * zoom));
+    const int to = static_cast<int>(std::ceil((right + 1) * zoom));
+    int value = bar->value();
+    if (to - from <= view) {
+        value = std::clamp(value, to - view, from);
+    } else {
+        value = std::clamp(value, from - view + 1, to - 1);
+    }
+    bar->setValue(value);
 }
 
 void FrameZoom::UpdateLabel() {
