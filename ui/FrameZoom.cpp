@@ -70,15 +70,15 @@ void FrameZoom::KeepInView(double left, double right) {
     if (view <= 0) return;
     const qreal zoom = Factor();
     // Whole frame pixels, the columns' own width included.
-    const int from = static_cast<int>(std::floor(left * zoom));
-    const int to = static_cast<int>(std::ceil((right + 1) * zoom));
-    int value = bar->value();
-    if (to - from <= view) {
-        value = std::clamp(value, to - view, from);
-    } else {
-        value = std::clamp(value, from - view + 1, to - 1);
-    }
-    bar->setValue(value);
+    bar->setValue(static_cast<int>(std::lround(
+        StartShowing(bar->value(), view, std::floor(left * zoom), std::ceil((right + 1) * zoom)))));
+}
+
+// A pixel of the range stays in view where it is longer than the view.
+double FrameZoom::StartShowing(double start, double shown, double from, double to) {
+    constexpr double kOnePixel = 1.0;
+    if (to - from <= shown) return std::clamp(start, to - shown, from);
+    return std::clamp(start, from - shown + kOnePixel, to - kOnePixel);
 }
 
 void FrameZoom::UpdateLabel() {

@@ -53,6 +53,10 @@ class FrameZoom {
     // never runs out of sight, and a view the user scrolled stays put while
     // the object is in it.
     void KeepInView(double left, double right);
+    // The rule of KeepInView for any view: the start of a view `shown`
+    // long that now starts at `start`, moved as little as it takes to show
+    // `from` to `to`, or some of them where they are longer than it.
+    static double StartShowing(double start, double shown, double from, double to);
     // The label in the current language.
     void UpdateLabel();
     // What the label says at `step`, for every surface that names it.

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "imaging/FrameRenderer.h"
+#include "imaging/FrameReading.h"
 #include "imaging/Geometry.h"
 #include "ui/DisplayFormat.h"
 #include "ui/FormLayout.h"
@@ -157,12 +157,6 @@ void PresentationView::Attach(LessonModel& model, SettingBinding& binding) {
     binding.Bind(Setting::kStepWidth, step_);
     binding.Bind(Setting::kObject, object_);
     binding.Bind(Setting::kSolid, solid_);
-    const auto marker = [this]() -> std::optional<QPoint> {
-        return QPoint(MarkerColumn(model_->Run().LastComputedFrame().renderState),
-                      geometry::kCameraRow);
-    };
-    frameView_->SetMarker(marker);
-    comparisonView_->SetMarker(marker);
     model.Listen([this](const LessonModel::Event& event) {
         switch (event.change) {
             case LessonModel::Change::kFrameShown:
@@ -288,6 +282,12 @@ void PresentationView::ShowRun() {
 void PresentationView::ShowFrames() {
     if (!isVisible()) return;
     ShowRun();
+    // Both frames show the frame's object in the same place, as the
+    // window's scroll together.
+    const ApparentColumns object = ApparentSpan(model_->Run().LastComputedFrame().renderState);
+    for (ScaledFrameView* view : {frameView_, comparisonView_}) {
+        view->KeepInView(object.left, object.right);
+    }
     frameView_->repaint();
     if (comparisonView_->isVisible()) comparisonView_->repaint();
     if (restView_->isVisible()) restView_->repaint();

@@ -6,6 +6,7 @@
 
 #include "imaging/Geometry.h"
 #include "ui/FrameProbe.h"
+#include "ui/FrameZoom.h"
 
 namespace relcam {
 
@@ -49,11 +50,13 @@ QPointF ScaledFrameView::Origin() const {
     const qreal scale = Scale();
     const qreal columns = width() / scale;
     const qreal rows = height() / scale;
-    if (columns >= geometry::kFrameWidth && rows >= geometry::kFrameHeight) return {};
-    const std::optional<QPoint> marker = marker_ ? marker_() : std::nullopt;
-    const QPoint centre = marker.value_or(QPoint(geometry::kCameraColumn, geometry::kCameraRow));
-    return {PartStart(centre.x() + 0.5, columns, geometry::kFrameWidth),
-            PartStart(centre.y() + 0.5, rows, geometry::kFrameHeight)};
+    return {PartStart(left_ + columns / 2, columns, geometry::kFrameWidth),
+            PartStart(geometry::kCameraRow + 0.5, rows, geometry::kFrameHeight)};
+}
+
+void ScaledFrameView::KeepInView(double left, double right) {
+    const qreal columns = width() / Scale();
+    left_ = FrameZoom::StartShowing(Origin().x(), columns, left, right + 1);
 }
 
 void ScaledFrameView::paintEvent(QPaintEvent* /*event*/) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QPoint>
 #include <QPointF>
 #include <QWidget>
-#include <functional>
-#include <optional>
 
 class QImage;
 
@@ -14,19 +11,15 @@ class FrameProbe;
 
 // A frame at a scale its owner sets (SetScale): unmagnified across the
 // view's whole width, all 1500 columns, at the frame's 5 : 1 shape;
-// magnified, the part around the camera marker that fits the view, so a
-// moving object stays in sight. Shrunk smoothly (a shrunk frame keeps its
-// thin lines visible instead of dropping columns) and enlarged by nearest
-// neighbour (crisp blocks), both decided in device pixels, so a HiDPI
-// screen gets its full resolution. The camera's foot point, and a probe's
-// ruler where one is set, are drawn over it.
+// magnified, the part that fits the view, moved with the object
+// (KeepInView) so that it stays in sight, its rows around the camera's. Shrunk smoothly (a shrunk
+// frame keeps its thin lines visible instead of dropping columns) and enlarged by nearest neighbour
+// (crisp blocks), both decided in device pixels, so a HiDPI screen gets its full resolution. The
+// camera's foot point, and a probe's ruler where one is set, are drawn over it.
 class ScaledFrameView : public QWidget {
     Q_OBJECT
 
   public:
-    // Where the camera marker lies in the frame shown, in frame pixels.
-    using MarkerPosition = std::function<std::optional<QPoint>()>;
-
     // `frame` is the window's view of the frame's memory; it outlives the
     // view.
     ScaledFrameView(const QImage& frame, QWidget* parent);
@@ -38,11 +31,13 @@ class ScaledFrameView : public QWidget {
     // Screen pixels per frame pixel; 0 (the start) fits the view's width.
     void SetScale(qreal scale);
     qreal Scale() const;
-    // The frame point at the view's top-left corner: the frame's corner
-    // while every column fits, else a part centred on the marker, kept
-    // inside the frame.
+    // The frame point at the view's top-left corner, kept inside the frame:
+    // the frame's corner while every column fits.
     QPointF Origin() const;
-    void SetMarker(MarkerPosition marker) { marker_ = std::move(marker); }
+    // Moves the part shown as little as it takes to show frame columns
+    // `left` to `right` (the object's apparent span), as the window's frame
+    // view scrolls (FrameZoom::StartShowing).
+    void KeepInView(double left, double right);
     // Draws the probe's ruler and foot-point mark in place of the mark
     // alone.
     void SetProbe(const FrameProbe* probe) { probe_ = probe; }
@@ -53,7 +48,8 @@ class ScaledFrameView : public QWidget {
   private:
     const QImage& frame_;
     qreal scale_ = 0.0;
-    MarkerPosition marker_;
+    // The first frame column shown while magnified.
+    double left_ = 0.0;
     const FrameProbe* probe_ = nullptr;
 };
 

@@ -16,7 +16,7 @@
 #include <QTest>
 
 #include "FormDriver.h"
-#include "imaging/FrameRenderer.h"
+#include "imaging/FrameReading.h"
 #include "imaging/Geometry.h"
 #include "ui/FrameProbe.h"
 #include "ui/PresentationRestView.h"
@@ -284,8 +284,8 @@ void PresentationTest::objectSolidAndZoomActThroughTheModel() {
     QVERIFY(!view.ZoomOutButton()->isEnabled());
 }
 
-// At 3x the frame shows a fifth of its columns, around the camera marker,
-// to the end of a run.
+// At 3x the frame shows a fifth of its columns, moved with the object to
+// the end of a run: the squeezed, receding object whole in view.
 void PresentationTest::magnifiedFrameFollowsTheObject() {
     TForm1& form = *form_;
     ShowSimulation(form);
@@ -293,11 +293,12 @@ void PresentationTest::magnifiedFrameFollowsTheObject() {
     for (int step = 0; step < 3; ++step) Click(view.ZoomInButton());
     Click(view.PlayButton());
     const relcam::ScaledFrameView& frame = *view.FrameView();
-    const double marker = relcam::MarkerColumn(form.LastComputedFrame().renderState);
+    const relcam::ApparentColumns object =
+        relcam::ApparentSpan(form.LastComputedFrame().renderState);
     const double left = frame.Origin().x();
     const double columns = frame.width() / frame.Scale();
     QVERIFY(columns < relcam::geometry::kFrameWidth / 2);
-    QVERIFY(marker >= left && marker <= left + columns);
+    QVERIFY(object.left >= left && object.right + 1 <= left + columns + 0.5);
 }
 
 QTEST_MAIN(PresentationTest)
