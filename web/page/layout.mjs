@@ -175,3 +175,22 @@ export function fitToWindow() {
   const scale = Math.min(window.innerWidth / kWorkWidth, window.innerHeight / height);
   $('work').style.setProperty('--scale', String(scale));
 }
+
+// Scrolls a frame view as little as it takes to show frame columns `left`
+// to `right` (the object's apparent span, which the module gives with
+// every frame), or where they are wider than the view, some of them: a
+// moving object never runs out of sight, and a view scrolled by hand stays
+// put while the object is in it. Nothing before the first frame (both 0).
+export function keepObjectInView(view, canvas, left, right) {
+  if (!(right > left)) return;
+  const scale = canvas.offsetWidth / canvas.width;
+  const shown = view.clientWidth;
+  if (shown <= 0) return;
+  const from = Math.floor(left * scale);
+  const to = Math.ceil((right + 1) * scale);
+  const current = view.scrollLeft;
+  const wanted = to - from <= shown
+    ? Math.min(Math.max(current, to - shown), from)
+    : Math.min(Math.max(current, from - shown + 1), to - 1);
+  if (Math.abs(wanted - current) >= 1) view.scrollLeft = wanted;
+}

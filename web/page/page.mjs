@@ -10,7 +10,7 @@ import {
   currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
 import { showInfoPage } from './info-page.mjs';
-import { fitToWindow, frameCanvasSize, keepFramesInView, showComparisonView } from './layout.mjs';
+import { fitToWindow, frameCanvasSize, keepFramesInView, keepObjectInView, showComparisonView } from './layout.mjs';
 import { rewordMessage } from './message.mjs';
 import { FrameReading, showValue } from './reading.mjs';
 
@@ -206,6 +206,7 @@ export class RelcamPage {
     state.gapFree = status[Status.lastSampling] === 1;
     state.comparison = status[Status.comparisonView];
     this.framePainter.paint(state);
+    keepObjectInView($('frameView'), $('frame'), status[Status.objectLeftColumn], status[Status.objectRightColumn]);
     this.playing = this.runActive && !this.paused;
     const now = performance.now();
     if (!this.playing || now - this.detailsShownAt >= kLiveDetailsPeriodMs) this.showFrameDetails(now);
