@@ -165,6 +165,29 @@ for (const screen of kScreens) {
       await page.waitForFunction(() => !window.relcam.runActive());
     });
 
+    test('the frames stay on top while the controls scroll, their captions above them', async () => {
+      await tap(page, '#compare');
+      const shown = await page.evaluate(async () => {
+        window.scrollTo(0, document.documentElement.scrollHeight);
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        return {
+          sticky: document.documentElement.classList.contains('stickyFrames'),
+          scrolled: window.scrollY,
+          framesTop: box('frames').top,
+          captionsAbove: [['frameCaption', 'frame'], ['comparisonCaption', 'comparison']]
+            .map(([caption, canvas]) => box(caption).bottom <= box(canvas).top + 0.5),
+        };
+      });
+      assert.deepEqual(shown.captionsAbove, [true, true]);
+      if (shown.sticky) {
+        assert.ok(shown.scrolled > 0);
+        assert.ok(Math.abs(shown.framesTop) < 0.5, `the frames at ${shown.framesTop}`);
+      }
+      await tap(page, '#compare');
+      await page.evaluate(() => window.scrollTo(0, 0));
+    });
+
     test('a finger draws the ruler, a tap clears it; two fingers zoom the frame', async () => {
       await page.$eval('#frameView', (view) => view.scrollIntoView({ block: 'start' }));
       const from = await framePoint(page, 400, 100);

@@ -134,6 +134,7 @@ export function showComparisonView(shown) {
   setBox($('lower'), { top: shown ? comparisonOffset() : 0 });
   if (shown) $('comparisonView').scrollLeft = $('frameView').scrollLeft;
   fitToWindow();
+  keepFramesInView();
 }
 
 // The size of a frame canvas on the page at magnification `factor`: in the
