@@ -69,6 +69,27 @@ void SetItems(QComboBox& choice, const QStringList& texts) {
     }
 }
 
+// Captions and their values, kReadoutColumns pairs a row, in a widget of
+// their own under `parent`.
+template <std::size_t kCount>
+QWidget* PairGrid(std::array<QLabel*, kCount>& captions, std::array<QLabel*, kCount>& values,
+                  QWidget* parent) {
+    auto* const pairs = new QWidget(parent);
+    auto* const grid = new QGridLayout(pairs);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(kReadoutSpacing);
+    for (std::size_t index = 0; index < kCount; ++index) {
+        captions[index] = new QLabel(pairs);
+        values[index] = new QLabel(pairs);
+        const int row = static_cast<int>(index) / kReadoutColumns;
+        const int column = 2 * (static_cast<int>(index) % kReadoutColumns);
+        grid->addWidget(captions[index], row, column);
+        grid->addWidget(values[index], row, column + 1);
+    }
+    grid->setColumnStretch(2 * kReadoutColumns, 1);
+    return pairs;
+}
+
 }  // namespace
 
 PresentationView::PresentationView(const QImage& frame, const QImage& comparison,
@@ -93,35 +114,12 @@ PresentationView::PresentationView(const QImage& frame, const QImage& comparison
     for (QLabel* caption : {frameCaption_, comparisonCaption_}) caption->setMargin(kMargin / 2);
     // Two readouts a row, each a caption and its value, right-aligned in a
     // column wide enough for its longest value, so numbers do not jump.
-    readouts_ = new QWidget(this);
-    auto* grid = new QGridLayout(readouts_);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(kReadoutSpacing);
-    for (std::size_t index = 0; index < captions_.size(); ++index) {
-        captions_[index] = new QLabel(readouts_);
-        values_[index] = new QLabel(readouts_);
-        values_[index]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int row = static_cast<int>(index) / kReadoutColumns;
-        const int column = 2 * (static_cast<int>(index) % kReadoutColumns);
-        grid->addWidget(captions_[index], row, column);
-        grid->addWidget(values_[index], row, column + 1);
-    }
-    grid->setColumnStretch(2 * kReadoutColumns, 1);
+    readouts_ = PairGrid(captions_, values_, this);
+    for (QLabel* value : values_) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The pointer's and the ruler's readings, in the same columns' order,
     // smaller: they are read when pointed at.
-    readings_ = new QWidget(this);
-    auto* readingGrid = new QGridLayout(readings_);
-    readingGrid->setContentsMargins(0, 0, 0, 0);
-    readingGrid->setHorizontalSpacing(kReadoutSpacing);
-    for (std::size_t index = 0; index < readingCaptions_.size(); ++index) {
-        readingCaptions_[index] = new QLabel(readings_);
-        readingValues_[index] = new QLabel(QStringLiteral("—"), readings_);
-        const int row = static_cast<int>(index) / kReadoutColumns;
-        const int column = 2 * (static_cast<int>(index) % kReadoutColumns);
-        readingGrid->addWidget(readingCaptions_[index], row, column);
-        readingGrid->addWidget(readingValues_[index], row, column + 1);
-    }
-    readingGrid->setColumnStretch(2 * kReadoutColumns, 1);
+    readings_ = PairGrid(readingCaptions_, readingValues_, this);
+    for (QLabel* value : readingValues_) value->setText(QStringLiteral("—"));
     CreateBar();
 
     connect(leave_, &QPushButton::clicked, this, std::move(leave));
