@@ -120,6 +120,17 @@ PresentationView::PresentationView(const QImage& frame, const QImage& comparison
     // smaller: they are read when pointed at.
     readings_ = PairGrid(readingCaptions_, readingValues_, this);
     for (QLabel* value : readingValues_) value->setText(QStringLiteral("—"));
+    // The note above the readouts, in the window's note colours, in the
+    // readings' type: a blank frame gets its reason where the class looks.
+    note_ = new QLabel(this);
+    note_->setWordWrap(true);
+    note_->setMargin(kMargin / 2);
+    note_->setAutoFillBackground(true);
+    QPalette noteColours = note_->palette();
+    noteColours.setColor(QPalette::Window, QColor::fromRgb(layout::kNoteColour));
+    noteColours.setColor(QPalette::WindowText, Qt::black);
+    note_->setPalette(noteColours);
+    note_->hide();
     CreateBar();
 
     connect(leave_, &QPushButton::clicked, this, std::move(leave));
@@ -185,6 +196,13 @@ void PresentationView::ShowReadings(const std::array<QString, kReadings>& values
     for (std::size_t index = 0; index < values.size(); ++index) {
         readingValues_[index]->setText(values[index]);
     }
+}
+
+void PresentationView::ShowNote(const QString& note) {
+    if (note == note_->text() && note_->isVisibleTo(this) == !note.isEmpty()) return;
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+    FitFrames();
 }
 
 void PresentationView::ShowZoom() {
@@ -324,10 +342,13 @@ void PresentationView::resizeEvent(QResizeEvent* event) {
 // bar lies at the bottom, the readings and the readouts above it.
 void PresentationView::FitFrames() {
     int bottom = height() - kMargin;
-    for (QWidget* part : {bar_, readings_, readouts_}) {
-        const int partHeight = part->sizeHint().height();
+    const int partWidth = width() - 2 * kMargin;
+    for (QWidget* part : {bar_, readings_, readouts_, static_cast<QWidget*>(note_)}) {
+        if (part->isHidden()) continue;
+        const int partHeight =
+            part->hasHeightForWidth() ? part->heightForWidth(partWidth) : part->sizeHint().height();
         bottom -= partHeight;
-        part->setGeometry(kMargin, bottom, width() - 2 * kMargin, partHeight);
+        part->setGeometry(kMargin, bottom, partWidth, partHeight);
         bottom -= kSpacing;
     }
     const bool both = comparisonView_->isVisibleTo(this);
@@ -432,6 +453,7 @@ void PresentationView::ScaleType() {
     QFont readingFont = font();
     readingFont.setPointSize(ScaledPoints(kReadingPoints, size()));
     readings_->setFont(readingFont);
+    note_->setFont(readingFont);
     QFont barFont = font();
     barFont.setPointSize(ScaledPoints(kBarPoints, size()));
     bar_->setFont(barFont);

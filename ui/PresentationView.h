@@ -63,6 +63,10 @@ class PresentationView : public QWidget {
     void SetCaptions(const Captions& captions);
     // The readings' values, as the window's readouts show them.
     void ShowReadings(const std::array<QString, kReadings>& values);
+    // The lesson's note as the window words it (the camera too close to
+    // the solid, a run that ended before the object appeared to pass the
+    // camera); empty for none.
+    void ShowNote(const QString& note);
 
     QPushButton* PlayButton() const { return play_; }
     QPushButton* LeaveButton() const { return leave_; }
@@ -86,6 +90,7 @@ class PresentationView : public QWidget {
     ScaledFrameView* ComparisonView() const { return comparisonView_; }
     QLabel* FrameCaption() const { return frameCaption_; }
     QLabel* ComparisonCaption() const { return comparisonCaption_; }
+    QLabel* Note() const { return note_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -124,6 +129,7 @@ class PresentationView : public QWidget {
     std::array<QLabel*, kReadings> readingValues_{};
     QWidget* readouts_;
     QWidget* readings_;
+    QLabel* note_;
     QWidget* bar_;
     QPushButton* play_;
     QPushButton* back_;

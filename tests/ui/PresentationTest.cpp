@@ -267,10 +267,18 @@ void PresentationTest::objectSolidAndZoomActThroughTheModel() {
     QVERIFY(form.ChosenSolid());
     QVERIFY(form.SolidChoices[0]->isChecked());
     QCOMPARE(view.ObjectChoice()->currentIndex(), -1);
+    // Too close for the solid: the frames show only the background, and
+    // the window's note says why, above the readouts.
+    view.DistanceSlider()->setValue(0);
+    QVERIFY(view.Note()->isVisible());
+    QCOMPARE(view.Note()->text(), form.SolidDistanceNote->text());
+    QVERIFY(view.Note()->geometry().bottom() < view.ReadoutValues()[0]->parentWidget()->y());
+    QVERIFY(AllInside(view));
     // And back from the window.
     form.RadioButton9->click();
     QCOMPARE(view.ObjectChoice()->currentIndex(), 3);
     QCOMPARE(view.SolidChoice()->currentIndex(), -1);
+    QVERIFY(!view.Note()->isVisible());
 
     const int unmagnified = view.FrameView()->height();
     Click(view.ZoomInButton());

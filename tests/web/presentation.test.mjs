@@ -282,6 +282,19 @@ describe('presentation mode', () => {
       await settle(page);
       assert.equal((await status(page)).solid, 0);
       assert.equal(await page.$eval('#presentObject', (choice) => choice.selectedIndex), -1);
+      // Too close for the solid: the page's note says why, in the bar.
+      await page.$eval('#presentDistanceSlider', (slider) => {
+        slider.value = '0';
+        slider.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+      await settle(page);
+      const note = await page.evaluate(() => ({
+        shown: !document.getElementById('presentNote').hidden,
+        text: document.getElementById('presentNote').textContent,
+        page: document.getElementById('solidNote').textContent,
+      }));
+      assert.ok(note.shown && note.text === note.page && note.text.length > 0, JSON.stringify(note));
+      assert.deepEqual((await page.evaluate(measurePresentation)).outside, []);
 
       // Magnified: taller, the screen's width, the camera's column in view.
       await page.click('#presentZoomIn');

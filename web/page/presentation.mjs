@@ -81,8 +81,9 @@ export class Presentation {
     this.askedFullScreen = false;
     this.frameScroll = 0;
     this.wireBar();
+    // A setting may bring a note (a solid too close) besides its controls.
     page.settingsShown = () => {
-      if (this.active) this.refreshSettings();
+      if (this.active) this.refresh();
     };
     page.frameDetailsShown = () => {
       if (this.active) this.refreshRun();
@@ -211,6 +212,13 @@ export class Presentation {
     showText($('presentPlay'), play.textContent);
     $('presentPlay').title = play.title;
     for (const [from, to] of kReadouts) showText($(to), $(from).value);
+    // The page's note, where the class looks: a blank frame gets its reason.
+    const note = [$('solidNote'), $('runNote')].find((shown) => !shown.hidden);
+    showText($('presentNote'), note ? note.textContent : '');
+    if ($('presentNote').hidden !== !note) {
+      $('presentNote').hidden = !note;
+      this.fit();
+    }
   }
 
   // The bar's settings as the lesson model holds them; captions from the
