@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -88,6 +89,8 @@ class PresentationTest : public QObject {
     void keysAndButtonEnterAndLeave();
     void fitsEveryScreen_data();
     void fitsEveryScreen();
+    void fillsTheScreenItIsOn_data();
+    void fillsTheScreenItIsOn();
     void controlsActThroughTheWindow();
     void heightGoesToTheFramesAndTheRestView_data();
     void heightGoesToTheFramesAndTheRestView();
@@ -170,6 +173,34 @@ void PresentationTest::fitsEveryScreen() {
         QVERIFY(value->font().pointSize() >= 24);
     }
     QCOMPARE(view.ReadoutValues()[1]->text(), form.LorentzFactorReadout->text());
+}
+
+// On the test's own screen (the offscreen screens of 1024 x 768,
+// 1366 x 768 and 1920 x 1080), full screen as the platform makes it: the
+// frame across the width, the rest view under it, every caption whole.
+void PresentationTest::fillsTheScreenItIsOn_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
+void PresentationTest::fillsTheScreenItIsOn() {
+    QFETCH(bool, english);
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    if (english) form.SetLanguage(relcam::Language::kEnglish);
+    form.SetPresentation(true);
+    const QSize screen = form.screen()->size();
+    const relcam::PresentationView& view = *form.Presentation();
+    QTRY_COMPARE(view.size(), screen);
+    // As laid out once the new type has reached every row of the bar.
+    QTRY_VERIFY(NoCaptionCut(view));
+    QVERIFY(AllInside(view));
+    QCOMPARE(view.FrameView()->width(), screen.width());
+    QVERIFY(view.RestView()->isVisible());
+    for (const QLabel* value : view.ReadoutValues()) {
+        QVERIFY(value->font().pointSize() >= 24);
+    }
 }
 
 void PresentationTest::controlsActThroughTheWindow() {
