@@ -308,6 +308,12 @@ describe('presentation mode', () => {
       assert.equal(await page.$eval('#presentZoomText', (text) => text.textContent),
         await page.$eval('#zoomText', (text) => text.value));
       assert.deepEqual((await page.evaluate(measurePresentation)).outside, []);
+      // The keys magnify the presentation's frames as the bar does.
+      await page.keyboard.down('Control');
+      await page.keyboard.press('+');
+      await page.keyboard.up('Control');
+      await settle(page);
+      assert.ok((await boxes()).frame.height > magnified.frame.height + 1, 'Ctrl++ magnifies');
       assert.deepEqual(page.relcamErrors, []);
     } finally {
       await page.close();

@@ -98,6 +98,7 @@ export class RelcamPage {
     // controls have shown the settings (presentation mode).
     this.frameDetailsShown = () => {};
     this.settingsShown = () => {};
+    this.zoomShown = () => {};
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -497,6 +498,7 @@ export class RelcamPage {
     if (factor !== shownFactor && Number.isFinite(anchor)) view.scrollLeft = anchor * width - offset;
     $('zoomText').value = `${numberText(factor)}×`;
     keepFramesInView();
+    this.zoomShown();
   }
 
   // The info page of the current language: the part shown, and the text.

@@ -88,6 +88,10 @@ export class Presentation {
     page.frameDetailsShown = () => {
       if (this.active) this.refreshRun();
     };
+    // A magnification from the bar, a key or a pinch: the frames anew.
+    page.zoomShown = () => {
+      if (this.active) this.refreshSettings();
+    };
     $('present').addEventListener('click', () => this.enter());
     // The pointer's and the ruler's readings follow the pointer over the
     // frames, as the page's own readouts do.
@@ -190,13 +194,9 @@ export class Presentation {
       { kind: 'object', index: $('presentObject').selectedIndex }));
     $('presentSolid').addEventListener('change', () => page.act(
       { kind: 'solid', index: $('presentSolid').selectedIndex }));
-    const zoom = (index) => {
-      page.zoom(index);
-      this.refreshSettings();
-    };
-    $('presentZoomOut').addEventListener('click', () => zoom(page.zoomIndex - 1));
-    $('presentZoomReset').addEventListener('click', () => zoom(0));
-    $('presentZoomIn').addEventListener('click', () => zoom(page.zoomIndex + 1));
+    $('presentZoomOut').addEventListener('click', () => page.zoom(page.zoomIndex - 1));
+    $('presentZoomReset').addEventListener('click', () => page.zoom(0));
+    $('presentZoomIn').addEventListener('click', () => page.zoom(page.zoomIndex + 1));
     $('leavePresentation').addEventListener('click', () => this.leave());
   }
 
