@@ -10,7 +10,9 @@ import {
   currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
 import { showInfoPage } from './info-page.mjs';
-import { fitToWindow, frameCanvasSize, keepFramesInView, keepObjectInView, showComparisonView } from './layout.mjs';
+import {
+  fitToWindow, frameCanvasSize, keepFramesInView, keepObjectInView, measureFrameView, showComparisonView, trackFrameScroll,
+} from './layout.mjs';
 import { rewordMessage } from './message.mjs';
 import { FrameReading, showValue } from './reading.mjs';
 
@@ -69,6 +71,7 @@ export class RelcamPage {
     this.wake = null;
     this.runActive = false;
     this.zoomIndex = 0;
+    trackFrameScroll();
     // The module's count of setting changes last shown by the controls.
     this.settingsShownVersion = -1;
     this.paintCount = 0;
@@ -207,7 +210,7 @@ export class RelcamPage {
     state.gapFree = status[Status.lastSampling] === 1;
     state.comparison = status[Status.comparisonView];
     this.framePainter.paint(state);
-    keepObjectInView($('frameView'), $('frame'), status[Status.objectLeftColumn], status[Status.objectRightColumn]);
+    keepObjectInView(status[Status.objectLeftColumn], status[Status.objectRightColumn]);
     this.playing = this.runActive && !this.paused;
     const now = performance.now();
     if (!this.playing || now - this.detailsShownAt >= kLiveDetailsPeriodMs) this.showFrameDetails(now);
@@ -498,6 +501,7 @@ export class RelcamPage {
     if (factor !== shownFactor && Number.isFinite(anchor)) view.scrollLeft = anchor * width - offset;
     $('zoomText').value = `${numberText(factor)}×`;
     keepFramesInView();
+    measureFrameView();
     this.zoomShown();
   }
 

@@ -17,6 +17,7 @@
 // the settings are shown again when they change; nothing while hidden.
 // The frames are the page's own frame views, placed over the screen.
 import { tr } from './language.mjs';
+import { measureFrameView } from './layout.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -318,5 +319,6 @@ export class Presentation {
     }
     document.documentElement.classList.toggle('presentingSmooth',
       canvasWidth * window.devicePixelRatio < canvas.width);
+    measureFrameView();
   }
 }
