@@ -43,6 +43,7 @@
 #include "export/RunShifts.h"
 #include "export/Worksheet.h"
 #include "fileio/FileWriter.h"
+#include "imaging/FrameReading.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "pictureio/decoding/PictureFile.h"
@@ -366,9 +367,12 @@ void TForm1::LessonChanged(const LessonModel::Event& event) {
         case LessonModel::Change::kObject:
             Image2->SetPicture(model_->Object().picture);
             break;
-        case LessonModel::Change::kFrameShown:
+        case LessonModel::Change::kFrameShown: {
             UpdateReadouts();
+            const ApparentColumns object = ApparentSpan(Run().LastComputedFrame().renderState);
+            zoom_->KeepInView(object.left, object.right);
             break;
+        }
         case LessonModel::Change::kNotes:
         case LessonModel::Change::kRunState:
             UpdateNotes();

@@ -474,8 +474,11 @@ class TForm1 : public QWidget {
     Qt::WindowStates statesBeforePresentation_;
     FrameProbe* frameProbe_ = nullptr;
     FrameProbe* comparisonProbe_ = nullptr;
+    // Presentation mode's frame and comparison frame.
+    std::array<FrameProbe*, 2> presentationProbes_{};
     // The probe whose ruler the readout shows.
     FrameProbe* rulerProbe_ = nullptr;
+    FrameSurface SurfaceOf(const FrameProbe& probe) const;
     // The captions left of the readouts: speed, gamma, time, shift, the
     // column abreast, the pointer's column and time, the ruler.
     static constexpr std::size_t kReadoutRows = 8;

@@ -211,7 +211,7 @@ void TForm1::ArrangeFor(QSize window) {
                                              readoutBar_->sizeHint().height());
         scale = CompactLayout::ScaleFor(room);
     }
-    const int widening = compactLayout_->WideningFor(window);
+    const int widening = compactLayout_->WideningFor(window, compact, scale);
     if (compact == compactLayout_->IsCompact() && scale == compactLayout_->Scale() &&
         widening == compactLayout_->Widening()) {
         return;

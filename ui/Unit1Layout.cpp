@@ -154,11 +154,12 @@ void TForm1::CreateSolidPanel() {
 
 // Bound to the lesson once it exists (TForm1's constructor).
 void TForm1::CreatePresentation() {
-    presentation_ = Factory::Named(
-        new PresentationView(
-            frameImage_, comparisonImage_, [this](keys::KeyAction action) { KeyPressed(action); },
-            [this] { SetPresentation(false); }, this),
-        u"Presentation");
+    presentation_ =
+        Factory::Named(new PresentationView(
+                           frameImage_, comparisonImage_, {*Panel6, *Image2, *Shape1, *Label5},
+                           [this](keys::KeyAction action) { KeyPressed(action); },
+                           [this] { SetPresentation(false); }, this),
+                       u"Presentation");
     layout()->addWidget(presentation_);
     presentation_->hide();
 }

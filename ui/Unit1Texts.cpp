@@ -284,6 +284,10 @@ void TForm1::RetranslateUi() {
         captions.tempos.append(TempoChoice->itemText(index));
     }
     captions.views = views;
+    captions.object = GroupBox1->title().simplified();
+    for (const QRadioButton* object : ObjectChoices()) captions.objects.append(object->text());
+    captions.solid = SolidChoice->title().simplified();
+    for (const QRadioButton* solid : SolidChoices) captions.solids.append(solid->text());
     for (const int width : controls::kStepWidths) captions.steps.append(QString::number(width));
     for (std::size_t row = 0; row < captions.readouts.size(); ++row) {
         captions.readouts[row] = readoutCaptions_[row]->text();

@@ -7,6 +7,7 @@
 
 #include "assets/PictureSet.h"
 #include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameReading.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "pictureio/BmpFile.h"
@@ -273,6 +274,9 @@ const double* WebApp::Status() {
         speedValid
             ? CameraTimeForShift(last.objectShift, frame.speedRatio, gamma, frame.cameraDistance)
             : -1.0);
+    const ApparentColumns object = speedValid ? ApparentSpan(frame) : ApparentColumns{};
+    set(StatusField::kObjectLeftColumn, object.left);
+    set(StatusField::kObjectRightColumn, object.right);
     return status_.data();
 }
 

@@ -190,6 +190,11 @@ enum class StatusField {
     // the language): the page shows them anew (Settings()) when it has
     // changed.
     kSettingsVersion,
+    // The frame columns between which the object of the last frame appears
+    // (imaging/FrameReading.h ApparentSpan), for a view that keeps it in
+    // sight; both 0 before the first frame.
+    kObjectLeftColumn,
+    kObjectRightColumn,
     kCount
 };
 
@@ -228,6 +233,8 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kCameraTooClose, "cameraTooClose"},
         {StatusField::kRunEndNote, "runEndNote"},
         {StatusField::kSettingsVersion, "settingsVersion"},
+        {StatusField::kObjectLeftColumn, "objectLeftColumn"},
+        {StatusField::kObjectRightColumn, "objectRightColumn"},
     }};
 
 // Positions in WebApp's readings (ReadPoint, ReadRuler), by the names of

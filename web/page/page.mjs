@@ -10,7 +10,9 @@ import {
   currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
 import { showInfoPage } from './info-page.mjs';
-import { fitToWindow, frameCanvasSize, keepFramesInView, showComparisonView } from './layout.mjs';
+import {
+  fitToWindow, frameCanvasSize, keepFramesInView, keepObjectInView, measureFrameView, showComparisonView, trackFrameScroll,
+} from './layout.mjs';
 import { rewordMessage } from './message.mjs';
 import { FrameReading, showValue } from './reading.mjs';
 
@@ -69,6 +71,7 @@ export class RelcamPage {
     this.wake = null;
     this.runActive = false;
     this.zoomIndex = 0;
+    trackFrameScroll();
     // The module's count of setting changes last shown by the controls.
     this.settingsShownVersion = -1;
     this.paintCount = 0;
@@ -101,6 +104,7 @@ export class RelcamPage {
     // The guided lesson's prompt (lessons.mjs).
     this.lessonShown = () => {};
     this.lessonTextsShown = () => {};
+    this.zoomShown = () => {};
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -209,6 +213,7 @@ export class RelcamPage {
     state.gapFree = status[Status.lastSampling] === 1;
     state.comparison = status[Status.comparisonView];
     this.framePainter.paint(state);
+    keepObjectInView(status[Status.objectLeftColumn], status[Status.objectRightColumn]);
     this.playing = this.runActive && !this.paused;
     const now = performance.now();
     if (!this.playing || now - this.detailsShownAt >= kLiveDetailsPeriodMs) this.showFrameDetails(now);
@@ -512,6 +517,8 @@ export class RelcamPage {
     if (factor !== shownFactor && Number.isFinite(anchor)) view.scrollLeft = anchor * width - offset;
     $('zoomText').value = `${numberText(factor)}×`;
     keepFramesInView();
+    measureFrameView();
+    this.zoomShown();
   }
 
   // The info page of the current language: the part shown, and the text.
