@@ -351,6 +351,10 @@ void PresentationView::FitFrames() {
         part->setGeometry(kMargin, bottom, partWidth, partHeight);
         bottom -= kSpacing;
     }
+    // The kept part places itself in the band between frames and readouts.
+    if (roomKept_ != nullptr && roomKept_->isVisibleTo(this)) {
+        bottom -= roomKept_->height() + kSpacing;
+    }
     const bool both = comparisonView_->isVisibleTo(this);
     const int frames = both ? 2 : 1;
     const int captionHeight = both ? frameCaption_->sizeHint().height() : 0;
@@ -382,6 +386,21 @@ void PresentationView::FitFrames() {
         restView_->setGeometry((width() - size.width()) / 2, top, size.width(), size.height());
     }
     restView_->setVisible(rest);
+}
+
+void PresentationView::KeepRoomFor(QWidget* part) {
+    roomKept_ = part;
+    part->installEventFilter(this);
+}
+
+// The kept part shown, hidden or grown (a longer text): the frames refit.
+bool PresentationView::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == roomKept_ &&
+        (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize)) {
+        FitFrames();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A part's size hint changed (new type, a longer caption or value): every

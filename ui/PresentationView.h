@@ -67,6 +67,10 @@ class PresentationView : public QWidget {
     // the solid, a run that ended before the object appeared to pass the
     // camera); empty for none.
     void ShowNote(const QString& note);
+    // A part placed over the view (the guided lesson's prompt) that must
+    // cover no frame: while it shows, the frames leave its height free
+    // above the readouts.
+    void KeepRoomFor(QWidget* part);
 
     QPushButton* PlayButton() const { return play_; }
     QPushButton* LeaveButton() const { return leave_; }
@@ -96,6 +100,7 @@ class PresentationView : public QWidget {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -130,6 +135,7 @@ class PresentationView : public QWidget {
     QWidget* readouts_;
     QWidget* readings_;
     QLabel* note_;
+    QWidget* roomKept_ = nullptr;
     QWidget* bar_;
     QPushButton* play_;
     QPushButton* back_;

@@ -451,6 +451,7 @@ void TForm1::CreateLessonPrompts() {
     presentationPrompt_ =
         new LessonPrompt(*guide_, *presentation_, LessonPrompt::kPresentationPixels, band,
                          {frame, comparison, readouts});
+    presentation_->KeepRoomFor(presentationPrompt_);
     // The window's prompt last in the window's tab order.
     QWidget* previous = SolidChoices.back();
     for (QWidget* button :

@@ -19,7 +19,9 @@
 #include "FormDriver.h"
 #include "imaging/FrameReading.h"
 #include "imaging/Geometry.h"
+#include "lesson/LessonGuide.h"
 #include "ui/FrameProbe.h"
+#include "ui/LessonPrompt.h"
 #include "ui/PresentationRestView.h"
 #include "ui/PresentationView.h"
 #include "ui/ScaledFrameView.h"
@@ -94,6 +96,8 @@ class PresentationTest : public QObject {
     void controlsActThroughTheWindow();
     void heightGoesToTheFramesAndTheRestView_data();
     void heightGoesToTheFramesAndTheRestView();
+    void aLessonsPromptCoversNoFrame_data();
+    void aLessonsPromptCoversNoFrame();
     void rulerAndReadingsAreTheWindows();
     void objectSolidAndZoomActThroughTheModel();
     void magnifiedFrameFollowsTheObject();
@@ -250,6 +254,31 @@ void PresentationTest::heightGoesToTheFramesAndTheRestView() {
     QVERIFY(shown.pixelColor(shown.width() - 2, 2) == Qt::white);
     QVERIFY(shown.pixelColor(shown.width() / 8, shown.height() / 2) != Qt::white ||
             shown.pixelColor(shown.width() / 4, shown.height() / 2) != Qt::white);
+}
+
+void PresentationTest::aLessonsPromptCoversNoFrame_data() {
+    heightGoesToTheFramesAndTheRestView_data();
+}
+
+// The lesson comparing the camera view with the measured one asks its
+// question with both frames on show: they make room for the prompt.
+void PresentationTest::aLessonsPromptCoversNoFrame() {
+    QFETCH(QSize, screen);
+    TForm1& form = *form_;
+    ShowSimulation(form);
+    constexpr int kMeasuredOrSeen = 1;
+    form.Guide().Begin(kMeasuredOrSeen);
+    const relcam::PresentationView& view = Present(form, screen);
+    const relcam::LessonPrompt& prompt = *form.PresentationPrompt();
+    QTRY_VERIFY(prompt.isVisible());
+    QVERIFY(view.ComparisonView()->isVisible());
+    for (const QWidget* frame : {static_cast<const QWidget*>(view.FrameView()),
+                                 static_cast<const QWidget*>(view.ComparisonView())}) {
+        QVERIFY(!prompt.geometry().intersects(frame->geometry()));
+    }
+    QVERIFY(prompt.geometry().bottom() < view.ReadoutValues()[0]->parentWidget()->y());
+    QVERIFY(AllInside(view));
+    form.Guide().Leave();
 }
 
 // A ruler dragged in presentation mode is the window's ruler: both views
