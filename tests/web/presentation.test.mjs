@@ -320,6 +320,26 @@ describe('presentation mode', () => {
     }
   });
 
+  test('a guided lesson\'s prompt covers no frame: the lesson comparing two views at 1024 x 768', async () => {
+    const page = await openPage(browser, { width: 1024, height: 768 });
+    // Lesson 2 shows the camera view above the measured one.
+    await page.$$eval('#lessonButtons button', (buttons) => buttons[1].click());
+    await settle(page);
+    await clickButton(page, 'Präsentation');
+    await settle(page);
+    const boxes = await page.evaluate(() => ['lessonPrompt', 'frameView', 'comparisonView'].map((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return { top: box.top, bottom: box.bottom, hidden: document.getElementById(id).hidden };
+    }));
+    const [prompt, ...frames] = boxes;
+    assert.equal(prompt.hidden, false);
+    for (const frame of frames) {
+      assert.equal(frame.hidden, false);
+      assert.ok(frame.bottom <= prompt.top, `frame ${frame.top}–${frame.bottom}, prompt from ${prompt.top}`);
+    }
+    await page.close();
+  });
+
   test('Esc cancels a load first, then leaves presentation mode, then removes the ruler', async () => {
     const page = await openPage(browser, { width: 1920, height: 1080 });
     const folder = mkdtempSync(join(tmpdir(), 'relcam-presentation-'));

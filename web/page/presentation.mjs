@@ -104,6 +104,8 @@ export class Presentation {
       }
     }
     window.addEventListener('resize', () => this.fit());
+    // A guided lesson's prompt shown, hidden or grown: the frames make room.
+    new ResizeObserver(() => this.fit()).observe($('lessonPrompt'));
     // The browser's own way out of full screen (its Esc) leaves too.
     document.addEventListener('fullscreenchange', () => {
       if (!document.fullscreenElement && this.askedFullScreen) this.leave();
@@ -263,7 +265,8 @@ export class Presentation {
   // height allows; magnified, the frame grows by the factor up to the
   // height it has, and its view shows the part around the camera's foot
   // point. The rest view takes the room left under the frames, at their
-  // unmagnified scale at most.
+  // unmagnified scale at most. A guided lesson's prompt, above the bar,
+  // covers no frame: its height is kept free.
   fit() {
     if (!this.active) return;
     const width = window.innerWidth;
@@ -275,7 +278,9 @@ export class Presentation {
     const both = !$('comparisonView').hidden;
     const frames = both ? 2 : 1;
     const captionHeight = both ? $('frameCaption').getBoundingClientRect().height : 0;
-    const room = height - $('presentation').getBoundingClientRect().height;
+    const prompt = $('lessonPrompt');
+    const barTop = height - $('presentation').getBoundingClientRect().height;
+    const room = prompt.hidden ? barTop : Math.min(barTop, prompt.getBoundingClientRect().top - kSpacing);
     const perFrame = Math.max(0, room / frames - captionHeight - kSpacing);
     const canvas = $('frame');
     const fitScale = Math.min(width / canvas.width, perFrame / canvas.height);
