@@ -307,6 +307,48 @@ PictureFormat::Kind PictureFormat::Recognise(std::span<const std::uint8_t> bytes
     return LooksLikeXml(bytes) ? Kind::kSvg : Kind::kUnknown;
 }
 
+std::string_view PictureFormat::OtherFormatName(std::span<const std::uint8_t> bytes) {
+    using namespace std::string_view_literals;
+    struct Signature {
+        std::size_t at;
+        std::string_view bytes;
+        std::string_view name;
+    };
+    static constexpr std::array kSignatures{
+        Signature{0, "II*\0"sv, "TIFF"sv},         Signature{0, "MM\0*"sv, "TIFF"sv},
+        Signature{8, "WEBP"sv, "WEBP"sv},          Signature{0, "\0\0\1\0"sv, "ICO"sv},
+        Signature{0, "\0\0\2\0"sv, "CUR"sv},       Signature{4, "ftypheic"sv, "HEIC"sv},
+        Signature{4, "ftypmif1"sv, "HEIF"sv},      Signature{4, "ftypavif"sv, "AVIF"sv},
+        Signature{0, "\xFF\x0A"sv, "JPEG XL"sv},   Signature{4, "JXL \r\n"sv, "JPEG XL"sv},
+        Signature{4, "jP  \r\n"sv, "JPEG 2000"sv}, Signature{0, "8BPS"sv, "PSD"sv},
+        Signature{0, "icns"sv, "ICNS"sv},          Signature{0, "/* XPM */"sv, "XPM"sv},
+        Signature{0, "%PDF"sv, "PDF"sv},
+    };
+    for (const Signature& signature : kSignatures) {
+        if (bytes.size() > signature.at &&
+            StartsWith(bytes.subspan(signature.at), signature.bytes)) {
+            return signature.name;
+        }
+    }
+    // Netpbm: P1 ... P6 and white space.
+    constexpr std::size_t kNetpbmSignature = 3;
+    if (bytes.size() >= kNetpbmSignature && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '6' &&
+        IsSpace(bytes[2])) {
+        return "PNM"sv;
+    }
+    return {};
+}
+
+bool PictureFormat::IsWideText(std::span<const std::uint8_t> bytes) {
+    using namespace std::string_view_literals;
+    for (const std::string_view start : {"\xFF\xFE"sv, "\xFE\xFF"sv, "<\0"sv, "\0<"sv}) {
+        if (StartsWith(bytes, start)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<PictureFormat::PixelSize> PictureFormat::DeclaredSize(
     std::span<const std::uint8_t> bytes, Kind kind) {
     constexpr std::uint32_t kBmpInfoHeaderSize = 40;  // the smallest with 32-bit sizes

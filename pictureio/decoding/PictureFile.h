@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "imaging/Raster.h"
+#include "pictureio/DecodeBounds.h"
 #include "pictureio/PictureFormat.h"
 #include "pictureio/RefusalReason.h"
 
@@ -39,12 +40,14 @@ class PictureFile {
     // Which limit an SVG drawing exceeds.
     enum class SvgLimit {
         kNone,
-        kBytes,          // amount: the drawing's bytes, more than kMaxSvgBytes
-        kElements,       // more than kMaxSvgElements drawn, <use> counting what it repeats
-        kDepth,          // nested more than kMaxSvgDepth deep
-        kUseNesting,     // <use> repeating <use> more than kMaxSvgUseNesting deep
-        kTime,           // not drawn within limits::kSvgTimeLimitMs
-        kFileReference,  // an <image> naming another file
+        kBytes,           // amount: the drawing's bytes, more than kMaxSvgBytes
+        kElements,        // more than kMaxSvgElements drawn, <use> counting what it repeats
+        kDepth,           // nested more than kMaxSvgDepth deep
+        kUseNesting,      // <use> repeating <use> more than kMaxSvgUseNesting deep
+        kTime,            // not drawn within limits::kSvgTimeLimitMs
+        kFileReference,   // an <image> naming another file
+        kEmbeddedFormat,  // an <image> embedding a drawing or another format
+        kEmbeddedPixels,  // embedded pictures of more than kMaxSvgEmbeddedPixels together
     };
 
     // `detail` is English, for the tools; the window words its texts in
@@ -57,6 +60,8 @@ class PictureFile {
         SvgLimit svgLimit = SvgLimit::kNone;
         // kSystemError: the system's error number.
         int systemError = 0;
+        // kDecodeLimit: which limit; amount: DecodeBounds::Verdict's.
+        DecodeBounds::Limit decodeLimit = DecodeBounds::Limit::kNone;
     };
 
     // The decoded picture (device pixel ratio 1) or the refusal.

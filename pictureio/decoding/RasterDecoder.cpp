@@ -31,6 +31,23 @@ QImage Blank(QSize size, QImage::Format format) {
     return image;
 }
 
+// The image library's handler for each format, named so that no other
+// handler is asked whether it can read the bytes.
+QByteArray HandlerName(PictureFormat::Kind kind) {
+    switch (kind) {
+        case PictureFormat::Kind::kPng:
+            return QByteArrayLiteral("png");
+        case PictureFormat::Kind::kJpeg:
+            return QByteArrayLiteral("jpeg");
+        case PictureFormat::Kind::kBmp:
+            return QByteArrayLiteral("bmp");
+        case PictureFormat::Kind::kGif:
+            return QByteArrayLiteral("gif");
+        default:
+            return {};
+    }
+}
+
 bool TooManyPixels(QSize size) {
     return PictureFormat::TooManyPixels({size.width(), size.height()});
 }
@@ -48,10 +65,21 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
         return Refusals::Pixels(
             QSize(static_cast<int>(declared->width), static_cast<int>(declared->height)));
     }
+    // Before the image library reads even the header: reading a PNG's
+    // header inflates its text chunks.
+    if (!PictureFormat::HoldsWholePicture(view, kind)) {
+        return Refusals::Plain(RefusalReason::kDamaged,
+                               QStringLiteral("the file ends before the picture"));
+    }
+    if (std::optional<PictureFile::Refusal> bounds =
+            Refusals::FromBounds(DecodeBounds::Check(view, kind))) {
+        return *bounds;
+    }
     QByteArray content = bytes;
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, HandlerName(kind));
+    reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMiB);
     // A phone's photo stores its pixels as the sensor read them and the way
     // up in its EXIF orientation; the picture is shown the way up, as a
@@ -70,10 +98,6 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
     }
     if (TooManyPixels(size)) {
         return Refusals::Pixels(size);
-    }
-    if (!PictureFormat::HoldsWholePicture(view, kind)) {
-        return Refusals::Plain(RefusalReason::kDamaged,
-                               QStringLiteral("the file ends before the picture"));
     }
 
     QImage image = Blank(size, reader.imageFormat());
