@@ -36,6 +36,8 @@ QString PictureRefusalText::SvgLimit(const PictureFile::Refusal& refusal) {
             return tr(
                 "sie verweist auf eine andere Datei; nur eingebettete Bilder werden "
                 "gezeichnet");
+        case Limit::kFilter:
+            return tr("Filter und eingebettetes HTML werden nicht gezeichnet");
         case Limit::kEmbeddedFormat:
             return tr(
                 "sie bettet eine Zeichnung oder ein anderes Format ein; eingebettet werden nur "

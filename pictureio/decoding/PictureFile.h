@@ -46,6 +46,7 @@ class PictureFile {
         kUseNesting,      // <use> repeating <use> more than kMaxSvgUseNesting deep
         kTime,            // not drawn within limits::kSvgTimeLimitMs
         kFileReference,   // an <image> naming another file
+        kFilter,          // a filter, whose work no count bounds, or HTML (<foreignObject>)
         kEmbeddedFormat,  // an <image> embedding a drawing or another format
         kEmbeddedPixels,  // embedded pictures of more than kMaxSvgEmbeddedPixels together
     };

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -165,6 +166,32 @@ QString StartTag(const QXmlStreamReader& xml, bool selfClosing, const QString* r
     return tag + (selfClosing ? QStringLiteral("/>") : QStringLiteral(">"));
 }
 
+bool MentionsFilter(QStringView text) {
+    return text.contains(QLatin1String("filter"), Qt::CaseInsensitive);
+}
+
+// A filter (<filter>, a primitive fe..., a filter attribute or a filter in
+// a style), whose work no count bounds, or HTML inside the drawing.
+bool UsesFilter(const QXmlStreamReader& xml) {
+    const QStringView name = xml.name();
+    if (name == QLatin1String("filter") || name == QLatin1String("foreignObject") ||
+        (name.size() > 2 && name.startsWith(QLatin1String("fe")) && name[2].isUpper())) {
+        return true;
+    }
+    const QXmlStreamAttributes attributes = xml.attributes();
+    return std::any_of(attributes.begin(), attributes.end(),
+                       [](const QXmlStreamAttribute& attribute) {
+                           return attribute.name() == QLatin1String("filter") ||
+                                  (attribute.name() == QLatin1String("style") &&
+                                   MentionsFilter(attribute.value()));
+                       });
+}
+
+PictureFile::Refusal FilterRefusal() {
+    return Refusals::Svg(SvgLimit::kFilter,
+                         QStringLiteral("filters and HTML inside a drawing are not drawn"));
+}
+
 // Walks the XML once; refuses what the limits refuse from the text alone,
 // checks and decodes every embedded picture, and writes the text the
 // renderer draws: the drawing read as UTF-8 (as the page reads it), each
@@ -188,11 +215,16 @@ std::variant<ElementTree, PictureFile::Refusal> ReadTree(const QByteArray& bytes
     std::vector<int> open;
     QXmlStreamReader xml(text);
     qint64 copiedUpTo = 0;
+    bool inStyle = false;  // in a <style> element's text
     while (!xml.atEnd()) {
         const qint64 tokenStart = xml.characterOffset();
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
             open.pop_back();
+            inStyle = false;
+        }
+        if (token == QXmlStreamReader::Characters && inStyle && MentionsFilter(xml.text())) {
+            return FilterRefusal();
         }
         if (token != QXmlStreamReader::StartElement) {
             continue;
@@ -205,6 +237,10 @@ std::variant<ElementTree, PictureFile::Refusal> ReadTree(const QByteArray& bytes
                 SvgLimit::kDepth,
                 QStringLiteral("elements nested more than %1 deep").arg(limits::kMaxSvgDepth));
         }
+        if (UsesFilter(xml)) {
+            return FilterRefusal();
+        }
+        inStyle = xml.name() == QLatin1String("style");
         const int index = static_cast<int>(tree.elements.size());
         ElementTree::Element& element = tree.elements.emplace_back();
         if (!open.empty()) {

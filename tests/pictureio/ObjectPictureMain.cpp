@@ -44,6 +44,8 @@ const char* ReasonName(const PictureFile::Refusal& refusal) {
                     return "depth";
                 case Limit::kFileReference:
                     return "fileReference";
+                case Limit::kFilter:
+                    return "filter";
                 case Limit::kUseNesting:
                     return "useNesting";
                 case Limit::kEmbeddedFormat:

@@ -305,11 +305,15 @@ void PictureFileTest::appliesTheSvgLimitsAsThePageDoes() {
     QFETCH(QByteArray, svg);
     QFETCH(QString, verdict);
     using Limit = PictureFile::SvgLimit;
-    const std::map<QString, Limit> limits{{QStringLiteral("bytes"), Limit::kBytes},
-                                          {QStringLiteral("elements"), Limit::kElements},
-                                          {QStringLiteral("depth"), Limit::kDepth},
-                                          {QStringLiteral("useNesting"), Limit::kUseNesting},
-                                          {QStringLiteral("fileReference"), Limit::kFileReference}};
+    const std::map<QString, Limit> limits{
+        {QStringLiteral("bytes"), Limit::kBytes},
+        {QStringLiteral("elements"), Limit::kElements},
+        {QStringLiteral("depth"), Limit::kDepth},
+        {QStringLiteral("useNesting"), Limit::kUseNesting},
+        {QStringLiteral("fileReference"), Limit::kFileReference},
+        {QStringLiteral("filter"), Limit::kFilter},
+        {QStringLiteral("embeddedFormat"), Limit::kEmbeddedFormat},
+        {QStringLiteral("embeddedPixels"), Limit::kEmbeddedPixels}};
     const PictureFile::Result result = PictureFile::Decode(svg);
     const auto* refusal = std::get_if<PictureFile::Refusal>(&result);
     if (verdict == u"ok") {
@@ -319,6 +323,12 @@ void PictureFileTest::appliesTheSvgLimitsAsThePageDoes() {
     QVERIFY2(refusal != nullptr, "accepted");
     if (verdict == u"damaged") {
         QCOMPARE(refusal->reason, Reason::kDamaged);
+        return;
+    }
+    // An embedded picture beyond a decode limit.
+    if (verdict == u"metadata") {
+        QCOMPARE(refusal->reason, Reason::kDecodeLimit);
+        QCOMPARE(refusal->decodeLimit, relcam::DecodeBounds::Limit::kMetadata);
         return;
     }
     QCOMPARE(refusal->reason, Reason::kTooComplex);

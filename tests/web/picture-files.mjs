@@ -176,3 +176,45 @@ export function withExifOrientation(jpeg, orientation) {
     (body.length + 2) & 0xFF]), body]);
   return Buffer.concat([jpeg.subarray(0, 2), segment, jpeg.subarray(2)]);
 }
+
+// Hostile variants of good files, for the table of files both editions
+// refuse for the same reason.
+
+// `file` (a PNG) with a chunk of `type` and `data` before its image data.
+export function withPngChunk(file, type, data) {
+  const imageDataAt = file.indexOf(Buffer.from('IDAT', 'latin1')) - 4;
+  return Buffer.concat([file.subarray(0, imageDataAt), pngChunk(type, data),
+    file.subarray(imageDataAt)]);
+}
+
+// `file` (a PNG of one IDAT chunk) with `rows` (filtered rows, compressed
+// here) as its image data.
+export function withPngImageData(file, rows) {
+  const imageDataAt = file.indexOf(Buffer.from('IDAT', 'latin1')) - 4;
+  const length = file.readUInt32BE(imageDataAt);
+  return Buffer.concat([file.subarray(0, imageDataAt), pngChunk('IDAT', deflateSync(rows)),
+    file.subarray(imageDataAt + 12 + length)]);
+}
+
+// `file` (a PNG) with its header declaring another size and bit depth
+// (RGB); the image data stays as it was.
+export function withPngHeader(file, { width, height, bitDepth }) {
+  const header = Buffer.concat([big32(width), big32(height), Buffer.from([bitDepth, 2, 0, 0, 0])]);
+  return Buffer.concat([file.subarray(0, 8), pngChunk('IHDR', header), file.subarray(33)]);
+}
+
+// A zTXt chunk's data whose text of zeros inflates to `bytes`.
+export function textBomb(bytes) {
+  return Buffer.concat([Buffer.from('Comment\0\0', 'latin1'),
+    deflateSync(Buffer.alloc(bytes), { level: 9 })]);
+}
+
+// `jpeg` with its first scan (start of scan up to the end of image)
+// repeated `times` times.
+export function withRepeatedScan(jpeg, times) {
+  const scanAt = jpeg.indexOf(Buffer.from([0xFF, 0xDA]));
+  const endAt = jpeg.length - 2;
+  const scan = jpeg.subarray(scanAt, endAt);
+  return Buffer.concat([jpeg.subarray(0, scanAt), ...Array(times).fill(scan),
+    jpeg.subarray(endAt)]);
+}
