@@ -181,6 +181,10 @@ Do you want to replace it?</translation>
         <source>eingebettete Bilder mit zusammen mehr als %1 Megapixeln</source>
         <translation>embedded pictures of more than %1 megapixels together</translation>
     </message>
+    <message>
+        <source>das Laden wurde abgebrochen</source>
+        <translation>loading was cancelled</translation>
+    </message>
 </context>
 <context>
     <name>relcam::PresentationView</name>

@@ -17,6 +17,7 @@ enum class RefusalReason {
     kTooComplex,      // an SVG beyond the drawing limits; detail, svgLimit: which limit
     kDecodeLimit,     // its decode would pass a work or memory limit; decodeLimit: which
     kDamaged,         // does not decode completely; detail: the decoder's text
+    kCancelled,       // the decode was abandoned before it ended
 };
 
 }  // namespace relcam

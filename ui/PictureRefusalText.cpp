@@ -106,6 +106,8 @@ QString PictureRefusalText::Reason(const PictureFile::Refusal& refusal) {
             return tr(
                 "der Text ist in UTF-16 oder UTF-32 gespeichert; SVG-Zeichnungen werden "
                 "in UTF-8 gelesen");
+        case Reason::kCancelled:
+            return tr("das Laden wurde abgebrochen");
         case Reason::kDamaged:
             break;
     }

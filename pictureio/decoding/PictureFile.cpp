@@ -67,7 +67,7 @@ QString DecodeLimitText(const PictureFile::Refusal& refusal) {
 
 }  // namespace
 
-PictureFile::Result PictureFile::Read(const std::filesystem::path& path) {
+PictureFile::Result PictureFile::Read(const std::filesystem::path& path, Cancel cancel) {
     const UntrustedFile::Result file = UntrustedFile::Read(path, kMaxFileBytes);
     if (const auto* failure = std::get_if<UntrustedFile::Failure>(&file)) {
         return Refusals::FromFile(*failure);
@@ -76,10 +76,11 @@ PictureFile::Result PictureFile::Read(const std::filesystem::path& path) {
     // they keep.
     const std::vector<std::uint8_t>& bytes = std::get<std::vector<std::uint8_t>>(file);
     return Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                          static_cast<qsizetype>(bytes.size())));
+                                          static_cast<qsizetype>(bytes.size())),
+                  cancel);
 }
 
-PictureFile::Result PictureFile::Decode(const QByteArray& bytes) {
+PictureFile::Result PictureFile::Decode(const QByteArray& bytes, Cancel cancel) {
     const PictureFormat::Kind kind =
         PictureFormat::Recognise(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size())));
@@ -89,9 +90,9 @@ PictureFile::Result PictureFile::Decode(const QByteArray& bytes) {
         case PictureFormat::Kind::kJpeg:
         case PictureFormat::Kind::kBmp:
         case PictureFormat::Kind::kGif:
-            return RasterDecoder::Decode(bytes, kind, capture);
+            return RasterDecoder::Decode(bytes, kind, capture, cancel);
         case PictureFormat::Kind::kSvg:
-            return SvgDecoder::Decode(bytes, capture);
+            return SvgDecoder::Decode(bytes, capture, cancel);
         case PictureFormat::Kind::kUnknown:
             break;
     }
@@ -135,6 +136,8 @@ QString PictureFile::EnglishText(const Refusal& refusal) {
             return QStringLiteral("SVG drawing too complex: %1").arg(refusal.detail);
         case Reason::kDecodeLimit:
             return QStringLiteral("too much to decode: %1").arg(DecodeLimitText(refusal));
+        case Reason::kCancelled:
+            return QStringLiteral("cancelled");
         case Reason::kDamaged:
             break;
     }

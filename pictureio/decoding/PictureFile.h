@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <filesystem>
 #include <variant>
 
@@ -68,12 +69,17 @@ class PictureFile {
     // The decoded picture (device pixel ratio 1) or the refusal.
     using Result = std::variant<QImage, Refusal>;
 
+    // Set while a decode runs, it ends the decode soon (at the decoder's
+    // next read of its input, between two bands of a drawing) with
+    // kCancelled; null never cancels.
+    using Cancel = const std::atomic<bool>*;
+
     // `path` is taken as the system's bytes. Anything but a regular file is
     // refused before it is opened, and checked again once open.
-    static Result Read(const std::filesystem::path& path);
+    static Result Read(const std::filesystem::path& path, Cancel cancel = nullptr);
 
     // The picture in `bytes`, with the same checks.
-    static Result Decode(const QByteArray& bytes);
+    static Result Decode(const QByteArray& bytes, Cancel cancel = nullptr);
 
     // One line without the file's name, e.g. "is a folder" or
     // "too large: 100000 x 100000 pixels, at most 50000000 pixels".

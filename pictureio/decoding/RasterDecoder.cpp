@@ -1,9 +1,9 @@
 #include "pictureio/decoding/RasterDecoder.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <span>
 
+#include "pictureio/decoding/CancellableBuffer.h"
 #include "pictureio/decoding/Refusals.h"
 
 namespace relcam {
@@ -55,7 +55,8 @@ bool TooManyPixels(QSize size) {
 }  // namespace
 
 PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat::Kind kind,
-                                          const MessageCapture& capture) {
+                                          const MessageCapture& capture,
+                                          PictureFile::Cancel cancel) {
     const std::span<const std::uint8_t> view(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()),
         static_cast<std::size_t>(bytes.size()));
@@ -75,9 +76,7 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
             Refusals::FromBounds(DecodeBounds::Check(view, kind))) {
         return *bounds;
     }
-    QByteArray content = bytes;
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::ReadOnly);
+    CancellableBuffer buffer(bytes, cancel);
     QImageReader reader(&buffer, HandlerName(kind));
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMiB);
@@ -85,7 +84,12 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
     // up in its EXIF orientation; the picture is shown the way up, as a
     // browser shows it.
     reader.setAutoTransform(true);
+    // A read that failed because the decode was cancelled is no damage.
+    const auto cancelled = [cancel] { return cancel != nullptr && cancel->load(); };
     QSize size = reader.size();
+    if (cancelled()) {
+        return Refusals::Plain(RefusalReason::kCancelled);
+    }
     // The image library's BMP reader reads a top-down picture (a negative
     // height) but tells no size for it: the header's own size stands in.
     if (!size.isValid() && kind == PictureFormat::Kind::kBmp && declared) {
@@ -106,7 +110,11 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
     }
     // libjpeg reports a cut-off or corrupt stream only as a warning and
     // fills the rest with grey; any warning while decoding is damage.
-    if (!reader.read(&image) || image.isNull() || !capture.Warnings().isEmpty()) {
+    const bool read = reader.read(&image);
+    if (cancelled()) {
+        return Refusals::Plain(RefusalReason::kCancelled);
+    }
+    if (!read || image.isNull() || !capture.Warnings().isEmpty()) {
         return Refusals::Plain(RefusalReason::kDamaged, capture.WithWarnings(reader.errorString()));
     }
     image.setDevicePixelRatio(1.0);

@@ -95,7 +95,8 @@ QString Reference(const QXmlStreamAttributes& attributes) {
 // only bytes relcam wrote. `pixelsLeft` is the drawing's budget.
 std::variant<QString, PictureFile::Refusal> EmbeddedPicture(const QString& reference,
                                                             std::int64_t& pixelsLeft,
-                                                            const MessageCapture& capture) {
+                                                            const MessageCapture& capture,
+                                                            PictureFile::Cancel cancel) {
     const QByteArray url = reference.toUtf8();
     const std::optional<std::vector<std::uint8_t>> bytes =
         DataUrl::Bytes(std::string_view(url.constData(), static_cast<std::size_t>(url.size())));
@@ -119,7 +120,7 @@ std::variant<QString, PictureFile::Refusal> EmbeddedPicture(const QString& refer
     }
     const QByteArray embedded = QByteArray::fromRawData(
         reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
-    PictureFile::Result decoded = RasterDecoder::Decode(embedded, kind, capture);
+    PictureFile::Result decoded = RasterDecoder::Decode(embedded, kind, capture, cancel);
     if (auto* refusal = std::get_if<PictureFile::Refusal>(&decoded)) {
         return std::move(*refusal);
     }
@@ -198,7 +199,8 @@ PictureFile::Refusal FilterRefusal() {
 // <image> and <use> start tag and each one repeating an earlier id written
 // anew (StartTag), everything else as it was.
 std::variant<ElementTree, PictureFile::Refusal> ReadTree(const QByteArray& bytes,
-                                                         const MessageCapture& capture) {
+                                                         const MessageCapture& capture,
+                                                         PictureFile::Cancel cancel) {
     if (bytes.size() > limits::kMaxSvgBytes) {
         return Refusals::Svg(SvgLimit::kBytes,
                              QStringLiteral("%1 bytes, at most %2 bytes")
@@ -269,7 +271,7 @@ std::variant<ElementTree, PictureFile::Refusal> ReadTree(const QByteArray& bytes
             }
             reference = Reference(attributes);
             if (!reference->isEmpty()) {
-                auto embedded = EmbeddedPicture(*reference, embeddedPixelsLeft, capture);
+                auto embedded = EmbeddedPicture(*reference, embeddedPixelsLeft, capture, cancel);
                 if (auto* refusal = std::get_if<PictureFile::Refusal>(&embedded)) {
                     return std::move(*refusal);
                 }
@@ -349,8 +351,9 @@ class DrawnElements {
 
 // The text to draw, or why not.
 std::variant<QString, PictureFile::Refusal> CheckSvg(const QByteArray& bytes,
-                                                     const MessageCapture& capture) {
-    auto tree = ReadTree(bytes, capture);
+                                                     const MessageCapture& capture,
+                                                     PictureFile::Cancel cancel) {
+    auto tree = ReadTree(bytes, capture, cancel);
     if (auto* refusal = std::get_if<PictureFile::Refusal>(&tree)) {
         return std::move(*refusal);
     }
@@ -373,17 +376,21 @@ QSize RenderSize(QSize own) {
 
 }  // namespace
 
-PictureFile::Result SvgDecoder::Decode(const QByteArray& bytes, const MessageCapture& capture) {
+PictureFile::Result SvgDecoder::Decode(const QByteArray& bytes, const MessageCapture& capture,
+                                       PictureFile::Cancel cancel) {
     const auto start = std::chrono::steady_clock::now();
-    return Decode(bytes, capture, [start] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
-    });
+    return Decode(
+        bytes, capture,
+        [start] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - start);
+        },
+        cancel);
 }
 
 PictureFile::Result SvgDecoder::Decode(const QByteArray& bytes, const MessageCapture& capture,
-                                       const Elapsed& elapsed) {
-    auto checked = CheckSvg(bytes, capture);
+                                       const Elapsed& elapsed, PictureFile::Cancel cancel) {
+    auto checked = CheckSvg(bytes, capture, cancel);
     if (auto* refusal = std::get_if<PictureFile::Refusal>(&checked)) {
         return std::move(*refusal);
     }
@@ -411,6 +418,9 @@ PictureFile::Result SvgDecoder::Decode(const QByteArray& bytes, const MessageCap
     for (int top = 0; top < size.height(); top += bandHeight) {
         painter.setClipRect(QRect(0, top, size.width(), bandHeight));
         renderer.render(&painter, QRectF(QPointF(0, 0), size));
+        if (cancel != nullptr && cancel->load()) {
+            return Refusals::Plain(RefusalReason::kCancelled);
+        }
         if (elapsed() > std::chrono::milliseconds(limits::kSvgTimeLimitMs)) {
             return Refusals::Svg(
                 SvgLimit::kTime,

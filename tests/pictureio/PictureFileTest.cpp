@@ -107,6 +107,7 @@ class PictureFileTest : public QObject {
     void appliesTheSvgLimitsAsThePageDoes();
     void drawsAnSvgNoLargerThanTheObject();
     void stopsAnSvgDrawingAtTheTimeLimit();
+    void stopsADecodeWhenCancelled();
     void turnsAPhotoTheWayUp();
     void readsATopDownBmp();
     void keepsTheObjectSizeAsItIs();
@@ -333,6 +334,18 @@ void PictureFileTest::appliesTheSvgLimitsAsThePageDoes() {
     }
     QCOMPARE(refusal->reason, Reason::kTooComplex);
     QCOMPARE(refusal->svgLimit, limits.at(verdict));
+}
+
+void PictureFileTest::stopsADecodeWhenCancelled() {
+    const std::atomic<bool> cancelled{true};
+    for (const FixtureFormat format :
+         {FixtureFormat::kPng, FixtureFormat::kJpeg, FixtureFormat::kBmp, FixtureFormat::kGif,
+          FixtureFormat::kSvg}) {
+        const PictureFile::Result result = PictureFile::Decode(Fixture(format), &cancelled);
+        const auto* refusal = std::get_if<PictureFile::Refusal>(&result);
+        QVERIFY(refusal != nullptr);
+        QCOMPARE(refusal->reason, Reason::kCancelled);
+    }
 }
 
 void PictureFileTest::drawsAnSvgNoLargerThanTheObject() {
