@@ -302,6 +302,165 @@ Verdict CheckJpeg(std::span<const std::uint8_t> bytes) {
     return MemoryVerdict(pixels * 2 * DecodeBounds::kBytesPerPixel8 + coefficients);
 }
 
+// ---- GIF ----
+
+// The first image's LZW data, its codes counted without decoding them: each
+// code stands for a string whose length the table keeps, so the pixels the
+// data covers are known without a pixel written. The data must cover the
+// whole frame (a decoder leaves the rest as background, or stops), may use
+// only codes the table holds, and the frame must lie on a screen with an
+// area; the minimum code size is 2 ... 8 bits. Counting stops once the
+// frame is covered, so the work is bounded by the frame's pixels.
+class GifCodes {
+  public:
+    GifCodes(std::span<const std::uint8_t> bytes, std::size_t at) : bytes_(bytes), at_(at) {}
+
+    // Whether the codes cover `pixels`.
+    bool Cover(int minimumBits, std::int64_t pixels) {
+        constexpr int kLargestBits = 12;
+        constexpr int kTableSize = 1 << kLargestBits;
+        const int clear = 1 << minimumBits;
+        const int end = clear + 1;
+        std::vector<std::uint16_t> lengths(kTableSize, 1);
+        int bits = minimumBits + 1;
+        int next = clear + 2;
+        int previousLength = 0;  // 0: no code since the last clear
+        std::int64_t covered = 0;
+        while (covered < pixels) {
+            const std::optional<int> code = Code(bits);
+            if (!code || *code == end) {
+                return false;
+            }
+            if (*code == clear) {
+                bits = minimumBits + 1;
+                next = clear + 2;
+                previousLength = 0;
+                continue;
+            }
+            int length = 0;
+            if (previousLength == 0) {
+                if (*code > clear) {
+                    return false;
+                }
+                length = 1;
+            } else if (*code < next) {
+                length = *code < clear ? 1 : lengths[static_cast<std::size_t>(*code)];
+            } else if (*code == next && next < kTableSize) {
+                length = previousLength + 1;
+            } else {
+                return false;
+            }
+            if (previousLength != 0 && next < kTableSize) {
+                lengths[static_cast<std::size_t>(next++)] =
+                    static_cast<std::uint16_t>(std::min(previousLength + 1, 0xFFFF));
+                if (next == (1 << bits) && bits < kLargestBits) {
+                    ++bits;
+                }
+            }
+            covered += length;
+            previousLength = length;
+        }
+        return true;
+    }
+
+  private:
+    // The next code of `bits` bits, least significant first, across the
+    // sub-blocks; nothing at their end.
+    std::optional<int> Code(int bits) {
+        while (held_ < bits) {
+            if (left_ == 0) {
+                if (at_ >= bytes_.size() || bytes_[at_] == 0) {
+                    return std::nullopt;
+                }
+                left_ = bytes_[at_++];
+            }
+            if (at_ >= bytes_.size()) {
+                return std::nullopt;
+            }
+            held_bits_ |= std::uint32_t{bytes_[at_++]} << held_;
+            held_ += kBitsPerByte;
+            --left_;
+        }
+        const int code = static_cast<int>(held_bits_ & ((1u << bits) - 1));
+        held_bits_ >>= bits;
+        held_ -= bits;
+        return code;
+    }
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_;
+    std::size_t left_ = 0;  // bytes left in the current sub-block
+    std::uint32_t held_bits_ = 0;
+    int held_ = 0;
+};
+
+std::int64_t Little16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return bytes[at] | (std::int64_t{bytes[at + 1]} << kBitsPerByte);
+}
+
+Verdict CheckGif(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kScreenWidthAt = 6;
+    constexpr std::size_t kScreenHeightAt = 8;
+    constexpr std::size_t kFlagsAt = 10;
+    constexpr std::size_t kScreenEnd = 13;
+    constexpr unsigned kColourTableFlag = 0x80;
+    constexpr unsigned kColourTableBits = 0x07;
+    constexpr std::size_t kBytesPerColour = 3;
+    constexpr std::size_t kDescriptorSize = 9;
+    constexpr std::size_t kLeftAt = 0;
+    constexpr std::size_t kTopAt = 2;
+    constexpr std::size_t kWidthAt = 4;
+    constexpr std::size_t kHeightAt = 6;
+    constexpr std::size_t kImageFlagsAt = 8;
+    constexpr std::uint8_t kExtension = 0x21;
+    constexpr std::uint8_t kImage = 0x2C;
+    constexpr int kSmallestCodeBits = 2;
+    constexpr int kLargestCodeBits = 8;
+    const Verdict damaged{Limit::kDamaged, 0};
+    auto colourTableBytes = [](unsigned flags) -> std::size_t {
+        return (flags & kColourTableFlag) != 0
+                   ? kBytesPerColour * (std::size_t{2} << (flags & kColourTableBits))
+                   : 0;
+    };
+    if (bytes.size() < kScreenEnd) {
+        return damaged;
+    }
+    const std::int64_t screenWidth = Little16(bytes, kScreenWidthAt);
+    const std::int64_t screenHeight = Little16(bytes, kScreenHeightAt);
+    if (screenWidth == 0 || screenHeight == 0) {
+        return damaged;
+    }
+    std::size_t at = kScreenEnd + colourTableBytes(bytes[kFlagsAt]);
+    // Extensions up to the first image, each a label and sub-blocks.
+    while (at < bytes.size() && bytes[at] == kExtension) {
+        at += 2;
+        while (at < bytes.size() && bytes[at] != 0) {
+            at += std::size_t{bytes[at]} + 1;
+        }
+        ++at;
+    }
+    if (at >= bytes.size() || bytes[at] != kImage || bytes.size() - at - 1 < kDescriptorSize + 1) {
+        return damaged;
+    }
+    const std::span<const std::uint8_t> descriptor = bytes.subspan(at + 1, kDescriptorSize);
+    const std::int64_t left = Little16(descriptor, kLeftAt);
+    const std::int64_t top = Little16(descriptor, kTopAt);
+    const std::int64_t width = Little16(descriptor, kWidthAt);
+    const std::int64_t height = Little16(descriptor, kHeightAt);
+    if (width == 0 || height == 0 || left + width > screenWidth || top + height > screenHeight) {
+        return damaged;
+    }
+    at += 1 + kDescriptorSize + colourTableBytes(descriptor[kImageFlagsAt]);
+    if (at >= bytes.size()) {
+        return damaged;
+    }
+    const int minimumBits = bytes[at];
+    if (minimumBits < kSmallestCodeBits || minimumBits > kLargestCodeBits) {
+        return damaged;
+    }
+    return GifCodes(bytes, at + 1).Cover(minimumBits, width * height) ? Verdict{} : damaged;
+}
+
 }  // namespace
 
 DecodeBounds::Verdict DecodeBounds::Check(std::span<const std::uint8_t> bytes,
@@ -311,6 +470,8 @@ DecodeBounds::Verdict DecodeBounds::Check(std::span<const std::uint8_t> bytes,
             return CheckPng(bytes);
         case Kind::kJpeg:
             return CheckJpeg(bytes);
+        case Kind::kGif:
+            return CheckGif(bytes);
         default:
             return {};
     }

@@ -17,8 +17,9 @@ class DecodeBounds {
   public:
     enum class Limit {
         kNone,
-        kDamaged,    // a compressed stream that does not inflate, or image
-                     // data that covers less of the picture than it needs
+        kDamaged,    // a compressed stream that does not inflate, image data
+                     // that covers less of the picture than it needs, or a
+                     // GIF frame beyond its screen
         kMetadata,   // PNG text and profile chunks inflate beyond
                      // kMaxPngMetadataBytes; amount: their compressed bytes
         kImageData,  // PNG image data inflates beyond what its rows need;
@@ -38,8 +39,10 @@ class DecodeBounds {
     static constexpr std::int64_t kBytesPerPixel16 = 8;
 
     // `kind` as PictureFormat::Recognise found it, the file already checked
-    // against the pixel limit. kNone for BMP, GIF and SVG, whose memory the
-    // pixel limit bounds and whose decoders inflate nothing.
+    // against the pixel limit. A GIF's first image must be covered by its
+    // LZW codes and lie on the screen (kDamaged otherwise). kNone for BMP
+    // and SVG, whose memory the pixel limit bounds and whose decoders
+    // inflate nothing.
     static Verdict Check(std::span<const std::uint8_t> bytes, PictureFormat::Kind kind);
 };
 

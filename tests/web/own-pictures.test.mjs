@@ -11,8 +11,8 @@ import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, openPage } from './browser.mjs';
-import { bmp, gif, png, PngColour, textBomb, withExifOrientation, withPngChunk,
-  withPngHeader, withPngImageData, withRepeatedScan } from './picture-files.mjs';
+import { bmp, gif, png, PngColour, textBomb, withExifOrientation, withGifFields,
+  withPngChunk, withPngHeader, withPngImageData, withRepeatedScan } from './picture-files.mjs';
 
 const kObjectPictureTool = resolve(process.env.RELCAM_OBJECT_PICTURE ??
     new URL('../../build/tests/pictureio/relcam-object-picture', import.meta.url).pathname);
@@ -281,6 +281,12 @@ describe('own pictures in both editions', () => {
         'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" ' +
         `width="9" height="9"><image xlink:href="${target}" width="9" height="9"/></svg>`)
         .toString('base64')}"/></svg>`;
+    const tenRows = gif({ width: 100, height: 10, palette: kPalette, index: (x, y) => level(x + y) });
+    let seed = 12345;
+    const randomBytes = Buffer.from(Array.from({ length: 3000 }, () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return seed >> 16 & 0xFF;
+    }));
     const cases = [
       ['65000-squared.jpg', huge],
       ['text-bomb.png', withPngChunk(small, 'zTXt', bomb)],
@@ -290,6 +296,14 @@ describe('own pictures in both editions', () => {
       // 50 megapixels of 16 bits: 8 bytes a pixel and the 8-bit copy.
       ['wide-samples.png', withPngHeader(small, { width: 10000, height: 5000, bitDepth: 16 })],
       ['scans.jpg', withRepeatedScan(plainJpeg, 65)],
+      // LZW data for 10 of 300 rows; random codes; no screen; a frame
+      // beyond the screen; code sizes no decoder takes.
+      ['ten-of-300-rows.gif', withGifFields(tenRows, { screenHeight: 300, height: 300 })],
+      ['random-codes.gif', withGifFields(tenRows, {}, randomBytes)],
+      ['no-screen.gif', withGifFields(tenRows, { screenWidth: 0, screenHeight: 0 })],
+      ['beyond-the-screen.gif', withGifFields(tenRows, { left: 50 })],
+      ['code-size-0.gif', withGifFields(tenRows, { codeSize: 0 })],
+      ['code-size-12.gif', withGifFields(tenRows, { codeSize: 12 })],
       ['utf-16.svg', Buffer.from('\uFEFF<svg xmlns="http://www.w3.org/2000/svg"/>', 'utf16le')],
       ['nested-device.svg', nesting('/dev/ptmx')],
       ['nested-file.svg', nesting(write('outside.png', small))],

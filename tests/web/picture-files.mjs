@@ -218,3 +218,28 @@ export function withRepeatedScan(jpeg, times) {
   return Buffer.concat([jpeg.subarray(0, scanAt), ...Array(times).fill(scan),
     jpeg.subarray(endAt)]);
 }
+
+// `file` (a GIF of gif() without transparency: screen, global colour
+// table, one image) with fields of its screen and first image replaced:
+// {screenWidth, screenHeight, left, top, width, height, codeSize}, or its
+// LZW data replaced by `lzw` (bytes, in sub-blocks here).
+export function withGifFields(file, fields, lzw) {
+  const gifFile = Buffer.from(file);
+  const descriptorAt = 13 + 768;
+  const set = (at, value) => { if (value !== undefined) gifFile.writeUInt16LE(value, at); };
+  set(6, fields.screenWidth);
+  set(8, fields.screenHeight);
+  set(descriptorAt + 1, fields.left);
+  set(descriptorAt + 3, fields.top);
+  set(descriptorAt + 5, fields.width);
+  set(descriptorAt + 7, fields.height);
+  const codeSizeAt = descriptorAt + 10;
+  if (fields.codeSize !== undefined) gifFile[codeSizeAt] = fields.codeSize;
+  if (!lzw) return gifFile;
+  const blocks = [];
+  for (let at = 0; at < lzw.length; at += 255) {
+    const part = lzw.subarray(at, at + 255);
+    blocks.push(Buffer.from([part.length]), part);
+  }
+  return Buffer.concat([gifFile.subarray(0, codeSizeAt + 1), ...blocks, Buffer.from([0, 0x3B])]);
+}
