@@ -184,6 +184,21 @@ void PictureFileTest::refusesWithTheRealReason_data() {
     QTest::newRow("text") << QByteArray("not a picture\n") << Reason::kUnknownFormat
                           << "not a picture; PNG, JPEG, BMP, GIF and SVG are read";
     QTest::newRow("empty") << QByteArray() << Reason::kUnknownFormat << "not a picture";
+    QTest::newRow("svg in utf-16")
+        << QByteArray::fromRawData(reinterpret_cast<const char*>(u"\uFEFF<svg/>"), 14)
+        << Reason::kWideText << "a text in UTF-16 or UTF-32; SVG drawings are read in UTF-8";
+    QTest::newRow("tiff") << QByteArray("II*\0\x08\0\0\0", 8) << Reason::kUnknownFormat
+                          << "a TIFF picture";
+    // A drawing in a drawing naming a device that would block any reader.
+    QTest::newRow("svg nesting a drawing naming /dev/ptmx")
+        << ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\">"
+            "<image width=\"9\" height=\"9\" href=\"data:image/svg+xml;base64," +
+            QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9\" height=\"9\">"
+                       "<image xlink:href=\"/dev/ptmx\" width=\"9\" height=\"9\"/></svg>")
+                .toBase64() +
+            "\"/></svg>")
+        << Reason::kTooComplex << "embeds something other than PNG, JPEG, BMP or GIF";
 }
 
 void PictureFileTest::refusesWithTheRealReason() {
