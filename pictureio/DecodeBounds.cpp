@@ -128,6 +128,8 @@ Verdict CheckPng(std::span<const std::uint8_t> bytes) {
             header = data;
         } else if (type == "IDAT") {
             imageData.push_back(data);
+        } else if (type == "acTL") {
+            return {Limit::kAnimated, 0};
         } else if (type == "zTXt" || type == "iTXt" || type == "iCCP") {
             if (const auto stream = MetadataStream(type, data)) {
                 const InflatedSize::Count count = InflatedSize::Of(*stream, metadataLeft);

@@ -28,6 +28,8 @@ class DecodeBounds {
                      // pixels beyond kMaxJpegScanPixels; amount: the scans
         kMemory,     // the decode would need more than kMaxDecodeBytes;
                      // amount: the bytes estimated
+        kAnimated,   // an animated PNG (an acTL chunk): its own format, whose
+                     // first frame the editions' decoders tell apart
     };
     struct Verdict {
         Limit limit = Limit::kNone;

@@ -70,6 +70,7 @@ QString PictureRefusalText::DecodeLimit(const PictureFile::Refusal& refusal) {
                 .arg(limits::kMaxDecodeBytes / kBytesPerMB);
         case Limit::kNone:
         case Limit::kDamaged:
+        case Limit::kAnimated:
             break;
     }
     return refusal.detail;

@@ -32,6 +32,8 @@ OwnPicture::Verdict BoundsVerdict(DecodeBounds::Limit limit) {
             return Verdict::kScans;
         case Limit::kMemory:
             return Verdict::kMemory;
+        case Limit::kAnimated:
+            return Verdict::kUnknownFormat;
     }
     return Verdict::kDamaged;
 }

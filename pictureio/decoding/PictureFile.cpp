@@ -60,6 +60,7 @@ QString DecodeLimitText(const PictureFile::Refusal& refusal) {
                 .arg(limits::kMaxDecodeBytes / kBytesPerMB);
         case Limit::kNone:
         case Limit::kDamaged:
+        case Limit::kAnimated:
             break;
     }
     return refusal.detail;

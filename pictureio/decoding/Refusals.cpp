@@ -24,6 +24,8 @@ std::optional<Refusals::Refusal> Refusals::FromBounds(const DecodeBounds::Verdic
         case Limit::kDamaged:
             return Plain(RefusalReason::kDamaged,
                          QStringLiteral("compressed data that does not inflate to the picture"));
+        case Limit::kAnimated:
+            return Plain(RefusalReason::kUnknownFormat, QStringLiteral("APNG"));
         default:
             break;
     }

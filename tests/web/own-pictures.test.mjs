@@ -296,6 +296,9 @@ describe('own pictures in both editions', () => {
       // 50 megapixels of 16 bits: 8 bytes a pixel and the 8-bit copy.
       ['wide-samples.png', withPngHeader(small, { width: 10000, height: 5000, bitDepth: 16 })],
       ['scans.jpg', withRepeatedScan(plainJpeg, 65)],
+      // An animated PNG (acTL: one frame, played forever) is its own format,
+      // whose first frame the two decoders would pick differently.
+      ['animated.png', withPngChunk(small, 'acTL', Buffer.from([0, 0, 0, 1, 0, 0, 0, 0]))],
       // LZW data for 10 of 300 rows; random codes; no screen; a frame
       // beyond the screen; code sizes no decoder takes.
       ['ten-of-300-rows.gif', withGifFields(tenRows, { screenHeight: 300, height: 300 })],
