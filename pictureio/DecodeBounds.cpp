@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pictureio/InflatedSize.h"
+#include "pictureio/JpegScanCoverage.h"
 
 namespace relcam {
 
@@ -242,6 +243,7 @@ Verdict CheckJpeg(std::span<const std::uint8_t> bytes) {
     constexpr std::uint8_t kHuffmanTables = 0xC4;
     constexpr std::uint8_t kExtension = 0xC8;
     constexpr std::uint8_t kArithmeticConditioning = 0xCC;
+    constexpr std::uint8_t kRestartInterval = 0xDD;
     constexpr std::size_t kLengthSize = 2;
     const std::optional<PictureFormat::PixelSize> size =
         PictureFormat::DeclaredSize(bytes, Kind::kJpeg);
@@ -250,6 +252,7 @@ Verdict CheckJpeg(std::span<const std::uint8_t> bytes) {
     }
     const std::int64_t pixels = size->width * size->height;
     JpegFrame frame;
+    JpegScanCoverage coverage;
     std::int64_t scans = 0;
     const std::size_t end = bytes.size();
     std::size_t at = 2;
@@ -277,8 +280,16 @@ Verdict CheckJpeg(std::span<const std::uint8_t> bytes) {
         const bool startOfFrame = marker >= kFirstStartOfFrame && marker <= kLastStartOfFrame &&
                                   marker != kHuffmanTables && marker != kExtension &&
                                   marker != kArithmeticConditioning;
+        // The segment after its length field.
+        const std::span<const std::uint8_t> segment =
+            bytes.subspan(at + kLengthSize, length - kLengthSize);
         if (startOfFrame && !frame.found) {
-            frame = ReadFrame(bytes.subspan(at, length), marker, size->width, size->height);
+            frame = ReadFrame(segment, marker, size->width, size->height);
+            coverage.Frame(marker, segment);
+        } else if (marker == kHuffmanTables) {
+            coverage.HuffmanTables(segment);
+        } else if (marker == kRestartInterval) {
+            coverage.RestartInterval(segment);
         }
         at += length;
         if (marker != kStartOfScan) {
@@ -290,12 +301,16 @@ Verdict CheckJpeg(std::span<const std::uint8_t> bytes) {
         }
         // The entropy-coded data: FF 00 is a stuffed FF, FF D0 ... D7 a
         // restart; any other marker ends it.
+        const std::size_t dataAt = at;
         for (; at + 1 < end; ++at) {
             const std::uint8_t next = bytes[at + 1];
             if (bytes[at] == kMarker && next != 0 &&
                 !(next >= kFirstRestart && next <= kLastRestart)) {
                 break;
             }
+        }
+        if (!coverage.Scan(segment, bytes.subspan(dataAt, at - dataAt))) {
+            return {Limit::kDamaged, 0};
         }
     }
     // One decoded picture and its copy; several scans keep every block's

@@ -141,6 +141,11 @@ void PictureFileTest::refusesWithTheRealReason_data() {
                 << "damaged or incomplete";
         }
     }
+    // A JPEG whose scan is cut off and followed by an end marker.
+    const QByteArray jpeg = Fixture(FixtureFormat::kJpeg);
+    QTest::newRow("jpeg scan cut, then its end marker")
+        << jpeg.left(jpeg.size() * 6 / 10) + QByteArray("\xFF\xD9", 2) << Reason::kDamaged
+        << "damaged or incomplete";
     // A GIF must end with its trailer byte; a BMP must hold its rows.
     const QByteArray gif = Fixture(FixtureFormat::kGif);
     QTest::newRow("gif without trailer") << gif.chopped(1) << Reason::kDamaged << "damaged";

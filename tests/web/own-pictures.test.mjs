@@ -317,6 +317,9 @@ describe('own pictures in both editions', () => {
       ['cut-in-the-data.png', whole.subarray(0, Math.floor(whole.length * 0.7))],
       ['cut-in-the-scan.jpg', plainJpeg.subarray(0, Math.floor(plainJpeg.length * 0.8))],
       ['without-end-of-image.jpg', plainJpeg.subarray(0, plainJpeg.length - 2)],
+      // Whole as a file, but its scan's data ends before the last block.
+      ['cut-scan-then-end.jpg', Buffer.concat([plainJpeg.subarray(0, Math.floor(plainJpeg.length * 0.6)),
+        Buffer.from([0xFF, 0xD9])])],
       ['without-trailer.gif', gifFile.subarray(0, gifFile.length - 1)],
       ['not-a-picture.png', Buffer.from('kein Bild')],
       ['deep.svg', deep],
