@@ -114,8 +114,14 @@ void JpegScanCoverage::Frame(std::uint8_t marker, std::span<const std::uint8_t> 
     }
     height_ = Big16(segment, kHeightAt);
     width_ = Big16(segment, kWidthAt);
+    // The decoders' own bounds: at most 10 components, sampling factors
+    // 1 ... 4; beyond them they refuse the picture themselves. They bound
+    // the coefficients kept too (10 components of at most a block per 64
+    // pixels, 8 bytes a block).
+    constexpr std::size_t kMostComponents = 10;
+    constexpr int kLargestSampling = 4;
     const std::size_t count = segment[kCountAt];
-    if (height_ == 0 || width_ == 0 || count == 0 ||
+    if (height_ == 0 || width_ == 0 || count == 0 || count > kMostComponents ||
         segment.size() < kFirstAt + count * kComponentBytes) {
         followed_ = false;
         return;
@@ -123,7 +129,8 @@ void JpegScanCoverage::Frame(std::uint8_t marker, std::span<const std::uint8_t> 
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t at = kFirstAt + index * kComponentBytes;
         Component component{segment[at], segment[at + 1] >> kNibble, segment[at + 1] & kNibbleMask};
-        if (component.horizontal == 0 || component.vertical == 0) {
+        if (component.horizontal == 0 || component.vertical == 0 ||
+            component.horizontal > kLargestSampling || component.vertical > kLargestSampling) {
             followed_ = false;
             return;
         }
