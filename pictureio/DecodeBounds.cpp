@@ -6,8 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "pictureio/BigEndian.h"
+#include "pictureio/GifLayout.h"
 #include "pictureio/InflatedSize.h"
 #include "pictureio/JpegScanCoverage.h"
+#include "pictureio/JpegSegments.h"
+#include "pictureio/LittleEndian.h"
 
 namespace relcam {
 
@@ -18,15 +22,6 @@ using Limit = DecodeBounds::Limit;
 using Verdict = DecodeBounds::Verdict;
 
 constexpr int kBitsPerByte = 8;
-
-std::uint32_t Big32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-           (std::uint32_t{bytes[at + 2]} << kBitsPerByte) | bytes[at + 3];
-}
-
-std::size_t Big16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return (std::size_t{bytes[at]} << kBitsPerByte) | bytes[at + 1];
-}
 
 Verdict MemoryVerdict(std::int64_t bytes) {
     return bytes > limits::kMaxDecodeBytes ? Verdict{Limit::kMemory, bytes} : Verdict{};
@@ -119,7 +114,7 @@ Verdict CheckPng(std::span<const std::uint8_t> bytes) {
     std::int64_t metadataLeft = limits::kMaxPngMetadataBytes;
     std::optional<std::span<const std::uint8_t>> header;
     for (std::size_t at = kSignatureSize; bytes.size() - at >= kChunkOverhead;) {
-        const std::size_t length = Big32(bytes, at);
+        const std::size_t length = big_endian::Read32(bytes, at);
         if (length > bytes.size() - at - kChunkOverhead) {
             break;
         }
@@ -180,8 +175,6 @@ Verdict CheckPng(std::span<const std::uint8_t> bytes) {
 
 // ---- JPEG ----
 
-constexpr std::uint8_t kMarker = 0xFF;
-
 struct JpegFrame {
     bool found = false;
     bool progressive = false;
@@ -230,21 +223,8 @@ JpegFrame ReadFrame(std::span<const std::uint8_t> segment, std::uint8_t marker, 
     return frame;
 }
 
-// Segments by their lengths; after each start of scan the entropy-coded
-// data up to the next marker that is neither a stuffed 00 nor a restart.
+// Every segment in file order (JpegSegments), each scan with its data.
 Verdict CheckJpeg(std::span<const std::uint8_t> bytes) {
-    constexpr std::uint8_t kStartOfScan = 0xDA;
-    constexpr std::uint8_t kEndOfImage = 0xD9;
-    constexpr std::uint8_t kFirstRestart = 0xD0;
-    constexpr std::uint8_t kLastRestart = 0xD7;
-    constexpr std::uint8_t kTemporary = 0x01;
-    constexpr std::uint8_t kFirstStartOfFrame = 0xC0;
-    constexpr std::uint8_t kLastStartOfFrame = 0xCF;
-    constexpr std::uint8_t kHuffmanTables = 0xC4;
-    constexpr std::uint8_t kExtension = 0xC8;
-    constexpr std::uint8_t kArithmeticConditioning = 0xCC;
-    constexpr std::uint8_t kRestartInterval = 0xDD;
-    constexpr std::size_t kLengthSize = 2;
     const std::optional<PictureFormat::PixelSize> size =
         PictureFormat::DeclaredSize(bytes, Kind::kJpeg);
     if (!size || PictureFormat::TooManyPixels(*size)) {
@@ -254,64 +234,29 @@ Verdict CheckJpeg(std::span<const std::uint8_t> bytes) {
     JpegFrame frame;
     JpegScanCoverage coverage;
     std::int64_t scans = 0;
-    const std::size_t end = bytes.size();
-    std::size_t at = 2;
-    while (at < end) {
-        if (bytes[at] != kMarker) {
-            break;
+    std::optional<Verdict> refused;
+    JpegSegments::Walk(bytes, true, [&](const JpegSegments::Segment& segment) {
+        if (JpegSegments::IsStartOfFrame(segment.marker) && !frame.found) {
+            frame = ReadFrame(segment.body, segment.marker, size->width, size->height);
+            coverage.Frame(segment.marker, segment.body);
+        } else if (segment.marker == JpegSegments::kHuffmanTables) {
+            coverage.HuffmanTables(segment.body);
+        } else if (segment.marker == JpegSegments::kRestartInterval) {
+            coverage.RestartInterval(segment.body);
         }
-        while (at < end && bytes[at] == kMarker) {
-            ++at;
-        }
-        if (at == end) {
-            break;
-        }
-        const std::uint8_t marker = bytes[at++];
-        if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
-            continue;
-        }
-        if (marker == kEndOfImage || end - at < kLengthSize) {
-            break;
-        }
-        const std::size_t length = Big16(bytes, at);
-        if (length < kLengthSize || length > end - at) {
-            break;
-        }
-        const bool startOfFrame = marker >= kFirstStartOfFrame && marker <= kLastStartOfFrame &&
-                                  marker != kHuffmanTables && marker != kExtension &&
-                                  marker != kArithmeticConditioning;
-        // The segment after its length field.
-        const std::span<const std::uint8_t> segment =
-            bytes.subspan(at + kLengthSize, length - kLengthSize);
-        if (startOfFrame && !frame.found) {
-            frame = ReadFrame(segment, marker, size->width, size->height);
-            coverage.Frame(marker, segment);
-        } else if (marker == kHuffmanTables) {
-            coverage.HuffmanTables(segment);
-        } else if (marker == kRestartInterval) {
-            coverage.RestartInterval(segment);
-        }
-        at += length;
-        if (marker != kStartOfScan) {
-            continue;
+        if (segment.marker != JpegSegments::kStartOfScan) {
+            return true;
         }
         ++scans;
         if (scans > limits::kMaxJpegScans || scans * pixels > limits::kMaxJpegScanPixels) {
-            return {Limit::kScans, scans};
+            refused = Verdict{Limit::kScans, scans};
+        } else if (!coverage.Scan(segment.body, segment.scanData)) {
+            refused = Verdict{Limit::kDamaged, 0};
         }
-        // The entropy-coded data: FF 00 is a stuffed FF, FF D0 ... D7 a
-        // restart; any other marker ends it.
-        const std::size_t dataAt = at;
-        for (; at + 1 < end; ++at) {
-            const std::uint8_t next = bytes[at + 1];
-            if (bytes[at] == kMarker && next != 0 &&
-                !(next >= kFirstRestart && next <= kLastRestart)) {
-                break;
-            }
-        }
-        if (!coverage.Scan(segment, bytes.subspan(dataAt, at - dataAt))) {
-            return {Limit::kDamaged, 0};
-        }
+        return !refused;
+    });
+    if (refused) {
+        return *refused;
     }
     // One decoded picture and its copy; several scans keep every block's
     // coefficients until the last.
@@ -411,43 +356,20 @@ class GifCodes {
     int held_ = 0;
 };
 
-std::int64_t Little16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return bytes[at] | (std::int64_t{bytes[at + 1]} << kBitsPerByte);
-}
-
 Verdict CheckGif(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t kScreenWidthAt = 6;
-    constexpr std::size_t kScreenHeightAt = 8;
-    constexpr std::size_t kFlagsAt = 10;
-    constexpr std::size_t kScreenEnd = 13;
-    constexpr unsigned kColourTableFlag = 0x80;
-    constexpr unsigned kColourTableBits = 0x07;
-    constexpr std::size_t kBytesPerColour = 3;
-    constexpr std::size_t kDescriptorSize = 9;
-    constexpr std::size_t kLeftAt = 0;
-    constexpr std::size_t kTopAt = 2;
-    constexpr std::size_t kWidthAt = 4;
-    constexpr std::size_t kHeightAt = 6;
-    constexpr std::size_t kImageFlagsAt = 8;
-    constexpr std::uint8_t kExtension = 0x21;
-    constexpr std::uint8_t kImage = 0x2C;
+    using namespace gif_layout;
     constexpr int kSmallestCodeBits = 2;
     constexpr int kLargestCodeBits = 8;
     const Verdict damaged{Limit::kDamaged, 0};
-    auto colourTableBytes = [](unsigned flags) -> std::size_t {
-        return (flags & kColourTableFlag) != 0
-                   ? kBytesPerColour * (std::size_t{2} << (flags & kColourTableBits))
-                   : 0;
-    };
     if (bytes.size() < kScreenEnd) {
         return damaged;
     }
-    const std::int64_t screenWidth = Little16(bytes, kScreenWidthAt);
-    const std::int64_t screenHeight = Little16(bytes, kScreenHeightAt);
+    const std::int64_t screenWidth = little_endian::Read16(bytes, kScreenWidthAt);
+    const std::int64_t screenHeight = little_endian::Read16(bytes, kScreenHeightAt);
     if (screenWidth == 0 || screenHeight == 0) {
         return damaged;
     }
-    std::size_t at = kScreenEnd + colourTableBytes(bytes[kFlagsAt]);
+    std::size_t at = kScreenEnd + ColourTableBytes(bytes[kFlagsAt]);
     // Extensions up to the first image, each a label and sub-blocks.
     while (at < bytes.size() && bytes[at] == kExtension) {
         at += 2;
@@ -460,14 +382,14 @@ Verdict CheckGif(std::span<const std::uint8_t> bytes) {
         return damaged;
     }
     const std::span<const std::uint8_t> descriptor = bytes.subspan(at + 1, kDescriptorSize);
-    const std::int64_t left = Little16(descriptor, kLeftAt);
-    const std::int64_t top = Little16(descriptor, kTopAt);
-    const std::int64_t width = Little16(descriptor, kWidthAt);
-    const std::int64_t height = Little16(descriptor, kHeightAt);
+    const std::int64_t left = little_endian::Read16(descriptor, kLeftAt);
+    const std::int64_t top = little_endian::Read16(descriptor, kTopAt);
+    const std::int64_t width = little_endian::Read16(descriptor, kWidthAt);
+    const std::int64_t height = little_endian::Read16(descriptor, kHeightAt);
     if (width == 0 || height == 0 || left + width > screenWidth || top + height > screenHeight) {
         return damaged;
     }
-    at += 1 + kDescriptorSize + colourTableBytes(descriptor[kImageFlagsAt]);
+    at += 1 + kDescriptorSize + ColourTableBytes(descriptor[kImageFlagsAt]);
     if (at >= bytes.size()) {
         return damaged;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "pictureio/BigEndian.h"
+
 namespace relcam {
 
 namespace {
@@ -16,10 +18,6 @@ constexpr int kBlockSide = 8;
 constexpr int kLastCoefficient = 63;
 constexpr int kNibble = 4;
 constexpr std::uint8_t kNibbleMask = 0x0F;
-
-std::int64_t Big16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return (std::int64_t{bytes[at]} << kBitsPerByte) | bytes[at + 1];
-}
 
 std::int64_t CeilDivide(std::int64_t value, std::int64_t divisor) {
     return (value + divisor - 1) / divisor;
@@ -112,8 +110,8 @@ void JpegScanCoverage::Frame(std::uint8_t marker, std::span<const std::uint8_t> 
         followed_ = false;
         return;
     }
-    height_ = Big16(segment, kHeightAt);
-    width_ = Big16(segment, kWidthAt);
+    height_ = big_endian::Read16(segment, kHeightAt);
+    width_ = big_endian::Read16(segment, kWidthAt);
     // The decoders' own bounds: at most 10 components, sampling factors
     // 1 ... 4; beyond them they refuse the picture themselves. They bound
     // the coefficients kept too (10 components of at most a block per 64
@@ -168,7 +166,7 @@ void JpegScanCoverage::HuffmanTables(std::span<const std::uint8_t> segment) {
 
 void JpegScanCoverage::RestartInterval(std::span<const std::uint8_t> segment) {
     if (segment.size() >= 2) {
-        restartInterval_ = Big16(segment, 0);
+        restartInterval_ = big_endian::Read16(segment, 0);
     }
 }
 
