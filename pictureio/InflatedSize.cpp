@@ -53,6 +53,23 @@ class BitReader {
         return value;
     }
 
+    // The next `count` bits (at most 32) without taking them; near the end
+    // fewer, `available` saying how many are real.
+    std::uint32_t Peek(int count, int& available) {
+        while (held_ < count && HasByte()) {
+            held_bits_ |= std::uint64_t{NextByte()} << held_;
+            held_ += kBitsPerByte;
+        }
+        available = held_;
+        return static_cast<std::uint32_t>(held_bits_ & ((std::uint64_t{1} << count) - 1));
+    }
+
+    // Takes `count` bits that Peek found available.
+    void Drop(int count) {
+        held_bits_ >>= count;
+        held_ -= count;
+    }
+
     // Drops the bits up to the next byte boundary (before a stored block).
     void AlignToByte() {
         held_bits_ >>= held_ % kBitsPerByte;
@@ -86,6 +103,14 @@ class BitReader {
   private:
     static constexpr int kBitsPerByte = 8;
 
+    bool HasByte() {
+        while (piece_ < pieces_.size() && at_ == pieces_[piece_].size()) {
+            ++piece_;
+            at_ = 0;
+        }
+        return piece_ < pieces_.size();
+    }
+
     std::uint8_t NextByte() {
         while (piece_ < pieces_.size() && at_ == pieces_[piece_].size()) {
             ++piece_;
@@ -107,7 +132,10 @@ class BitReader {
 };
 
 // A canonical Huffman code by the number of codes of each length and the
-// symbols in code order; decoded a bit at a time, at most 15 steps.
+// symbols in code order. Codes of up to kFastBits bits are found in one
+// look-up of the next bits (a table of 512 entries built with the code,
+// which the limit on blocks with their own codes pays for); longer ones a
+// bit at a time, at most 15 steps.
 class Huffman {
   public:
     // Builds the code of `lengths` (0: the symbol is unused); false for an
@@ -137,11 +165,40 @@ class Huffman {
                     static_cast<std::uint16_t>(symbol);
             }
         }
+        // The fast table: each short code, its bits reversed (the stream
+        // holds a code's first bit lowest), with every value of the bits
+        // after it.
+        fast_.fill(0);
+        int code = 0;
+        int index = 0;
+        for (int length = 1; length <= kFastBits; ++length) {
+            for (int count = 0; count < counts_[static_cast<std::size_t>(length)]; ++count) {
+                int reversed = 0;
+                for (int bit = 0; bit < length; ++bit) {
+                    reversed |= ((code >> bit) & 1) << (length - 1 - bit);
+                }
+                const auto entry = static_cast<std::uint16_t>(
+                    (symbols_[static_cast<std::size_t>(index)] << kLengthBits) | length);
+                for (int slot = reversed; slot < kFastSize; slot += 1 << length) {
+                    fast_[static_cast<std::size_t>(slot)] = entry;
+                }
+                ++code;
+                ++index;
+            }
+            code <<= 1;
+        }
         return true;
     }
 
     // The symbol, or -1 for a code the set lacks.
     int Decode(BitReader& bits) const {
+        int available = 0;
+        const std::uint16_t entry = fast_[bits.Peek(kFastBits, available)];
+        const int length = entry & kLengthMask;
+        if (entry != 0 && length <= available) {
+            bits.Drop(length);
+            return entry >> kLengthBits;
+        }
         int code = 0;
         int first = 0;
         int index = 0;
@@ -159,8 +216,16 @@ class Huffman {
     }
 
   private:
+    static constexpr int kFastBits = 9;
+    static constexpr int kFastSize = 1 << kFastBits;
+    static constexpr int kLengthBits = 4;
+    static constexpr int kLengthMask = (1 << kLengthBits) - 1;
+
     std::array<int, kMaxCodeBits + 1> counts_{};
     std::array<std::uint16_t, kLiteralLengthSymbols> symbols_{};
+    // Symbol << kLengthBits | code length; 0 for no code of kFastBits or
+    // fewer bits.
+    std::array<std::uint16_t, kFastSize> fast_{};
 };
 
 // Every step returns false once counting stops; `status_` then says why.
