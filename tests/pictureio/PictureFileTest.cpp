@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,6 +110,7 @@ class PictureFileTest : public QObject {
     void stopsAnSvgDrawingAtTheTimeLimit();
     void stopsADecodeWhenCancelled();
     void turnsAPhotoTheWayUp();
+    void readsEveryScanOfAProgressiveJpeg();
     void readsATopDownBmp();
     void keepsTheObjectSizeAsItIs();
     void makesTheObjectPicture_data();
@@ -423,6 +425,35 @@ void PictureFileTest::turnsAPhotoTheWayUp() {
     QImage stored;
     QVERIFY(stored.loadFromData(plain));
     QCOMPARE(Difference(shown, stored.transformed(QTransform().rotate(90))), 0);
+}
+
+// A progressive JPEG (DC and AC scans and their refinements) is read whole;
+// cut anywhere in its scans and closed with an end marker it is refused by
+// the checks both editions run, before the image library would fill the
+// rest.
+void PictureFileTest::readsEveryScanOfAProgressiveJpeg() {
+    const QImage pattern = relcam::test::Pattern(203, 131);
+    QByteArray progressive;
+    QBuffer buffer(&progressive);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.setQuality(90);
+    QVERIFY(writer.write(pattern));
+    QVERIFY(std::holds_alternative<QImage>(PictureFile::Decode(progressive)));
+    const qsizetype firstScan = progressive.indexOf("\xFF\xDA");
+    QVERIFY(firstScan > 0);
+    for (const double kept : {0.3, 0.5, 0.7, 0.9}) {
+        const qsizetype cut =
+            firstScan + static_cast<qsizetype>((progressive.size() - firstScan) * kept);
+        const QByteArray closed = progressive.left(cut) + QByteArray("\xFF\xD9", 2);
+        const relcam::DecodeBounds::Verdict verdict = relcam::DecodeBounds::Check(
+            std::span(reinterpret_cast<const std::uint8_t*>(closed.constData()),
+                      static_cast<std::size_t>(closed.size())),
+            relcam::PictureFormat::Kind::kJpeg);
+        QVERIFY2(verdict.limit == relcam::DecodeBounds::Limit::kDamaged,
+                 qPrintable(QString::number(kept)));
+    }
 }
 
 // A BMP may store its rows top row first, with a negative height; it is
