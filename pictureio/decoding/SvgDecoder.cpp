@@ -219,7 +219,6 @@ std::variant<ElementTree, PictureFile::Refusal> ReadTree(const QByteArray& bytes
     qint64 copiedUpTo = 0;
     bool inStyle = false;  // in a <style> element's text
     while (!xml.atEnd()) {
-        const qint64 tokenStart = xml.characterOffset();
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
             open.pop_back();
@@ -286,10 +285,15 @@ std::variant<ElementTree, PictureFile::Refusal> ReadTree(const QByteArray& bytes
         if (!reference && !repeatsId) {
             continue;
         }
-        // The start tag's text: from the previous token's end to this one's.
+        // The start tag's text ends where the reader stands and begins at
+        // the last '<' before (no attribute value holds one; the reader
+        // may have read past the '<' already with the text before it).
         const qint64 tokenEnd = xml.characterOffset();
-        if (tokenStart < copiedUpTo || tokenEnd > text.size() || tokenEnd - tokenStart < 2 ||
-            text[tokenStart] != u'<' || text[tokenEnd - 1] != u'>') {
+        const qint64 tokenStart =
+            tokenEnd > 0 && tokenEnd <= text.size() ? text.lastIndexOf(u'<', tokenEnd - 1) : -1;
+        if (tokenStart < copiedUpTo || tokenEnd - tokenStart < 2 || text[tokenEnd - 1] != u'>' ||
+            QStringView(text).mid(tokenStart + 1, xml.qualifiedName().size()) !=
+                xml.qualifiedName()) {
             return Refusals::Plain(RefusalReason::kDamaged,
                                    QStringLiteral("a start tag the reader cannot place"));
         }
