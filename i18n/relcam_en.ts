@@ -313,6 +313,46 @@ Do you want to replace it?</translation>
         <source>nicht in %1 Sekunden gezeichnet</source>
         <translation>not drawn within %1 seconds</translation>
     </message>
+    <message>
+        <source>der Text ist in UTF-16 oder UTF-32 gespeichert; SVG-Zeichnungen werden in UTF-8 gelesen</source>
+        <translation>the text is stored in UTF-16 or UTF-32; SVG drawings are read in UTF-8</translation>
+    </message>
+    <message>
+        <source>das Entpacken wäre zu aufwendig (%1)</source>
+        <translation>decoding it would take too much (%1)</translation>
+    </message>
+    <message>
+        <source>Text und Farbprofil ergäben mehr als %1 MB</source>
+        <translation>text and colour profile would inflate to more than %1 MB</translation>
+    </message>
+    <message>
+        <source>die Bilddaten ergäben mehr als die %1 Bytes, die das Bild braucht</source>
+        <translation>the image data would inflate to more than the %1 bytes the picture needs</translation>
+    </message>
+    <message>
+        <source>%1 Durchgänge oder mehr; höchstens %2, bei großen Bildern weniger</source>
+        <translation>%1 scans or more; at most %2, fewer for large pictures</translation>
+    </message>
+    <message>
+        <source>es bräuchte %1 MB Speicher, höchstens %2 MB</source>
+        <translation>it would need %1 MB of memory, at most %2 MB</translation>
+    </message>
+    <message>
+        <source>Filter und eingebettetes HTML werden nicht gezeichnet</source>
+        <translation>filters and embedded HTML are not drawn</translation>
+    </message>
+    <message>
+        <source>sie bettet eine Zeichnung oder ein anderes Format ein; eingebettet werden nur PNG, JPEG, BMP und GIF</source>
+        <translation>it embeds a drawing or another format; only PNG, JPEG, BMP and GIF are embedded</translation>
+    </message>
+    <message>
+        <source>eingebettete Bilder mit zusammen mehr als %1 Megapixeln</source>
+        <translation>embedded pictures of more than %1 megapixels together</translation>
+    </message>
+    <message>
+        <source>das Laden wurde abgebrochen</source>
+        <translation>loading was cancelled</translation>
+    </message>
 </context>
 <context>
     <name>relcam::PresentationView</name>

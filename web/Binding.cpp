@@ -111,6 +111,11 @@ EMSCRIPTEN_KEEPALIVE const double* web_check_own_file() {
     return App().Own().Check();
 }
 
+// The same checks on a picture a drawing embeds; the room holds its href.
+EMSCRIPTEN_KEEPALIVE const double* web_check_embedded_picture() {
+    return App().Own().CheckEmbedded();
+}
+
 EMSCRIPTEN_KEEPALIVE int web_fitted_width(int width, int height) {
     return relcam::ObjectFit::FittedSize(width, height).width;
 }

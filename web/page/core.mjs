@@ -180,13 +180,20 @@ export class Core {
   // before anything decodes it: {verdict, kind, width, height} by the names
   // of description.ownPicture (width and height as a header declares them,
   // 0 when it declares none). A file beyond the size limit is not copied.
-  checkOwnFile(bytes) {
+  checkOwnFile(bytes) { return this.checkInRoom(bytes, () => this.module._web_check_own_file()); }
+  // The same checks on the picture a drawing embeds: `url`, an <image>'s
+  // data: URL, read by the module.
+  checkEmbeddedPicture(url) {
+    return this.checkInRoom(new TextEncoder().encode(url),
+      () => this.module._web_check_embedded_picture());
+  }
+  checkInRoom(bytes, check) {
     const { verdicts, kinds, checkFields } = this.description.ownPicture;
     const verdictName = (value) => Object.keys(verdicts).find((name) => verdicts[name] === value);
     const pointer = this.module._web_own_file(bytes.length);
-    if (pointer === 0) return { verdict: 'fileTooLarge', kind: 'unknown', width: 0, height: 0 };
+    if (pointer === 0) return { verdict: 'fileTooLarge', kind: 'unknown', width: 0, height: 0, amount: 0 };
     this.module.HEAPU8.set(bytes, pointer);
-    const fieldsPointer = this.module._web_check_own_file() / Float64Array.BYTES_PER_ELEMENT;
+    const fieldsPointer = check() / Float64Array.BYTES_PER_ELEMENT;
     const fields = this.module.HEAPF64.subarray(fieldsPointer,
       fieldsPointer + Object.keys(checkFields).length);
     return {
@@ -194,6 +201,7 @@ export class Core {
       kind: Object.keys(kinds).find((name) => kinds[name] === fields[checkFields.kind]),
       width: fields[checkFields.width],
       height: fields[checkFields.height],
+      amount: fields[checkFields.amount],
     };
   }
 

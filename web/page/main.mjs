@@ -58,7 +58,7 @@ async function start() {
   wireControls(page);
   const ownPicture = wireOwnPicture(page, { width: controls.objectWidth,
     height: controls.objectHeight, maximumPixels: content.ownPictureMaxPixels,
-    svgLimits: content.svgLimits });
+    svgLimits: content.svgLimits, decodeLimits: content.decodeLimits });
   wirePinch(page, page.reading);
   wireSave(core);
   // The run export's worker runs the module's glue, then its own script.

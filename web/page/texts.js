@@ -189,6 +189,18 @@ var kPageTexts = {
     "das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)"),
   damaged: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
     "das Bild ist beschädigt oder unvollständig"),
+  wideText: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+    "der Text ist in UTF-16 oder UTF-32 gespeichert; SVG-Zeichnungen werden in UTF-8 gelesen"),
+  // %1 is one of the decode limits below, by the module's verdict names.
+  decodeLimit: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "das Entpacken wäre zu aufwendig (%1)"),
+  decodeLimits: {
+    metadata: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "Text und Farbprofil ergäben mehr als %1 MB"),
+    imageData: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "die Bilddaten ergäben mehr als die %1 Bytes, die das Bild braucht"),
+    scans: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "%1 Durchgänge oder mehr; höchstens %2, bei großen Bildern weniger"),
+    memory: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "es bräuchte %1 MB Speicher, höchstens %2 MB")
+  },
   // %1 is one of the SVG limits below, by the names of svg-limits.mjs.
   tooComplex: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "die Zeichnung ist zu umfangreich (%1)"),
   svgLimits: {
@@ -197,7 +209,13 @@ var kPageTexts = {
     depth: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "mehr als %1 Ebenen ineinander"),
     useNesting: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "Wiederholungen (<use>) mehr als %1 Ebenen ineinander"),
     fileReference: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
-      "sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet")
+      "sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet"),
+    filter: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "Filter und eingebettetes HTML werden nicht gezeichnet"),
+    embeddedFormat: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "sie bettet eine Zeichnung oder ein anderes Format ein; eingebettet werden nur PNG, JPEG, BMP und GIF"),
+    embeddedPixels: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "eingebettete Bilder mit zusammen mehr als %1 Megapixeln")
   },
   // The guided lessons and the teachers' page (lessons.mjs), in the
   // window's words; the lessons' own texts come with the description.
