@@ -60,6 +60,14 @@ Do you want to replace it?</translation>
         <source>Ein Export läuft noch. Abbrechen und einen neuen beginnen?</source>
         <translation>An export is still being written. Cancel it and start a new one?</translation>
     </message>
+    <message>
+        <source>Messwerte exportieren</source>
+        <translation>Export measurements</translation>
+    </message>
+    <message>
+        <source>Messwerte, CSV-Tabelle (*.csv)</source>
+        <translation>Measurements, CSV table (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>relcam::ExportJob</name>
@@ -847,6 +855,14 @@ Do you want to replace it?</translation>
     <message>
         <source>keine: im Labor schon vorbei</source>
         <translation>none: passed in the lab</translation>
+    </message>
+    <message>
+        <source>Die Messwerte folgen den Spalten 1 und 410 eines Bildes; ein Körper hat keine solchen Spalten. Wählen Sie ein Bild.</source>
+        <translation>The measurements follow a picture&apos;s columns 1 and 410; a solid has no such columns. Choose a picture.</translation>
+    </message>
+    <message>
+        <source>Messwerte exportieren …</source>
+        <translation>Export measurements …</translation>
     </message>
 </context>
 <context>

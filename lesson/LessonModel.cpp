@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "imaging/Geometry.h"
+#include "lesson/MeasurementTable.h"
 #include "solid/SolidRenderer.h"
 #include "solid/SolidRestPicture.h"
 
@@ -298,6 +299,12 @@ LessonSnapshot LessonModel::Snapshot() const {
     snapshot.solid = Get(Setting::kSolid);
     snapshot.ownPictureName = ownPictureName_;
     return snapshot;
+}
+
+std::optional<std::string> LessonModel::MeasurementCsv(std::span<const int> shifts) const {
+    if (object_.Solid() != nullptr) return std::nullopt;
+    return MeasurementTable::Csv(MeasurementTable::Rows(
+        settings_.speedRatio, settings_.cameraDistance, settings_.view, shifts));
 }
 
 }  // namespace relcam

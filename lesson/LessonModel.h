@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,11 @@ class LessonModel {
     bool PassedCameraInLab(FrameSurface surface) const;
 
     LessonSnapshot Snapshot() const;
+    // The measurements on the camera's row (MeasurementTable) of the frames
+    // at `shifts` (a run's) with the speed, distance and view set, as CSV;
+    // none while the object is a solid, which has no leading and trailing
+    // columns.
+    std::optional<std::string> MeasurementCsv(std::span<const int> shifts) const;
 
   private:
     // The surface's view, and the model's ear on every frame painted.

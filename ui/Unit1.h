@@ -262,6 +262,9 @@ class TForm1 : public QWidget {
     // progress dialog (ExportInProgress), with the current settings.
     bool SaveFrame(const QString& path);
     void ExportRun(const QString& path);
+    // The run's measurements (LessonModel::MeasurementCsv) at once; a solid
+    // is refused with a message.
+    bool ExportMeasurements(const QString& path);
     void WriteWorksheet(const QString& path);
     // The export started last; a new one, or a granted close, cancels it.
     ExportJob* ExportInProgress() const { return exports_.Current(); }
@@ -327,6 +330,7 @@ class TForm1 : public QWidget {
     void OwnPictureLoaded(const QString& path, const PictureLoader::Outcome& outcome);
     void SaveClick();
     void RunExportClick();
+    void MeasurementExportClick();
     void WorksheetClick();
     void ComparisonChange();
     void ComparisonViewPaint(QPainter& painter);

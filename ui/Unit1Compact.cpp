@@ -110,6 +110,7 @@ void TForm1::FillCompactMenu(CompactMenu which) {
                  {OwnPictureButton, SaveButton, RunExportButton, WorksheetButton}) {
                 AddButton(menu, button);
             }
+            menu.addAction(tr("Messwerte exportieren …"), this, &TForm1::MeasurementExportClick);
             menu.addSeparator();
             AddButton(menu, Button2);
             break;
