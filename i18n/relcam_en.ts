@@ -915,6 +915,14 @@ Do you want to replace it?</translation>
         <source>Die Seite konnte nicht starten: %1</source>
         <translation>The page could not start: %1</translation>
     </message>
+    <message>
+        <source>Messwerte (CSV)</source>
+        <translation>Measurements (CSV)</translation>
+    </message>
+    <message>
+        <source>Lädt die Messwerte des Laufs auf der Kamerazeile als CSV-Tabelle herunter: je Bild, wo die vorderste und die hinterste Spalte erscheinen, der Abstand, sein Verhältnis zur Ruhelänge und wann ihr Licht ausging</source>
+        <translation>Downloads the run&apos;s measurements on the camera&apos;s row as a CSV table: for each frame where the leading and the trailing column appear, their distance, its ratio to the rest length and when their light left</translation>
+    </message>
 </context>
 <context>
     <name>relcam::Worksheet</name>

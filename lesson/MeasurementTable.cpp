@@ -1,7 +1,8 @@
 #include "lesson/MeasurementTable.h"
 
 #include <array>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "imaging/CameraRowSpacetime.h"
 #include "imaging/RenderState.h"
@@ -10,23 +11,24 @@ namespace relcam {
 
 namespace {
 
-// The longest shortest-round-trip form of a double: sign, 17 digits, the
-// point and an exponent such as "e-308".
+// Significant digits: 17 make every double read back exactly; fewer are
+// tried first, from 9 up, so a value keeps the shortest form that does.
+constexpr int kFewestDigits = 9;
+constexpr int kRoundTripDigits = 17;
+// Sign, 17 digits, the point and an exponent such as "e-308", with room.
 constexpr std::size_t kNumberCharacters = 32;
 
+// printf and strtod follow the C locale's decimal point, which the window
+// may have set to ','; the text always gets a '.'.
 void AppendNumber(std::string& text, double value) {
     std::array<char, kNumberCharacters> buffer{};
-    // std::to_chars ignores the locale: the decimal point is always '.'.
-    const std::to_chars_result written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    text.append(buffer.data(), written.ptr);
-}
-
-void AppendNumber(std::string& text, int value) {
-    std::array<char, kNumberCharacters> buffer{};
-    const std::to_chars_result written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    text.append(buffer.data(), written.ptr);
+    for (int digits = kFewestDigits; digits <= kRoundTripDigits; ++digits) {
+        std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, value);
+        if (std::strtod(buffer.data(), nullptr) == value) break;
+    }
+    for (const char* at = buffer.data(); *at != '\0'; ++at) {
+        text += *at == ',' ? '.' : *at;
+    }
 }
 
 }  // namespace
@@ -58,9 +60,9 @@ std::string MeasurementTable::Csv(std::span<const MeasurementRow> rows) {
     std::string text(kHeader);
     text += '\n';
     for (const MeasurementRow& row : rows) {
-        AppendNumber(text, row.shift);
+        text += std::to_string(row.shift);
         text += ',';
-        AppendNumber(text, row.cameraTime);
+        text += std::to_string(row.cameraTime);
         for (const double value : {row.leadingX, row.trailingX, row.length, row.ratio,
                                    row.leadingEmitted, row.trailingEmitted}) {
             text += ',';

@@ -41,9 +41,9 @@ class MeasurementTable {
                                             std::span<const int> shifts);
 
     // The header line and one line per row, each ended by "\n". Numbers
-    // are written with a '.' decimal point whatever the language, as the
-    // shortest decimal that reads back to the same double (up to 17
-    // significant digits, so never fewer than the value carries).
+    // are written with a '.' decimal point whatever the language, with 9
+    // significant digits, or as many more (up to 17) as reading back the
+    // same double needs; trailing zeros are left out (409, not 409.000000).
     static std::string Csv(std::span<const MeasurementRow> rows);
 };
 

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
+#include "export/RunShifts.h"
 #include "imaging/ObjectFit.h"
 #include "web/WebApp.h"
 
@@ -24,6 +26,12 @@ relcam::WebApp& App() {
 std::optional<relcam::WebApp::Surface> SurfaceFromIndex(int surface) {
     if (surface < 0 || surface >= relcam::WebApp::kSurfaceCount) return std::nullopt;
     return static_cast<relcam::WebApp::Surface>(surface);
+}
+
+// The text web_measurements made last.
+std::string& MeasurementText() {
+    static std::string text;
+    return text;
 }
 
 }  // namespace
@@ -191,6 +199,23 @@ EMSCRIPTEN_KEEPALIVE int web_passed_camera_in_lab(int surface) {
 
 EMSCRIPTEN_KEEPALIVE const double* web_status() {
     return App().Status();
+}
+
+// The run's measurements on the camera's row (LessonModel::MeasurementCsv)
+// for the speed, distance, view and step width set, as CSV text that
+// web_measurements_text points to until the next call; its length in
+// bytes, or -1 while a solid is the object.
+EMSCRIPTEN_KEEPALIVE int web_measurements() {
+    const relcam::LessonModel& lesson = App().Lesson();
+    std::optional<std::string> csv =
+        lesson.MeasurementCsv(relcam::RunShifts::ForStepWidth(lesson.Settings().stepWidth));
+    if (!csv) return -1;
+    MeasurementText() = std::move(*csv);
+    return static_cast<int>(MeasurementText().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_measurements_text() {
+    return MeasurementText().data();
 }
 
 EMSCRIPTEN_KEEPALIVE int web_frame_is_expected() {

@@ -330,8 +330,8 @@ std::string TableHelp() {
            "and 410), unrounded; length = trailing_x - leading_x;\n"
            "ratio = length / 409, their rest distance; and the lab\n"
            "times at which the light from them left (contraction:\n"
-           "the time of the measurement). A '.' decimal point, each\n"
-           "number as the shortest decimal that reads back exactly.\n"
+           "the time of the measurement). A '.' decimal point, 9\n"
+           "significant digits or as many more as read back exactly.\n"
            "Pictures only (a solid has no such columns). With\n"
            "--table, --out may be left out.";
 }

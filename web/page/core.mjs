@@ -126,6 +126,15 @@ export class Core {
   // column of it is abreast any more).
   passedCameraInLab(name) { return this.module._web_passed_camera_in_lab(this.Surface[name]) === 1; }
 
+  // The run's measurements as CSV text, or null while a solid is the
+  // object.
+  measurements() {
+    const bytes = this.module._web_measurements();
+    if (bytes < 0) return null;
+    const pointer = this.module._web_measurements_text();
+    return new TextDecoder().decode(this.module.HEAPU8.subarray(pointer, pointer + bytes));
+  }
+
   activate() { this.module._web_activate(); }
   // Resolves when the run ends; the only call that may suspend the module.
   startRun() { return this.module.ccall('web_start', null, [], [], { async: true }); }

@@ -9,7 +9,7 @@
 // translations.
 import { Core, inflate } from './core.mjs';
 import { buildChoices, wireControls } from './controls.mjs';
-import { wireSave } from './export.mjs';
+import { wireMeasurements, wireSave } from './export.mjs';
 import { FramePainter } from './frame-painter.mjs';
 import { wireKeys } from './keys.mjs';
 import {
@@ -60,6 +60,7 @@ async function start() {
     svgLimits: content.svgLimits });
   wirePinch(page, page.reading);
   wireSave(core);
+  wireMeasurements(core);
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
   wireKeys(page, content.keys, {
