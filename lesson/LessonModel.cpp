@@ -136,6 +136,15 @@ bool LessonModel::IsPlaying() const {
     return run_->IsRunning() && !run_->State().paused;
 }
 
+void LessonModel::ShowShift(int shift) {
+    if (IsPlaying() || run_->IsPumpingEvents()) return;
+    const bool paused = run_->IsRunning();
+    view_.SetManualShiftPosition(
+        std::clamp(shift, controls::kShiftMinimum, controls::kShiftMaximum));
+    run_->ComputeAtShift();
+    if (paused) run_->Pause();
+}
+
 void LessonModel::ShowChange(bool viewsOnly) {
     if (!IsPlaying()) {
         run_->RedrawShownFrame();

@@ -317,6 +317,43 @@ TEST(LessonModel, NoColumnIsAbreastOnceTheObjectHasPassedInTheLab) {
     EXPECT_FALSE(rig.model.PassedCameraInLab(FrameSurface::kFrame));
 }
 
+// Dragging the instant in the diagram: idle, the frame at that shift (within
+// the manual shift's range); in a paused run the run stays paused there and
+// ▶ steps on from it; while a run plays nothing changes.
+TEST(LessonModel, ShowShiftShowsThatFrameAndKeepsAPausedRunPaused) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    rig.model.ShowShift(300);
+    EXPECT_EQ(rig.model.Run().LastComputedFrame().renderState.cameraTime,
+              RenderState::ForShift(0.8, 40, 300).cameraTime);
+    rig.model.ShowShift(5000);
+    EXPECT_EQ(rig.model.Run().State().objectShift, 1000);
+
+    bool steppedOn = false;
+    rig.view.AfterFrame(3, EventSite::kPump, [&] { rig.model.Run().Pause(); });
+    rig.view.When(
+        EventSite::kWait, [&] { return rig.model.Run().State().paused && !steppedOn; },
+        [&] {
+            const int playing = rig.model.Run().State().objectShift;
+            rig.model.ShowShift(500);
+            EXPECT_TRUE(rig.model.Run().State().paused);
+            EXPECT_EQ(rig.model.Run().State().objectShift, 500) << "from " << playing;
+            steppedOn = true;
+            rig.model.Run().StepForward();
+            EXPECT_EQ(rig.model.Run().State().objectShift, 510);
+            rig.model.Run().Continue();
+        });
+    rig.model.StartRun();
+    EXPECT_TRUE(steppedOn);
+
+    rig.view.AfterFrame(rig.view.frames.size() + 2, EventSite::kPump, [&] {
+        const int shown = rig.model.Run().State().objectShift;
+        rig.model.ShowShift(100);
+        EXPECT_EQ(rig.model.Run().State().objectShift, shown) << "a playing run goes on";
+    });
+    rig.model.StartRun();
+}
+
 TEST(LessonModel, ASnapshotKeepsItsValuesWhenTheLessonChanges) {
     ModelRig rig;
     rig.model.Set(Setting::kSpeed, 60);
