@@ -384,6 +384,61 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>relcam::SpacetimeDiagramView</name>
+    <message>
+        <source>Ereignis X = %1, t = %2: Objektspalte %3</source>
+        <translation>Event X = %1, t = %2: object column %3</translation>
+    </message>
+    <message>
+        <source>Ereignis X = %1, t = %2: kein Objekt</source>
+        <translation>Event X = %1, t = %2: no object</translation>
+    </message>
+    <message>
+        <source>Licht von Objektspalte %1 ausgesandt bei X = %2, t = %3</source>
+        <translation>Light from object column %1 emitted at X = %2, t = %3</translation>
+    </message>
+    <message>
+        <source>Licht vom Hintergrund ausgesandt bei X = %2, t = %3</source>
+        <translation>Light from the background emitted at X = %2, t = %3</translation>
+    </message>
+    <message>
+        <source>Raumzeit-Diagramm der Kamerazeile: nach oben ziehen zeigt einen späteren Augenblick</source>
+        <translation>Spacetime diagram of the camera&apos;s row: drag upwards for a later instant</translation>
+    </message>
+    <message>
+        <source>↑ Laborzeit t (Pixel Lichtweg)</source>
+        <translation>↑ lab time t (pixels of light travel)</translation>
+    </message>
+    <message>
+        <source>Ort X längs der Bahn (Pixel), über den Spalten des Bildes</source>
+        <translation>position X along the path (pixels), under the frame&apos;s columns</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>gleichzeitig: t&apos; = t</source>
+        <translation>simultaneous: t&apos; = t</translation>
+    </message>
+    <message>
+        <source>Lichtkegel: t&apos; = t − √(X² + d²)</source>
+        <translation>light cone: t&apos; = t − √(X² + d²)</translation>
+    </message>
+    <message>
+        <source>im Bild (Lichtkegel): %1 Pixel</source>
+        <translation>in the frame (light cone): %1 pixels</translation>
+    </message>
+    <message>
+        <source>gemessen zur Laborzeit t: %1 Pixel</source>
+        <translation>measured at lab time t: %1 pixels</translation>
+    </message>
+    <message>
+        <source>zur Laborzeit t, ohne Kontraktion: %1 Pixel</source>
+        <translation>at lab time t, without contraction: %1 pixels</translation>
+    </message>
+</context>
+<context>
     <name>relcam::SystemErrorText</name>
     <message>
         <source>den Ordner gibt es nicht</source>
@@ -863,6 +918,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Messwerte exportieren …</source>
         <translation>Export measurements …</translation>
+    </message>
+    <message>
+        <source>Raumzeit-Diagramm</source>
+        <translation>Spacetime diagram</translation>
+    </message>
+    <message>
+        <source>Zeigt in einem eigenen Fenster das Raumzeit-Diagramm der Kamerazeile: die Weltlinien des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt</source>
+        <translation>Shows the spacetime diagram of the camera&apos;s row in a window of its own: the object&apos;s world lines, the camera&apos;s light cone at the instant shown and the line of simultaneity, and under them what the frame shows and what a measurement gives</translation>
+    </message>
+    <message>
+        <source>Raumzeit-Diagramm der Kamerazeile</source>
+        <translation>Spacetime diagram of the camera&apos;s row</translation>
     </message>
 </context>
 <context>

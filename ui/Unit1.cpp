@@ -113,6 +113,7 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
         [this] { return MarkerPosition(); });
     CreateBindings();
     presentation_->Attach(*model_, *binding_);
+    CreateSpacetimeDiagram();
     ConnectHandlers();
     CreateShortcuts();
     zoom_->SetStep(model_->Get(Setting::kZoom));

@@ -26,6 +26,7 @@
 #include "ui/PictureLoader.h"
 #include "ui/PresentationView.h"
 #include "ui/SettingBinding.h"
+#include "ui/SpacetimeDiagramView.h"
 #include "ui/WarningMessage.h"
 #include "ui/WindowDestroyWatch.h"
 
@@ -207,6 +208,7 @@ class TForm1 : public QWidget {
     QLabel* TempoLabel;             // "Tempo"
     QComboBox* TempoChoice;         // 1×, ½×, ¼×, ⅛× of the normal pace
     QCheckBox* SamplingCheck;       // "Lückenlos": area sampling, unchecked at start
+    QCheckBox* SpacetimeCheck;      // "Raumzeit-Diagramm": its window, unchecked at start
 
     // Readouts of the instant shown, updated with every frame.
     GroupBox* ReadoutPanel;        // " Momentaufnahme "
@@ -280,6 +282,7 @@ class TForm1 : public QWidget {
     void SetPresentation(bool on);
     bool IsPresenting() const;
     PresentationView* Presentation() const { return presentation_; }
+    SpacetimeDiagramView* SpacetimeDiagram() const { return spacetimeView_; }
     // The solid that is the object; nothing while a picture is.
     const SolidObject* ChosenSolid() const { return model_->Object().Solid(); }
 
@@ -367,6 +370,15 @@ class TForm1 : public QWidget {
     void CreateLanguagePanel();
     void CreatePresentation();
     void CreateSolidPanel();
+    // The check box in the column, and the diagram's window it opens
+    // (Unit1Diagram.cpp), made once the frame view's probe exists.
+    void CreateSpacetimeCheck();
+    void CreateSpacetimeDiagram();
+    // The frame columns the frame view shows, which the diagram lines up
+    // with.
+    SpacetimeDiagramView::Columns ShownColumns() const;
+    void RetranslateSpacetimeDiagram();
+    void ShowSpacetimeDiagram(bool shown);
     void CreateShortcuts();
     void SetTabOrder();
 
@@ -451,6 +463,10 @@ class TForm1 : public QWidget {
     // The window's state before presentation mode.
     Qt::WindowStates statesBeforePresentation_;
     FrameProbe* frameProbe_ = nullptr;
+    SpacetimeDiagramView* spacetimeView_ = nullptr;
+    // The diagram's window has been placed under the frame view once; after
+    // that it stays where the user puts it.
+    bool spacetimePlaced_ = false;
     FrameProbe* comparisonProbe_ = nullptr;
     // The probe whose ruler the readout shows.
     FrameProbe* rulerProbe_ = nullptr;

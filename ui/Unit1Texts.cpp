@@ -91,6 +91,7 @@ void TForm1::RetranslateUi() {
     setWindowTitle(tr("Wie sehen relativistische Bewegungen aus?"));
     warning_.Retranslate();
     loadingNotice_->Retranslate();
+    RetranslateSpacetimeDiagram();
 
     Button1->setText(tr("Start"));
     Button1->setToolTip(

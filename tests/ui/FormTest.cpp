@@ -301,10 +301,10 @@ void FormTest::windowChildrenStackInCreationOrder() {
         if (child->isWidgetType()) children << child->objectName();
     }
     const QStringList expected = {
-        "Image3",       "Image4",           "Image5",         "Image6",     "Image7",
-        "Panel5",       "ScrollBox1",       "Panel6",         "GroupBox1",  "GroupBox2",
-        "GroupBox3",    "GroupBox4",        "Panel2",         "Panel1",     "ViewChoice",
-        "ReadoutPanel", "ComparisonScroll", "LanguageChoice", "SolidChoice"};
+        "Image3",       "Image4",           "Image5",         "Image6",      "Image7",
+        "Panel5",       "ScrollBox1",       "Panel6",         "GroupBox1",   "GroupBox2",
+        "GroupBox3",    "GroupBox4",        "Panel2",         "Panel1",      "ViewChoice",
+        "ReadoutPanel", "ComparisonScroll", "LanguageChoice", "SolidChoice", "SpacetimeCheck"};
     QCOMPARE(children, expected);
 }
 
@@ -365,7 +365,8 @@ void FormTest::tabOrderFollowsContainers() {
                                   "LanguageEnglish",
                                   "SolidDie",
                                   "SolidGlobe",
-                                  "SolidPoles"};
+                                  "SolidPoles",
+                                  "SpacetimeCheck"};
     QCOMPARE(chain, expected);
 }
 

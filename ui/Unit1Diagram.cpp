@@ -1,0 +1,83 @@
+// TForm1's spacetime diagram: the check box that opens it, its window
+// beside the main window, and the links to the frame view (the columns it
+// shows, the point under the pointer).
+
+#include <QCheckBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "ui/ControlFactory.h"
+#include "ui/FormLayout.h"
+#include "ui/FrameProbe.h"
+#include "ui/FrameZoom.h"
+#include "ui/Unit1.h"
+
+namespace relcam {
+
+namespace {
+
+// The diagram window's height at first showing: room for the cone below
+// the instant and the strip under it.
+constexpr int kDiagramWindowHeight = 380;
+// Where the screen is short it may be lower, down to this.
+constexpr int kSmallestDiagramHeight = 240;
+// Left for the window manager's title bar above it.
+constexpr int kTitleBarRoom = 32;
+
+}  // namespace
+
+void TForm1::CreateSpacetimeCheck() {
+    SpacetimeCheck =
+        ControlFactory::Named(new QCheckBox(QString(), workingArea_->widget()), u"SpacetimeCheck");
+    SpacetimeCheck->setGeometry(layout::kSpacetimeCheck);
+    // As the choices in the groups above it.
+    SpacetimeCheck->setFont(ControlFactory::FormFont(layout::kLargeFontPixels));
+}
+
+void TForm1::CreateSpacetimeDiagram() {
+    spacetimeView_ = new SpacetimeDiagramView(
+        *model_, [this] { return ShownColumns(); }, this);
+    spacetimeView_->setWindowFlags(Qt::Tool);
+    connect(SpacetimeCheck, &QCheckBox::toggled, this, &TForm1::ShowSpacetimeDiagram);
+    connect(spacetimeView_, &SpacetimeDiagramView::Closed, SpacetimeCheck,
+            [this] { SpacetimeCheck->setChecked(false); });
+    connect(frameProbe_, &FrameProbe::PointerChanged, spacetimeView_,
+            [this] { spacetimeView_->SetFramePointer(frameProbe_->Pointer()); });
+    connect(ScrollBox1->horizontalScrollBar(), &QScrollBar::valueChanged, spacetimeView_,
+            qOverload<>(&QWidget::update));
+}
+
+// First shown under the fixed layout, where the comparison frame goes, as
+// wide as the frame view: the diagram's columns then lie under the frame's.
+void TForm1::ShowSpacetimeDiagram(bool shown) {
+    if (shown && !spacetimePlaced_) {
+        spacetimePlaced_ = true;
+        const QPoint topLeft =
+            workingArea_->widget()->mapToGlobal(layout::kComparisonBox.topLeft());
+        // On the screen, above its bottom edge where the screen is short.
+        const int room = screen()->availableGeometry().bottom() - topLeft.y() - kTitleBarRoom;
+        spacetimeView_->resize(ScrollBox1->width(),
+                               std::clamp(room, kSmallestDiagramHeight, kDiagramWindowHeight));
+        spacetimeView_->move(topLeft);
+    }
+    spacetimeView_->setVisible(shown);
+}
+
+SpacetimeDiagramView::Columns TForm1::ShownColumns() const {
+    const double factor = zoom_ ? zoom_->Factor() : 1.0;
+    const double first = ScrollBox1->horizontalScrollBar()->value() / factor;
+    return {first, first + ScrollBox1->viewport()->width() / factor};
+}
+
+void TForm1::RetranslateSpacetimeDiagram() {
+    SpacetimeCheck->setText(tr("Raumzeit-Diagramm"));
+    SpacetimeCheck->setToolTip(
+        tr("Zeigt in einem eigenen Fenster das Raumzeit-Diagramm der Kamerazeile: die Weltlinien "
+           "des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der "
+           "Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt"));
+    spacetimeView_->setWindowTitle(tr("Raumzeit-Diagramm der Kamerazeile"));
+}
+
+}  // namespace relcam
