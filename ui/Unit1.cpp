@@ -880,11 +880,13 @@ void TForm1::SetPresentation(bool on) {
         presentation_->PlayButton()->setFocus();
         ShowCompactBars();
         setWindowState(windowState() | Qt::WindowFullScreen);
+        PlaceSpacetimeDiagram(true);
     } else {
         presentation_->hide();
         workingArea_->show();
         ShowCompactBars();
         setWindowState(statesBeforePresentation_);
+        PlaceSpacetimeDiagram(false);
         PresentationButton->setFocus();
     }
 }

@@ -379,6 +379,10 @@ class TForm1 : public QWidget {
     SpacetimeDiagramView::Columns ShownColumns() const;
     void RetranslateSpacetimeDiagram();
     void ShowSpacetimeDiagram(bool shown);
+    // Presentation mode shows an open diagram under its frame, as wide,
+    // over all 1500 columns; leaving it puts the diagram back.
+    void PlaceSpacetimeDiagram(bool presenting);
+    QRect OnScreen(QPoint topLeft, int width) const;
     void CreateShortcuts();
     void SetTabOrder();
 
@@ -467,6 +471,7 @@ class TForm1 : public QWidget {
     // The diagram's window has been placed under the frame view once; after
     // that it stays where the user puts it.
     bool spacetimePlaced_ = false;
+    QRect spacetimeGeometryBeforePresentation_;
     FrameProbe* comparisonProbe_ = nullptr;
     // The probe whose ruler the readout shows.
     FrameProbe* rulerProbe_ = nullptr;

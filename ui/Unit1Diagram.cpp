@@ -8,10 +8,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "imaging/Geometry.h"
 #include "ui/ControlFactory.h"
 #include "ui/FormLayout.h"
 #include "ui/FrameProbe.h"
 #include "ui/FrameZoom.h"
+#include "ui/ScaledFrameView.h"
 #include "ui/Unit1.h"
 
 namespace relcam {
@@ -54,18 +56,41 @@ void TForm1::CreateSpacetimeDiagram() {
 void TForm1::ShowSpacetimeDiagram(bool shown) {
     if (shown && !spacetimePlaced_) {
         spacetimePlaced_ = true;
-        const QPoint topLeft =
-            workingArea_->widget()->mapToGlobal(layout::kComparisonBox.topLeft());
-        // On the screen, above its bottom edge where the screen is short.
-        const int room = screen()->availableGeometry().bottom() - topLeft.y() - kTitleBarRoom;
-        spacetimeView_->resize(ScrollBox1->width(),
-                               std::clamp(room, kSmallestDiagramHeight, kDiagramWindowHeight));
-        spacetimeView_->move(topLeft);
+        spacetimeView_->setGeometry(
+            OnScreen(workingArea_->widget()->mapToGlobal(layout::kComparisonBox.topLeft()),
+                     ScrollBox1->width()));
     }
     spacetimeView_->setVisible(shown);
 }
 
+// The diagram's window from `topLeft` down, `width` wide: as high as the
+// screen leaves room for, between the smallest and the usual height, and
+// moved up where even the smallest would reach beyond the screen.
+QRect TForm1::OnScreen(QPoint topLeft, int width) const {
+    const QRect available = screen()->availableGeometry();
+    const int height = std::clamp(available.bottom() - topLeft.y() - kTitleBarRoom,
+                                  kSmallestDiagramHeight, kDiagramWindowHeight);
+    const int top = std::min(topLeft.y(), available.bottom() - height - kTitleBarRoom);
+    return {QPoint(topLeft.x(), top), QSize(width, height)};
+}
+
+void TForm1::PlaceSpacetimeDiagram(bool presenting) {
+    if (!spacetimeView_->isVisible()) return;
+    if (!presenting) {
+        spacetimeView_->setGeometry(spacetimeGeometryBeforePresentation_);
+        spacetimeView_->update();
+        return;
+    }
+    spacetimeGeometryBeforePresentation_ = spacetimeView_->geometry();
+    const QWidget* frame = presentation_->FrameView();
+    spacetimeView_->setGeometry(
+        OnScreen(frame->mapToGlobal(QPoint(0, frame->height())), frame->width()));
+    spacetimeView_->raise();
+    spacetimeView_->update();
+}
+
 SpacetimeDiagramView::Columns TForm1::ShownColumns() const {
+    if (IsPresenting()) return {0.0, double{geometry::kFrameWidth}};
     const double factor = zoom_ ? zoom_->Factor() : 1.0;
     const double first = ScrollBox1->horizontalScrollBar()->value() / factor;
     return {first, first + ScrollBox1->viewport()->width() / factor};
