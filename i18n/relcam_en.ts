@@ -990,6 +990,14 @@ Do you want to replace it?</translation>
         <source>Lädt die Messwerte des Laufs auf der Kamerazeile als CSV-Tabelle herunter: je Bild, wo die vorderste und die hinterste Spalte erscheinen, der Abstand, sein Verhältnis zur Ruhelänge und wann ihr Licht ausging</source>
         <translation>Downloads the run&apos;s measurements on the camera&apos;s row as a CSV table: for each frame where the leading and the trailing column appear, their distance, its ratio to the rest length and when their light left</translation>
     </message>
+    <message>
+        <source>Zeigt unten das Raumzeit-Diagramm der Kamerazeile: die Weltlinien des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt</source>
+        <translation>Shows the spacetime diagram of the camera&apos;s row at the bottom: the object&apos;s world lines, the camera&apos;s light cone at the instant shown and the line of simultaneity, and under them what the frame shows and what a measurement gives</translation>
+    </message>
+    <message>
+        <source>Raumzeit-Diagramm schließen</source>
+        <translation>Close the spacetime diagram</translation>
+    </message>
 </context>
 <context>
     <name>relcam::Worksheet</name>

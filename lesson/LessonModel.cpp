@@ -137,7 +137,7 @@ bool LessonModel::IsPlaying() const {
 }
 
 void LessonModel::ShowShift(int shift) {
-    if (IsPlaying() || run_->IsPumpingEvents()) return;
+    if (IsPlaying()) return;
     const bool paused = run_->IsRunning();
     view_.SetManualShiftPosition(
         std::clamp(shift, controls::kShiftMinimum, controls::kShiftMaximum));

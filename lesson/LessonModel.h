@@ -90,8 +90,7 @@ class LessonModel {
     // The frame at `shift` (clamped to the manual shift's range), as the
     // manual shift and its compute button show it: what dragging the
     // instant in the spacetime diagram asks for. A paused run stays paused
-    // there, and ◀ ▶ step on from it; nothing happens while a run plays or
-    // a frame is being presented.
+    // there, and ◀ ▶ step on from it; nothing happens while a run plays.
     void ShowShift(int shift);
 
     const SimulationSettings& Settings() const { return settings_; }

@@ -51,6 +51,15 @@ void SpacetimeDiagram::Update(const RenderState& state) {
     }
     leading_ = EdgeOf(spacetime, CameraRowSpacetime::kLeadingColumn, earliest_, latest_);
     trailing_ = EdgeOf(spacetime, CameraRowSpacetime::kTrailingColumn, earliest_, latest_);
+    const double from = trailing_.seen.position;
+    const double span = leading_.seen.position - from;
+    for (int index = 0; index < kIntervalPoints; ++index) {
+        const double position = from + span * index / (kIntervalPoints - 1);
+        seenInterval_[static_cast<std::size_t>(index)] = {position, spacetime.ConeTime(position)};
+    }
+    // The ends exactly as crossed.
+    seenInterval_.front() = trailing_.seen;
+    seenInterval_.back() = leading_.seen;
 }
 
 std::optional<double> SpacetimeDiagram::ColumnAt(LabEvent event) const {

@@ -25,6 +25,9 @@ class SpacetimeDiagram {
     // Lab time above the instant and below the cone's lowest point, as a
     // share of the time the cone spans over the frame.
     static constexpr double kTimeMargin = 0.06;
+    // The seen interval, the cone between the two ends' crossings, is
+    // drawn through this many points.
+    static constexpr int kIntervalPoints = 41;
 
     // One end of the object: its world line over the time shown and where
     // it crosses the cone and the simultaneity line.
@@ -48,6 +51,8 @@ class SpacetimeDiagram {
     static double RightPosition();
 
     const std::array<LabEvent, kConePoints>& Cone() const { return cone_; }
+    // The cone from the trailing end's crossing to the leading end's.
+    const std::array<LabEvent, kIntervalPoints>& SeenInterval() const { return seenInterval_; }
     const Edge& Leading() const { return leading_; }
     const Edge& Trailing() const { return trailing_; }
 
@@ -63,6 +68,7 @@ class SpacetimeDiagram {
     double earliest_ = 0.0;
     double latest_ = 0.0;
     std::array<LabEvent, kConePoints> cone_{};
+    std::array<LabEvent, kIntervalPoints> seenInterval_{};
     Edge leading_;
     Edge trailing_;
 };

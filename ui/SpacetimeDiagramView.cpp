@@ -38,8 +38,6 @@ constexpr int kTimeLines = 6;
 constexpr double kPositionGrid = 100.0;
 // A frame point this close to the camera's row (frame pixels) is read on it.
 constexpr double kCameraRowReach = 3.0;
-// Points of a marked interval drawn along the cone.
-constexpr int kIntervalPoints = 41;
 
 // 1, 2 or 5 times a power of ten, the smallest at least `rough`.
 double NiceStep(double rough) {
@@ -237,8 +235,8 @@ void SpacetimeDiagramView::PaintLines(QPainter& painter) const {
     const double y = PositionOf({0, instant}).y();
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(kSimultaneityColour);
-    painter.drawText(QPointF(XAt(diagram_.RightPosition()) - 150, y - 4),
-                     tr("gleichzeitig: t' = t"));
+    painter.drawText(QRectF(0, y + 2, width() - kTextInset, kTopMargin),
+                     Qt::AlignRight | Qt::AlignTop, tr("gleichzeitig: t' = t"));
     painter.setPen(kConeColour.darker(130));
     const LabEvent label = points[points.size() / 8];
     painter.drawText(PositionOf(label) + QPointF(4, 14), tr("Lichtkegel: t' = t − √(X² + d²)"));
@@ -248,21 +246,18 @@ void SpacetimeDiagramView::PaintCrossings(QPainter& painter) const {
     const SpacetimeDiagram::Edge& leading = diagram_.Leading();
     const SpacetimeDiagram::Edge& trailing = diagram_.Trailing();
     const double bottom = PlotArea().bottom();
-    const CameraRowSpacetime spacetime(diagram_.State());
+    // The seen interval along the cone, the measured one along the
+    // simultaneity line; from their ends dashed lines drop to the strip.
+    std::array<QPointF, SpacetimeDiagram::kIntervalPoints> seen;
+    std::transform(diagram_.SeenInterval().begin(), diagram_.SeenInterval().end(), seen.begin(),
+                   [this](LabEvent point) { return PositionOf(point); });
+    painter.setPen(QPen(kConeColour, kIntervalPen, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPolyline(seen.data(), static_cast<int>(seen.size()));
+    painter.setPen(QPen(kSimultaneityColour, kIntervalPen, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(PositionOf(trailing.measured), PositionOf(leading.measured));
     for (const auto& [from, to, colour] :
          {std::tuple{trailing.seen, leading.seen, kConeColour},
           std::tuple{trailing.measured, leading.measured, kSimultaneityColour}}) {
-        // The interval along its line: straight on the simultaneity line,
-        // along the hyperbola on the cone.
-        std::array<QPointF, kIntervalPoints> interval;
-        for (int index = 0; index < kIntervalPoints; ++index) {
-            const double position =
-                from.position + (to.position - from.position) * index / (kIntervalPoints - 1);
-            const double time = from.time == to.time ? from.time : spacetime.ConeTime(position);
-            interval[static_cast<std::size_t>(index)] = PositionOf({position, time});
-        }
-        painter.setPen(QPen(colour, kIntervalPen, Qt::SolidLine, Qt::RoundCap));
-        painter.drawPolyline(interval.data(), kIntervalPoints);
         painter.setPen(QPen(colour, kThinPen, Qt::DashLine));
         for (const LabEvent& end : {from, to}) {
             const QPointF at = PositionOf(end);

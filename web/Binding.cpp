@@ -15,6 +15,7 @@
 #include "export/RunShifts.h"
 #include "imaging/ObjectFit.h"
 #include "web/WebApp.h"
+#include "web/WebSpacetime.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ relcam::WebApp& App() {
 std::optional<relcam::WebApp::Surface> SurfaceFromIndex(int surface) {
     if (surface < 0 || surface >= relcam::WebApp::kSurfaceCount) return std::nullopt;
     return static_cast<relcam::WebApp::Surface>(surface);
+}
+
+// The spacetime diagram of the frame shown, as the page draws it.
+relcam::WebSpacetime& Spacetime() {
+    static relcam::WebSpacetime spacetime;
+    return spacetime;
 }
 
 // The text web_measurements made last.
@@ -216,6 +223,27 @@ EMSCRIPTEN_KEEPALIVE int web_measurements() {
 
 EMSCRIPTEN_KEEPALIVE const char* web_measurements_text() {
     return MeasurementText().data();
+}
+
+// The spacetime diagram of the frame shown (WebSpacetime): its fields by
+// the description's `spacetime.fields`, refreshed on each call.
+EMSCRIPTEN_KEEPALIVE const double* web_spacetime() {
+    return Spacetime().Update(App().Lesson());
+}
+
+// The object column whose world line passes through the event (X, t) of
+// the diagram last filled in (web_spacetime), NaN off the object.
+EMSCRIPTEN_KEEPALIVE double web_spacetime_column(double position, double time) {
+    const std::optional<double> column = Spacetime().Diagram().ColumnAt({position, time});
+    return column ? *column : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Dragging the instant to lab time t: the run's shift nearest to it in
+// the frame shown's speed, shown as the manual shift shows it
+// (LessonModel::ShowShift).
+EMSCRIPTEN_KEEPALIVE void web_spacetime_drag(double time) {
+    Spacetime().Update(App().Lesson());
+    App().Lesson().ShowShift(Spacetime().Diagram().ShiftNearest(time));
 }
 
 EMSCRIPTEN_KEEPALIVE int web_frame_is_expected() {

@@ -10,6 +10,7 @@
 #include "imaging/Geometry.h"
 #include "imaging/ViewKind.h"
 #include "lesson/Setting.h"
+#include "lesson/SpacetimeDiagram.h"
 #include "pictureio/PictureFormat.h"
 #include "simulation/Controls.h"
 #include "simulation/Simulation.h"
@@ -17,6 +18,7 @@
 #include "web/BindingName.h"
 #include "web/OwnPicture.h"
 #include "web/WebApp.h"
+#include "web/WebSpacetime.h"
 
 namespace relcam {
 
@@ -146,6 +148,10 @@ const std::string& CoreDescription::Json() {
                ",\"typed\":{\"fields\":" + IndexObject(kTypedFieldNames) +
                ",\"refusals\":" + IndexObject(kTypedRefusalNames) + "}" +
                ",\"reading\":" + IndexObject(kReadingFieldNames) +
+               ",\"spacetime\":{\"fields\":" + IndexObject(kSpacetimeFieldNames) +
+               ",\"conePoints\":" + std::to_string(SpacetimeDiagram::kConePoints) +
+               ",\"intervalPoints\":" + std::to_string(SpacetimeDiagram::kIntervalPoints) +
+               ",\"seenInterval\":" + std::to_string(WebSpacetime::kSeenInterval) + "}" +
                ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +
                ",\"kinds\":" + IndexObject(OwnPicture::kKindNames) +

@@ -28,6 +28,9 @@ export class Core {
     this.Status = Object.freeze({ ...description.status });
     this.Surface = Object.freeze({ ...description.surfaces });
     this.Reading = Object.freeze({ ...description.reading });
+    this.Spacetime = Object.freeze({ ...description.spacetime.fields });
+    const { intervalPoints, seenInterval } = description.spacetime;
+    this.spacetimeValues = seenInterval + 2 * intervalPoints;
     // The lesson's settings: {name: {index, minimum, maximum, start}}.
     this.Settings = Object.freeze({ ...description.settings });
     pictures.forEach((bytes, slot) => {
@@ -125,6 +128,21 @@ export class Core {
   // Whether the object has passed the camera's foot point in the lab (no
   // column of it is abreast any more).
   passedCameraInLab(name) { return this.module._web_passed_camera_in_lab(this.Surface[name]) === 1; }
+
+  // The spacetime diagram of the frame shown, by this.Spacetime's names;
+  // from `cone` on the cone's points and from the description's
+  // `spacetime.seenInterval` on the seen interval's, X and t of each in
+  // turn. Valid until the next call.
+  spacetime() {
+    const first = this.module._web_spacetime() / Float64Array.BYTES_PER_ELEMENT;
+    return this.module.HEAPF64.subarray(first, first + this.spacetimeValues);
+  }
+
+  // The object column whose world line passes through (X, t), NaN off it.
+  spacetimeColumn(position, time) { return this.module._web_spacetime_column(position, time); }
+
+  // The instant dragged to lab time t.
+  dragSpacetime(time) { this.module._web_spacetime_drag(time); }
 
   // The run's measurements as CSV text, or null while a solid is the
   // object.

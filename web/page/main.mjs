@@ -9,6 +9,7 @@
 // translations.
 import { Core, inflate } from './core.mjs';
 import { buildChoices, wireControls } from './controls.mjs';
+import { SpacetimeDiagram } from './diagram.mjs';
 import { wireMeasurements, wireSave } from './export.mjs';
 import { FramePainter } from './frame-painter.mjs';
 import { wireKeys } from './keys.mjs';
@@ -63,6 +64,8 @@ async function start() {
   wireMeasurements(core);
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
+  // After presentation mode, whose hook on the frame's details it extends.
+  new SpacetimeDiagram(page);
   wireKeys(page, content.keys, {
     togglePresentation: () => presentation.toggle(),
     cancel: () => ownPicture.cancelLoad() || presentation.leave() || page.reading.clearRuler(),
