@@ -192,6 +192,9 @@ inline constexpr Rect kSolidNote{12, 94, 276, 20};
 // "Raumzeit-Diagramm": opens the spacetime diagram of the camera's row in a
 // window of its own, under the solids.
 inline constexpr Rect kSpacetimeCheck{1225, 842, 288, 20};
+// "Lauf als Kurve": the run plotted against the camera time, in a window
+// of its own, under it.
+inline constexpr Rect kRunPlotCheck{1225, 866, 288, 20};
 
 // Magnifications of the frame views for a projector, nearest neighbour
 // (the window and the page step through the same list).

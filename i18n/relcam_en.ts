@@ -293,6 +293,61 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>relcam::RunPlotView</name>
+    <message>
+        <source>Körper: die Kurven gelten für ein Bild (Spalten 1 und 410)</source>
+        <translation>Solid: the curves are those of a picture (columns 1 and 410)</translation>
+    </message>
+    <message>
+        <source>Länge auf der Kamerazeile im gezeigten Bild (fett), in den anderen Ansichten (grau); vordere und hintere Kante</source>
+        <translation>Length on the camera&apos;s row in the frame shown (bold), in the other views (grey); leading and trailing edge</translation>
+    </message>
+    <message>
+        <source>Kamera auf der Bahn: gedehnt √((1+β)/(1−β)) beim Nähern, gestaucht √((1−β)/(1+β)) beim Entfernen</source>
+        <translation>Camera on the path: stretched √((1+β)/(1−β)) approaching, squeezed √((1−β)/(1+β)) receding</translation>
+    </message>
+    <message>
+        <source>Kamerazeit t (Pixel Lichtweg) → · senkrecht: Pixel längs der Bahn</source>
+        <translation>camera time t (pixels of light travel) → · upwards: pixels along the path</translation>
+    </message>
+    <message>
+        <source>Ruhelänge %1</source>
+        <translation>rest length %1</translation>
+    </message>
+    <message>
+        <source>kontrahiert 409/γ = %1 (γ = %2)</source>
+        <translation>contracted 409/γ = %1 (γ = %2)</translation>
+    </message>
+    <message>
+        <source>beim Nähern 409·√((1+β)/(1−β)) = %1</source>
+        <translation>approaching 409·√((1+β)/(1−β)) = %1</translation>
+    </message>
+    <message>
+        <source>beim Entfernen 409·√((1−β)/(1+β)) = %1</source>
+        <translation>receding 409·√((1−β)/(1+β)) = %1</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>vordere Kante X</source>
+        <translation>leading edge X</translation>
+    </message>
+    <message>
+        <source>hintere Kante X</source>
+        <translation>trailing edge X</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>√((1+β)/(1−β)) und √((1−β)/(1+β)) gelten genau nur für eine Kamera auf der Bahn (Abstand 0), sonst nur weit vor und weit hinter ihr</source>
+        <translation>√((1+β)/(1−β)) and √((1−β)/(1+β)) hold exactly only for a camera on the path (distance 0), otherwise only far ahead of it and far behind it</translation>
+    </message>
+</context>
+<context>
     <name>relcam::SheetSkeleton</name>
     <message>
         <source>relcam – Arbeitsblatt</source>
@@ -930,6 +985,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Raumzeit-Diagramm der Kamerazeile</source>
         <translation>Spacetime diagram of the camera&apos;s row</translation>
+    </message>
+    <message>
+        <source>Lauf als Kurve</source>
+        <translation>Run as a plot</translation>
+    </message>
+    <message>
+        <source>Zeigt in einem eigenen Fenster den ganzen Lauf als Kurve: die Länge des Objekts auf der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und kontrahierter Länge</source>
+        <translation>Shows the whole run as a plot in a window of its own: the object&apos;s length on the camera&apos;s row and its edges against the camera time, with the rest length and the contracted length</translation>
+    </message>
+    <message>
+        <source>Der Lauf auf der Kamerazeile</source>
+        <translation>The run on the camera&apos;s row</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,7 @@ inline constexpr QRgb kNoteColour = ToRgb(form::kNoteColour);
 inline constexpr QRect kComparisonBox = ToRect(form::kComparisonBox);
 inline constexpr QRect kSolidGroup = ToRect(form::kSolidGroup);
 inline constexpr QRect kSpacetimeCheck = ToRect(form::kSpacetimeCheck);
+inline constexpr QRect kRunPlotCheck = ToRect(form::kRunPlotCheck);
 inline constexpr QRect kSolidChoice1 = ToRect(form::kSolidChoice1);
 inline constexpr int kSolidChoiceSpacing = form::kSolidChoiceSpacing;
 inline constexpr QRect kSolidNote = ToRect(form::kSolidNote);

@@ -25,6 +25,7 @@
 #include "ui/LoadingNotice.h"
 #include "ui/PictureLoader.h"
 #include "ui/PresentationView.h"
+#include "ui/RunPlotView.h"
 #include "ui/SettingBinding.h"
 #include "ui/SpacetimeDiagramView.h"
 #include "ui/WarningMessage.h"
@@ -209,6 +210,7 @@ class TForm1 : public QWidget {
     QComboBox* TempoChoice;         // 1×, ½×, ¼×, ⅛× of the normal pace
     QCheckBox* SamplingCheck;       // "Lückenlos": area sampling, unchecked at start
     QCheckBox* SpacetimeCheck;      // "Raumzeit-Diagramm": its window, unchecked at start
+    QCheckBox* RunPlotCheck;        // "Lauf als Kurve": its window, unchecked at start
 
     // Readouts of the instant shown, updated with every frame.
     GroupBox* ReadoutPanel;        // " Momentaufnahme "
@@ -283,6 +285,7 @@ class TForm1 : public QWidget {
     bool IsPresenting() const;
     PresentationView* Presentation() const { return presentation_; }
     SpacetimeDiagramView* SpacetimeDiagram() const { return spacetimeView_; }
+    RunPlotView* RunPlotWindow() const { return runPlotView_; }
     // The solid that is the object; nothing while a picture is.
     const SolidObject* ChosenSolid() const { return model_->Object().Solid(); }
 
@@ -379,6 +382,7 @@ class TForm1 : public QWidget {
     SpacetimeDiagramView::Columns ShownColumns() const;
     void RetranslateSpacetimeDiagram();
     void ShowSpacetimeDiagram(bool shown);
+    void ShowRunPlot(bool shown);
     // Presentation mode shows an open diagram under its frame, as wide,
     // over all 1500 columns; leaving it puts the diagram back.
     void PlaceSpacetimeDiagram(bool presenting);
@@ -468,9 +472,11 @@ class TForm1 : public QWidget {
     Qt::WindowStates statesBeforePresentation_;
     FrameProbe* frameProbe_ = nullptr;
     SpacetimeDiagramView* spacetimeView_ = nullptr;
+    RunPlotView* runPlotView_ = nullptr;
     // The diagram's window has been placed under the frame view once; after
     // that it stays where the user puts it.
     bool spacetimePlaced_ = false;
+    bool runPlotPlaced_ = false;
     QRect spacetimeGeometryBeforePresentation_;
     FrameProbe* comparisonProbe_ = nullptr;
     // The probe whose ruler the readout shows.

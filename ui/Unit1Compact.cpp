@@ -70,7 +70,7 @@ void TForm1::CreateCompactLayout() {
         ScrollBox1,
         Panel1,
         {ScrollBox1, Panel5, Panel6, GroupBox1, GroupBox2, GroupBox3, GroupBox4, Panel2, Panel1},
-        {ViewChoice, ReadoutPanel, LanguageChoice, SolidChoice, SpacetimeCheck},
+        {ViewChoice, ReadoutPanel, LanguageChoice, SolidChoice, SpacetimeCheck, RunPlotCheck},
         ComparisonScroll});
 
     menuBar_ = new QMenuBar(this);
@@ -147,6 +147,7 @@ void TForm1::FillCompactMenu(CompactMenu which) {
                                  Setting::kSolid, solids);
             menu.addSeparator();
             AddCheckButton(menu, SpacetimeCheck);
+            AddCheckButton(menu, RunPlotCheck);
             AddButton(menu, PresentationButton);
             break;
         }

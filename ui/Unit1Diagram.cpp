@@ -27,6 +27,8 @@ constexpr int kDiagramWindowHeight = 380;
 constexpr int kSmallestDiagramHeight = 240;
 // Left for the window manager's title bar above it.
 constexpr int kTitleBarRoom = 32;
+// The run plot's width at first showing.
+constexpr int kRunPlotWidth = 760;
 
 }  // namespace
 
@@ -36,6 +38,10 @@ void TForm1::CreateSpacetimeCheck() {
     SpacetimeCheck->setGeometry(layout::kSpacetimeCheck);
     // As the choices in the groups above it.
     SpacetimeCheck->setFont(ControlFactory::FormFont(layout::kLargeFontPixels));
+    RunPlotCheck =
+        ControlFactory::Named(new QCheckBox(QString(), workingArea_->widget()), u"RunPlotCheck");
+    RunPlotCheck->setGeometry(layout::kRunPlotCheck);
+    RunPlotCheck->setFont(SpacetimeCheck->font());
 }
 
 void TForm1::CreateSpacetimeDiagram() {
@@ -49,6 +55,11 @@ void TForm1::CreateSpacetimeDiagram() {
             [this] { spacetimeView_->SetFramePointer(frameProbe_->Pointer()); });
     connect(ScrollBox1->horizontalScrollBar(), &QScrollBar::valueChanged, spacetimeView_,
             qOverload<>(&QWidget::update));
+    runPlotView_ = new RunPlotView(*model_, this);
+    runPlotView_->setWindowFlags(Qt::Tool);
+    connect(RunPlotCheck, &QCheckBox::toggled, this, &TForm1::ShowRunPlot);
+    connect(runPlotView_, &RunPlotView::Closed, RunPlotCheck,
+            [this] { RunPlotCheck->setChecked(false); });
 }
 
 // First shown under the fixed layout, where the comparison frame goes, as
@@ -89,6 +100,19 @@ void TForm1::PlaceSpacetimeDiagram(bool presenting) {
     spacetimeView_->update();
 }
 
+// First shown at the screen's lower right, beside the frame views.
+void TForm1::ShowRunPlot(bool shown) {
+    if (shown && !runPlotPlaced_) {
+        runPlotPlaced_ = true;
+        const QRect available = screen()->availableGeometry();
+        const QSize size(std::min(kRunPlotWidth, available.width()),
+                         std::min(kDiagramWindowHeight, available.height() - kTitleBarRoom));
+        runPlotView_->setGeometry(
+            QRect(available.bottomRight() - QPoint(size.width(), size.height()), size));
+    }
+    runPlotView_->setVisible(shown);
+}
+
 SpacetimeDiagramView::Columns TForm1::ShownColumns() const {
     if (IsPresenting()) return {0.0, double{geometry::kFrameWidth}};
     const double factor = zoom_ ? zoom_->Factor() : 1.0;
@@ -103,6 +127,12 @@ void TForm1::RetranslateSpacetimeDiagram() {
            "des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der "
            "Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt"));
     spacetimeView_->setWindowTitle(tr("Raumzeit-Diagramm der Kamerazeile"));
+    RunPlotCheck->setText(tr("Lauf als Kurve"));
+    RunPlotCheck->setToolTip(
+        tr("Zeigt in einem eigenen Fenster den ganzen Lauf als Kurve: die Länge des Objekts auf "
+           "der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und "
+           "kontrahierter Länge"));
+    runPlotView_->setWindowTitle(tr("Der Lauf auf der Kamerazeile"));
 }
 
 }  // namespace relcam

@@ -456,7 +456,8 @@ void TForm1::SetTabOrder() {
                               SolidChoices[0],
                               SolidChoices[1],
                               SolidChoices[2],
-                              SpacetimeCheck};
+                              SpacetimeCheck,
+                              RunPlotCheck};
     for (std::size_t index = 1; index < std::size(chain); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
     }

@@ -304,7 +304,8 @@ void FormTest::windowChildrenStackInCreationOrder() {
         "Image3",       "Image4",           "Image5",         "Image6",      "Image7",
         "Panel5",       "ScrollBox1",       "Panel6",         "GroupBox1",   "GroupBox2",
         "GroupBox3",    "GroupBox4",        "Panel2",         "Panel1",      "ViewChoice",
-        "ReadoutPanel", "ComparisonScroll", "LanguageChoice", "SolidChoice", "SpacetimeCheck"};
+        "ReadoutPanel", "ComparisonScroll", "LanguageChoice", "SolidChoice", "SpacetimeCheck",
+        "RunPlotCheck"};
     QCOMPARE(children, expected);
 }
 
@@ -366,7 +367,8 @@ void FormTest::tabOrderFollowsContainers() {
                                   "SolidDie",
                                   "SolidGlobe",
                                   "SolidPoles",
-                                  "SpacetimeCheck"};
+                                  "SpacetimeCheck",
+                                  "RunPlotCheck"};
     QCOMPARE(chain, expected);
 }
 

@@ -1,13 +1,15 @@
-// The spacetime diagram's window as a user meets it: closed at start and
-// opened by its check box, following the frame shown, moving the instant
-// when dragged, and marking the emission event of a frame point on the
-// camera's row. Its geometry is checked in tests/lesson and tests/imaging.
+// The spacetime diagram's and the run plot's windows as a user meets them:
+// closed at start and opened by their check boxes, following the frame
+// shown and the settings, moving the instant when dragged, and marking the
+// emission event of a frame point on the camera's row. Their numbers are
+// checked in tests/lesson and tests/imaging.
 
 #include <QCheckBox>
 #include <QTest>
 
 #include "FormDriver.h"
 #include "imaging/Geometry.h"
+#include "ui/RunPlotView.h"
 #include "ui/SpacetimeDiagramView.h"
 #include "ui/Unit1.h"
 
@@ -29,6 +31,7 @@ class SpacetimeDiagramTest : public QObject {
     void followsTheFrameShown();
     void draggingUpShowsALaterInstant();
     void marksWhereTheLightSeenOnTheCameraRowLeft();
+    void theRunPlotFollowsTheSettingsAndIsDragged();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -90,6 +93,25 @@ void SpacetimeDiagramTest::marksWhereTheLightSeenOnTheCameraRowLeft() {
     QVERIFY(std::abs(diagram.MarkedEmission()->time - leading.time) < 1e-6);
     diagram.SetFramePointer(relcam::FramePoint{column, 100});
     QVERIFY(!diagram.MarkedEmission());
+}
+
+// The run plot: closed at start, the run of the settings (the step width
+// among them), and a press at a camera time shows the run's frame there.
+void SpacetimeDiagramTest::theRunPlotFollowsTheSettingsAndIsDragged() {
+    TForm1& form = *form_;
+    relcam::RunPlotView& plot = *form.RunPlotWindow();
+    QVERIFY(!form.RunPlotCheck->isChecked() && !plot.isVisible());
+    form.RunPlotCheck->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(plot.Plot().Rows(relcam::ViewKind::kCamera).size(), std::size_t{101});  // step 10
+    form.Lesson().Set(relcam::Setting::kStepWidth, 4);                               // step 20
+    QCOMPARE(plot.Plot().Rows(relcam::ViewKind::kCamera).size(), std::size_t{51});
+    const relcam::MeasurementRow& middle = plot.Plot().Rows(relcam::ViewKind::kCamera)[25];
+    const QPointF at = plot.PositionOf(middle.cameraTime, middle.length);
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, at.toPoint());
+    QCOMPARE(form.Lesson().Run().State().objectShift, middle.shift);
+    plot.close();
+    QVERIFY(!form.RunPlotCheck->isChecked());
 }
 
 QTEST_MAIN(SpacetimeDiagramTest)
