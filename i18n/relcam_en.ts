@@ -343,8 +343,8 @@ Do you want to replace it?</translation>
         <translation>t = %1</translation>
     </message>
     <message>
-        <source>√((1+β)/(1−β)) und √((1−β)/(1+β)) gelten genau nur für eine Kamera auf der Bahn (Abstand 0), sonst nur weit vor und weit hinter ihr</source>
-        <translation>√((1+β)/(1−β)) and √((1−β)/(1+β)) hold exactly only for a camera on the path (distance 0), otherwise only far ahead of it and far behind it</translation>
+        <source>√((1±β)/(1∓β)) gilt genau nur für Abstand 0, sonst nur weit vor und hinter der Kamera</source>
+        <translation>√((1±β)/(1∓β)) holds exactly only for distance 0, otherwise only far ahead of and behind the camera</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1064,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Raumzeit-Diagramm schließen</source>
         <translation>Close the spacetime diagram</translation>
+    </message>
+    <message>
+        <source>Zeigt unten rechts den ganzen Lauf als Kurve: die Länge des Objekts auf der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und kontrahierter Länge</source>
+        <translation>Shows the whole run as a plot at the lower right: the object&apos;s length on the camera&apos;s row and its edges against the camera time, with the rest length and the contracted length</translation>
+    </message>
+    <message>
+        <source>Kurve des Laufs schließen</source>
+        <translation>Close the run plot</translation>
     </message>
 </context>
 <context>

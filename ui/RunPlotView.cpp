@@ -122,8 +122,8 @@ void RunPlotView::paintEvent(QPaintEvent*) {
         plot_.LimitsHold()
             ? tr("Kamera auf der Bahn: gedehnt √((1+β)/(1−β)) beim Nähern, gestaucht "
                  "√((1−β)/(1+β)) beim Entfernen")
-            : tr("√((1+β)/(1−β)) und √((1−β)/(1+β)) gelten genau nur für eine Kamera auf der "
-                 "Bahn (Abstand 0), sonst nur weit vor und weit hinter ihr");
+            : tr("√((1±β)/(1∓β)) gilt genau nur für Abstand 0, sonst nur weit vor und hinter "
+                 "der Kamera");
     painter.drawText(QRectF(kTextInset, kTopMargin / 2, width() - 2 * kTextInset, kTopMargin / 2),
                      Qt::AlignVCenter | Qt::AlignLeft, limits);
 }

@@ -15,6 +15,7 @@
 #include "export/RunShifts.h"
 #include "imaging/ObjectFit.h"
 #include "web/WebApp.h"
+#include "web/WebRunPlot.h"
 #include "web/WebSpacetime.h"
 
 namespace {
@@ -33,6 +34,12 @@ std::optional<relcam::WebApp::Surface> SurfaceFromIndex(int surface) {
 relcam::WebSpacetime& Spacetime() {
     static relcam::WebSpacetime spacetime;
     return spacetime;
+}
+
+// The run plot of the run set, as the page draws it.
+relcam::WebRunPlot& RunPlot() {
+    static relcam::WebRunPlot plot;
+    return plot;
 }
 
 // The text web_measurements made last.
@@ -244,6 +251,20 @@ EMSCRIPTEN_KEEPALIVE double web_spacetime_column(double position, double time) {
 EMSCRIPTEN_KEEPALIVE void web_spacetime_drag(double time) {
     Spacetime().Update(App().Lesson());
     App().Lesson().ShowShift(Spacetime().Diagram().ShiftNearest(time));
+}
+
+// The run plot of the run the settings give (WebRunPlot): its fields by the
+// description's `runPlot.fields`, the rows after them; computed again when
+// speed, distance or step width changed. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const double* web_run_plot() {
+    return RunPlot().Update(App().Lesson());
+}
+
+// A press or drag at camera time t in the run plot: the run's frame
+// nearest to it, shown as the manual shift shows it.
+EMSCRIPTEN_KEEPALIVE void web_run_plot_drag(double time) {
+    RunPlot().Update(App().Lesson());
+    App().Lesson().ShowShift(RunPlot().Plot().ShiftNearest(time));
 }
 
 EMSCRIPTEN_KEEPALIVE int web_frame_is_expected() {

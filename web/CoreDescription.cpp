@@ -18,6 +18,7 @@
 #include "web/BindingName.h"
 #include "web/OwnPicture.h"
 #include "web/WebApp.h"
+#include "web/WebRunPlot.h"
 #include "web/WebSpacetime.h"
 
 namespace relcam {
@@ -148,6 +149,8 @@ const std::string& CoreDescription::Json() {
                ",\"typed\":{\"fields\":" + IndexObject(kTypedFieldNames) +
                ",\"refusals\":" + IndexObject(kTypedRefusalNames) + "}" +
                ",\"reading\":" + IndexObject(kReadingFieldNames) +
+               ",\"runPlot\":{\"fields\":" + IndexObject(kRunPlotFieldNames) +
+               ",\"valuesPerRow\":" + std::to_string(WebRunPlot::kValuesPerRow) + "}" +
                ",\"spacetime\":{\"fields\":" + IndexObject(kSpacetimeFieldNames) +
                ",\"conePoints\":" + std::to_string(SpacetimeDiagram::kConePoints) +
                ",\"intervalPoints\":" + std::to_string(SpacetimeDiagram::kIntervalPoints) +

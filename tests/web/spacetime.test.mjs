@@ -1,7 +1,9 @@
-// The page's spacetime diagram is the module's (lesson/SpacetimeDiagram.h):
-// under node its ends' crossings are relcam-render's table of the same
-// frame, which tests/tools checks against the frames; in Chromium the
-// panel opens under the frame view's columns and a drag moves the instant.
+// The page's spacetime diagram and run plot are the module's
+// (lesson/SpacetimeDiagram.h, lesson/RunPlot.h): under node the diagram's
+// crossings and the plot's curves are relcam-render's table of the same
+// frames, which tests/tools checks against the frames; in Chromium the
+// panels open (the diagram under the frame view's columns) and a drag
+// moves the instant.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -66,6 +68,32 @@ describe('the spacetime diagram under node', () => {
     });
   }
 
+  test('the run plot: each view\'s curves are the table of the run, a press shows its frame', () => {
+    const { views, stepWidths } = core.description.controls;
+    core.set('speed', 80);
+    core.set('distance', 40);
+    core.set('stepWidth', stepWidths.indexOf(20));
+    const R = core.RunPlot;
+    const plot = core.runPlot().slice();
+    assert.equal(plot[R.frames], 51);
+    near(plot[R.contractedLength], 409 * 0.6, 'contracted length');
+    assert.equal(plot[R.limitsHold], 0);
+    const { valuesPerRow } = core.description.runPlot;
+    for (const view of views) {
+      const first = R.rows + views.indexOf(view) * plot[R.frames] * valuesPerRow;
+      for (const [frame, shift] of [[0, 20], [24, 500], [50, 1020]]) {
+        const row = nativeRow({ speed: 80, distance: 40, shift, view });
+        const at = first + frame * valuesPerRow;
+        assert.equal(plot[at], row.camera_time);
+        near(plot[at + 1], row.length, `${view} length at ${shift}`);
+        near(plot[at + 2], row.leading_x, `${view} leading X at ${shift}`);
+        near(plot[at + 3], row.trailing_x, `${view} trailing X at ${shift}`);
+      }
+    }
+    core.dragRunPlot(plot[R.rows + 24 * valuesPerRow] + 3);
+    assert.equal(core.status()[core.Status.lastCameraTime], plot[R.rows + 24 * valuesPerRow]);
+  });
+
   test('dragging to a lab time shows the shift of that camera time', () => {
     core.set('speed', 80);
     hooks.shift = 0;
@@ -108,6 +136,22 @@ describe('the spacetime diagram on the page', () => {
     await page.mouse.up();
     await settle(page);
     assert.ok(Number(await page.$eval('#shiftText', (box) => box.value)) > 0, 'a later shift');
+    await page.click('#spacetimeClose');
+    assert.equal(await page.$eval('#spacetimeCheck', (check) => check.checked), false);
+    assert.deepEqual(page.relcamErrors, []);
+  });
+
+  test('the run plot opens at the lower right, and a press shows that frame', async () => {
+    await page.click('#runPlotCheck');
+    await settle(page);
+    const box = await page.$eval('#runPlot', (canvas) => {
+      const { left, top, width, height } = canvas.getBoundingClientRect();
+      return { left, top, width, height };
+    });
+    assert.ok(box.width > 300 && box.height > 200, JSON.stringify(box));
+    await page.mouse.click(box.left + 64, box.top + box.height / 2);  // the plot's left edge
+    await settle(page);
+    assert.equal(await page.$eval('#shiftText', (text) => text.value), '10', 'the run\'s first frame');
     assert.deepEqual(page.relcamErrors, []);
   });
 });

@@ -29,6 +29,7 @@ export class Core {
     this.Surface = Object.freeze({ ...description.surfaces });
     this.Reading = Object.freeze({ ...description.reading });
     this.Spacetime = Object.freeze({ ...description.spacetime.fields });
+    this.RunPlot = Object.freeze({ ...description.runPlot.fields });
     const { intervalPoints, seenInterval } = description.spacetime;
     this.spacetimeValues = seenInterval + 2 * intervalPoints;
     // The lesson's settings: {name: {index, minimum, maximum, start}}.
@@ -143,6 +144,20 @@ export class Core {
 
   // The instant dragged to lab time t.
   dragSpacetime(time) { this.module._web_spacetime_drag(time); }
+
+  // The run plot of the run set: its fields by this.RunPlot's names, and
+  // from `rows` on each view's frames (camera time, length, leading X,
+  // trailing X). Valid until the next call.
+  runPlot() {
+    const first = this.module._web_run_plot() / Float64Array.BYTES_PER_ELEMENT;
+    const frames = this.module.HEAPF64[first + this.RunPlot.frames];
+    const { valuesPerRow } = this.description.runPlot;
+    const count = this.RunPlot.rows + this.description.controls.views.length * frames * valuesPerRow;
+    return this.module.HEAPF64.subarray(first, first + count);
+  }
+
+  // A press at camera time t in the run plot.
+  dragRunPlot(time) { this.module._web_run_plot_drag(time); }
 
   // The run's measurements as CSV text, or null while a solid is the
   // object.

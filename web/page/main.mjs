@@ -21,6 +21,7 @@ import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
 import { RelcamPage } from './page.mjs';
+import { RunPlot } from './plot.mjs';
 import { Presentation } from './presentation.mjs';
 import { wirePinch } from './pinch.mjs';
 
@@ -66,6 +67,7 @@ async function start() {
   const presentation = new Presentation(page);
   // After presentation mode, whose hook on the frame's details it extends.
   new SpacetimeDiagram(page);
+  new RunPlot(page);
   wireKeys(page, content.keys, {
     togglePresentation: () => presentation.toggle(),
     cancel: () => ownPicture.cancelLoad() || presentation.leave() || page.reading.clearRuler(),

@@ -317,6 +317,7 @@ export class RelcamPage {
         break;
       case 'compute': core.compute(); break;
       case 'spacetime': core.dragSpacetime(action.time); break;
+      case 'runPlot': core.dragRunPlot(action.time); break;
       case 'speed': core.set('speed', action.value ?? $('speed').value); break;
       case 'distance': core.set('distance', action.value ?? $('distance').value); break;
       case 'shift':

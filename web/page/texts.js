@@ -142,6 +142,23 @@ var kPageTexts = {
   spacetimeTip: QT_TRANSLATE_NOOP("relcam::WebPage",
     "Zeigt unten das Raumzeit-Diagramm der Kamerazeile: die Weltlinien des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt"),
   spacetimeClose: QT_TRANSLATE_NOOP("relcam::WebPage", "Raumzeit-Diagramm schließen"),
+  runPlotCheck: QT_TRANSLATE_NOOP("relcam::TForm1", "Lauf als Kurve"),
+  runPlotTip: QT_TRANSLATE_NOOP("relcam::WebPage",
+    "Zeigt unten rechts den ganzen Lauf als Kurve: die Länge des Objekts auf der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und kontrahierter Länge"),
+  runPlotClose: QT_TRANSLATE_NOOP("relcam::WebPage", "Kurve des Laufs schließen"),
+  // The run plot's own texts, the window's (ui/RunPlotView.cpp).
+  runPlot: {
+    title: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Länge auf der Kamerazeile im gezeigten Bild (fett), in den anderen Ansichten (grau); vordere und hintere Kante"),
+    solid: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Körper: die Kurven gelten für ein Bild (Spalten 1 und 410)"),
+    onPath: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Kamera auf der Bahn: gedehnt √((1+β)/(1−β)) beim Nähern, gestaucht √((1−β)/(1+β)) beim Entfernen"),
+    limitsNote: QT_TRANSLATE_NOOP("relcam::RunPlotView", "√((1±β)/(1∓β)) gilt genau nur für Abstand 0, sonst nur weit vor und hinter der Kamera"),
+    axes: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Kamerazeit t (Pixel Lichtweg) → · senkrecht: Pixel längs der Bahn"),
+    rest: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Ruhelänge %1"),
+    contracted: QT_TRANSLATE_NOOP("relcam::RunPlotView", "kontrahiert 409/γ = %1 (γ = %2)"),
+    approaching: QT_TRANSLATE_NOOP("relcam::RunPlotView", "beim Nähern 409·√((1+β)/(1−β)) = %1"),
+    receding: QT_TRANSLATE_NOOP("relcam::RunPlotView", "beim Entfernen 409·√((1−β)/(1+β)) = %1"),
+    instant: QT_TRANSLATE_NOOP("relcam::RunPlotView", "t = %1")
+  },
   // The diagram's own texts, the window's (ui/SpacetimeDiagramView.cpp).
   spacetime: {
     hint: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Raumzeit-Diagramm der Kamerazeile: nach oben ziehen zeigt einen späteren Augenblick"),
