@@ -998,6 +998,10 @@ Do you want to replace it?</translation>
         <source>Der Lauf auf der Kamerazeile</source>
         <translation>The run on the camera&apos;s row</translation>
     </message>
+    <message>
+        <source>D: der Doppler-Faktor des Lichts, das die Kamera dort empfängt, D = 1/(γ(1 − β cos θ)), θ der Winkel zwischen Bewegung und Licht im Labor (nur im Kamerabild, auf dem Objekt). Eine echte Kamera sähe die Farbe um D verschoben (D &gt; 1: blauer, D &lt; 1: röter; quer zur Bahn D = 1/γ) und die Helligkeit etwa mit D⁴; die Bilder lassen beides weg, damit die Formen zu sehen sind.</source>
+        <translation>D: the Doppler factor of the light the camera receives there, D = 1/(γ(1 − β cos θ)), θ the angle between the motion and the light in the lab (camera view only, on the object). A real camera would see the colour shifted by D (D &gt; 1: bluer, D &lt; 1: redder; at right angles to the path D = 1/γ) and the brightness about by D⁴; the pictures leave both out so that the shapes can be seen.</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>

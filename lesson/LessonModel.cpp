@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "imaging/DopplerFactor.h"
 #include "imaging/Geometry.h"
 #include "lesson/MeasurementTable.h"
 #include "solid/SolidRenderer.h"
@@ -257,7 +258,10 @@ std::optional<PointReading> LessonModel::ReadPoint(FrameSurface surface, FramePo
     PointReading reading;
     reading.seen = SeenAt(*state, point);
     const SolidObject* const solid = object_.Solid();
-    if (!solid) return reading;
+    if (!solid) {
+        if (reading.seen.columnIndex) reading.dopplerFactor = DopplerFactor(*state, point);
+        return reading;
+    }
     // The first surface along the pixel's ray: its rest column index and
     // the emission time of that surface point; on the background the
     // picture's inverse map gives the time, as for pictures.
@@ -266,6 +270,7 @@ std::optional<PointReading> LessonModel::ReadPoint(FrameSurface surface, FramePo
     if (!hit) return reading;
     reading.seen.columnIndex = hit->point.i;
     reading.seen.emissionTime = hit->emissionTime;
+    reading.dopplerFactor = DopplerFactor(*state, point);
     const SolidPart& part = solid->Parts()[static_cast<std::size_t>(hit->part)];
     if (part.paint == SurfacePaint::kDie) {
         reading.dieFace = DieFaceNumber(hit->face);

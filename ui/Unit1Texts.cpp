@@ -219,6 +219,18 @@ void TForm1::RetranslateUi() {
         readoutCaptions_[row]->setToolTip(tips[row]);
         values[row]->setToolTip(tips[row]);
     }
+    // The Doppler factor beside the emission time, and what the pictures
+    // leave out.
+    const QString doppler =
+        tips[6] + QLatin1Char('\n') +
+        tr("D: der Doppler-Faktor des Lichts, das die Kamera dort empfängt, D = 1/(γ(1 − β cos "
+           "θ)), "
+           "θ der Winkel zwischen Bewegung und Licht im Labor (nur im Kamerabild, auf dem Objekt). "
+           "Eine echte Kamera sähe die Farbe um D verschoben (D > 1: blauer, D < 1: röter; quer "
+           "zur Bahn D = 1/γ) und die "
+           "Helligkeit etwa mit D⁴; die Bilder lassen beides weg, damit die Formen zu sehen sind.");
+    readoutCaptions_[6]->setToolTip(doppler);
+    EmissionTimeReadout->setToolTip(doppler);
     UpdateReadouts();
     const QString frameTip =
         tr("Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts.") +

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "imaging/ApparentPositionModel.h"
@@ -320,6 +321,35 @@ TEST(LessonModel, NoColumnIsAbreastOnceTheObjectHasPassedInTheLab) {
 // Dragging the instant in the diagram: idle, the frame at that shift (within
 // the manual shift's range); in a paused run the run stays paused there and
 // ▶ steps on from it; while a run plays nothing changes.
+// The Doppler factor comes with a point of the object in the camera view,
+// for pictures and solids alike, and with none on the background or in
+// the views that show no arriving light.
+TEST(LessonModel, APointOfTheObjectInTheCameraViewCarriesItsDopplerFactor) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    rig.model.ShowShift(300);
+    const FramePoint onObject = OnObject(rig.model);
+    const auto reading = rig.model.ReadPoint(FrameSurface::kFrame, onObject);
+    ASSERT_TRUE(reading && reading->dopplerFactor);
+    const double x = kCameraColumn - onObject.column;
+    EXPECT_NEAR(*reading->dopplerFactor, 1 / ((5.0 / 3) * (1 - 0.8 * x / std::hypot(x, 40))), 1e-9);
+    EXPECT_FALSE(rig.model.ReadPoint(FrameSurface::kFrame, {2, 2})->dopplerFactor);
+    rig.model.Set(Setting::kView, 1);
+    EXPECT_FALSE(rig.model.ReadPoint(FrameSurface::kFrame, OnObject(rig.model))->dopplerFactor);
+    rig.model.Set(Setting::kView, 0);
+    rig.model.Set(Setting::kDistance, 200);
+    rig.model.Set(Setting::kSolid, 0);
+    rig.model.ShowShift(300);
+    int onDie = 0;
+    for (int column = 0; column < kFrameWidth; ++column) {
+        const auto point = rig.model.ReadPoint(FrameSurface::kFrame, {double(column), 150});
+        if (!point->seen.columnIndex) continue;
+        ++onDie;
+        EXPECT_TRUE(point->dopplerFactor) << column;
+    }
+    EXPECT_GT(onDie, 0);
+}
+
 TEST(LessonModel, ShowShiftShowsThatFrameAndKeepsAPausedRunPaused) {
     ModelRig rig;
     rig.model.Run().ResetSimulation();

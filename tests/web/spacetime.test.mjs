@@ -94,6 +94,23 @@ describe('the spacetime diagram under node', () => {
     assert.equal(core.status()[core.Status.lastCameraTime], plot[R.rows + 24 * valuesPerRow]);
   });
 
+  test('the Doppler factor of a point on the object in the camera view', () => {
+    const { views } = core.description.controls;
+    core.set('speed', 80);
+    core.set('distance', 40);
+    core.set('view', views.indexOf('camera'));
+    hooks.shift = 300;
+    core.compute();
+    const S = core.Spacetime;
+    const spacetime = core.spacetime();
+    const x = Math.round(spacetime[S.leadingSeenX]) + 3;  // just inside the leading end
+    const values = core.readPoint('frame', 1150 - x, 150);
+    near(values[core.Reading.dopplerFactor], 1 / ((5 / 3) * (1 - 0.8 * x / Math.hypot(x, 40))), 'D');
+    core.set('view', views.indexOf('contraction'));
+    assert.ok(Number.isNaN(core.readPoint('frame', 1150 - x, 150)[core.Reading.dopplerFactor]));
+    core.set('view', views.indexOf('camera'));
+  });
+
   test('dragging to a lab time shows the shift of that camera time', () => {
     core.set('speed', 80);
     hooks.shift = 0;

@@ -78,6 +78,8 @@ var kPageTexts = {
   readAbreastPassed: QT_TRANSLATE_NOOP("relcam::TForm1", "keine: im Labor schon vorbei"),
   readColumn: QT_TRANSLATE_NOOP("relcam::TForm1", "Objektspalte hier"),
   readEmission: QT_TRANSLATE_NOOP("relcam::TForm1", "Licht ausgesandt bei t"),
+  readDopplerTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "D: der Doppler-Faktor des Lichts, das die Kamera dort empfängt, D = 1/(γ(1 − β cos θ)), θ der Winkel zwischen Bewegung und Licht im Labor (nur im Kamerabild, auf dem Objekt). Eine echte Kamera sähe die Farbe um D verschoben (D > 1: blauer, D < 1: röter; quer zur Bahn D = 1/γ) und die Helligkeit etwa mit D⁴; die Bilder lassen beides weg, damit die Formen zu sehen sind."),
   // %1 the length in the frame, %2 the rest length, %3 their ratio.
   readRuler: QT_TRANSLATE_NOOP("relcam::TForm1", "Lineal: Bild / Ruhe"),
   readRulerValue: QT_TRANSLATE_NOOP("relcam::TForm1", "%1 / %2 = %3"),
