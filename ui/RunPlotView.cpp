@@ -14,21 +14,20 @@ namespace relcam {
 
 namespace {
 
-// Colours a colour-blind class tells apart (no red against green).
-constexpr QColor kLengthColour{20, 20, 20};
-constexpr QColor kOtherViewColour{170, 170, 170};
-constexpr QColor kLeadingColour{204, 121, 167};
-constexpr QColor kTrailingColour{0, 158, 115};
-constexpr QColor kContractedColour{0, 114, 178};
-constexpr QColor kLimitColour{230, 159, 0};
-constexpr QColor kGridColour{232, 232, 232};
+constexpr QColor kLengthColour = ChartWindow::kTextColour;
+constexpr QColor kOtherViewColour = ChartWindow::kFaintColour;
+constexpr QColor kLeadingColour = ChartWindow::kLeadingColour;
+constexpr QColor kTrailingColour = ChartWindow::kTrailingColour;
+constexpr QColor kContractedColour = ChartWindow::kMeasuredColour;
+constexpr QColor kLimitColour = ChartWindow::kSeenColour;
+constexpr QColor kGridColour = ChartWindow::kGridColour;
+constexpr int kTextInset = ChartWindow::kTextInset;
 // Pixels around the plot: the value labels left, the time labels and the
 // axis title under it, the legend above it.
 constexpr int kLeftMargin = 64;
 constexpr int kRightMargin = 12;
 constexpr int kTopMargin = 44;
 constexpr int kBottomMargin = 40;
-constexpr int kTextInset = 6;
 // Readable on a projector.
 constexpr int kFontPixels = 14;
 constexpr int kLines = 6;
@@ -36,22 +35,10 @@ constexpr qreal kBoldPen = 3.0;
 constexpr qreal kThinPen = 1.5;
 constexpr double kPadding = 0.05;
 
-double NiceStep(double rough) {
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * power >= rough) return factor * power;
-    }
-    return 10.0 * power;
-}
-
 }  // namespace
 
-RunPlotView::RunPlotView(LessonModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+RunPlotView::RunPlotView(LessonModel& model, QWidget* parent) : ChartWindow(parent), model_(model) {
     setObjectName(QStringLiteral("RunPlot"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
     QFont font = this->font();
     font.setPixelSize(kFontPixels);
     setFont(font);
@@ -131,7 +118,7 @@ void RunPlotView::paintEvent(QPaintEvent*) {
 void RunPlotView::PaintAxes(QPainter& painter) const {
     const QRectF area = PlotArea();
     const double span = plot_.Highest() - plot_.Lowest();
-    const double valueStep = NiceStep((span * (1 + 2 * kPadding)) / kLines);
+    const double valueStep = ChartWindow::NiceStep((span * (1 + 2 * kPadding)) / kLines);
     for (double value = std::ceil((plot_.Lowest() - kPadding * span) / valueStep) * valueStep;
          value <= plot_.Highest() + kPadding * span; value += valueStep) {
         const double y = PositionOf(plot_.FirstTime(), value).y();
@@ -142,7 +129,8 @@ void RunPlotView::PaintAxes(QPainter& painter) const {
                          Qt::AlignVCenter | Qt::AlignRight,
                          DisplayFormat::Number(static_cast<int>(value)));
     }
-    const double timeStep = NiceStep((plot_.LastTime() - plot_.FirstTime()) / kLines + 1);
+    const double timeStep =
+        ChartWindow::NiceStep((plot_.LastTime() - plot_.FirstTime()) / kLines + 1);
     for (double t = std::ceil(plot_.FirstTime() / timeStep) * timeStep; t <= plot_.LastTime();
          t += timeStep) {
         const double x = PositionOf(t, plot_.Lowest()).x();
@@ -252,11 +240,6 @@ void RunPlotView::mouseMoveEvent(QMouseEvent* event) {
 
 void RunPlotView::mouseReleaseEvent(QMouseEvent*) {
     dragging_ = false;
-}
-
-void RunPlotView::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit Closed();
 }
 
 }  // namespace relcam

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QWidget>
 #include <optional>
 
 #include "lesson/LessonModel.h"
 #include "lesson/RunPlot.h"
+#include "ui/ChartWindow.h"
 
 class QPainter;
 
@@ -18,7 +18,7 @@ namespace relcam {
 // The frame shown is marked; dragging sideways shows the run's frame at
 // that camera time (LessonModel::ShowShift). A view of the lesson model:
 // the curves follow speed, distance and step width, the mark every frame.
-class RunPlotView : public QWidget {
+class RunPlotView : public ChartWindow {
     Q_OBJECT
 
   public:
@@ -29,12 +29,7 @@ class RunPlotView : public QWidget {
     QPointF PositionOf(double cameraTime, double pixels) const;
     double TimeAt(double x) const;
 
-  signals:
-    // The user closed the plot's window.
-    void Closed();
-
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -13,21 +13,20 @@ namespace relcam {
 
 namespace {
 
-// Colours a colour-blind class tells apart (no red against green): the
-// cone orange, the simultaneity line blue, the tube grey.
-constexpr QColor kConeColour{230, 159, 0};
-constexpr QColor kSimultaneityColour{0, 114, 178};
+// The tube grey, the object's edges dark.
 constexpr QColor kTubeColour{215, 215, 215};
 constexpr QColor kWorldLineColour{60, 60, 60};
-constexpr QColor kTextColour{20, 20, 20};
-constexpr QColor kGridColour{235, 235, 235};
+constexpr QColor kConeColour = ChartWindow::kSeenColour;
+constexpr QColor kSimultaneityColour = ChartWindow::kMeasuredColour;
+constexpr QColor kTextColour = ChartWindow::kTextColour;
+constexpr QColor kGridColour = ChartWindow::kGridColour;
+constexpr int kTextInset = ChartWindow::kTextInset;
 
 // Pixels: the text line above the diagram, the strip with the frame's
 // camera row and the axis text under it.
 constexpr int kTopMargin = 22;
 constexpr int kStripHeight = 44;
 constexpr int kBottomMargin = 18;
-constexpr int kTextInset = 6;
 constexpr qreal kThinPen = 1.0;
 constexpr qreal kLinePen = 2.0;
 constexpr qreal kIntervalPen = 5.0;
@@ -39,26 +38,13 @@ constexpr double kPositionGrid = 100.0;
 // A frame point this close to the camera's row (frame pixels) is read on it.
 constexpr double kCameraRowReach = 3.0;
 
-// 1, 2 or 5 times a power of ten, the smallest at least `rough`.
-double NiceStep(double rough) {
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * power >= rough) return factor * power;
-    }
-    return 10.0 * power;
-}
-
 }  // namespace
 
 SpacetimeDiagramView::SpacetimeDiagramView(LessonModel& model, ColumnSource columns,
                                            QWidget* parent)
-    : QWidget(parent), model_(model), columns_(std::move(columns)) {
+    : ChartWindow(parent), model_(model), columns_(std::move(columns)) {
     setObjectName(QStringLiteral("SpacetimeDiagram"));
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
     model_.Listen([this](const LessonModel::Event& event) {
         if (event.change == LessonModel::Change::kFrameShown) FrameShown();
     });
@@ -173,7 +159,7 @@ void SpacetimeDiagramView::PaintAxes(QPainter& painter) const {
     const QRectF plot = PlotArea();
     painter.setPen(QPen(kGridColour, kThinPen));
     const double span = diagram_.Latest() - diagram_.Earliest();
-    const double step = NiceStep(span / kTimeLines);
+    const double step = ChartWindow::NiceStep(span / kTimeLines);
     for (double t = std::ceil(diagram_.Earliest() / step) * step; t <= diagram_.Latest();
          t += step) {
         const double y = PositionOf({0, t}).y();
@@ -333,11 +319,6 @@ void SpacetimeDiagramView::mouseMoveEvent(QMouseEvent* event) {
 
 void SpacetimeDiagramView::mouseReleaseEvent(QMouseEvent*) {
     drag_.reset();
-}
-
-void SpacetimeDiagramView::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit Closed();
 }
 
 void SpacetimeDiagramView::leaveEvent(QEvent*) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QPointF>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "imaging/FrameReading.h"
 #include "lesson/LessonModel.h"
 #include "lesson/SpacetimeDiagram.h"
+#include "ui/ChartWindow.h"
 
 class QPainter;
 
@@ -28,7 +28,7 @@ namespace relcam {
 // under the mouse is named (X, t, the object column whose world line
 // passes there); a frame point on the camera's row (SetFramePointer)
 // marks where and when the light seen there left.
-class SpacetimeDiagramView : public QWidget {
+class SpacetimeDiagramView : public ChartWindow {
     Q_OBJECT
 
   public:
@@ -54,12 +54,7 @@ class SpacetimeDiagramView : public QWidget {
 
     const SpacetimeDiagram& Diagram() const { return diagram_; }
 
-  signals:
-    // The user closed the diagram's window.
-    void Closed();
-
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -6,33 +6,25 @@
 // frame's columns (column 1150 - X) and lab time t to the canvas's height.
 // Dragging up shows a later instant, the pointer names the event under it,
 // and a frame point on the camera's row marks where its light left.
+import { fitCanvas, kGrid, kInset, kMeasured, kSeen, kText, niceStep } from './chart.mjs';
 import { numberText, tr } from './language.mjs';
 
 const $ = (id) => document.getElementById(id);
 
-// Colours a colour-blind class tells apart, as in the window.
-const kCone = 'rgb(230, 159, 0)';
-const kSimultaneity = 'rgb(0, 114, 178)';
+const kCone = kSeen;
+const kSimultaneity = kMeasured;
 const kTube = 'rgb(215, 215, 215)';
 const kWorldLine = 'rgb(60, 60, 60)';
-const kText = 'rgb(20, 20, 20)';
-const kGrid = 'rgb(235, 235, 235)';
 // CSS pixels: the text line above the diagram, the strip under it with the
 // frame's camera row, the axis text under that.
 const kTopMargin = 22;
 const kStripHeight = 44;
 const kBottomMargin = 18;
-const kInset = 6;
 const kTimeLines = 6;
 const kPositionGrid = 100;
 const kEventRadius = 4;
 // A frame point this close to the camera's row (frame pixels) is read on it.
 const kCameraRowReach = 3;
-
-function niceStep(rough) {
-  const power = 10 ** Math.floor(Math.log10(rough));
-  return [1, 2, 5, 10].map((factor) => factor * power).find((step) => step >= rough);
-}
 
 const whole = (value) => numberText(Math.round(value));
 
@@ -89,9 +81,7 @@ export class SpacetimeDiagram {
     this.panel.style.left = `${Math.max(0, view.left)}px`;
     this.panel.style.width = `${Math.min(view.width, window.innerWidth)}px`;
     this.panel.style.top = presenting ? `${view.bottom}px` : '';
-    const { width, height } = this.canvas.getBoundingClientRect();
-    this.canvas.width = Math.round(width * devicePixelRatio);
-    this.canvas.height = Math.round(height * devicePixelRatio);
+    fitCanvas(this.canvas);
     this.refresh();
   }
 

@@ -3,31 +3,24 @@
 // module's (core.runPlot, lesson/RunPlot.h); this script only scales them.
 // The frame shown is marked, and a press or drag at a camera time shows
 // the run's frame there.
+import {
+  fitCanvas, kFaint, kGrid, kInset, kLeading, kMeasured, kSeen, kText, kTrailing, niceStep,
+} from './chart.mjs';
 import { numberText, tr } from './language.mjs';
 
 const $ = (id) => document.getElementById(id);
 
-// Colours a colour-blind class tells apart, as in the window.
-const kLength = 'rgb(20, 20, 20)';
-const kOtherView = 'rgb(170, 170, 170)';
-const kLeading = 'rgb(204, 121, 167)';
-const kTrailing = 'rgb(0, 158, 115)';
-const kContracted = 'rgb(0, 114, 178)';
-const kLimit = 'rgb(230, 159, 0)';
-const kGrid = 'rgb(232, 232, 232)';
+const kLength = kText;
+const kOtherView = kFaint;
+const kContracted = kMeasured;
+const kLimit = kSeen;
 const kLeftMargin = 64;
 const kRightMargin = 12;
 const kTopMargin = 44;
 const kBottomMargin = 40;
-const kInset = 6;
 const kFontPixels = 14;
 const kLines = 6;
 const kPadding = 0.05;
-
-function niceStep(rough) {
-  const power = 10 ** Math.floor(Math.log10(rough));
-  return [1, 2, 5, 10].map((factor) => factor * power).find((step) => step >= rough);
-}
 
 const decimal = (value) => numberText(value.toFixed(1));
 
@@ -66,9 +59,7 @@ export class RunPlot {
 
   place() {
     if (this.panel.hidden) return;
-    const { width, height } = this.canvas.getBoundingClientRect();
-    this.canvas.width = Math.round(width * devicePixelRatio);
-    this.canvas.height = Math.round(height * devicePixelRatio);
+    fitCanvas(this.canvas);
     this.refresh();
   }
 
