@@ -386,7 +386,7 @@ class TForm1 : public QWidget {
     // Presentation mode shows an open diagram under its frame, as wide,
     // over all 1500 columns; leaving it puts the diagram back.
     void PlaceSpacetimeDiagram(bool presenting);
-    QRect OnScreen(QPoint topLeft, int width) const;
+    QRect OnScreen(QPoint topLeft, int width, std::optional<int> bottom = std::nullopt) const;
     void CreateShortcuts();
     void SetTabOrder();
 

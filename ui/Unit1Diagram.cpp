@@ -3,6 +3,7 @@
 // shows, the point under the pointer).
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,12 +77,13 @@ void TForm1::ShowSpacetimeDiagram(bool shown) {
 
 // The diagram's window from `topLeft` down, `width` wide: as high as the
 // screen leaves room for, between the smallest and the usual height, and
-// moved up where even the smallest would reach beyond the screen.
-QRect TForm1::OnScreen(QPoint topLeft, int width) const {
-    const QRect available = screen()->availableGeometry();
-    const int height = std::clamp(available.bottom() - topLeft.y() - kTitleBarRoom,
-                                  kSmallestDiagramHeight, kDiagramWindowHeight);
-    const int top = std::min(topLeft.y(), available.bottom() - height - kTitleBarRoom);
+// moved up where even the smallest would reach beyond the screen (or
+// beyond `bottom`, where given).
+QRect TForm1::OnScreen(QPoint topLeft, int width, std::optional<int> bottom) const {
+    const int lowest = bottom.value_or(screen()->availableGeometry().bottom());
+    const int height = std::clamp(lowest - topLeft.y() - kTitleBarRoom, kSmallestDiagramHeight,
+                                  kDiagramWindowHeight);
+    const int top = std::min(topLeft.y(), lowest - height - kTitleBarRoom);
     return {QPoint(topLeft.x(), top), QSize(width, height)};
 }
 
@@ -93,9 +95,11 @@ void TForm1::PlaceSpacetimeDiagram(bool presenting) {
         return;
     }
     spacetimeGeometryBeforePresentation_ = spacetimeView_->geometry();
+    // Between the frame and the readouts.
     const QWidget* frame = presentation_->FrameView();
-    spacetimeView_->setGeometry(
-        OnScreen(frame->mapToGlobal(QPoint(0, frame->height())), frame->width()));
+    const QWidget* readouts = presentation_->ReadoutValues().front();
+    spacetimeView_->setGeometry(OnScreen(frame->mapToGlobal(QPoint(0, frame->height())),
+                                         frame->width(), readouts->mapToGlobal(QPoint()).y()));
     spacetimeView_->raise();
     spacetimeView_->update();
 }
