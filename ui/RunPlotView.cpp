@@ -62,6 +62,8 @@ void RunPlotView::Recompute() {
     const SimulationSettings& settings = model_.Settings();
     const std::vector<int> shifts = RunShifts::ForStepWidth(settings.stepWidth);
     plot_.Update(settings.speedRatio, settings.cameraDistance, shifts);
+    // A frame's painting then fills this without allocating.
+    points_.reserve(shifts.size());
     update();
 }
 
@@ -184,14 +186,13 @@ void RunPlotView::PaintReferences(QPainter& painter) const {
 
 void RunPlotView::PaintCurves(QPainter& painter) const {
     const ViewKind shown = shown_ ? shown_->view : model_.Settings().view;
-    std::vector<QPointF> points;
     const auto curve = [&](ViewKind view, double MeasurementRow::*value, QPen pen) {
-        points.clear();
+        points_.clear();
         for (const MeasurementRow& row : plot_.Rows(view)) {
-            points.push_back(PositionOf(row.cameraTime, row.*value));
+            points_.push_back(PositionOf(row.cameraTime, row.*value));
         }
         painter.setPen(pen);
-        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        painter.drawPolyline(points_.data(), static_cast<int>(points_.size()));
     };
     for (const ViewKind view : kViewKinds) {
         if (view != shown) curve(view, &MeasurementRow::length, QPen(kOtherViewColour, kThinPen));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointF>
 #include <optional>
+#include <vector>
 
 #include "lesson/LessonModel.h"
 #include "lesson/RunPlot.h"
@@ -46,6 +48,8 @@ class RunPlotView : public ChartWindow {
     LessonModel& model_;
     RunPlot plot_;
     std::optional<RenderState> shown_;
+    // One curve's points while it is drawn, kept for the next frame.
+    mutable std::vector<QPointF> points_;
     bool dragging_ = false;
 };
 
