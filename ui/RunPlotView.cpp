@@ -14,14 +14,12 @@ namespace relcam {
 
 namespace {
 
+// The shared colours and text inset are ChartWindow's members; these name
+// what they mean here.
 constexpr QColor kLengthColour = ChartWindow::kTextColour;
 constexpr QColor kOtherViewColour = ChartWindow::kFaintColour;
-constexpr QColor kLeadingColour = ChartWindow::kLeadingColour;
-constexpr QColor kTrailingColour = ChartWindow::kTrailingColour;
 constexpr QColor kContractedColour = ChartWindow::kMeasuredColour;
 constexpr QColor kLimitColour = ChartWindow::kSeenColour;
-constexpr QColor kGridColour = ChartWindow::kGridColour;
-constexpr int kTextInset = ChartWindow::kTextInset;
 // Pixels around the plot: the value labels left, the time labels and the
 // axis title under it, the legend above it.
 constexpr int kLeftMargin = 64;

@@ -13,14 +13,12 @@ namespace relcam {
 
 namespace {
 
-// The tube grey, the object's edges dark.
+// The tube grey, the object's edges dark; the shared colours and text
+// inset are ChartWindow's members.
 constexpr QColor kTubeColour{215, 215, 215};
 constexpr QColor kWorldLineColour{60, 60, 60};
 constexpr QColor kConeColour = ChartWindow::kSeenColour;
 constexpr QColor kSimultaneityColour = ChartWindow::kMeasuredColour;
-constexpr QColor kTextColour = ChartWindow::kTextColour;
-constexpr QColor kGridColour = ChartWindow::kGridColour;
-constexpr int kTextInset = ChartWindow::kTextInset;
 
 // Pixels: the text line above the diagram, the strip with the frame's
 // camera row and the axis text under it.
