@@ -20,11 +20,13 @@ constexpr QColor kWorldLineColour{60, 60, 60};
 constexpr QColor kConeColour = ChartWindow::kSeenColour;
 constexpr QColor kSimultaneityColour = ChartWindow::kMeasuredColour;
 
-// Pixels: the text line above the diagram, the strip with the frame's
-// camera row and the axis text under it.
-constexpr int kTopMargin = 22;
-constexpr int kStripHeight = 44;
-constexpr int kBottomMargin = 18;
+// Pixels beside a line of text: above the diagram, in each of the strip's
+// two rows (the frame's camera row), under the strip.
+constexpr int kTopPadding = 8;
+constexpr int kStripPadding = 6;
+constexpr int kBottomPadding = 4;
+// The text's height while presenting, for a projector.
+constexpr int kProjectedFontPixels = 17;
 constexpr qreal kThinPen = 1.0;
 constexpr qreal kLinePen = 2.0;
 constexpr qreal kIntervalPen = 5.0;
@@ -74,13 +76,36 @@ void SpacetimeDiagramView::SetFramePointer(std::optional<FramePoint> point) {
     update();
 }
 
+int SpacetimeDiagramView::TopMargin() const {
+    return fontMetrics().height() + kTopPadding;
+}
+
+int SpacetimeDiagramView::StripHeight() const {
+    return 2 * (fontMetrics().height() + kStripPadding);
+}
+
+int SpacetimeDiagramView::BottomMargin() const {
+    return fontMetrics().height() + kBottomPadding;
+}
+
+void SpacetimeDiagramView::SetProjected(bool projected) {
+    QFont text = QWidget::font();
+    if (projected) {
+        text.setPixelSize(kProjectedFontPixels);
+        setFont(text);
+    } else {
+        setFont(QFont());
+    }
+    update();
+}
+
 QRectF SpacetimeDiagramView::PlotArea() const {
-    return QRectF(0, kTopMargin, width(), height() - kTopMargin - kStripHeight - kBottomMargin);
+    return QRectF(0, TopMargin(), width(), height() - TopMargin() - StripHeight() - BottomMargin());
 }
 
 QRectF SpacetimeDiagramView::StripArea() const {
     const QRectF plot = PlotArea();
-    return QRectF(0, plot.bottom(), width(), kStripHeight);
+    return QRectF(0, plot.bottom(), width(), StripHeight());
 }
 
 double SpacetimeDiagramView::XAt(double position) const {
@@ -140,15 +165,20 @@ void SpacetimeDiagramView::paintEvent(QPaintEvent*) {
                       .arg(DisplayFormat::Number(static_cast<int>(std::lround(marked_->position))),
                            DisplayFormat::Number(static_cast<int>(std::lround(marked_->time))))
                 : PointerText();
-    painter.drawText(QRectF(kTextInset, 0, width() - 2 * kTextInset, kTopMargin),
-                     Qt::AlignVCenter | Qt::AlignLeft,
-                     top.isEmpty() ? tr("Raumzeit-Diagramm der Kamerazeile: nach oben ziehen "
-                                        "zeigt einen späteren Augenblick")
-                                   : top);
-    painter.drawText(QRectF(kTextInset, 0, width() - 2 * kTextInset, kTopMargin),
-                     Qt::AlignVCenter | Qt::AlignRight, tr("↑ Laborzeit t (Pixel Lichtweg)"));
+    // The axis's name at the right; the line at the left shortened where
+    // both do not fit.
+    const QString axis = tr("↑ Laborzeit t (Pixel Lichtweg)");
+    const int axisWidth = painter.fontMetrics().horizontalAdvance(axis);
+    painter.drawText(QRectF(kTextInset, 0, width() - 2 * kTextInset, TopMargin()),
+                     Qt::AlignVCenter | Qt::AlignRight, axis);
+    const QString line = top.isEmpty() ? tr("Raumzeit-Diagramm der Kamerazeile: nach oben ziehen "
+                                            "zeigt einen späteren Augenblick")
+                                       : top;
+    const int room = width() - axisWidth - 4 * kTextInset;
+    painter.drawText(QRectF(kTextInset, 0, room, TopMargin()), Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(line, Qt::ElideRight, room));
     painter.drawText(
-        QRectF(kTextInset, height() - kBottomMargin, width() - 2 * kTextInset, kBottomMargin),
+        QRectF(kTextInset, height() - BottomMargin(), width() - 2 * kTextInset, BottomMargin()),
         Qt::AlignVCenter | Qt::AlignRight,
         tr("Ort X längs der Bahn (Pixel), über den Spalten des Bildes"));
 }
@@ -219,7 +249,7 @@ void SpacetimeDiagramView::PaintLines(QPainter& painter) const {
     const double y = PositionOf({0, instant}).y();
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(kSimultaneityColour);
-    painter.drawText(QRectF(0, y + 2, width() - kTextInset, kTopMargin),
+    painter.drawText(QRectF(0, y + 2, width() - kTextInset, TopMargin()),
                      Qt::AlignRight | Qt::AlignTop, tr("gleichzeitig: t' = t"));
     painter.setPen(kConeColour.darker(130));
     const LabEvent label = points[points.size() / 8];

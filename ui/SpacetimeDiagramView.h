@@ -53,6 +53,8 @@ class SpacetimeDiagramView : public ChartWindow {
     LabEvent EventAt(QPointF position) const;
 
     const SpacetimeDiagram& Diagram() const { return diagram_; }
+    // Large text for a projector (presentation mode), or the usual.
+    void SetProjected(bool projected);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +65,10 @@ class SpacetimeDiagramView : public ChartWindow {
 
   private:
     void FrameShown();
+    // The margins follow the text's height.
+    int TopMargin() const;
+    int StripHeight() const;
+    int BottomMargin() const;
     QRectF PlotArea() const;
     QRectF StripArea() const;
     double XAt(double position) const;

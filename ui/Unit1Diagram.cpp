@@ -89,6 +89,7 @@ QRect TForm1::OnScreen(QPoint topLeft, int width, std::optional<int> bottom) con
 
 void TForm1::PlaceSpacetimeDiagram(bool presenting) {
     if (!spacetimeView_->isVisible()) return;
+    spacetimeView_->SetProjected(presenting);
     if (!presenting) {
         spacetimeView_->setGeometry(spacetimeGeometryBeforePresentation_);
         spacetimeView_->update();
