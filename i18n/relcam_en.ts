@@ -576,7 +576,7 @@ Do you want to replace it?</translation>
     <name>relcam::RunPlotView</name>
     <message>
         <source>Länge auf der Kamerazeile im gezeigten Bild (fett), in den anderen Ansichten (grau); vordere und hintere Kante</source>
-        <translation>Length on the camera's row in the frame shown (bold), in the other views (grey); leading and trailing edge</translation>
+        <translation>Length on the camera&apos;s row in the frame shown (bold), in the other views (grey); leading and trailing edge</translation>
     </message>
     <message>
         <source>Körper: die Kurven gelten für ein Bild (Spalten 1 und 410)</source>
@@ -722,7 +722,7 @@ Do you want to replace it?</translation>
     <name>relcam::SpacetimeDiagramView</name>
     <message>
         <source>Raumzeit-Diagramm der Kamerazeile: nach oben ziehen zeigt einen späteren Augenblick</source>
-        <translation>Spacetime diagram of the camera's row: drag upwards for a later instant</translation>
+        <translation>Spacetime diagram of the camera&apos;s row: drag upwards for a later instant</translation>
     </message>
     <message>
         <source>↑ Laborzeit t (Pixel Lichtweg)</source>
@@ -730,7 +730,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Ort X längs der Bahn (Pixel), über den Spalten des Bildes</source>
-        <translation>position X along the path (pixels), under the frame's columns</translation>
+        <translation>position X along the path (pixels), under the frame&apos;s columns</translation>
     </message>
     <message>
         <source>Kamera</source>
@@ -738,11 +738,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>gleichzeitig: t&apos; = t</source>
-        <translation>simultaneous: t' = t</translation>
+        <translation>simultaneous: t&apos; = t</translation>
     </message>
     <message>
         <source>Lichtkegel: t&apos; = t − √(X² + d²)</source>
-        <translation>light cone: t' = t − √(X² + d²)</translation>
+        <translation>light cone: t&apos; = t − √(X² + d²)</translation>
     </message>
     <message>
         <source>im Bild (Lichtkegel): %1 Pixel</source>
@@ -1268,7 +1268,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Die Messwerte folgen den Spalten 1 und 410 eines Bildes; ein Körper hat keine solchen Spalten. Wählen Sie ein Bild.</source>
-        <translation>The measurements follow a picture's columns 1 and 410; a solid has no such columns. Choose a picture.</translation>
+        <translation>The measurements follow a picture&apos;s columns 1 and 410; a solid has no such columns. Choose a picture.</translation>
     </message>
     <message>
         <source>Raumzeit-Diagramm</source>
@@ -1284,19 +1284,19 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Zeigt in einem eigenen Fenster das Raumzeit-Diagramm der Kamerazeile: die Weltlinien des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt</source>
-        <translation>Shows the spacetime diagram of the camera's row in a window of its own: the object's world lines, the camera's light cone at the instant shown and the line of simultaneity, and under them what the frame shows and what a measurement gives</translation>
+        <translation>Shows the spacetime diagram of the camera&apos;s row in a window of its own: the object&apos;s world lines, the camera&apos;s light cone at the instant shown and the line of simultaneity, and under them what the frame shows and what a measurement gives</translation>
     </message>
     <message>
         <source>Raumzeit-Diagramm der Kamerazeile</source>
-        <translation>Spacetime diagram of the camera's row</translation>
+        <translation>Spacetime diagram of the camera&apos;s row</translation>
     </message>
     <message>
         <source>Zeigt in einem eigenen Fenster den ganzen Lauf als Kurve: die Länge des Objekts auf der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und kontrahierter Länge</source>
-        <translation>Shows the whole run as a plot in a window of its own: the object's length on the camera's row and its edges against the camera time, with the rest length and the contracted length</translation>
+        <translation>Shows the whole run as a plot in a window of its own: the object&apos;s length on the camera&apos;s row and its edges against the camera time, with the rest length and the contracted length</translation>
     </message>
     <message>
         <source>Der Lauf auf der Kamerazeile</source>
-        <translation>The run on the camera's row</translation>
+        <translation>The run on the camera&apos;s row</translation>
     </message>
 </context>
 <context>
@@ -1494,11 +1494,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Lädt die Messwerte des Laufs auf der Kamerazeile als CSV-Tabelle herunter: je Bild, wo die vorderste und die hinterste Spalte erscheinen, der Abstand, sein Verhältnis zur Ruhelänge und wann ihr Licht ausging</source>
-        <translation>Downloads the run's measurements on the camera's row as a CSV table: for each frame where the leading and the trailing column appear, their distance, its ratio to the rest length and when their light left</translation>
+        <translation>Downloads the run&apos;s measurements on the camera&apos;s row as a CSV table: for each frame where the leading and the trailing column appear, their distance, its ratio to the rest length and when their light left</translation>
     </message>
     <message>
         <source>Zeigt unten das Raumzeit-Diagramm der Kamerazeile: die Weltlinien des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt</source>
-        <translation>Shows the spacetime diagram of the camera's row at the bottom: the object's world lines, the camera's light cone at the instant shown and the line of simultaneity, and under them what the frame shows and what a measurement gives</translation>
+        <translation>Shows the spacetime diagram of the camera&apos;s row at the bottom: the object&apos;s world lines, the camera&apos;s light cone at the instant shown and the line of simultaneity, and under them what the frame shows and what a measurement gives</translation>
     </message>
     <message>
         <source>Raumzeit-Diagramm schließen</source>
@@ -1506,7 +1506,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Zeigt unten rechts den ganzen Lauf als Kurve: die Länge des Objekts auf der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und kontrahierter Länge</source>
-        <translation>Shows the whole run as a plot at the lower right: the object's length on the camera's row and its edges against the camera time, with the rest length and the contracted length</translation>
+        <translation>Shows the whole run as a plot at the lower right: the object&apos;s length on the camera&apos;s row and its edges against the camera time, with the rest length and the contracted length</translation>
     </message>
     <message>
         <source>Kurve des Laufs schließen</source>

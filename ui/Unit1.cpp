@@ -454,7 +454,7 @@ void TForm1::CreateLessonPrompts() {
                          {frame, comparison, readouts});
     presentation_->KeepRoomFor(presentationPrompt_);
     // The window's prompt last in the window's tab order.
-    QWidget* previous = SolidChoices.back();
+    QWidget* previous = RunPlotCheck;
     for (QWidget* button :
          {lessonPrompt_->RunButton(), lessonPrompt_->NextButton(), lessonPrompt_->LeaveButton()}) {
         setTabOrder(previous, button);
