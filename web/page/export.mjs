@@ -6,9 +6,6 @@
 import { tr } from './language.mjs';
 import { showMessage } from './message.mjs';
 
-import { tr } from './language.mjs';
-import { showMessage } from './message.mjs';
-
 const $ = (id) => document.getElementById(id);
 
 const kFileName = 'relcam-bild.png';
