@@ -5,12 +5,14 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/VectorKernel.h"
 #include "solid/SolidTracer.h"
 #include "solid/SurfacePaint.h"
+#include "solid/ValueRange.h"
 
 namespace relcam {
 
@@ -91,13 +93,16 @@ void TracePointRows(Raster& frame, const SolidObject& object, const RenderState&
     // The row's offsets first, in a loop of its own that the compiler can
     // vectorise (the square root dominates it).
     std::array<double, kFrameWidth> offsets{};
+    std::array<double, kFrameWidth> apparentX{};
+    for (int x = 0; x < kFrameWidth; ++x) apparentX[x] = kCameraColumn - x;
     const int count = static_cast<int>(object.Parts().size());
     constexpr int kNoReach = 0;
     for (int j = rows.Next(); j <= kLastObjectRow; j = rows.Next()) {
         tracer.SetRow(j - kCameraRow);
         spans.Compute(tracer, object);
-        for (int x = spans.all.first; x <= spans.all.last; ++x) {
-            offsets[x] = tracer.Offset(kCameraColumn - x);
+        if (spans.all.first <= spans.all.last) {
+            tracer.Offsets(&apparentX[spans.all.first], &offsets[spans.all.first],
+                           spans.all.last - spans.all.first + 1);
         }
         Raster::Word* row = frame.Row(j);
         for (int x = spans.all.first; x <= spans.all.last; ++x) {
@@ -128,18 +133,9 @@ Colour GridAverage(const std::array<std::uint32_t, kChannels>& sums, int met, Co
     return Colour::FromRgb(levels[0], levels[1], levels[2]);
 }
 
-void AddChannels(std::array<std::uint32_t, kChannels>& sums, Colour colour, std::uint32_t rays) {
-    sums[0] += rays * colour.Red();
-    sums[1] += rays * colour.Green();
-    sums[2] += rays * colour.Blue();
-}
-
-// What one ray of a pixel's grid met.
-struct RayHit {
-    RestPoint point;
-    int part = 0;
-    SolidFace face = SolidFace::kFront;
-};
+// A ray lies within half a pixel of its pixel's centre: the parts whose
+// column span reaches within a column of a pixel may meet its rays.
+constexpr int kReach = 1;
 
 // One sub-row of the grid: its tracer, the parts' column spans and its
 // rays' offsets, kGridSteps per column, computed ahead in a loop the
@@ -148,33 +144,220 @@ struct SubRow {
     explicit SubRow(const SolidTracer<double>& frameTracer) : tracer(frameTracer) {}
 
     SolidTracer<double> tracer;
+    SolidTracer<double>::RowRange rows;
     RowSpans spans;
     int first = 0;
     int last = -1;
     std::array<double, kFrameWidth * kGridSteps> offsets{};
 };
 
+using RangeHit = SolidTracer<double>::RangeHit;
+using RangeKind = RangeHit::Kind;
+
+// What each sub-row's rays meet in one pixel, where the range of their
+// offsets alone tells (SolidTracer::HitsOver), and the colour sums so far.
+struct PixelRays {
+    std::array<RangeHit, kGridSteps> seen{};
+    std::array<unsigned, kGridSteps> candidates{};
+    std::array<std::uint32_t, kChannels> sums{};
+    int met = 0;
+
+    void Add(Colour colour, int rays) {
+        sums[0] += static_cast<std::uint32_t>(rays) * colour.Red();
+        sums[1] += static_cast<std::uint32_t>(rays) * colour.Green();
+        sums[2] += static_cast<std::uint32_t>(rays) * colour.Blue();
+        met += rays;
+    }
+};
+
+// The sub-row's rays through pixel x among `parts`: the first hit of each
+// ray that meets one, by the four-box packed test where several boxes
+// may be met (the same hits as FirstHit's). Returns the number met; their
+// offsets and hits in `offsets`, `hits`.
+int TraceSubRow(const SubRow& sub, int x, unsigned parts, std::array<double, kGridSteps>& offsets,
+                std::array<SolidTracer<double>::Hit, kGridSteps>& hits) {
+    const double* rayOffsets = &sub.offsets[x * kGridSteps];
+    int met = 0;
+    if ((parts & (parts - 1)) != 0 && sub.tracer.AllBoxes(parts)) {
+        std::array<SolidTracer<double>::Hit, kGridSteps> rayHits;
+        sub.tracer.FirstBoxHits(rayOffsets, parts, rayHits);
+        for (int step = 0; step < kGridSteps; ++step) {
+            if (rayHits[step].part < 0) continue;
+            offsets[met] = rayOffsets[step];
+            hits[met++] = rayHits[step];
+        }
+        return met;
+    }
+    for (int step = 0; step < kGridSteps; ++step) {
+        if (!sub.tracer.FirstHit(rayOffsets[step], parts, hits[met])) continue;
+        offsets[met++] = rayOffsets[step];
+    }
+    return met;
+}
+
+// The colour that the rays of a face within [low, high] all show, where
+// one: the globe's by its patch and one brightness step, every other
+// paint's by UniformColour. `unshaded` is the globe's patch where that
+// alone is one.
+bool OneColourOver(const SolidPart& part, SolidFace face, const RestPoint& low,
+                   const RestPoint& high, Colour& colour, std::optional<Colour>& unshaded) {
+    unshaded.reset();
+    if (part.paint != SurfacePaint::kGlobe) return UniformColour(part, face, low, high, colour);
+    Colour patch;
+    if (!UniformUnshadedColour(part, low, high, patch)) return false;
+    unshaded = patch;
+    return UniformShadedColour(part, patch, low, high, colour);
+}
+
+// A pixel's 16 rays, summed. Where the ranges of all 16 rays' offsets and
+// of the four sub-rows' terms tell what they meet (SolidTracer::HitsOver),
+// and all meet one face on which one colour shows over the bounds of their
+// points, that colour counts for all, no ray traced. Else sub-row by
+// sub-row: where a sub-row's ranges tell it and its bounds show one
+// colour, it counts whole; where the globe's patch is one over all and
+// only the shading varies, a sub-row on one brightness step counts whole
+// too. Every other sub-row is traced ray by ray, its known part alone
+// where the range named one (the first hit of every ray, so the same
+// hits). Every way gives the 16 rays' own colours, so the frame is the
+// rays'.
+void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
+              const SolidTracer<double>::RowRange& allRows, const SolidObject& object, int x,
+              PixelRays& rays) {
+    const auto parts = object.Parts();
+    const int count = static_cast<int>(parts.size());
+    Colour colour;
+    std::optional<Colour> unshaded;
+    bool everyRow = true;
+    for (int s = 0; s < kGridSteps; ++s) {
+        const SubRow& sub = subRows[s];
+        rays.candidates[s] =
+            x < sub.first || x > sub.last ? 0 : sub.spans.PartsAt(x, count, kReach);
+        everyRow = everyRow && rays.candidates[s] != 0 && rays.candidates[s] == rays.candidates[0];
+    }
+    if (everyRow) {
+        const double* first = &subRows[0].offsets[x * kGridSteps];
+        ValueRange range = ValueRange::Of(first[0]);
+        for (const SubRow& sub : subRows) {
+            const double* offsets = &sub.offsets[x * kGridSteps];
+            for (int step = 0; step < kGridSteps; ++step) {
+                range = Hull(range, ValueRange::Of(offsets[step]));
+            }
+        }
+        const RangeHit all = subRows[0].tracer.HitsOver(allRows, range, rays.candidates[0]);
+        if (all.kind == RangeKind::kNone) return;
+        if (all.kind == RangeKind::kOne &&
+            OneColourOver(parts[all.part], all.face, all.low, all.high, colour, unshaded)) {
+            rays.Add(colour, kGridRays);
+            return;
+        }
+    }
+    bool known = true;
+    bool oneFace = true;
+    int first = -1;
+    RestPoint low;
+    RestPoint high;
+    for (int s = 0; s < kGridSteps; ++s) {
+        const SubRow& sub = subRows[s];
+        RangeHit& seen = rays.seen[s];
+        seen.kind = RangeKind::kNone;
+        if (rays.candidates[s] == 0) continue;
+        const double* offsets = &sub.offsets[x * kGridSteps];
+        const ValueRange range{
+            std::min(std::min(offsets[0], offsets[1]), std::min(offsets[2], offsets[3])),
+            std::max(std::max(offsets[0], offsets[1]), std::max(offsets[2], offsets[3]))};
+        seen = sub.tracer.HitsOver(sub.rows, range, rays.candidates[s]);
+        if (seen.kind == RangeKind::kUnknown) known = false;
+        if (seen.kind != RangeKind::kOne) continue;
+        if (first < 0) {
+            first = s;
+            low = seen.low;
+            high = seen.high;
+            continue;
+        }
+        oneFace =
+            oneFace && seen.part == rays.seen[first].part && seen.face == rays.seen[first].face;
+        low = {std::min(low.i, seen.low.i), std::min(low.y, seen.low.y),
+               std::min(low.z, seen.low.z)};
+        high = {std::max(high.i, seen.high.i), std::max(high.y, seen.high.y),
+                std::max(high.z, seen.high.z)};
+    }
+    if (known && first < 0) return;
+    std::array<double, kGridSteps> offsets{};
+    std::array<SolidTracer<double>::Hit, kGridSteps> hits;
+    if (known && oneFace) {
+        const SolidPart& part = parts[rays.seen[first].part];
+        if (OneColourOver(part, rays.seen[first].face, low, high, colour, unshaded)) {
+            for (const RangeHit& seen : rays.seen) {
+                if (seen.kind == RangeKind::kOne) rays.Add(colour, kGridSteps);
+            }
+            return;
+        }
+        if (unshaded) {
+            for (int s = 0; s < kGridSteps; ++s) {
+                const RangeHit& seen = rays.seen[s];
+                if (seen.kind != RangeKind::kOne) continue;
+                if (UniformShadedColour(part, *unshaded, seen.low, seen.high, colour)) {
+                    rays.Add(colour, kGridSteps);
+                    continue;
+                }
+                const SubRow& sub = subRows[s];
+                const int met = TraceSubRow(sub, x, 1u << seen.part, offsets, hits);
+                for (int k = 0; k < met; ++k) {
+                    rays.Add(ShadedColour(part, *unshaded,
+                                          sub.tracer.PointAt(offsets[k], hits[k].lambda)),
+                             1);
+                }
+            }
+            return;
+        }
+    }
+    for (int s = 0; s < kGridSteps; ++s) {
+        const RangeHit& seen = rays.seen[s];
+        if (seen.kind == RangeKind::kNone) continue;
+        if (seen.kind == RangeKind::kOne &&
+            UniformColour(parts[seen.part], seen.face, seen.low, seen.high, colour)) {
+            rays.Add(colour, kGridSteps);
+            continue;
+        }
+        const SubRow& sub = subRows[s];
+        const unsigned traced = seen.kind == RangeKind::kOne ? 1u << seen.part : rays.candidates[s];
+        const int met = TraceSubRow(sub, x, traced, offsets, hits);
+        for (int k = 0; k < met; ++k) {
+            rays.Add(SurfaceColour(parts[hits[k].part], hits[k].face,
+                                   sub.tracer.PointAt(offsets[k], hits[k].lambda)),
+                     1);
+        }
+    }
+}
+
 // One thread's share of an anti-aliased frame, its tables (about 150 kB)
-// on its own stack. A pixel's 16 rays are traced sub-row by sub-row; where
-// all that meet the object meet one face and UniformColour shows that face
-// one colour over the bounds of their points, the colour is taken once,
-// else ray by ray. Both give the same sums, so the frame is the 16 rays'.
+// on its own stack; each pixel's 16 rays summed by SumPixel.
 RELCAM_VECTOR_KERNEL
 void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& state,
                    RowCounter& rows) {
     const SolidTracer<double> frameTracer(object, state);
     std::array<SubRow, kGridSteps> subRows{SubRow(frameTracer), SubRow(frameTracer),
                                            SubRow(frameTracer), SubRow(frameTracer)};
-    const auto parts = object.Parts();
-    const int count = static_cast<int>(parts.size());
-    // A ray lies within half a pixel of its pixel's centre.
-    constexpr int kReach = 1;
+    // The plane points X of the grid's columns, kGridSteps a pixel.
+    std::array<double, kFrameWidth * kGridSteps> apparentX{};
+    for (int x = 0; x < kFrameWidth; ++x) {
+        for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
+            apparentX[x * kGridSteps + columnStep] = kCameraColumn - (x + GridOffset(columnStep));
+        }
+    }
+    SolidTracer<double>::RowRange allRows;
     for (int j = rows.Next(); j <= kLastObjectRow; j = rows.Next()) {
         ColumnSpan touched;
         for (int rowStep = 0; rowStep < kGridSteps; ++rowStep) {
             SubRow& sub = subRows[rowStep];
             sub.tracer.SetRow(j - kCameraRow + GridOffset(rowStep));
             sub.spans.Compute(sub.tracer, object);
+            sub.rows = sub.tracer.Rows();
+            if (rowStep == 0) {
+                allRows = sub.rows;
+            } else {
+                allRows.Join(sub.rows);
+            }
             sub.first = 0;
             sub.last = -1;
             if (sub.spans.all.first > sub.spans.all.last) continue;
@@ -185,70 +368,18 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
             } else {
                 touched = {std::min(touched.first, sub.first), std::max(touched.last, sub.last)};
             }
-            for (int x = sub.first; x <= sub.last; ++x) {
-                for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
-                    const double apparentX = kCameraColumn - (x + GridOffset(columnStep));
-                    sub.offsets[x * kGridSteps + columnStep] = sub.tracer.Offset(apparentX);
-                }
-            }
+            sub.tracer.Offsets(&apparentX[sub.first * kGridSteps],
+                               &sub.offsets[sub.first * kGridSteps],
+                               (sub.last - sub.first + 1) * kGridSteps);
         }
         Raster::Word* row = frame.Row(j);
-        std::array<RayHit, kGridRays> hits;
+        PixelRays rays;
         for (int x = touched.first; x <= touched.last; ++x) {
-            int met = 0;
-            bool oneFace = true;
-            RestPoint low;
-            RestPoint high;
-            for (const SubRow& sub : subRows) {
-                if (x < sub.first || x > sub.last) continue;
-                const unsigned candidates = sub.spans.PartsAt(x, count, kReach);
-                if (candidates == 0) continue;
-                const double* offsets = &sub.offsets[x * kGridSteps];
-                const auto add = [&](double offset, const SolidTracer<double>::Hit& hit) {
-                    const RestPoint point = sub.tracer.PointAt(offset, hit.lambda);
-                    if (met == 0) {
-                        low = point;
-                        high = point;
-                    } else {
-                        oneFace = oneFace && hit.part == hits[0].part && hit.face == hits[0].face;
-                        low = {std::min(low.i, point.i), std::min(low.y, point.y),
-                               std::min(low.z, point.z)};
-                        high = {std::max(high.i, point.i), std::max(high.y, point.y),
-                                std::max(high.z, point.z)};
-                    }
-                    hits[met++] = {point, hit.part, hit.face};
-                };
-                if ((candidates & (candidates - 1)) != 0 && sub.tracer.AllBoxes(candidates)) {
-                    std::array<SolidTracer<double>::Hit, kGridSteps> rayHits;
-                    sub.tracer.FirstBoxHits(offsets, candidates, rayHits);
-                    for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
-                        if (rayHits[columnStep].part >= 0)
-                            add(offsets[columnStep], rayHits[columnStep]);
-                    }
-                    continue;
-                }
-                for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
-                    SolidTracer<double>::Hit hit;
-                    if (sub.tracer.FirstHit(offsets[columnStep], candidates, hit))
-                        add(offsets[columnStep], hit);
-                }
-            }
-            if (met == 0) continue;
-            std::array<std::uint32_t, kChannels> sums{};
-            Colour uniform;
-            if (oneFace && UniformColour(parts[hits[0].part], hits[0].face, low, high, uniform)) {
-                AddChannels(sums, uniform, static_cast<std::uint32_t>(met));
-            } else if (oneFace && UniformUnshadedColour(parts[hits[0].part], low, high, uniform)) {
-                for (int k = 0; k < met; ++k) {
-                    AddChannels(sums, ShadedColour(parts[hits[0].part], uniform, hits[k].point), 1);
-                }
-            } else {
-                for (int k = 0; k < met; ++k) {
-                    AddChannels(sums,
-                                SurfaceColour(parts[hits[k].part], hits[k].face, hits[k].point), 1);
-                }
-            }
-            row[x] = Raster::ToWord(GridAverage(sums, met, Raster::ToColour(row[x])));
+            rays.sums = {};
+            rays.met = 0;
+            SumPixel(subRows, allRows, object, x, rays);
+            if (rays.met == 0) continue;
+            row[x] = Raster::ToWord(GridAverage(rays.sums, rays.met, Raster::ToColour(row[x])));
         }
     }
 }

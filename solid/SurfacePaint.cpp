@@ -408,6 +408,14 @@ Colour ShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& poi
     return Scaled(unshaded, GlobeBrightness(part, point));
 }
 
+bool UniformShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& low,
+                         const RestPoint& high, Colour& colour) {
+    const double brightness = GlobeBrightness(part, low);
+    if (ScaleOf(GlobeBrightness(part, high)) != ScaleOf(brightness)) return false;
+    colour = Scaled(unshaded, brightness);
+    return true;
+}
+
 int DieFaceNumber(SolidFace face) {
     switch (face) {
         case SolidFace::kFront:
