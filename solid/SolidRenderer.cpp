@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "imaging/FrameRenderer.h"
@@ -48,6 +50,21 @@ struct RowSpans {
                 all.last = std::max(all.last, parts[k].last);
             }
         }
+    }
+
+    // Whether every column first .. last has the same PartsAt, and those.
+    bool SamePartsOver(int first, int last, int count, int reach, unsigned& mask) const {
+        mask = 0;
+        for (int k = 0; k < count; ++k) {
+            const int from = parts[k].first - reach;
+            const int to = parts[k].last + reach;
+            if (first >= from && last <= to) {
+                mask |= 1u << k;
+            } else if (!(last < from || first > to)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The parts whose span holds column x (widened by `reach` columns).
@@ -144,7 +161,6 @@ struct SubRow {
     explicit SubRow(const SolidTracer<double>& frameTracer) : tracer(frameTracer) {}
 
     SolidTracer<double> tracer;
-    SolidTracer<double>::RowRange rows;
     RowSpans spans;
     int first = 0;
     int last = -1;
@@ -154,11 +170,8 @@ struct SubRow {
 using RangeHit = SolidTracer<double>::RangeHit;
 using RangeKind = RangeHit::Kind;
 
-// What each sub-row's rays meet in one pixel, where the range of their
-// offsets alone tells (SolidTracer::HitsOver), and the colour sums so far.
+// The colour sums of a pixel's rays, and how many met the object.
 struct PixelRays {
-    std::array<RangeHit, kGridSteps> seen{};
-    std::array<unsigned, kGridSteps> candidates{};
     std::array<std::uint32_t, kChannels> sums{};
     int met = 0;
 
@@ -178,7 +191,18 @@ int TraceSubRow(const SubRow& sub, int x, unsigned parts, std::array<double, kGr
                 std::array<SolidTracer<double>::Hit, kGridSteps>& hits) {
     const double* rayOffsets = &sub.offsets[x * kGridSteps];
     int met = 0;
-    if ((parts & (parts - 1)) != 0 && sub.tracer.AllBoxes(parts)) {
+    const bool onePart = (parts & (parts - 1)) == 0;
+    if (onePart && sub.tracer.IsSphere(std::countr_zero(parts))) {
+        std::array<SolidTracer<double>::Hit, kGridSteps> rayHits;
+        sub.tracer.SphereHits(rayOffsets, std::countr_zero(parts), rayHits);
+        for (int step = 0; step < kGridSteps; ++step) {
+            if (rayHits[step].part < 0) continue;
+            offsets[met] = rayOffsets[step];
+            hits[met++] = rayHits[step];
+        }
+        return met;
+    }
+    if (!onePart && sub.tracer.AllBoxes(parts)) {
         std::array<SolidTracer<double>::Hit, kGridSteps> rayHits;
         sub.tracer.FirstBoxHits(rayOffsets, parts, rayHits);
         for (int step = 0; step < kGridSteps; ++step) {
@@ -209,135 +233,111 @@ bool OneColourOver(const SolidPart& part, SolidFace face, const RestPoint& low,
     return UniformShadedColour(part, patch, low, high, colour);
 }
 
-// A pixel's 16 rays, summed. Where the ranges of all 16 rays' offsets and
-// of the four sub-rows' terms tell what they meet (SolidTracer::HitsOver),
-// and all meet one face on which one colour shows over the bounds of their
-// points, that colour counts for all, no ray traced. Else sub-row by
-// sub-row: where a sub-row's ranges tell it and its bounds show one
-// colour, it counts whole; where the globe's patch is one over all and
-// only the shading varies, a sub-row on one brightness step counts whole
-// too. Every other sub-row is traced ray by ray, its known part alone
-// where the range named one (the first hit of every ray, so the same
-// hits). Every way gives the 16 rays' own colours, so the frame is the
-// rays'.
-void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
-              const SolidTracer<double>::RowRange& allRows, const SolidObject& object, int x,
-              PixelRays& rays) {
-    const auto parts = object.Parts();
-    const int count = static_cast<int>(parts.size());
-    Colour colour;
-    std::optional<Colour> unshaded;
-    bool everyRow = true;
+// What all rays of pixels first .. last meet, where the ranges of their
+// offsets and of the four sub-rows' terms tell (SolidTracer::HitsOver):
+// the pixels must lie in every sub-row's columns and share one set of
+// candidate parts, else kUnknown.
+RangeHit RaysOver(const std::array<SubRow, kGridSteps>& subRows,
+                  const SolidTracer<double>::RowRange& allRows, int count, int first, int last,
+                  unsigned& candidates) {
+    candidates = 0;
     for (int s = 0; s < kGridSteps; ++s) {
         const SubRow& sub = subRows[s];
-        rays.candidates[s] =
-            x < sub.first || x > sub.last ? 0 : sub.spans.PartsAt(x, count, kReach);
-        everyRow = everyRow && rays.candidates[s] != 0 && rays.candidates[s] == rays.candidates[0];
+        if (first < sub.first || last > sub.last) return {};
+        unsigned parts = 0;
+        if (!sub.spans.SamePartsOver(first, last, count, kReach, parts)) return {};
+        if (s == 0) candidates = parts;
+        if (parts != candidates) return {};
     }
-    if (everyRow) {
-        const double* first = &subRows[0].offsets[x * kGridSteps];
-        ValueRange range = ValueRange::Of(first[0]);
-        for (const SubRow& sub : subRows) {
+    if (candidates == 0) {
+        RangeHit none;
+        none.kind = RangeKind::kNone;
+        return none;
+    }
+    // The offsets' least and largest, each of a pixel's kGridSteps columns
+    // on its own (independent comparisons, which the compiler may pack).
+    std::array<double, kGridSteps> low{};
+    std::array<double, kGridSteps> high{};
+    std::copy_n(&subRows[0].offsets[first * kGridSteps], kGridSteps, low.begin());
+    high = low;
+    for (const SubRow& sub : subRows) {
+        for (int x = first; x <= last; ++x) {
             const double* offsets = &sub.offsets[x * kGridSteps];
             for (int step = 0; step < kGridSteps; ++step) {
-                range = Hull(range, ValueRange::Of(offsets[step]));
+                low[step] = offsets[step] < low[step] ? offsets[step] : low[step];
+                high[step] = offsets[step] > high[step] ? offsets[step] : high[step];
             }
         }
-        const RangeHit all = subRows[0].tracer.HitsOver(allRows, range, rays.candidates[0]);
-        if (all.kind == RangeKind::kNone) return;
-        if (all.kind == RangeKind::kOne &&
-            OneColourOver(parts[all.part], all.face, all.low, all.high, colour, unshaded)) {
+    }
+    const ValueRange range{std::min(std::min(low[0], low[1]), std::min(low[2], low[3])),
+                           std::max(std::max(high[0], high[1]), std::max(high[2], high[3]))};
+    return subRows[0].tracer.HitsOver(allRows, range, candidates);
+}
+
+// A pixel's 16 rays, summed. Where the ranges tell that every ray meets
+// one part, that part alone is traced (the first hit of every ray, so the
+// same hits), and where the globe's patch is one over the bounds of their
+// points (`blockUnshaded`: over the block's, which hold the pixel's), only
+// the shading is taken ray by ray; else every ray is traced among the
+// sub-row's candidate parts.
+void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
+              const SolidTracer<double>::RowRange& allRows, const SolidObject& object, int x,
+              const std::optional<Colour>& blockUnshaded, PixelRays& rays) {
+    const auto parts = object.Parts();
+    const int count = static_cast<int>(parts.size());
+    unsigned candidates = 0;
+    const RangeHit all = RaysOver(subRows, allRows, count, x, x, candidates);
+    if (all.kind == RangeKind::kNone) return;
+    Colour colour;
+    std::optional<Colour> unshaded = blockUnshaded;
+    if (all.kind == RangeKind::kOne) {
+        const SolidPart& part = parts[all.part];
+        const bool one = unshaded
+                             ? UniformShadedColour(part, *unshaded, all.low, all.high, colour)
+                             : OneColourOver(part, all.face, all.low, all.high, colour, unshaded);
+        if (one) {
             rays.Add(colour, kGridRays);
             return;
         }
+    } else {
+        unshaded.reset();
     }
-    bool known = true;
-    bool oneFace = true;
-    int first = -1;
-    RestPoint low;
-    RestPoint high;
-    for (int s = 0; s < kGridSteps; ++s) {
-        const SubRow& sub = subRows[s];
-        RangeHit& seen = rays.seen[s];
-        seen.kind = RangeKind::kNone;
-        if (rays.candidates[s] == 0) continue;
-        const double* offsets = &sub.offsets[x * kGridSteps];
-        const ValueRange range{
-            std::min(std::min(offsets[0], offsets[1]), std::min(offsets[2], offsets[3])),
-            std::max(std::max(offsets[0], offsets[1]), std::max(offsets[2], offsets[3]))};
-        seen = sub.tracer.HitsOver(sub.rows, range, rays.candidates[s]);
-        if (seen.kind == RangeKind::kUnknown) known = false;
-        if (seen.kind != RangeKind::kOne) continue;
-        if (first < 0) {
-            first = s;
-            low = seen.low;
-            high = seen.high;
-            continue;
-        }
-        oneFace =
-            oneFace && seen.part == rays.seen[first].part && seen.face == rays.seen[first].face;
-        low = {std::min(low.i, seen.low.i), std::min(low.y, seen.low.y),
-               std::min(low.z, seen.low.z)};
-        high = {std::max(high.i, seen.high.i), std::max(high.y, seen.high.y),
-                std::max(high.z, seen.high.z)};
-    }
-    if (known && first < 0) return;
     std::array<double, kGridSteps> offsets{};
     std::array<SolidTracer<double>::Hit, kGridSteps> hits;
-    if (known && oneFace) {
-        const SolidPart& part = parts[rays.seen[first].part];
-        if (OneColourOver(part, rays.seen[first].face, low, high, colour, unshaded)) {
-            for (const RangeHit& seen : rays.seen) {
-                if (seen.kind == RangeKind::kOne) rays.Add(colour, kGridSteps);
-            }
-            return;
+    for (const SubRow& sub : subRows) {
+        unsigned traced = 0;
+        if (all.kind == RangeKind::kOne) {
+            traced = 1u << all.part;
+        } else if (x >= sub.first && x <= sub.last) {
+            traced = sub.spans.PartsAt(x, count, kReach);
         }
-        if (unshaded) {
-            for (int s = 0; s < kGridSteps; ++s) {
-                const RangeHit& seen = rays.seen[s];
-                if (seen.kind != RangeKind::kOne) continue;
-                if (UniformShadedColour(part, *unshaded, seen.low, seen.high, colour)) {
-                    rays.Add(colour, kGridSteps);
-                    continue;
-                }
-                const SubRow& sub = subRows[s];
-                const int met = TraceSubRow(sub, x, 1u << seen.part, offsets, hits);
-                for (int k = 0; k < met; ++k) {
-                    rays.Add(ShadedColour(part, *unshaded,
-                                          sub.tracer.PointAt(offsets[k], hits[k].lambda)),
-                             1);
-                }
-            }
-            return;
-        }
-    }
-    for (int s = 0; s < kGridSteps; ++s) {
-        const RangeHit& seen = rays.seen[s];
-        if (seen.kind == RangeKind::kNone) continue;
-        if (seen.kind == RangeKind::kOne &&
-            UniformColour(parts[seen.part], seen.face, seen.low, seen.high, colour)) {
-            rays.Add(colour, kGridSteps);
-            continue;
-        }
-        const SubRow& sub = subRows[s];
-        const unsigned traced = seen.kind == RangeKind::kOne ? 1u << seen.part : rays.candidates[s];
+        if (traced == 0) continue;
         const int met = TraceSubRow(sub, x, traced, offsets, hits);
         for (int k = 0; k < met; ++k) {
-            rays.Add(SurfaceColour(parts[hits[k].part], hits[k].face,
-                                   sub.tracer.PointAt(offsets[k], hits[k].lambda)),
+            const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
+            rays.Add(unshaded ? ShadedColour(parts[all.part], *unshaded, point)
+                              : SurfaceColour(parts[hits[k].part], hits[k].face, point),
                      1);
         }
     }
 }
 
-// One thread's share of an anti-aliased frame, its tables (about 150 kB)
-// on its own stack; each pixel's 16 rays summed by SumPixel.
+// Pixels are taken kBlock at a time where the ranges tell that all their
+// rays meet nothing or one face of one colour: neighbouring pixels mostly
+// see the same, and one test then serves them all.
+constexpr int kBlock = 4;
+
+// One thread's share of an anti-aliased frame, its tables (about 200 kB)
+// on its own stack; blocks of pixels as one where they show one colour,
+// else each pixel's 16 rays summed by SumPixel.
 RELCAM_VECTOR_KERNEL
 void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& state,
                    RowCounter& rows) {
     const SolidTracer<double> frameTracer(object, state);
     std::array<SubRow, kGridSteps> subRows{SubRow(frameTracer), SubRow(frameTracer),
                                            SubRow(frameTracer), SubRow(frameTracer)};
+    const auto parts = object.Parts();
+    const int count = static_cast<int>(parts.size());
     // The plane points X of the grid's columns, kGridSteps a pixel.
     std::array<double, kFrameWidth * kGridSteps> apparentX{};
     for (int x = 0; x < kFrameWidth; ++x) {
@@ -352,11 +352,11 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
             SubRow& sub = subRows[rowStep];
             sub.tracer.SetRow(j - kCameraRow + GridOffset(rowStep));
             sub.spans.Compute(sub.tracer, object);
-            sub.rows = sub.tracer.Rows();
+            const SolidTracer<double>::RowRange subRange = sub.tracer.Rows();
             if (rowStep == 0) {
-                allRows = sub.rows;
+                allRows = subRange;
             } else {
-                allRows.Join(sub.rows);
+                allRows.Join(subRange);
             }
             sub.first = 0;
             sub.last = -1;
@@ -374,12 +374,27 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
         }
         Raster::Word* row = frame.Row(j);
         PixelRays rays;
-        for (int x = touched.first; x <= touched.last; ++x) {
-            rays.sums = {};
-            rays.met = 0;
-            SumPixel(subRows, allRows, object, x, rays);
-            if (rays.met == 0) continue;
-            row[x] = Raster::ToWord(GridAverage(rays.sums, rays.met, Raster::ToColour(row[x])));
+        for (int x = touched.first; x <= touched.last; x += kBlock) {
+            const int last = std::min(x + kBlock - 1, touched.last);
+            unsigned candidates = 0;
+            const RangeHit block = RaysOver(subRows, allRows, count, x, last, candidates);
+            if (block.kind == RangeKind::kNone) continue;
+            Colour colour;
+            std::optional<Colour> unshaded;
+            if (block.kind == RangeKind::kOne &&
+                OneColourOver(parts[block.part], block.face, block.low, block.high, colour,
+                              unshaded)) {
+                std::fill(row + x, row + last + 1, Raster::ToWord(colour));
+                continue;
+            }
+            for (int pixel = x; pixel <= last; ++pixel) {
+                rays.sums = {};
+                rays.met = 0;
+                SumPixel(subRows, allRows, object, pixel, unshaded, rays);
+                if (rays.met == 0) continue;
+                row[pixel] =
+                    Raster::ToWord(GridAverage(rays.sums, rays.met, Raster::ToColour(row[pixel])));
+            }
         }
     }
 }

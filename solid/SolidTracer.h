@@ -325,6 +325,35 @@ class SolidTracer {
         return result;
     }
 
+    // SphereHit of four rays of the row at once for the sphere `part`, to
+    // the last bit: the same operations lane by lane without branches, a
+    // loop the compiler may turn into packed instructions. hits[l].part is
+    // `part` where ray l meets it, else -1.
+    void SphereHits(const double* offsets, int part,
+                    std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
+        constexpr int kLanes = 4;
+        const Terms& terms = terms_[part];
+        std::array<double, kLanes> lambda{};
+        std::array<bool, kLanes> met{};
+        for (int l = 0; l < kLanes; ++l) {
+            const double lane = scale_ * offsets[l];
+            const double quadratic = lane * lane + terms.rowQuadratic;
+            const double linear = lane * terms.fromCentreI + terms.rowLinear;
+            const double discriminant = linear * linear - quadratic * terms.excess;
+            met[l] = (linear < 0) & (discriminant >= 0);
+            const double root = std::sqrt(met[l] ? discriminant : 0.0);
+            lambda[l] = terms.excess / (root - (met[l] ? linear : -1.0));
+        }
+        for (int l = 0; l < kLanes; ++l) {
+            hits[l].lambda = lambda[l];
+            hits[l].part = met[l] ? part : -1;
+            hits[l].face = SolidFace::kCurved;
+        }
+    }
+
+    // Whether `part` is a sphere.
+    bool IsSphere(int part) const { return ((sphereParts_ >> part) & 1u) != 0; }
+
     // Whether every part in `parts` is a box.
     bool AllBoxes(unsigned parts) const { return (parts & sphereParts_) == 0; }
 

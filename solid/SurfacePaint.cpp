@@ -229,6 +229,35 @@ double GlobeBrightness(const SolidPart& part, const RestPoint& point) {
     return kAmbient + kDiffuse * std::max(nz, 0.0);
 }
 
+// The grid's tests as 0/1 values combined with & and |, no branches: a
+// point's colour is an index into kGlobePaints, which the compiler turns
+// into selects.
+constexpr std::array<Colour, 4> kGlobePaints{kLightPatch, kDarkPatch, kLineColour, kPrimeColour};
+constexpr int kLinePaint = 2;
+constexpr int kPrimePaint = 3;
+
+int GlobePaintIndex(double ni, double ny, double nz) {
+    const double height = std::abs(ny);
+    const double a = std::abs(ni);
+    const double b = std::abs(nz);
+    const double across30 = a * kSin60 - b * kSin30;
+    const double across60 = a * kSin30 - b * kSin60;
+    const int prime = static_cast<int>(nz > 0.0) & static_cast<int>(a < kPrimeHalfWidth);
+    const int onLine = static_cast<int>(height < kLineHalfWidth) |
+                       static_cast<int>(std::abs(height - kSin30) < kLineHalfWidth * kSin60) |
+                       static_cast<int>(std::abs(height - kSin60) < kLineHalfWidth * kSin30) |
+                       static_cast<int>(a < kLineHalfWidth) | static_cast<int>(b < kLineHalfWidth) |
+                       static_cast<int>(std::abs(across30) < kLineHalfWidth) |
+                       static_cast<int>(std::abs(across60) < kLineHalfWidth);
+    const int parity =
+        (static_cast<int>(ny < 0.0) + static_cast<int>(height > kSin30) +
+         static_cast<int>(height > kSin60) + static_cast<int>((ni < 0.0) != (nz < 0.0)) +
+         static_cast<int>(across30 > 0.0) + static_cast<int>(across60 > 0.0)) &
+        1;
+    const int patchOrLine = onLine != 0 ? kLinePaint : parity;
+    return prime != 0 ? kPrimePaint : patchOrLine;
+}
+
 Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
     const RestPoint centre = part.Centre();
     const double inverseRadius = 1.0 / part.Radius();
@@ -236,24 +265,7 @@ Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
     const double ni = (point.i - centre.i) * inverseRadius;
     const double ny = (point.y - centre.y) * inverseRadius;
     const double nz = (point.z - centre.z) * inverseRadius;
-    const double brightness = GlobeBrightness(part, point);
-    if (nz > 0.0 && std::abs(ni) < kPrimeHalfWidth) return Scaled(kPrimeColour, brightness);
-
-    const double height = std::abs(ny);
-    const double a = std::abs(ni);
-    const double b = std::abs(nz);
-    const double across30 = a * kSin60 - b * kSin30;
-    const double across60 = a * kSin30 - b * kSin60;
-    const bool onLine = height < kLineHalfWidth ||
-                        std::abs(height - kSin30) < kLineHalfWidth * kSin60 ||
-                        std::abs(height - kSin60) < kLineHalfWidth * kSin30 || a < kLineHalfWidth ||
-                        b < kLineHalfWidth || std::abs(across30) < kLineHalfWidth ||
-                        std::abs(across60) < kLineHalfWidth;
-    if (onLine) return Scaled(kLineColour, brightness);
-    const int parity = (ny < 0.0 ? 1 : 0) + (height > kSin30 ? 1 : 0) + (height > kSin60 ? 1 : 0) +
-                       ((ni < 0.0) != (nz < 0.0) ? 1 : 0) + (across30 > 0.0 ? 1 : 0) +
-                       (across60 > 0.0 ? 1 : 0);
-    return Scaled(parity % 2 == 0 ? kLightPatch : kDarkPatch, brightness);
+    return Scaled(kGlobePaints[GlobePaintIndex(ni, ny, nz)], GlobeBrightness(part, point));
 }
 
 // Whether a comparison holds over a whole range [from, to] of a monotone
