@@ -12,6 +12,7 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/VectorKernel.h"
+#include "solid/GlobePaint.h"
 #include "solid/SolidTracer.h"
 #include "solid/SurfacePaint.h"
 #include "solid/ValueRange.h"
@@ -187,8 +188,9 @@ struct PixelRays {
 // ray that meets one, by the four-box packed test where several boxes
 // may be met (the same hits as FirstHit's). Returns the number met; their
 // offsets and hits in `offsets`, `hits`.
-int TraceSubRow(const SubRow& sub, int x, unsigned parts, std::array<double, kGridSteps>& offsets,
-                std::array<SolidTracer<double>::Hit, kGridSteps>& hits) {
+[[gnu::always_inline]] inline int TraceSubRow(
+    const SubRow& sub, int x, unsigned parts, std::array<double, kGridSteps>& offsets,
+    std::array<SolidTracer<double>::Hit, kGridSteps>& hits) {
     const double* rayOffsets = &sub.offsets[x * kGridSteps];
     int met = 0;
     const bool onePart = (parts & (parts - 1)) == 0;
@@ -237,9 +239,10 @@ bool OneColourOver(const SolidPart& part, SolidFace face, const RestPoint& low,
 // offsets and of the four sub-rows' terms tell (SolidTracer::HitsOver):
 // the pixels must lie in every sub-row's columns and share one set of
 // candidate parts, else kUnknown.
-RangeHit RaysOver(const std::array<SubRow, kGridSteps>& subRows,
-                  const SolidTracer<double>::RowRange& allRows, int count, int first, int last,
-                  unsigned& candidates) {
+[[gnu::always_inline]] inline RangeHit RaysOver(const std::array<SubRow, kGridSteps>& subRows,
+                                                const SolidTracer<double>::RowRange& allRows,
+                                                int count, int first, int last,
+                                                unsigned& candidates) {
     candidates = 0;
     for (int s = 0; s < kGridSteps; ++s) {
         const SubRow& sub = subRows[s];
@@ -280,9 +283,11 @@ RangeHit RaysOver(const std::array<SubRow, kGridSteps>& subRows,
 // points (`blockUnshaded`: over the block's, which hold the pixel's), only
 // the shading is taken ray by ray; else every ray is traced among the
 // sub-row's candidate parts.
-void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
-              const SolidTracer<double>::RowRange& allRows, const SolidObject& object, int x,
-              const std::optional<Colour>& blockUnshaded, PixelRays& rays) {
+[[gnu::always_inline]] inline void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
+                                            const SolidTracer<double>::RowRange& allRows,
+                                            const SolidObject& object, int x,
+                                            const std::optional<Colour>& blockUnshaded,
+                                            PixelRays& rays) {
     const auto parts = object.Parts();
     const int count = static_cast<int>(parts.size());
     unsigned candidates = 0;
@@ -304,6 +309,9 @@ void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
     }
     std::array<double, kGridSteps> offsets{};
     std::array<SolidTracer<double>::Hit, kGridSteps> hits;
+    std::optional<GlobePaint> globe;
+    if (all.kind == RangeKind::kOne && parts[all.part].paint == SurfacePaint::kGlobe)
+        globe.emplace(parts[all.part]);
     for (const SubRow& sub : subRows) {
         unsigned traced = 0;
         if (all.kind == RangeKind::kOne) {
@@ -313,6 +321,29 @@ void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
         }
         if (traced == 0) continue;
         const int met = TraceSubRow(sub, x, traced, offsets, hits);
+        if (globe) {
+            // The sub-row's points on the one globe, four colours at once.
+            std::array<double, kGridSteps> pointI{};
+            std::array<double, kGridSteps> pointY{};
+            std::array<double, kGridSteps> pointZ{};
+            for (int k = 0; k < kGridSteps; ++k) {
+                const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
+                pointI[k] = point.i;
+                pointY[k] = point.y;
+                pointZ[k] = point.z;
+            }
+            std::array<Colour, kGridSteps> colours{};
+            if (unshaded) {
+                for (int k = 0; k < met; ++k) {
+                    colours[k] = GlobePaint::Scaled(
+                        *unshaded, GlobePaint::ScaleOf(globe->Brightness(pointZ[k])));
+                }
+            } else {
+                globe->ColoursOf(pointI, pointY, pointZ, met, colours);
+            }
+            for (int k = 0; k < met; ++k) rays.Add(colours[k], 1);
+            continue;
+        }
         for (int k = 0; k < met; ++k) {
             const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
             rays.Add(unshaded ? ShadedColour(parts[all.part], *unshaded, point)

@@ -326,27 +326,32 @@ class SolidTracer {
     }
 
     // SphereHit of four rays of the row at once for the sphere `part`, to
-    // the last bit: the same operations lane by lane without branches, a
-    // loop the compiler may turn into packed instructions. hits[l].part is
-    // `part` where ray l meets it, else -1.
+    // the last bit: the same operations lane by lane without branches, in
+    // GCC's vector extension as FirstBoxHits (the square roots in a loop
+    // of their own, which the compiler packs). hits[l].part is `part`
+    // where ray l meets it, else -1.
     void SphereHits(const double* offsets, int part,
                     std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
         constexpr int kLanes = 4;
+        using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+        using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
         const Terms& terms = terms_[part];
-        std::array<double, kLanes> lambda{};
-        std::array<bool, kLanes> met{};
-        for (int l = 0; l < kLanes; ++l) {
-            const double lane = scale_ * offsets[l];
-            const double quadratic = lane * lane + terms.rowQuadratic;
-            const double linear = lane * terms.fromCentreI + terms.rowLinear;
-            const double discriminant = linear * linear - quadratic * terms.excess;
-            met[l] = (linear < 0) & (discriminant >= 0);
-            const double root = std::sqrt(met[l] ? discriminant : 0.0);
-            lambda[l] = terms.excess / (root - (met[l] ? linear : -1.0));
-        }
+        Lanes offset;
+        std::memcpy(&offset, offsets, sizeof offset);
+        const Lanes lane = scale_ * offset;
+        const Lanes quadratic = lane * lane + terms.rowQuadratic;
+        const Lanes linear = lane * terms.fromCentreI + terms.rowLinear;
+        const Lanes discriminant = linear * linear - quadratic * terms.excess;
+        const Mask met = (linear < 0.0) & (discriminant >= 0.0);
+        const Lanes radicand = met ? discriminant : Lanes{};
+        std::array<double, kLanes> roots{};
+        for (int l = 0; l < kLanes; ++l) roots[l] = std::sqrt(radicand[l]);
+        Lanes root;
+        std::memcpy(&root, roots.data(), sizeof root);
+        const Lanes lambda = terms.excess / (root - (met ? linear : Lanes{} - 1.0));
         for (int l = 0; l < kLanes; ++l) {
             hits[l].lambda = lambda[l];
-            hits[l].part = met[l] ? part : -1;
+            hits[l].part = met[l] != 0 ? part : -1;
             hits[l].face = SolidFace::kCurved;
         }
     }
