@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "imaging/Colour.h"
 #include "solid/RestPoint.h"
@@ -62,28 +63,55 @@ class GlobePaint {
 
     // The colour at a point of the surface.
     Colour At(const RestPoint& point) const {
-        return Scaled(kPaints[PaintIndex(point.i, point.y, point.z)], ScaleOf(Brightness(point.z)));
+        std::array<Colour, kLanes> colours{};
+        ColoursOf({point.i, point.i, point.i, point.i}, {point.y, point.y, point.y, point.y},
+                  {point.z, point.z, point.z, point.z}, 1, colours);
+        return colours[0];
     }
 
-    // At of `count` (at most four) points given by coordinates.
-    void ColoursOf(const std::array<double, 4>& i, const std::array<double, 4>& y,
-                   const std::array<double, 4>& z, int count,
-                   std::array<Colour, 4>& colours) const {
-        std::array<int, 4> paints{};
-        std::array<int, 4> scales{};
-        for (int l = 0; l < 4; ++l) {
-            paints[l] = PaintIndex(i[l], y[l], z[l]);
-            scales[l] = ScaleOf(Brightness(z[l]));
+    // At of `count` (at most four) points given by coordinates, four at
+    // once in GCC's vector extension (GCC and Clang make packed
+    // instructions of it), lane by lane the same operations.
+    static constexpr int kLanes = 4;
+    void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
+                   const std::array<double, kLanes>& z, int count,
+                   std::array<Colour, kLanes>& colours) const {
+        Lanes pointI;
+        Lanes pointY;
+        Lanes pointZ;
+        std::memcpy(&pointI, i.data(), sizeof pointI);
+        std::memcpy(&pointY, y.data(), sizeof pointY);
+        std::memcpy(&pointZ, z.data(), sizeof pointZ);
+        Mask paints;
+        PaintIndices(pointI, pointY, pointZ, paints);
+        // Brightness and ScaleOf, lane by lane.
+        const Lanes nz = (pointZ - centre_.z) * inverseRadius_;
+        const Lanes brightness = kAmbient + kDiffuse * (nz < 0.0 ? Lanes{} : nz);
+        const Mask scales = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+        for (int l = 0; l < count; ++l) {
+            colours[l] = Scaled(kPaints[paints[l]], static_cast<int>(scales[l]));
         }
-        for (int l = 0; l < count; ++l) colours[l] = Scaled(kPaints[paints[l]], scales[l]);
     }
 
   private:
     static constexpr double kHalf = 0.5;
-    static constexpr std::array<Colour, 4> kPaints{kLightPatch, kDarkPatch, kLineColour,
-                                                   kPrimeColour};
+    static constexpr std::array<Colour, kLanes> kPaints{kLightPatch, kDarkPatch, kLineColour,
+                                                        kPrimeColour};
     static constexpr int kLinePaint = 2;
     static constexpr int kPrimePaint = 3;
+
+    using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+    using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
+
+    // std::abs, lane by lane: the sign bit cleared. (Vectors pass by
+    // reference: by value their ABI would depend on the instruction set.)
+    static void Abs(const Lanes& value, Lanes& magnitude) {
+        constexpr long long kMagnitude = 0x7FFF'FFFF'FFFF'FFFF;
+        Mask bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        bits &= kMagnitude;
+        std::memcpy(&magnitude, &bits, sizeof magnitude);
+    }
 
     // The globe's axis is y (north at -y); longitude phi runs from +z
     // toward +i. With the unit normal n, the parallels at latitude 0, +-30,
@@ -95,33 +123,42 @@ class GlobePaint {
     // b = |n_z| need the planes at 0, 30, 60, 90 degrees only. The chequer
     // of 30 x 30-degree patches alternates with each line crossed: its
     // parity is that of the parallels below the point plus the meridian
-    // planes on whose far side it lies. The tests are 0/1 values combined
-    // with & and |: the index into kPaints is a select, not a branch.
-    int PaintIndex(double pointI, double pointY, double pointZ) const {
+    // planes on whose far side it lies. The tests are lane masks (all bits
+    // set where true) combined with & and |: the index into kPaints comes
+    // without a branch.
+    void PaintIndices(const Lanes& pointI, const Lanes& pointY, const Lanes& pointZ,
+                      Mask& paints) const {
         // The outward unit normal (up to the hit's rounding).
-        const double ni = (pointI - centre_.i) * inverseRadius_;
-        const double ny = (pointY - centre_.y) * inverseRadius_;
-        const double nz = (pointZ - centre_.z) * inverseRadius_;
-        const double height = std::abs(ny);
-        const double a = std::abs(ni);
-        const double b = std::abs(nz);
-        const double across30 = a * kSin60 - b * kSin30;
-        const double across60 = a * kSin30 - b * kSin60;
-        const int prime = static_cast<int>(nz > 0.0) & static_cast<int>(a < kPrimeHalfWidth);
-        const int onLine = static_cast<int>(height < kLineHalfWidth) |
-                           static_cast<int>(std::abs(height - kSin30) < kLineHalfWidth * kSin60) |
-                           static_cast<int>(std::abs(height - kSin60) < kLineHalfWidth * kSin30) |
-                           static_cast<int>(a < kLineHalfWidth) |
-                           static_cast<int>(b < kLineHalfWidth) |
-                           static_cast<int>(std::abs(across30) < kLineHalfWidth) |
-                           static_cast<int>(std::abs(across60) < kLineHalfWidth);
-        const int parity =
-            (static_cast<int>(ny < 0.0) + static_cast<int>(height > kSin30) +
-             static_cast<int>(height > kSin60) + static_cast<int>((ni < 0.0) != (nz < 0.0)) +
-             static_cast<int>(across30 > 0.0) + static_cast<int>(across60 > 0.0)) &
-            1;
-        const int patchOrLine = onLine != 0 ? kLinePaint : parity;
-        return prime != 0 ? kPrimePaint : patchOrLine;
+        const Lanes ni = (pointI - centre_.i) * inverseRadius_;
+        const Lanes ny = (pointY - centre_.y) * inverseRadius_;
+        const Lanes nz = (pointZ - centre_.z) * inverseRadius_;
+        Lanes height;
+        Lanes a;
+        Lanes b;
+        Abs(ny, height);
+        Abs(ni, a);
+        Abs(nz, b);
+        const Lanes across30 = a * kSin60 - b * kSin30;
+        const Lanes across60 = a * kSin30 - b * kSin60;
+        Lanes off30;
+        Lanes off60;
+        Lanes across30Distance;
+        Lanes across60Distance;
+        Abs(height - kSin30, off30);
+        Abs(height - kSin60, off60);
+        Abs(across30, across30Distance);
+        Abs(across60, across60Distance);
+        const Mask prime = (nz > 0.0) & (a < kPrimeHalfWidth);
+        const Mask onLine = (height < kLineHalfWidth) | (off30 < kLineHalfWidth * kSin60) |
+                            (off60 < kLineHalfWidth * kSin30) | (a < kLineHalfWidth) |
+                            (b < kLineHalfWidth) | (across30Distance < kLineHalfWidth) |
+                            (across60Distance < kLineHalfWidth);
+        // Each true test adds -1; the parity is the sum's lowest bit.
+        const Mask crossings = (ny < 0.0) + (height > kSin30) + (height > kSin60) +
+                               ((ni < 0.0) ^ (nz < 0.0)) + (across30 > 0.0) + (across60 > 0.0);
+        const Mask parity = crossings & 1;
+        const Mask patchOrLine = (onLine & kLinePaint) | (~onLine & parity);
+        paints = (prime & kPrimePaint) | (~prime & patchOrLine);
     }
 
     RestPoint centre_;
