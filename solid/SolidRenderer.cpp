@@ -92,10 +92,18 @@ bool ColourAt(const SolidTracer<double>& tracer, const SolidObject& object, doub
 // each row is written by one thread only.
 class RowCounter {
   public:
-    int Next() { return next_.fetch_add(1, std::memory_order_relaxed); }
+    explicit RowCounter(RowBand band) : next_(band.first), last_(band.last) {}
+
+    // The next row to trace, or kNoRow once the band is done.
+    static constexpr int kNoRow = -1;
+    int Next() {
+        const int row = next_.fetch_add(1, std::memory_order_relaxed);
+        return row <= last_ ? row : kNoRow;
+    }
 
   private:
-    std::atomic<int> next_{kFirstObjectRow};
+    std::atomic<int> next_;
+    int last_;
 };
 
 // Both tracing functions are compiled for several instruction sets and
@@ -115,7 +123,7 @@ void TracePointRows(Raster& frame, const SolidObject& object, const RenderState&
     for (int x = 0; x < kFrameWidth; ++x) apparentX[x] = kCameraColumn - x;
     const int count = static_cast<int>(object.Parts().size());
     constexpr int kNoReach = 0;
-    for (int j = rows.Next(); j <= kLastObjectRow; j = rows.Next()) {
+    for (int j = rows.Next(); j != RowCounter::kNoRow; j = rows.Next()) {
         tracer.SetRow(j - kCameraRow);
         spans.Compute(tracer, object);
         if (spans.all.first <= spans.all.last) {
@@ -377,7 +385,7 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
         }
     }
     SolidTracer<double>::RowRange allRows;
-    for (int j = rows.Next(); j <= kLastObjectRow; j = rows.Next()) {
+    for (int j = rows.Next(); j != RowCounter::kNoRow; j = rows.Next()) {
         ColumnSpan touched;
         for (int rowStep = 0; rowStep < kGridSteps; ++rowStep) {
             SubRow& sub = subRows[rowStep];
@@ -433,10 +441,10 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
 }  // namespace
 
 SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
-                                   const RenderState& state, RowPool* pool) {
+                                   const RenderState& state, RowPool* pool, RowBand band) {
     if (state.cameraDistance < MinimumCameraDistance(object))
         return SolidFrameOutcome::kCameraTooClose;
-    RowCounter rows;
+    RowCounter rows({std::max(band.first, kFirstObjectRow), std::min(band.last, kLastObjectRow)});
     const bool area = state.sampling == Sampling::kArea;
     auto trace = [&](unsigned) {
         if (area) {
