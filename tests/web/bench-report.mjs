@@ -18,7 +18,6 @@ const kTurns = 5;
 // Settling after a start: the module's code reaches its optimised tier and
 // the run its pace.
 const kSettleMs = 500;
-// The globe's paced run: 0.80 c (the start speed), gap-free, at this distance.
 const kGlobeDistance = 200;
 
 const [nativeJson, wasmLine] = process.argv.slice(2);
@@ -130,8 +129,14 @@ async function measureBare(browser) {
 
 // A run with steps of one pixel: 1000 frames, longer than a measurement;
 // `setUp` chooses the object and settings first.
-async function measureRun(browser, setUp = async () => {}) {
-  const page = await openPage(browser);
+async function measureRun(browser, setUp = async () => {}, painters = 0) {
+  // With `painters`, the page is told as many cores as give that many
+  // painter workers (frame-painter.mjs); else the machine's.
+  const page = await openPage(browser, painters === 0 ? {} : {
+    beforeLoad: (opened) => opened.evaluateOnNewDocument((cores) => {
+      Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => cores });
+    }, painters + 1),
+  });
   await clickButton(page, 'Simulation');
   await setUp(page);
   await chooseOption(page, '1');
@@ -146,6 +151,15 @@ const middle = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const summary = (uses) => Object.fromEntries(['task', 'thread', 'fps']
   .map((key) => [key, middle(uses.map((use) => use[key]))]));
 
+// The globe's run: 0.80 c (the start speed), gap-free, its frames painted
+// by two workers, as on a two-core machine.
+const kGlobePainters = 2;
+async function globeRun(page) {
+  await chooseOption(page, 'Globus');
+  await setSlider(page, 'Abstand zur Kamera', kGlobeDistance);
+  await chooseOption(page, 'Lückenlos');
+}
+
 const browser = await launchBrowser();
 let pageLoad;
 try {
@@ -155,11 +169,7 @@ try {
   for (let turn = 0; turn < kTurns; ++turn) {
     bare.push(await measureBare(browser));
     run.push(await measureRun(browser));
-    globe.push(await measureRun(browser, async (page) => {
-      await chooseOption(page, 'Globus');
-      await setSlider(page, 'Abstand zur Kamera', kGlobeDistance);
-      await chooseOption(page, 'Lückenlos');
-    }));
+    globe.push(await measureRun(browser, globeRun, kGlobePainters));
   }
   const [b, r, g] = [summary(bare), summary(run), summary(globe)];
   pageLoad = r.task / b.task;
@@ -170,7 +180,7 @@ try {
   console.log(`  ${line('paced run', r)}`);
   console.log(`  paced run / bare page: ${pageLoad.toFixed(2)}x in tasks (allowed ${kAllowedPageLoad}x), ` +
     `${(r.thread / b.thread).toFixed(2)}x on the processor`);
-  console.log(`  ${line(`the globe, 0,8 c, distance ${kGlobeDistance}, "Lückenlos"`, g)}`);
+  console.log(`  ${line(`the globe, 0,8 c, distance ${kGlobeDistance}, "Lückenlos", ${kGlobePainters} painters`, g)}`);
   console.log(`  the globe's run / bare page: ${(g.task / b.task).toFixed(2)}x in tasks, ` +
     `${(g.thread / b.thread).toFixed(2)}x on the processor`);
 } finally {
