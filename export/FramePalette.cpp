@@ -120,8 +120,13 @@ std::vector<std::uint32_t> MedianCut(std::vector<WeightedColour>& colours, std::
         }
         const auto first = colours.begin() + static_cast<std::ptrdiff_t>(box.begin);
         const auto last = colours.begin() + static_cast<std::ptrdiff_t>(box.end);
+        // Ties broken by the colour: a total order, so every standard
+        // library's sort gives the same split and the same palette (the
+        // window's and the page's).
         std::sort(first, last, [widest](const WeightedColour& a, const WeightedColour& b) {
-            return Channel(a.rgb, widest) < Channel(b.rgb, widest);
+            const int levelA = Channel(a.rgb, widest);
+            const int levelB = Channel(b.rgb, widest);
+            return levelA < levelB || (levelA == levelB && a.rgb < b.rgb);
         });
         double total = 0.0;
         for (auto it = first; it != last; ++it) {

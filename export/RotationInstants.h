@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "export/WorksheetInstants.h"
 #include "imaging/RenderState.h"
 #include "imaging/ViewKind.h"
+#include "solid/SolidFace.h"
 #include "solid/SolidObject.h"
 
 // The instants of a solid's pass that the rotation worksheet shows, and
@@ -43,12 +46,70 @@ struct FaceWidths {
     int trailing = 0;
 };
 
+// A stretch of the camera's row that shows one face of one part, in
+// continuous frame columns (pixel centres at whole numbers, so a pixel
+// column x covers x - 1/2 .. x + 1/2).
+struct RowSegment {
+    int part = 0;
+    SolidFace face = SolidFace::kFront;
+    double from = 0.0;
+    double to = 0.0;
+
+    double Width() const { return to - from; }
+    // Reaching beyond the frame's first or last pixel column.
+    bool Cut() const;
+};
+
+// The exact width of what the camera's row shows, in frame columns,
+// outside the frame too, and whether the frame's edge cuts it.
+struct ExactWidth {
+    double columns = 0.0;
+    bool cut = false;
+};
+
+// The exact widths of each face of the solid's boxes, summed over the
+// boxes.
+struct ExactFaceWidths {
+    ExactWidth leading;
+    ExactWidth front;
+    ExactWidth trailing;
+};
+
+// What can be measured on a globe along the camera's row: the width of its
+// outline b and the offset s of the meridian that faces the camera at rest
+// (longitude 0) from the outline's middle, in frame columns, positive in
+// the direction of motion (toward growing columns). A far camera sees a
+// globe turned by psi with s = (b/2) sin psi.
+struct GlobeReading {
+    ExactWidth outline;
+    std::optional<double> meridianOffset;  // none where the meridian is not seen
+};
+
 class RotationInstants {
   public:
     // The solid's image on the camera's row in the state's view.
     static SolidRowImage RowImage(const SolidObject& object, const RenderState& state);
     // The face widths along the camera's row, read with SolidHitAt.
     static FaceWidths Widths(const SolidObject& object, const RenderState& state);
+
+    // Where the camera's row shows each face, found with the tracer that
+    // draws the pictures (SolidHitAt at continuous columns): scanned every
+    // kScanStep columns from kScanMargin columns before the frame to as
+    // many beyond it, each change of part or face bisected to 1e-9
+    // column. A stretch narrower than the step may be missed.
+    static std::vector<RowSegment> Segments(const SolidObject& object, const RenderState& state);
+    // The exact widths of the box faces (Segments summed by face).
+    static ExactFaceWidths ExactWidths(const SolidObject& object, const RenderState& state);
+    // The globe's outline and meridian, exact (the solid's first part is
+    // the globe; from Segments and a bisection on the longitude) ...
+    static GlobeReading ExactGlobe(const SolidObject& object, const RenderState& state);
+    // ... and as a point-sampled picture shows them: the outline's pixel
+    // columns, the meridian at the pixel column whose ray meets the
+    // globe's front nearest to longitude 0.
+    static GlobeReading MeasuredGlobe(const SolidObject& object, const RenderState& state);
+
+    static constexpr double kScanStep = 0.25;
+    static constexpr double kScanMargin = 6000.0;
 
     // The pass of `object` at one speed.
     RotationInstants(const SolidObject& object, double speedRatio);

@@ -20,12 +20,14 @@ namespace {
 
 using sheet::SheetPage;
 
-constexpr std::array kStudentColumns{0.16, 0.3, 0.3, 0.24};        // shares of kLeftWidth
-constexpr std::array kTeacherColumns{0.27, 0.17, 0.2, 0.2, 0.16};  // shares of the body
+constexpr std::array kStudentColumns{0.16, 0.3, 0.3, 0.24};               // shares of kLeftWidth
+constexpr std::array kTeacherColumns{0.21, 0.13, 0.16, 0.16, 0.1, 0.24};  // shares of the body
 
 constexpr int kAngleDecimals = 1;
 constexpr int kWidthDecimals = 0;
+constexpr int kOffsetDecimals = 1;
 constexpr int kFactorDecimals = 2;
+constexpr int kMillimetreDecimals = 1;  // as the sheet prints every length
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
 // The sheet's own texts, after those of every sheet (SheetSkeleton::Text),
@@ -38,11 +40,29 @@ enum Text : std::size_t {
     kFrontColumn,
     kSideColumn,
     kAngleColumn,
-    kCameraExpected,
-    kLightTravelExpected,
-    kContractionExpected,
-    kPerspective,
-    kCurved,
+    kExactColumn,
+    kCutWidth,
+    kExactFaces,
+    kCameraLimit,
+    kLightTravelLimit,
+    kContractionLimit,
+    kPostsSums,
+    kPostsTask,
+    kGlobeTask,
+    kGlobeQuestions,
+    kOutlineInPicture,
+    kMeridianInPicture,
+    kGlobeAngleInPicture,
+    kOutlineColumn,
+    kMeridianColumn,
+    kGlobeAngleColumn,
+    kExactGlobe,
+    kGlobeCameraLimit,
+    kGlobeLightTravelLimit,
+    kGlobeContractionLimit,
+    kDifference,
+    kCutMeaning,
+    kOutsideFrame,
     kTextCount
 };
 static_assert(kTextCount == kRotationWorksheetTexts, "one source for every text of the pages");
@@ -65,7 +85,7 @@ constexpr std::array<const char*, kRotationWorksheetTexts - SheetSkeleton::kShar
             "Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert "
             "ist, die Breite b_v der Vorderseite und die Breite b_s der sichtbaren "
             "hinteren Seitenfläche. Ein Würfel, der um den Winkel φ gedreht ist, zeigt "
-            "von vorn b_v = e·cos φ und b_s = e·sin φ: bestimme φ aus tan φ = b_s / b_v. "
+            "von fern b_v = e·cos φ und b_s = e·sin φ: bestimme φ aus tan φ = b_s / b_v. "
             "Miss ebenso in den anderen Bildern."),
         QT_TRANSLATE_NOOP("relcam::RotationWorksheet",
                           "Vergleiche φ mit arcsin(v/c). Welche Fläche zeigt das Bild nur mit "
@@ -97,37 +117,99 @@ constexpr std::array<const char*, kRotationWorksheetTexts - SheetSkeleton::kShar
         QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "Vorderseite b_v"),
         QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "hintere Seitenfläche b_s"),
         QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "φ aus tan φ = b_s / b_v"),
-        QT_TRANSLATE_NOOP("relcam::RotationWorksheet",
-                          "Kamerabild, die Kamera im rechten Winkel zur Bahn (Bild 2a): Licht von "
-                          "der hinteren Seitenfläche, das zugleich mit dem Licht der Vorderseite "
-                          "ankommt, ist früher ausgesandt worden, als der Körper noch weiter "
-                          "zurück war. Der Körper erscheint um φ = arcsin β = %1° gedreht: "
-                          "Vorderseite e·cos φ = e/γ = %2 Pixel, hintere Seitenfläche e·sin φ = βe "
-                          "= %3 Pixel. Gedreht, nicht verkürzt: die Lorentz-Kontraktion sieht die "
-                          "Kamera als Drehung."),
-        QT_TRANSLATE_NOOP("relcam::RotationWorksheet",
-                          "Nur Lichtlaufzeit, ohne Kontraktion, die Kamera im rechten Winkel zur "
-                          "Bahn (Bild 2a): Vorderseite e = %2 Pixel, hintere Seitenfläche βe = %3 "
-                          "Pixel; das Bild zeigt den Körper gedreht um φ = arctan β = %1° und "
-                          "dabei gestreckt."),
-        QT_TRANSLATE_NOOP("relcam::RotationWorksheet",
-                          "Nur Lorentz-Kontraktion, zu einer Zeit des Labors gemessen (Bild 2a): "
-                          "die Vorderseite ist e/γ = %2 Pixel breit, eine hintere Seitenfläche "
-                          "zeigt dieses Bild nicht (%3 Pixel; nur die Perspektive zeigt neben der "
-                          "Mitte ein wenig von den Seiten), keine Drehung: φ = %1°."),
-        QT_TRANSLATE_NOOP("relcam::RotationWorksheet",
-                          "Die Bilder sind Projektionen auf die Ebene der Bahn: ein Punkt in der "
-                          "Tiefe z vor ihr erscheint d/(d − z)-mal so groß. Die Vorderseite liegt "
-                          "%1 Pixel vor der Ebene und erscheint %2-mal so breit, die hintere "
-                          "Seitenfläche zwischen %3- und %2-mal; um so viel können die gemessenen "
-                          "Breiten von den erwarteten abweichen. Eine fernere Kamera verringert "
-                          "das."),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "exakt erwartet"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "mindestens %1 Pixel = %2 mm"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "b_v = %1, b_s = %2 Pixel, φ = %3"),
         QT_TRANSLATE_NOOP(
             "relcam::RotationWorksheet",
-            "Eine Kugel hat keine ebenen Flächen zum Messen: ihr Umriss bleibt im "
-            "Kamerabild rund. Ihre Drehung zeigt das Gradnetz: der rote Meridian, "
-            "der in Ruhe zur Kamera zeigt, erscheint in Bewegungsrichtung verschoben: "
-            "die Kamera sieht mehr von der Seite, die der Bewegung abgewandt ist."),
+            "Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig "
+            "vor ihr erscheint, im Kamerabild: die Lorentz-Kontraktion verkürzt die "
+            "Vorderseite auf e/γ = %1 Pixel; die Lichtlaufzeit deckt die hintere "
+            "Seitenfläche auf, βe = %2 Pixel: ihr Licht, das zugleich mit dem der Vorderseite "
+            "ankommt, ist früher ausgesandt worden, als der Körper noch weiter zurück war. "
+            "Verkürzte Vorderseite und aufgedeckte Seitenfläche zusammen sehen aus wie der "
+            "ruhende Körper, um φ = arcsin β = %3° gedreht."),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig "
+            "vor ihr erscheint, nur mit Lichtlaufzeit, ohne Kontraktion: Vorderseite e = %1 "
+            "Pixel, hintere Seitenfläche βe = %2 Pixel; das sieht aus wie der Körper um "
+            "φ = arctan β = %3° gedreht und dabei in Bewegungsrichtung um √(1 + β²) = %4 "
+            "gestreckt."),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig "
+            "vor ihr erscheint, nur mit Lorentz-Kontraktion (die Form im Labor zu einer "
+            "Zeit): die Vorderseite ist e/γ = %1 Pixel breit, eine Seitenfläche ist nicht zu "
+            "sehen (%2 Pixel), φ = %3°: verkürzt, nicht gedreht. Neben der Mitte zeigt die "
+            "gewöhnliche Perspektive auch die der Kamera zugewandte Seitenfläche."),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Alle Breiten sind Summen über die %1 Pfosten (je e = %2 Pixel breit und tief), "
+            "die Werte des Grenzfalls also %1-mal die eines Pfostens. Das gilt, solange kein "
+            "Pfosten die hintere Seitenfläche seines Nachbarn verdeckt, im Grenzfall solange "
+            "die Tiefe mal tan φ kleiner ist als die Lücke: hier %3 gegen %4 Pixel."),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die "
+            "Breiten der Vorderseiten aller Pfosten und zähle sie zusammen (b_v), ebenso die "
+            "Breiten der sichtbaren hinteren Seitenflächen (b_s). Ein Pfosten, der um den "
+            "Winkel φ gedreht ist, zeigt von fern e·cos φ und e·sin φ, alle zusammen ebenso "
+            "im Verhältnis: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen "
+            "Bildern."),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die "
+            "Breite b des Umrisses der Kugel und den Abstand s des roten Meridians von der "
+            "Mitte des Umrisses (in Bewegungsrichtung positiv). Eine Kugel, die um den Winkel "
+            "ψ gedreht ist, zeigt von fern ihren Meridian s = (b/2)·sin ψ neben der Mitte: "
+            "bestimme ψ aus sin ψ = 2s / b. Miss ebenso in den anderen Bildern."),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet",
+                          "Vergleiche ψ mit arcsin(v/c). Wo erscheint der rote Meridian nur mit "
+                          "Lorentz-Kontraktion? Warum sieht die Kamera Teile der Kugel, die in "
+                          "Ruhe von ihr abgewandt sind?"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "Umriss b (mm)"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "Meridian s (mm)"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "Winkel ψ"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "Umriss b"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "Meridian s"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "ψ aus sin ψ = 2s / b"),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "b = %1, s = %2 Pixel, ψ = %3"),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor "
+            "ihr erscheint, im Kamerabild: der Umriss ist b = 2r = %1 Pixel breit, der rote "
+            "Meridian, der in Ruhe zur Kamera zeigt, erscheint s = βr = %2 Pixel neben der "
+            "Mitte, in Bewegungsrichtung: die Kugel sieht aus wie um ψ = arcsin β = %3° "
+            "gedreht. Die Lichtlaufzeit deckt die Seite auf, die der Bewegung abgewandt ist; "
+            "mit der Kontraktion zusammen bleibt der Umriss dabei 2r breit."),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor "
+            "ihr erscheint, nur mit Lichtlaufzeit, ohne Kontraktion: der Umriss ist "
+            "b = 2r·√(1 + β²) = %1 Pixel breit, der rote Meridian erscheint s = βr = %2 Pixel "
+            "neben der Mitte: gedreht um ψ = arctan β = %3° und gestreckt."),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor "
+            "ihr erscheint, nur mit Lorentz-Kontraktion: der Umriss ist b = 2r/γ = %1 Pixel "
+            "breit, der rote Meridian liegt in der Mitte (s = %2 Pixel), ψ = %3°: verkürzt, "
+            "nicht gedreht."),
+        QT_TRANSLATE_NOOP(
+            "relcam::RotationWorksheet",
+            "Die exakten Werte der letzten Spalte kommen aus demselben Strahlenmodell wie die "
+            "Bilder, für den Abstand und den Zeitpunkt jedes Bildes. Sie weichen vom Grenzfall "
+            "ab, so weit der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er "
+            "%2° des Blickfelds, und die Strahlen zu seinen Kanten laufen unter verschiedenen "
+            "Winkeln (gewöhnliche Perspektive); in den Bildern 1 und 3 sieht die Kamera ihn "
+            "zudem schräg. Je ferner die Kamera, desto näher kommen die Werte dem Grenzfall. "
+            "Eine Messung in ganzen Pixeln kann an jeder Fläche um ein Pixel von der exakten "
+            "Breite abweichen."),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet",
+                          "„mindestens“: die Fläche reicht über den Bildrand hinaus; dieses Bild "
+                          "zeigt nicht ihre ganze Breite, ein Winkel daraus hätte keine "
+                          "Bedeutung. Die letzte Spalte gibt die ganze Breite."),
+        QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "außerhalb des Bildes"),
 };
 
 constexpr std::array<const char*, kBuiltInSolids.size()> kSolidTitles = {
@@ -136,66 +218,116 @@ constexpr std::array<const char*, kBuiltInSolids.size()> kSolidTitles = {
     QT_TRANSLATE_NOOP("relcam::RotationWorksheet", "Pfosten"),
 };
 
+// What a solid offers to measure: a globe (its first part a sphere) its
+// outline and meridian; boxes their front and trailing faces, summed over
+// the boxes where there are several.
+enum class Measure { kFaces, kSummedFaces, kGlobe };
+
+Measure MeasureOf(const SolidObject& solid) {
+    const auto parts = solid.Parts();
+    if (parts.front().shape == SolidShape::kSphere) return Measure::kGlobe;
+    return parts.size() > 1 ? Measure::kSummedFaces : Measure::kFaces;
+}
+
 // The edges of the solid's boxes: along the motion (the front faces'
 // widths at rest) and in depth (the side faces' widths), summed over the
-// boxes; zero for a solid of spheres.
-struct BoxEdges {
+// boxes; for a globe its diameter.
+struct Edges {
     double along = 0.0;
     double depth = 0.0;
 };
 
-BoxEdges EdgesOf(const SolidObject& solid) {
-    BoxEdges edges;
+Edges EdgesOf(const SolidObject& solid) {
+    Edges edges;
     for (const SolidPart& part : solid.Parts()) {
-        if (part.shape != SolidShape::kBox) continue;
         edges.along += part.high.i - part.low.i;
         edges.depth += part.high.z - part.low.z;
     }
     return edges;
 }
 
-// What a camera at right angles to the motion sees of a box in a view:
-// the ray through the foot point runs, in the rest frame, at tan(phi) =
-// a beta to the box's front normal (a = gamma, or 1 for light travel;
-// none in the contraction view), and a rest-frame width w across it
-// covers w / (a cos phi) of the plane of motion: the front face e cos(phi)
-// appears e / a wide, the side face e sin(phi) appears beta e wide.
-struct Expectation {
+// The far-camera limit: a solid small against its distance, its image
+// centred on the camera's foot point. The rays to it run at right angles
+// to the motion in the lab; in the rest frame at tan(phi) = a beta to the
+// front normal (a = gamma, or 1 for light travel; no delay in the
+// contraction view), and the frame shows the rest-frame view along them
+// scaled by 1/(a cos phi) across them: a lab point appears at
+// X = i/a - beta z (+ const). So a box's front face e appears e/a, its
+// trailing face beta e; a sphere of radius r spans 2r sqrt(1/a^2 + beta^2)
+// with its front meridian beta r from the middle, toward the motion.
+struct Limit {
     Text text;
-    double angle;  // degrees
-    double front;
-    double side;
+    double angle;    // degrees
+    double first;    // front face, or the globe's outline
+    double second;   // trailing face, or the meridian's offset
+    double stretch;  // sqrt(1 + beta^2), light travel only
 };
 
-Expectation Expected(ViewKind view, double beta, const BoxEdges& edges) {
+Limit LimitOf(ViewKind view, double beta, const Edges& edges, bool globe) {
     const double gamma = LorentzFactor(beta);
+    const double radius = edges.along / 2;
+    const double stretch = std::sqrt(1 + beta * beta);
     switch (view) {
         case ViewKind::kContraction:
-            return {kContractionExpected, 0.0, edges.along / gamma, 0.0};
+            return globe ? Limit{kGlobeContractionLimit, 0.0, 2 * radius / gamma, 0.0, 1.0}
+                         : Limit{kContractionLimit, 0.0, edges.along / gamma, 0.0, 1.0};
         case ViewKind::kLightTravel:
-            return {kLightTravelExpected, std::atan(beta) * kDegrees, edges.along,
-                    beta * edges.depth};
+            return globe ? Limit{kGlobeLightTravelLimit, std::atan(beta) * kDegrees,
+                                 2 * radius * stretch, beta * radius, stretch}
+                         : Limit{kLightTravelLimit, std::atan(beta) * kDegrees, edges.along,
+                                 beta * edges.depth, stretch};
         case ViewKind::kCamera:
             break;
     }
-    return {kCameraExpected, std::asin(beta) * kDegrees, edges.along / gamma, beta * edges.depth};
+    return globe ? Limit{kGlobeCameraLimit, std::asin(beta) * kDegrees, 2 * radius, beta * radius,
+                         1.0}
+                 : Limit{kCameraLimit, std::asin(beta) * kDegrees, edges.along / gamma,
+                         beta * edges.depth, 1.0};
 }
 
 // tan(phi) = side / front, in degrees; nothing without a front face.
-std::optional<double> MeasuredAngle(const FaceWidths& widths) {
-    if (widths.front == 0) return std::nullopt;
-    return std::atan2(static_cast<double>(widths.trailing), widths.front) * kDegrees;
+std::optional<double> FaceAngle(double front, double side) {
+    if (front <= 0.0) return std::nullopt;
+    return std::atan2(side, front) * kDegrees;
+}
+
+// sin(psi) = 2s / b, in degrees; nothing without a meridian or an outline.
+std::optional<double> GlobeAngle(const GlobeReading& reading) {
+    if (!reading.meridianOffset || reading.outline.columns <= 0.0) return std::nullopt;
+    const double sine = 2 * *reading.meridianOffset / reading.outline.columns;
+    if (std::abs(sine) > 1.0) return std::nullopt;
+    return std::asin(sine) * kDegrees;
+}
+
+// What the teacher's table gives for one picture: as measured in its
+// pixel columns, and exactly.
+struct Reading {
+    FaceWidths faces;
+    ExactFaceWidths exactFaces;
+    GlobeReading globe;
+    GlobeReading exactGlobe;
+    double viewAngle = 0.0;  // degrees the solid's image fills on the camera's row
+};
+
+// The angle between the camera's rays to the ends of what the row shows,
+// in degrees: the rays through plane points X = 1150 - x at distance d.
+double ViewAngle(const std::vector<RowSegment>& segments, int distance) {
+    if (segments.empty()) return 0.0;
+    const double near = geometry::kCameraColumn - segments.back().to;
+    const double far = geometry::kCameraColumn - segments.front().from;
+    return (std::atan2(far, distance) - std::atan2(near, distance)) * kDegrees;
 }
 
 // The rotation worksheet's part of the sheet: the solid traced by its
-// renderer, and the widths of its front and trailing faces along the
-// camera's row (RotationInstants::Widths) with the angle they give.
+// renderer, and what can be measured on it along the camera's row, as the
+// printed pixels show it and exactly.
 class RotationContent final : public SheetSkeleton::Content {
   public:
     RotationContent(const RotationWorksheetSettings& settings,
                     const RotationWorksheetWording& wording)
         : settings_(settings),
           wording_(wording),
+          measure_(MeasureOf(settings.solid)),
           speedRatio_(controls::SpeedRatioForPosition(settings.speedPosition)) {}
 
     std::array<PassInstant, sheet::kInstants> Choose(double speedRatio) const override {
@@ -209,7 +341,17 @@ class RotationContent final : public SheetSkeleton::Content {
         if (RenderSolidFrame(frame, settings_.solid, state) != SolidFrameOutcome::kDrawn) {
             return std::nullopt;
         }
-        widths_[instant][picture] = RotationInstants::Widths(settings_.solid, state);
+        Reading& reading = readings_[instant][picture];
+        reading.viewAngle =
+            ViewAngle(RotationInstants::Segments(settings_.solid, state), state.cameraDistance);
+        if (measure_ == Measure::kGlobe) {
+            reading.globe = RotationInstants::MeasuredGlobe(settings_.solid, state);
+            reading.exactGlobe = RotationInstants::ExactGlobe(settings_.solid, state);
+        } else {
+            reading.faces = RotationInstants::Widths(settings_.solid, state);
+            reading.exactFaces = RotationInstants::ExactWidths(settings_.solid, state);
+        }
+        anyCut_ = anyCut_ || Cut(reading);
         return frame;
     }
 
@@ -227,14 +369,20 @@ class RotationContent final : public SheetSkeleton::Content {
     }
 
     SheetSkeleton::Table StudentsTable() const override {
+        const bool globe = measure_ == Measure::kGlobe;
         return {{kStudentColumns.begin(), kStudentColumns.end()},
-                {Words(kFrontInPicture), Words(kSideInPicture), Words(kAngleInPicture)},
+                {Words(globe ? kOutlineInPicture : kFrontInPicture),
+                 Words(globe ? kMeridianInPicture : kSideInPicture),
+                 Words(globe ? kGlobeAngleInPicture : kAngleInPicture)},
                 {}};
     }
 
     SheetSkeleton::Table TeachersTable(const SheetPage&) const override {
+        const bool globe = measure_ == Measure::kGlobe;
         return {{kTeacherColumns.begin(), kTeacherColumns.end()},
-                {Words(kFrontColumn), Words(kSideColumn), Words(kAngleColumn)},
+                {Words(globe ? kOutlineColumn : kFrontColumn),
+                 Words(globe ? kMeridianColumn : kSideColumn),
+                 Words(globe ? kGlobeAngleColumn : kAngleColumn), Words(kExactColumn)},
                 {}};
     }
 
@@ -242,46 +390,144 @@ class RotationContent final : public SheetSkeleton::Content {
                                   std::size_t instant, std::size_t picture) const override {
         const QString none = QStringLiteral("—");
         if (!printed.instant.Shown()) {
-            return {none, none, none};
+            return {none, none, none, none};
         }
-        const FaceWidths& widths = widths_[instant][picture];
-        const std::optional<double> angle = MeasuredAngle(widths);
-        return {Width(page, widths.front), Width(page, widths.trailing),
-                angle ? page.Number(*angle, kAngleDecimals) + QStringLiteral("°") : none};
+        const Reading& reading = readings_[instant][picture];
+        const auto angle = [&](std::optional<double> degrees) {
+            return degrees ? Angle(page, *degrees) : none;
+        };
+        if (measure_ == Measure::kGlobe) {
+            const GlobeReading& measured = reading.globe;
+            const GlobeReading& exact = reading.exactGlobe;
+            const auto offset = [&](const GlobeReading& globe) {
+                return globe.meridianOffset ? page.Number(*globe.meridianOffset, kOffsetDecimals)
+                                            : none;
+            };
+            const QString exactCell =
+                Words(kExactGlobe)
+                    .arg(page.Number(exact.outline.columns, kWidthDecimals), offset(exact),
+                         angle(exact.outline.cut ? std::nullopt : GlobeAngle(exact)));
+            return {Width(page, static_cast<int>(measured.outline.columns), measured.outline.cut),
+                    measured.meridianOffset ? Offset(page, *measured.meridianOffset) : none,
+                    angle(measured.outline.cut ? std::nullopt : GlobeAngle(measured)), exactCell};
+        }
+        const FaceWidths& measured = reading.faces;
+        const ExactFaceWidths& exact = reading.exactFaces;
+        const bool cut = exact.front.cut || exact.trailing.cut;
+        const std::optional<double> exactAngle =
+            FaceAngle(exact.front.columns, exact.trailing.columns);
+        return {Width(page, measured.front, exact.front.cut),
+                Width(page, measured.trailing, exact.trailing.cut),
+                angle(cut ? std::nullopt : FaceAngle(measured.front, measured.trailing)),
+                Words(kExactFaces)
+                    .arg(page.Number(exact.front.columns, kWidthDecimals),
+                         page.Number(exact.trailing.columns, kWidthDecimals), angle(exactAngle))};
     }
 
     std::vector<QString> Meanings(const SheetPage& page) const override {
-        const BoxEdges edges = EdgesOf(settings_.solid);
-        if (edges.along <= 0.0) {
-            return {Words(kCurved)};
+        const bool globe = measure_ == Measure::kGlobe;
+        const Edges edges = EdgesOf(settings_.solid);
+        const Limit limit = LimitOf(settings_.view, speedRatio_, edges, globe);
+        QString limitText = Words(limit.text)
+                                .arg(page.Number(limit.first, kWidthDecimals),
+                                     page.Number(limit.second, kWidthDecimals),
+                                     page.Number(limit.angle, kAngleDecimals));
+        if (limit.text == kLightTravelLimit) {
+            limitText = limitText.arg(page.Number(limit.stretch, kFactorDecimals));
         }
-        const Expectation expected = Expected(settings_.view, speedRatio_, edges);
-        // A point at depth z in front of the plane appears d/(d - z) times
-        // its size there.
-        const double d = settings_.cameraDistance;
-        const double front = settings_.solid.FrontDepth();
-        const double back = settings_.solid.Low().z;
-        return {Words(expected.text)
-                    .arg(page.Number(expected.angle, kAngleDecimals),
-                         page.Number(expected.front, kWidthDecimals),
-                         page.Number(expected.side, kWidthDecimals)),
-                Words(kPerspective)
-                    .arg(page.Number(front, kWidthDecimals),
-                         page.Number(d / (d - front), kFactorDecimals),
-                         page.Number(d / (d - back), kFactorDecimals))};
+        std::vector<QString> meanings{limitText};
+        if (measure_ == Measure::kSummedFaces) {
+            const auto parts = settings_.solid.Parts();
+            const SolidPart& first = parts[0];
+            const double depth = first.high.z - first.low.z;
+            const double gap = parts[1].low.i - first.high.i;
+            meanings.push_back(
+                Words(kPostsSums)
+                    .arg(page.Number(static_cast<int>(parts.size())),
+                         page.Number(first.high.i - first.low.i, kWidthDecimals),
+                         page.Number(depth * std::tan(limit.angle / kDegrees), kWidthDecimals),
+                         page.Number(gap, kWidthDecimals)));
+        }
+        const std::optional<Picked> shown = Shown();
+        if (shown) {
+            meanings.push_back(Words(kDifference)
+                                   .arg(page.PictureName(shown->instant, 0),
+                                        page.Number(shown->viewAngle, kWholeDegrees)));
+        }
+        if (anyCut_) meanings.push_back(Words(kCutMeaning));
+        return meanings;
+    }
+
+    // The solid's own task and questions in place of the die's.
+    static void Reword(RotationWorksheetWording& wording, const SolidObject& solid) {
+        switch (MeasureOf(solid)) {
+            case Measure::kFaces:
+                return;
+            case Measure::kSummedFaces:
+                wording.texts[SheetSkeleton::kTask] = wording.texts[kPostsTask];
+                return;
+            case Measure::kGlobe:
+                break;
+        }
+        wording.texts[SheetSkeleton::kTask] = wording.texts[kGlobeTask];
+        wording.texts[SheetSkeleton::kQuestions] = wording.texts[kGlobeQuestions];
     }
 
   private:
+    static constexpr int kWholeDegrees = 0;
+
+    struct Picked {
+        int instant;
+        double viewAngle;
+    };
+
+    // The upper picture the difference is shown on: the one abreast of the
+    // camera, else the first shown.
+    std::optional<Picked> Shown() const {
+        constexpr std::size_t kAbreast = 1;
+        std::optional<Picked> picked;
+        for (std::size_t instant = 0; instant < readings_.size(); ++instant) {
+            const double angle = readings_[instant][0].viewAngle;
+            if (angle <= 0.0) continue;
+            if (!picked || instant == kAbreast) {
+                picked = Picked{static_cast<int>(instant), angle};
+            }
+        }
+        return picked;
+    }
+
+    bool Cut(const Reading& reading) const {
+        return measure_ == Measure::kGlobe
+                   ? reading.exactGlobe.outline.cut
+                   : reading.exactFaces.front.cut || reading.exactFaces.trailing.cut;
+    }
+
     const QString& Words(std::size_t text) const { return wording_.texts[text]; }
 
-    QString Width(const SheetPage& page, int pixels) const {
-        return SheetSkeleton::OnSheet(page, Words(SheetSkeleton::kLength), pixels);
+    QString Angle(const SheetPage& page, double degrees) const {
+        return page.Number(degrees, kAngleDecimals) + QStringLiteral("°");
+    }
+
+    // A meridian's offset, whole or half pixels, and its millimetres.
+    QString Offset(const SheetPage& page, double pixels) const {
+        return Words(SheetSkeleton::kLength)
+            .arg(page.Number(pixels, kOffsetDecimals),
+                 page.Number(pixels * sheet::kMillimetresPerPixel, kMillimetreDecimals));
+    }
+
+    QString Width(const SheetPage& page, int pixels, bool cut) const {
+        if (cut && pixels == 0) return Words(kOutsideFrame);
+        return SheetSkeleton::OnSheet(
+            page, Words(cut ? std::size_t{kCutWidth} : std::size_t{SheetSkeleton::kLength}),
+            pixels);
     }
 
     const RotationWorksheetSettings& settings_;
     const RotationWorksheetWording& wording_;
+    Measure measure_;
     double speedRatio_;
-    std::array<std::array<FaceWidths, sheet::kPicturesPerInstant>, sheet::kInstants> widths_;
+    std::array<std::array<Reading, sheet::kPicturesPerInstant>, sheet::kInstants> readings_{};
+    bool anyCut_ = false;  // some shown picture's measured face or outline reaches beyond the frame
     Raster rest_;
 };
 
@@ -311,10 +557,12 @@ ExportOutcome RotationWorksheet::Write(const RotationWorksheetSettings& settings
     if (settings.cameraDistance < MinimumCameraDistance(settings.solid)) {
         return {WriteFailure::Of(WriteFailure::Kind::kInvalidSettings)};
     }
-    RotationContent content(settings, wording);
+    RotationWorksheetWording solidWording = wording;
+    RotationContent::Reword(solidWording, settings.solid);
+    RotationContent content(settings, solidWording);
     return SheetSkeleton::Write({settings.objectTitle, settings.speedPosition,
                                  settings.cameraDistance, settings.view, settings.sampling},
-                                wording.texts, wording.numbers, content, target, cancel);
+                                solidWording.texts, solidWording.numbers, content, target, cancel);
 }
 
 }  // namespace relcam

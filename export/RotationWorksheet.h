@@ -29,7 +29,7 @@ class RotationWorksheet;
 
 // How many texts the pages have: those of every sheet (SheetSkeleton::Text)
 // and the sheet's own, which RotationWorksheet.cpp lists.
-inline constexpr std::size_t kRotationWorksheetTexts = 51;
+inline constexpr std::size_t kRotationWorksheetTexts = 69;
 
 // The words and the number format of one sheet
 // (RotationWorksheet::InstalledWording).
@@ -46,13 +46,21 @@ using RotationWorksheetWording = SheetSkeleton::Wording<RotationWorksheet, kRota
 // past it), each the chosen view above and WorksheetInstants::Partner
 // below.
 //
-// The teacher's page: the widths the program measures in the printed
-// pictures (RotationInstants::Widths: which face each column of the
-// camera's row shows), in pixels and millimetres, the angle they give,
-// and what the physics gives for a camera looking at right angles to the
-// motion: the front face e/gamma, the trailing face beta e, turned by
-// arcsin(beta) (light travel alone: e, beta e, arctan(beta); contraction
-// alone: e/gamma and no trailing face), with the perspective's share.
+// A globe's sheet asks instead for the width b of its outline and the
+// offset s of its red meridian from the outline's middle (sin psi = 2s/b);
+// a solid of several boxes (the posts) for the faces' widths summed over
+// the boxes.
+//
+// The teacher's page: what the program measures in the printed pictures
+// (RotationInstants::Widths, MeasuredGlobe: what each pixel column of the
+// camera's row shows), in pixels and millimetres, the angle it gives,
+// widths cut by the frame's edge marked "mindestens"; beside it the exact
+// values for that picture's distance and instant (ExactWidths, ExactGlobe,
+// from the same tracer at continuous columns); then the far-camera limit
+// (a solid small against its distance, seen centred: front face e/gamma,
+// trailing face beta e, as if turned by arcsin(beta); light travel alone
+// e, beta e, arctan(beta); contraction alone e/gamma, no turn) and why the
+// exact values differ from it (the view angle the solid fills).
 class RotationWorksheet {
     Q_DECLARE_TR_FUNCTIONS(relcam::RotationWorksheet)
 

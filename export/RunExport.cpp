@@ -13,13 +13,11 @@
 #include "assets/RasterImage.h"
 #include "export/FramePalette.h"
 #include "export/GifStream.h"
+#include "export/RunFrames.h"
 #include "export/RunShifts.h"
 #include "fileio/FileWriter.h"
-#include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
-#include "imaging/RenderState.h"
 #include "imaging/UsableCpus.h"
-#include "solid/SolidRenderer.h"
 
 namespace relcam {
 
@@ -32,7 +30,6 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kFramesAheadPerWorker = 2;
 // How often the writer looks at the cancel flag while it waits.
 constexpr std::chrono::milliseconds kCancelPoll{20};
-constexpr int kFrameNumberDigits = 4;
 constexpr char kGifName[] = "GIF";
 constexpr char kPngName[] = "PNG";
 
@@ -44,21 +41,6 @@ std::optional<Bytes> EncodePng(const Raster& frame) {
         return std::nullopt;
     }
     return Bytes(bytes.begin(), bytes.end());
-}
-
-// One frame of the run afresh: the picture's (RenderFreshFrame) or the
-// solid's, traced over the background. False where the camera is too
-// close to the solid.
-bool DrawRunFrame(Raster& frame, const Raster& background, const RunSettings& settings, int shift) {
-    RenderState state =
-        RenderState::ForShift(settings.speedRatio, settings.cameraDistance, shift, settings.view);
-    state.sampling = settings.sampling;
-    if (settings.solid == nullptr) {
-        RenderFreshFrame(frame, background, *settings.objectPicture, state);
-        return true;
-    }
-    ClearToBackground(frame, background);
-    return RenderSolidFrame(frame, *settings.solid, state) == SolidFrameOutcome::kDrawn;
 }
 
 unsigned WorkerCount(unsigned threads) {
@@ -124,8 +106,8 @@ class Pipeline {
                     return;
                 }
                 std::optional<Bytes> bytes;
-                if (DrawRunFrame(frame, background, settings_,
-                                 shifts_[static_cast<std::size_t>(index)])) {
+                if (RunFrames::Draw(frame, background, settings_,
+                                    shifts_[static_cast<std::size_t>(index)])) {
                     bytes = encode(frame, scratch);
                 }
                 const std::lock_guard lock(mutex_);
@@ -196,26 +178,13 @@ class Pipeline {
 
 }  // namespace
 
-std::string RunExport::FrameFileName(int number) {
-    std::string digits = std::to_string(number);
-    if (digits.size() < kFrameNumberDigits) {
-        digits.insert(0, kFrameNumberDigits - digits.size(), '0');
-    }
-    return "frame-" + digits + ".png";
-}
-
 std::optional<FramePalette> RunExport::SolidRunPalette(const RunSettings& settings,
                                                        const std::atomic<bool>& cancel,
                                                        unsigned threads) {
-    if (settings.solid == nullptr ||
-        settings.cameraDistance < MinimumCameraDistance(*settings.solid)) {
+    if (settings.solid == nullptr || !RunFrames::Valid(settings)) {
         return std::nullopt;
     }
-    const std::vector<int> shifts = RunShifts::ForStepWidth(settings.stepWidth);
-    std::vector<int> samples;
-    for (const int shift : shifts) {
-        if (shift % kPaletteSampleStep == 0) samples.push_back(shift);
-    }
+    const std::vector<int> samples = RunFrames::PaletteSampleShifts(settings.stepWidth);
     if (samples.empty()) return std::nullopt;
     // Each worker counts its share into its own table; integer counts
     // merge to the same totals in any order.
@@ -231,8 +200,8 @@ std::optional<FramePalette> RunExport::SolidRunPalette(const RunSettings& settin
             Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
             for (std::size_t index = next++; index < samples.size() && !cancel.load();
                  index = next++) {
-                DrawRunFrame(frame, background, settings, samples[index]);
-                FramePalette::CountColours(frame, counts[worker]);
+                RunFrames::CountSampleColours(settings, samples[index], frame, background,
+                                              counts[worker]);
             }
         });
     }
@@ -255,12 +224,7 @@ ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesyste
                                const Progress& progress, unsigned threads) {
     using Kind = WriteFailure::Kind;
     std::vector<int> shifts = RunShifts::ForStepWidth(settings.stepWidth);
-    const bool pictureValid = settings.objectPicture != nullptr &&
-                              settings.objectPicture->Width() == geometry::kObjectWidth &&
-                              settings.objectPicture->Height() == geometry::kObjectHeight;
-    const bool solidValid = settings.solid != nullptr &&
-                            settings.cameraDistance >= MinimumCameraDistance(*settings.solid);
-    if (shifts.empty() || !(settings.solid == nullptr ? pictureValid : solidValid)) {
+    if (!RunFrames::Valid(settings)) {
         return {WriteFailure::Of(Kind::kInvalidSettings)};
     }
     const bool gif = format == Format::kGif;
@@ -307,7 +271,7 @@ ExportOutcome RunExport::Write(const RunSettings& settings, const std::filesyste
     } else {
         encode = [](const Raster& frame, Bytes&) { return EncodePng(frame); };
         sink = [&out](int index, const Bytes& bytes) {
-            return out.AddFile(FrameFileName(index + 1), bytes);
+            return out.AddFile(RunFrames::FrameFileName(index + 1), bytes);
         };
     }
 

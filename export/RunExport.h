@@ -7,27 +7,10 @@
 #include <string>
 
 #include "export/FramePalette.h"
+#include "export/RunSettings.h"
 #include "fileio/WriteFailure.h"
-#include "imaging/Raster.h"
-#include "imaging/Sampling.h"
-#include "imaging/ViewKind.h"
-#include "solid/SolidObject.h"
 
 namespace relcam {
-
-// What a run is made of: every frame the window shows during a run with
-// these settings (object, speed, camera distance, view and step width
-// fixed). The object is the solid where one is given, else the picture.
-struct RunSettings {
-    const Raster* objectPicture = nullptr;  // 410 x 300
-    double speedRatio = 0.0;                // v/c
-    int cameraDistance = 0;                 // pixels
-    ViewKind view = ViewKind::kCamera;
-    int stepWidth = 0;  // one of controls::kStepWidths
-    int slowdown = 1;   // the pace of a GIF: 1, 2, 4 or 8 frame periods a frame
-    Sampling sampling = Sampling::kPoints;
-    const SolidObject* solid = nullptr;  // traced (solid/SolidRenderer.h) in place of the picture
-};
 
 // How an export ended: written, or why not (WriteFailure::Kind::kCancelled
 // when it was cancelled). Only a written export leaves a file or folder
@@ -55,25 +38,17 @@ class RunExport {
     // Called on the calling thread after each written frame.
     using Progress = std::function<void(int framesWritten, int frameCount)>;
 
-    // File name of the frame with 1-based `number`: "frame-0001.png".
-    static std::string FrameFileName(int number);
-
-    // The sample frames of a solid's run, for its GIF palette: the run's
-    // frames at shifts that are multiples of kPaletteSampleStep (the
-    // coarsest step width's), at most 51; at that step width every frame.
-    static constexpr int kPaletteSampleStep = 20;
-
     // The palette of a solid's run: FramePalette::FromSampledColours of
-    // the colours of its sample frames (rendered on `threads` cores, 0:
-    // every CPU the process may use, UsableCpuCount). Each colour of
-    // those frames maps to itself when they hold at most 256 colours, as
-    // the die's and the poles' point-sampled frames do (a few painted
-    // colours in five shades), else to the nearest of 256 entries (the
-    // globe's brightness steps of 1/256, anti-aliased edges). A frame
-    // between the samples may hold colours
-    // they lack (an edge's mix of other shares): those map to the nearest
-    // entry (tests/export states the largest error found). Nothing when
-    // cancelled or the camera is too close.
+    // the colours of its sample frames (RunFrames::PaletteSampleShifts,
+    // rendered on `threads` cores, 0: every CPU the process may use,
+    // UsableCpuCount). Each colour of those frames maps to itself when
+    // they hold at most 256 colours, as the die's and the poles'
+    // point-sampled frames do (a few painted colours in five shades), else
+    // to the nearest of 256 entries (the globe's brightness steps of
+    // 1/256, anti-aliased edges). A frame between the samples may hold
+    // colours they lack (an edge's mix of other shares): those map to the
+    // nearest entry (tests/export states the largest error found).
+    // Nothing when cancelled or the camera is too close.
     static std::optional<FramePalette> SolidRunPalette(const RunSettings& settings,
                                                        const std::atomic<bool>& cancel,
                                                        unsigned threads = 0);

@@ -76,6 +76,174 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>relcam::GuidedLesson</name>
+    <message>
+        <source>1 Was die Kamera sieht</source>
+        <translation>1 What the camera sees</translation>
+    </message>
+    <message>
+        <source>Das Fahrrad fährt mit 0,8 c an der Kamera vorbei. Wird es länger oder kürzer aussehen, während es sich nähert? Und während es sich entfernt?</source>
+        <translation>The bike passes the camera at 0.8 c. Will it look longer or shorter while it approaches? And while it moves away?</translation>
+    </message>
+    <message>
+        <source>Vergleicht die Länge des Fahrrads im Kamerabild mit dem Fahrrad in Ruhe darunter: erst, solange es von links kommt, dann, wenn es rechts davonfährt.</source>
+        <translation>Compare the bike&apos;s length in the camera picture with the bike at rest below it: first while it comes from the left, then as it leaves to the right.</translation>
+    </message>
+    <message>
+        <source>Beim Nähern erscheint das Fahrrad gedehnt, beim Entfernen gestaucht: Die Kamera nimmt in einem Augenblick Licht auf, das von den weiter entfernten Punkten früher losgeflogen ist, als das Fahrrad noch weiter zurück war.</source>
+        <translation>Approaching, the bike appears stretched; moving away, squeezed: in one instant the camera records light that left the farther points earlier, when the bike was still farther back.</translation>
+    </message>
+    <message>
+        <source>2 Gemessen oder gesehen?</source>
+        <translation>2 Measured or seen?</translation>
+    </message>
+    <message>
+        <source>Mit Uhren im Labor gemessen sind die Stäbe bei 0,8 c auf 0,6 ihrer Breite verkürzt. Zeigt das Kamerabild dieselbe Verkürzung?</source>
+        <translation>Measured with clocks in the lab, the rods at 0.8 c are shortened to 0.6 of their width. Does the camera picture show the same shortening?</translation>
+    </message>
+    <message>
+        <source>Oben das Kamerabild, unten derselbe Augenblick, wie ihn Messungen zu einer Laborzeit ergeben: Vergleicht Breite, Abstände und Form der Stäbe in beiden Bildern.</source>
+        <translation>Above, the camera picture; below, the same instant as measurements at one lab time give it: compare the width, the spacing and the shape of the rods in both pictures.</translation>
+    </message>
+    <message>
+        <source>Messen heißt, alle Punkte zur selben Laborzeit festzuhalten: Das ergibt die gleichmäßige Verkürzung auf 0,6. Die Kamera nimmt Licht auf, das zu verschiedenen Zeiten ausgesandt wurde, darum ist ihr Bild gedehnt oder gestaucht und die Stäbe sind gebogen. Wann das Licht ankommt, ist nicht, wann es ausgesandt wurde.</source>
+        <translation>Measuring means taking all points at the same lab time: that gives the even shortening to 0.6. The camera records light that was emitted at different times, so its picture is stretched or squeezed and the rods are bent. When the light arrives is not when it was emitted.</translation>
+    </message>
+    <message>
+        <source>3 Schnell vorbei: gestreckt und gestaucht</source>
+        <translation>3 Rushing past: stretched and squeezed</translation>
+    </message>
+    <message>
+        <source>Das Auto fährt mit 0,6 c. Gemessen ist es auf 0,8 seiner Länge verkürzt. Wie lang erscheint es der Kamera, solange es sich nähert, und wie lang, wenn es sich entfernt?</source>
+        <translation>The car moves at 0.6 c. Measured, it is shortened to 0.8 of its length. How long does it appear to the camera while it approaches, and how long as it moves away?</translation>
+    </message>
+    <message>
+        <source>Haltet den Lauf an (Leertaste), solange das Auto links ist, und zieht das Lineal in der Bildmitte waagerecht über das Auto: Das Verhältnis Bild / Ruhe steht unter den Anzeigen. Dann noch einmal, wenn es rechts davonfährt.</source>
+        <translation>Pause the run (Space) while the car is on the left and drag the ruler across the car horizontally through the middle of the picture: the ratio frame / rest shows under the readouts. Then once more as it leaves to the right.</translation>
+    </message>
+    <message>
+        <source>Beim Nähern erscheint jede Strecke gedehnt, beim Entfernen gestaucht. Weit vor und weit hinter der Kamera geht das Verhältnis gegen √((1 + v/c)/(1 − v/c)) = 2 und 1/2 bei 0,6 c, nahe der Kamera liegt es dazwischen. Die Verkürzung auf 0,8 steckt darin: Ohne sie wären es 2,5 und 0,625.</source>
+        <translation>Approaching, every stretch appears lengthened; moving away, shortened. Far ahead of and far behind the camera the ratio tends to √((1 + v/c)/(1 − v/c)) = 2 and 1/2 at 0.6 c; near the camera it lies between. The shortening to 0.8 is part of it: without it they would be 2.5 and 0.625.</translation>
+    </message>
+    <message>
+        <source>4 Der Würfel dreht sich scheinbar</source>
+        <translation>4 The die seems to turn</translation>
+    </message>
+    <message>
+        <source>Der Würfel zieht mit 0,8 c an der Kamera vorbei, seine Vorderseite (1) ihr zugewandt. Welche Seiten sieht die Kamera, wenn er genau vor ihr ist?</source>
+        <translation>The die passes the camera at 0.8 c, its front face (1) towards it. Which faces does the camera see when the die is right in front of it?</translation>
+    </message>
+    <message>
+        <source>Achtet darauf, welche Seiten zu sehen sind, während der Würfel am Dreieck (dem Fußpunkt der Kamera) vorbeizieht. Haltet dort an und zeigt auf die Flächen: Die Anzeige „Objektspalte hier“ nennt die Seite.</source>
+        <translation>Watch which faces can be seen while the die passes the triangle (the camera&apos;s foot point). Pause there and point at the faces: the readout “Object column here” names the face.</translation>
+    </message>
+    <message>
+        <source>Die Kamera sieht auch die hintere Seitenfläche, denn der Würfel fährt dem Licht von ihr aus dem Weg. Er erscheint nicht verkürzt, sondern gedreht: bei 0,8 c etwa 0,8 der Kante als Seitenfläche und 0,6 als Vorderseite, wie ein um 53° gedrehter Würfel (genau für einen kleinen Würfel weit von der Kamera).</source>
+        <translation>The camera sees the trailing side face too, because the die moves out of the way of the light from it. It does not appear shortened but turned: at 0.8 c about 0.8 of the edge as side face and 0.6 as front face, like a die turned by 53° (exactly so for a small die far from the camera).</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::KeyTable</name>
+    <message>
+        <source>Start, Pause, Weiter</source>
+        <translation>Start, pause, continue</translation>
+    </message>
+    <message>
+        <source>Zurück zum Anfangsbild</source>
+        <translation>Back to the start frame</translation>
+    </message>
+    <message>
+        <source>Einzelbild vor</source>
+        <translation>One frame forward</translation>
+    </message>
+    <message>
+        <source>Einzelbild zurück</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Präsentation ein und aus</source>
+        <translation>Presentation on and off</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save frame</translation>
+    </message>
+    <message>
+        <source>Laden abbrechen, Präsentation beenden oder Lineal löschen</source>
+        <translation>Cancel loading, leave the presentation or clear the ruler</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::LessonList</name>
+    <message>
+        <source>Geführte Lektionen</source>
+        <translation>Guided lessons</translation>
+    </message>
+    <message>
+        <source>Jede Lektion stellt das Programm ein, fragt vor dem Lauf nach einer Vorhersage und erklärt danach, was zu sehen war. Die Einstellungen bleiben, wenn man sie beendet.</source>
+        <translation>Each lesson sets the program up, asks for a prediction before the run and explains afterwards what was seen. The settings stay when it is left.</translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte …</source>
+        <translation>For teachers …</translation>
+    </message>
+    <message>
+        <source>Lernziele, ein Ablauf für 45 Minuten, Fehlvorstellungen, empfohlene Einstellungen, die Tasten und wie die Seite auf die Geräte der Klasse kommt</source>
+        <translation>Learning goals, a 45-minute sequence, misconceptions, recommended settings, the keys and how to get the page onto the class&apos;s devices</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::LessonPrompt</name>
+    <message>
+        <source>Vorhersage: Erst entscheiden, dann den Lauf starten.</source>
+        <translation>Prediction: decide first, then start the run.</translation>
+    </message>
+    <message>
+        <source>Worauf achten:</source>
+        <translation>What to look for:</translation>
+    </message>
+    <message>
+        <source>Erklärung:</source>
+        <translation>Explanation:</translation>
+    </message>
+    <message>
+        <source>Noch einmal</source>
+        <translation>Once more</translation>
+    </message>
+    <message>
+        <source>Lauf starten</source>
+        <translation>Start the run</translation>
+    </message>
+    <message>
+        <source>Startet den Lauf der Lektion (Leertaste)</source>
+        <translation>Starts the lesson&apos;s run (Space)</translation>
+    </message>
+    <message>
+        <source>Nächste Lektion ▸</source>
+        <translation>Next lesson ▸</translation>
+    </message>
+    <message>
+        <source>Lektion beenden</source>
+        <translation>Leave the lesson</translation>
+    </message>
+    <message>
+        <source>Zurück zum freien Programm; die Einstellungen bleiben</source>
+        <translation>Back to the free program; the settings stay</translation>
+    </message>
+</context>
+<context>
     <name>relcam::PictureRefusalText</name>
     <message>
         <source>Das Bild „%1“ lässt sich nicht verwenden: %2.</source>
@@ -184,10 +352,6 @@ Do you want to replace it?</translation>
         <translation>The solid at rest, from the front</translation>
     </message>
     <message>
-        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breite b_v der Vorderseite und die Breite b_s der sichtbaren hinteren Seitenfläche. Ein Würfel, der um den Winkel φ gedreht ist, zeigt von vorn b_v = e·cos φ und b_s = e·sin φ: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
-        <translation>In picture 2a, along the camera&apos;s row marked at the pictures&apos; edges, measure the width b_f of the front face and the width b_s of the visible trailing side face. A cube turned by the angle φ shows, seen from the front, b_f = e·cos φ and b_s = e·sin φ: find φ from tan φ = b_s / b_f. Measure the other pictures in the same way.</translation>
-    </message>
-    <message>
         <source>Vorderseite b_v (mm)</source>
         <translation>front face b_f (mm)</translation>
     </message>
@@ -252,26 +416,6 @@ Do you want to replace it?</translation>
         <translation>What the measurement shows</translation>
     </message>
     <message>
-        <source>Kamerabild, die Kamera im rechten Winkel zur Bahn (Bild 2a): Licht von der hinteren Seitenfläche, das zugleich mit dem Licht der Vorderseite ankommt, ist früher ausgesandt worden, als der Körper noch weiter zurück war. Der Körper erscheint um φ = arcsin β = %1° gedreht: Vorderseite e·cos φ = e/γ = %2 Pixel, hintere Seitenfläche e·sin φ = βe = %3 Pixel. Gedreht, nicht verkürzt: die Lorentz-Kontraktion sieht die Kamera als Drehung.</source>
-        <translation>Camera picture, the camera at right angles to the path (picture 2a): light from the trailing side face that arrives together with the light of the front face left earlier, when the solid was farther back. The solid appears turned by φ = arcsin β = %1°: front face e·cos φ = e/γ = %2 pixels, trailing side face e·sin φ = βe = %3 pixels. Turned, not shortened: the camera sees the Lorentz contraction as a rotation.</translation>
-    </message>
-    <message>
-        <source>Nur Lichtlaufzeit, ohne Kontraktion, die Kamera im rechten Winkel zur Bahn (Bild 2a): Vorderseite e = %2 Pixel, hintere Seitenfläche βe = %3 Pixel; das Bild zeigt den Körper gedreht um φ = arctan β = %1° und dabei gestreckt.</source>
-        <translation>Light travel time only, without contraction, the camera at right angles to the path (picture 2a): front face e = %2 pixels, trailing side face βe = %3 pixels; the picture shows the solid turned by φ = arctan β = %1° and stretched.</translation>
-    </message>
-    <message>
-        <source>Nur Lorentz-Kontraktion, zu einer Zeit des Labors gemessen (Bild 2a): die Vorderseite ist e/γ = %2 Pixel breit, eine hintere Seitenfläche zeigt dieses Bild nicht (%3 Pixel; nur die Perspektive zeigt neben der Mitte ein wenig von den Seiten), keine Drehung: φ = %1°.</source>
-        <translation>Lorentz contraction only, measured at one lab time (picture 2a): the front face is e/γ = %2 pixels wide, this picture shows no trailing side face (%3 pixels; only the perspective shows a little of the sides away from the middle), no rotation: φ = %1°.</translation>
-    </message>
-    <message>
-        <source>Die Bilder sind Projektionen auf die Ebene der Bahn: ein Punkt in der Tiefe z vor ihr erscheint d/(d − z)-mal so groß. Die Vorderseite liegt %1 Pixel vor der Ebene und erscheint %2-mal so breit, die hintere Seitenfläche zwischen %3- und %2-mal; um so viel können die gemessenen Breiten von den erwarteten abweichen. Eine fernere Kamera verringert das.</source>
-        <translation>The pictures are projections onto the plane of the path: a point at depth z in front of it appears d/(d − z) times as large. The front face lies %1 pixels in front of the plane and appears %2 times as wide, the trailing side face between %3 and %2 times; by so much the measured widths may differ from the expected ones. A camera farther away reduces this.</translation>
-    </message>
-    <message>
-        <source>Eine Kugel hat keine ebenen Flächen zum Messen: ihr Umriss bleibt im Kamerabild rund. Ihre Drehung zeigt das Gradnetz: der rote Meridian, der in Ruhe zur Kamera zeigt, erscheint in Bewegungsrichtung verschoben: die Kamera sieht mehr von der Seite, die der Bewegung abgewandt ist.</source>
-        <translation>A sphere has no flat faces to measure: its outline stays round in the camera picture. The grid shows its rotation: the red meridian, which faces the camera at rest, appears shifted in the direction of motion: the camera sees more of the side turned away from the motion.</translation>
-    </message>
-    <message>
         <source>Würfel</source>
         <translation>Die</translation>
     </message>
@@ -282,6 +426,102 @@ Do you want to replace it?</translation>
     <message>
         <source>Pfosten</source>
         <translation>Posts</translation>
+    </message>
+    <message>
+        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breite b_v der Vorderseite und die Breite b_s der sichtbaren hinteren Seitenfläche. Ein Würfel, der um den Winkel φ gedreht ist, zeigt von fern b_v = e·cos φ und b_s = e·sin φ: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
+        <translation>In picture 2a, along the camera’s row marked at the picture’s edges, measure the width b_f of the front face and the width b_s of the visible trailing side face. A cube turned by the angle φ, seen from afar, shows b_f = e·cos φ and b_s = e·sin φ: find φ from tan φ = b_s / b_f. Measure the other pictures in the same way.</translation>
+    </message>
+    <message>
+        <source>exakt erwartet</source>
+        <translation>exact expectation</translation>
+    </message>
+    <message>
+        <source>mindestens %1 Pixel = %2 mm</source>
+        <translation>at least %1 pixels = %2 mm</translation>
+    </message>
+    <message>
+        <source>b_v = %1, b_s = %2 Pixel, φ = %3</source>
+        <translation>b_f = %1, b_s = %2 pixels, φ = %3</translation>
+    </message>
+    <message>
+        <source>Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, im Kamerabild: die Lorentz-Kontraktion verkürzt die Vorderseite auf e/γ = %1 Pixel; die Lichtlaufzeit deckt die hintere Seitenfläche auf, βe = %2 Pixel: ihr Licht, das zugleich mit dem der Vorderseite ankommt, ist früher ausgesandt worden, als der Körper noch weiter zurück war. Verkürzte Vorderseite und aufgedeckte Seitenfläche zusammen sehen aus wie der ruhende Körper, um φ = arcsin β = %3° gedreht.</source>
+        <translation>Limit of a solid small against the camera’s distance, appearing centred in front of it, in the camera picture: the Lorentz contraction shortens the front face to e/γ = %1 pixels; the light travel time uncovers the trailing side face, βe = %2 pixels: its light, arriving together with the front face’s, left earlier, when the solid was farther back. The shortened front face and the uncovered side face together look like the solid at rest turned by φ = arcsin β = %3°.</translation>
+    </message>
+    <message>
+        <source>Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, nur mit Lichtlaufzeit, ohne Kontraktion: Vorderseite e = %1 Pixel, hintere Seitenfläche βe = %2 Pixel; das sieht aus wie der Körper um φ = arctan β = %3° gedreht und dabei in Bewegungsrichtung um √(1 + β²) = %4 gestreckt.</source>
+        <translation>Limit of a solid small against the camera’s distance, appearing centred in front of it, with light travel time only, no contraction: front face e = %1 pixels, trailing side face βe = %2 pixels; this looks like the solid turned by φ = arctan β = %3° and stretched along the motion by √(1 + β²) = %4.</translation>
+    </message>
+    <message>
+        <source>Grenzfall eines Körpers, der klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, nur mit Lorentz-Kontraktion (die Form im Labor zu einer Zeit): die Vorderseite ist e/γ = %1 Pixel breit, eine Seitenfläche ist nicht zu sehen (%2 Pixel), φ = %3°: verkürzt, nicht gedreht. Neben der Mitte zeigt die gewöhnliche Perspektive auch die der Kamera zugewandte Seitenfläche.</source>
+        <translation>Limit of a solid small against the camera’s distance, appearing centred in front of it, with Lorentz contraction only (the shape in the lab at one time): the front face is e/γ = %1 pixels wide, no side face shows (%2 pixels), φ = %3°: shortened, not turned. Off the centre ordinary perspective shows the side face turned toward the camera as well.</translation>
+    </message>
+    <message>
+        <source>Alle Breiten sind Summen über die %1 Pfosten (je e = %2 Pixel breit und tief), die Werte des Grenzfalls also %1-mal die eines Pfostens. Das gilt, solange kein Pfosten die hintere Seitenfläche seines Nachbarn verdeckt, im Grenzfall solange die Tiefe mal tan φ kleiner ist als die Lücke: hier %3 gegen %4 Pixel.</source>
+        <translation>All widths are sums over the %1 posts (each e = %2 pixels wide and deep), so the limit’s values are %1 times those of one post. This holds as long as no post hides its neighbour’s trailing side face, in the limit as long as the depth times tan φ is less than the gap: here %3 against %4 pixels.</translation>
+    </message>
+    <message>
+        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breiten der Vorderseiten aller Pfosten und zähle sie zusammen (b_v), ebenso die Breiten der sichtbaren hinteren Seitenflächen (b_s). Ein Pfosten, der um den Winkel φ gedreht ist, zeigt von fern e·cos φ und e·sin φ, alle zusammen ebenso im Verhältnis: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
+        <translation>In picture 2a, along the camera’s row marked at the picture’s edges, measure the widths of the front faces of all posts and add them up (b_f), and likewise the widths of the visible trailing side faces (b_s). A post turned by the angle φ, seen from afar, shows e·cos φ and e·sin φ, all of them together in the same ratio: find φ from tan φ = b_s / b_f. Measure the other pictures in the same way.</translation>
+    </message>
+    <message>
+        <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breite b des Umrisses der Kugel und den Abstand s des roten Meridians von der Mitte des Umrisses (in Bewegungsrichtung positiv). Eine Kugel, die um den Winkel ψ gedreht ist, zeigt von fern ihren Meridian s = (b/2)·sin ψ neben der Mitte: bestimme ψ aus sin ψ = 2s / b. Miss ebenso in den anderen Bildern.</source>
+        <translation>In picture 2a, along the camera’s row marked at the picture’s edges, measure the width b of the globe’s outline and the distance s of the red meridian from the middle of the outline (positive in the direction of motion). A globe turned by the angle ψ, seen from afar, shows its meridian s = (b/2)·sin ψ off the middle: find ψ from sin ψ = 2s / b. Measure the other pictures in the same way.</translation>
+    </message>
+    <message>
+        <source>Vergleiche ψ mit arcsin(v/c). Wo erscheint der rote Meridian nur mit Lorentz-Kontraktion? Warum sieht die Kamera Teile der Kugel, die in Ruhe von ihr abgewandt sind?</source>
+        <translation>Compare ψ with arcsin(v/c). Where does the red meridian appear with Lorentz contraction only? Why does the camera see parts of the globe that face away from it at rest?</translation>
+    </message>
+    <message>
+        <source>Umriss b (mm)</source>
+        <translation>outline b (mm)</translation>
+    </message>
+    <message>
+        <source>Meridian s (mm)</source>
+        <translation>meridian s (mm)</translation>
+    </message>
+    <message>
+        <source>Winkel ψ</source>
+        <translation>angle ψ</translation>
+    </message>
+    <message>
+        <source>Umriss b</source>
+        <translation>outline b</translation>
+    </message>
+    <message>
+        <source>Meridian s</source>
+        <translation>meridian s</translation>
+    </message>
+    <message>
+        <source>ψ aus sin ψ = 2s / b</source>
+        <translation>ψ from sin ψ = 2s / b</translation>
+    </message>
+    <message>
+        <source>b = %1, s = %2 Pixel, ψ = %3</source>
+        <translation>b = %1, s = %2 pixels, ψ = %3</translation>
+    </message>
+    <message>
+        <source>Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, im Kamerabild: der Umriss ist b = 2r = %1 Pixel breit, der rote Meridian, der in Ruhe zur Kamera zeigt, erscheint s = βr = %2 Pixel neben der Mitte, in Bewegungsrichtung: die Kugel sieht aus wie um ψ = arcsin β = %3° gedreht. Die Lichtlaufzeit deckt die Seite auf, die der Bewegung abgewandt ist; mit der Kontraktion zusammen bleibt der Umriss dabei 2r breit.</source>
+        <translation>Limit of a globe small against the camera’s distance, appearing centred in front of it, in the camera picture: the outline is b = 2r = %1 pixels wide, the red meridian, which faces the camera at rest, appears s = βr = %2 pixels off the middle, in the direction of motion: the globe looks turned by ψ = arcsin β = %3°. The light travel time uncovers the side that faces away from the motion; together with the contraction the outline stays 2r wide.</translation>
+    </message>
+    <message>
+        <source>Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, nur mit Lichtlaufzeit, ohne Kontraktion: der Umriss ist b = 2r·√(1 + β²) = %1 Pixel breit, der rote Meridian erscheint s = βr = %2 Pixel neben der Mitte: gedreht um ψ = arctan β = %3° und gestreckt.</source>
+        <translation>Limit of a globe small against the camera’s distance, appearing centred in front of it, with light travel time only, no contraction: the outline is b = 2r·√(1 + β²) = %1 pixels wide, the red meridian appears s = βr = %2 pixels off the middle: turned by ψ = arctan β = %3° and stretched.</translation>
+    </message>
+    <message>
+        <source>Grenzfall einer Kugel, die klein gegen den Abstand der Kamera ist und mittig vor ihr erscheint, nur mit Lorentz-Kontraktion: der Umriss ist b = 2r/γ = %1 Pixel breit, der rote Meridian liegt in der Mitte (s = %2 Pixel), ψ = %3°: verkürzt, nicht gedreht.</source>
+        <translation>Limit of a globe small against the camera’s distance, appearing centred in front of it, with Lorentz contraction only: the outline is b = 2r/γ = %1 pixels wide, the red meridian lies in the middle (s = %2 pixels), ψ = %3°: shortened, not turned.</translation>
+    </message>
+    <message>
+        <source>Die exakten Werte der letzten Spalte kommen aus demselben Strahlenmodell wie die Bilder, für den Abstand und den Zeitpunkt jedes Bildes. Sie weichen vom Grenzfall ab, so weit der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er %2° des Blickfelds, und die Strahlen zu seinen Kanten laufen unter verschiedenen Winkeln (gewöhnliche Perspektive); in den Bildern 1 und 3 sieht die Kamera ihn zudem schräg. Je ferner die Kamera, desto näher kommen die Werte dem Grenzfall. Eine Messung in ganzen Pixeln kann an jeder Fläche um ein Pixel von der exakten Breite abweichen.</source>
+        <translation>The exact values of the last column come from the same ray model as the pictures, for each picture’s distance and instant. They differ from the limit insofar as the solid is not small against its distance: in picture %1 it fills %2° of the view, and the rays to its edges run at different angles (ordinary perspective); in pictures 1 and 3 the camera also sees it obliquely. The farther the camera, the closer the values come to the limit. A measurement in whole pixels may differ from the exact width by one pixel at each face.</translation>
+    </message>
+    <message>
+        <source>„mindestens“: die Fläche reicht über den Bildrand hinaus; dieses Bild zeigt nicht ihre ganze Breite, ein Winkel daraus hätte keine Bedeutung. Die letzte Spalte gibt die ganze Breite.</source>
+        <translation>“at least”: the face reaches beyond the picture’s edge; this picture does not show its whole width, and an angle from it would mean nothing. The last column gives the whole width.</translation>
+    </message>
+    <message>
+        <source>außerhalb des Bildes</source>
+        <translation>outside the picture</translation>
     </message>
 </context>
 <context>
@@ -677,8 +917,8 @@ Do you want to replace it?</translation>
         <translation>When the camera takes this picture, in the time light needs for one pixel; at t = 0 the object&apos;s leading edge is level with the camera (measured in the lab)</translation>
     </message>
     <message>
-        <source>Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)</source>
-        <translation>How far the object has moved, in its own pixels (rest length): at time t its column number s is level with the camera (measured in the lab)</translation>
+        <source>Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen); steht die Kamera eines Körpers weiter als 500 Pixel entfernt, schon zur Zeit t − (d − 500)</source>
+        <translation>How far the object has moved, in its own pixels (rest length): at time t its column number s is level with the camera (measured in the lab); where a solid’s camera stands farther than 500 pixels away, already at time t − (d − 500)</translation>
     </message>
     <message>
         <source>Lückenlos</source>
@@ -848,6 +1088,145 @@ Do you want to replace it?</translation>
         <source>keine: im Labor schon vorbei</source>
         <translation>none: passed in the lab</translation>
     </message>
+    <message>
+        <source>Erklärungen</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Zeigt über der Ruheansicht, was jede Anzeige zählt und was die Zeichen im Bild bedeuten</source>
+        <translation>Shows over the rest view what each readout counts and what the marks in the picture mean</translation>
+    </message>
+    <message>
+        <source>Die Uhr eines Laufs:</source>
+        <translation>The clock of a run:</translation>
+    </message>
+    <message>
+        <source>Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. Tempo verlangsamt nur das Abspielen.</source>
+        <translation>Every run shows the same number of frames, however fast the object is: the shift grows by the step width with each frame. The camera time t is the physical time; at 0.1 c about 13 times as much of it passes in a run as at 0.8 c. Tempo only slows the playback.</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::TeacherGuide</name>
+    <message>
+        <source>Für Lehrkräfte</source>
+        <translation>For teachers</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Lernziele</source>
+        <translation>Learning goals</translation>
+    </message>
+    <message>
+        <source>Die Schülerinnen und Schüler unterscheiden, was gemessen wird (alle Punkte zur selben Laborzeit: die Lorentz-Kontraktion), von dem, was eine Kamera sieht (Licht, das zu verschiedenen Zeiten ausgesandt wurde).</source>
+        <translation>Students tell what is measured (all points at the same lab time: the Lorentz contraction) from what a camera sees (light emitted at different times).</translation>
+    </message>
+    <message>
+        <source>Sie erklären mit der Laufzeit des Lichts, warum ein sich näherndes Objekt gedehnt und ein sich entfernendes gestaucht erscheint und warum senkrechte Linien gebogen erscheinen.</source>
+        <translation>They explain with the light&apos;s travel time why an approaching object appears stretched and a receding one squeezed, and why vertical lines appear bent.</translation>
+    </message>
+    <message>
+        <source>Sie erkennen die scheinbare Drehung eines Würfels als Folge der Lichtlaufzeit, nicht als Verformung.</source>
+        <translation>They recognise a die&apos;s apparent rotation as a consequence of the light&apos;s travel time, not as a deformation.</translation>
+    </message>
+    <message>
+        <source>Sie lesen Kamerazeit und Aussendezeit ab und begründen, dass die Ankunft des Lichts nicht das Ereignis ist.</source>
+        <translation>They read the camera time and the emission time and argue that the light&apos;s arrival is not the event.</translation>
+    </message>
+    <message>
+        <source>Ein Ablauf für 45 Minuten</source>
+        <translation>A 45-minute sequence</translation>
+    </message>
+    <message>
+        <source>0–5 min: Einstieg mit der Info-Seite und der Frage, was eine Kamera von einem Fahrrad bei 0,8 c aufnimmt.</source>
+        <translation>0–5 min: start with the info page and the question of what a camera records of a bike at 0.8 c.</translation>
+    </message>
+    <message>
+        <source>5–15 min: Lektion 1 am Projektor. Erst sammelt die Klasse ihre Vorhersagen, dann läuft die Vorbeifahrt in Zeitlupe, dann die Erklärung.</source>
+        <translation>5–15 min: lesson 1 on the projector. First the class collects its predictions, then the pass runs in slow motion, then the explanation.</translation>
+    </message>
+    <message>
+        <source>15–25 min: Lektion 2. Danach das Vergleichsbild auf „Nur Lichtlaufzeit“ stellen: Dehnung und Stauchung kommen von der Lichtlaufzeit.</source>
+        <translation>15–25 min: lesson 2. Afterwards set the comparison to “Light travel time only”: the stretching and squeezing come from the light&apos;s travel time.</translation>
+    </message>
+    <message>
+        <source>25–35 min: Lektion 3 in Partnerarbeit auf den eigenen Geräten, mit dem Lineal; das Arbeitsblatt („Arbeitsblatt …“) hält die Werte fest.</source>
+        <translation>25–35 min: lesson 3 in pairs on the students&apos; own devices, with the ruler; the worksheet (“Worksheet …”) records the values.</translation>
+    </message>
+    <message>
+        <source>35–42 min: Lektion 4 am Projektor: der Würfel und seine hintere Seitenfläche.</source>
+        <translation>35–42 min: lesson 4 on the projector: the die and its trailing side face.</translation>
+    </message>
+    <message>
+        <source>42–45 min: Sicherung in einem Satz: Eine Kamera zeigt jeden Punkt dort, wo er war, als sein Licht losflog.</source>
+        <translation>42–45 min: sum up in one sentence: a camera shows every point where it was when its light left.</translation>
+    </message>
+    <message>
+        <source>Fehlvorstellungen, die die Bilder aufgreifen</source>
+        <translation>Misconceptions the pictures address</translation>
+    </message>
+    <message>
+        <source>„Man sieht die Lorentz-Kontraktion.“ Gemessen ist das Objekt gleichmäßig verkürzt (Ansicht „Nur Lorentz-Kontraktion“); die Kamera sieht es gedehnt, gestaucht, gebogen oder gedreht.</source>
+        <translation>“You can see the Lorentz contraction.” Measured, the object is shortened evenly (view “Lorentz contraction only”); the camera sees it stretched, squeezed, bent or turned.</translation>
+    </message>
+    <message>
+        <source>„Ein Ereignis geschieht, wenn sein Licht ankommt.“ Die Anzeige „Licht ausgesandt bei t“ nennt für jeden Punkt des Kamerabilds, wann sein Licht das Objekt verließ: früher als die Kamerazeit, und umso früher, je weiter der Punkt entfernt ist.</source>
+        <translation>“An event happens when its light arrives.” The readout “Light emitted at t” gives for every point of the camera picture when its light left the object: earlier than the camera time, and the earlier the farther away the point is.</translation>
+    </message>
+    <message>
+        <source>„Die Animation zeigt, wie lange die Vorbeifahrt dauert.“ Jeder Lauf hat gleich viele Bilder, wie schnell das Objekt auch ist; die Kamerazeit t in den Anzeigen ist die physikalische Zeit, Tempo verlangsamt nur das Abspielen.</source>
+        <translation>“The animation shows how long the pass takes.” Every run has the same number of frames, however fast the object is; the camera time t in the readouts is the physical time, and Tempo only slows the playback.</translation>
+    </message>
+    <message>
+        <source>Empfohlene Einstellungen</source>
+        <translation>Recommended settings</translation>
+    </message>
+    <message>
+        <source>Am Projektor: Präsentation (F11), Tempo ¼× oder ⅛× und „Lückenlos“, damit keine Lücken im gedehnten Bild als Physik gelesen werden.</source>
+        <translation>On the projector: presentation (F11), Tempo ¼× or ⅛× and “Gap-free”, so that no gaps in the stretched picture are read as physics.</translation>
+    </message>
+    <message>
+        <source>Runde Zahlen: Bei 0,8 c ist γ = 5/3, gemessen also 0,6 der Länge; bei 0,6 c ist γ = 1,25 und das Verhältnis weit vor und weit hinter der Kamera 2 und 1/2.</source>
+        <translation>Round numbers: at 0.8 c, γ = 5/3, so 0.6 of the length is measured; at 0.6 c, γ = 1.25, and the ratio far ahead of and far behind the camera is 2 and 1/2.</translation>
+    </message>
+    <message>
+        <source>Körper brauchen Abstand: der Würfel mindestens 81 Pixel, der Globus 141, die Pfosten 21. Lektion 4 stellt 440 ein: Dort zeigt ein Lauf mit 0,8 c den Würfel gerade noch ganz vorbeiziehen, ab 450 endet er vorher.</source>
+        <translation>Solids need distance: the die at least 81 pixels, the globe 141, the posts 21. Lesson 4 sets 440: there a run at 0.8 c just still shows the die pass completely; from 450 on the run ends before.</translation>
+    </message>
+    <message>
+        <source>Die Seite auf die Geräte der Klasse</source>
+        <translation>The page on the class&apos;s devices</translation>
+    </message>
+    <message>
+        <source>Das ganze Programm gibt es auch als eine Datei für den Browser: relcam.html im Ordner dist. Sie braucht keine Installation, keinen Server und kein Netz und läuft auf Computern, Chromebooks, Tablets und Handys.</source>
+        <translation>The whole program also comes as one file for the browser: relcam.html in the folder dist. It needs no installation, no server and no network, and runs on computers, Chromebooks, tablets and phones.</translation>
+    </message>
+    <message>
+        <source>Verteilen: auf die Lernplattform oder ein Schullaufwerk legen, per USB-Stick kopieren oder als Anhang schicken. Auf dem Gerät die Datei speichern und im Browser öffnen; sie fragt nichts aus dem Netz ab.</source>
+        <translation>To hand it out: put it on the learning platform or a school drive, copy it with a USB stick or send it as an attachment. On the device save the file and open it in the browser; it requests nothing from the network.</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Bild ab</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Bild auf</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>
@@ -898,6 +1277,22 @@ Do you want to replace it?</translation>
     <message>
         <source>Die Seite konnte nicht starten: %1</source>
         <translation>The page could not start: %1</translation>
+    </message>
+    <message>
+        <source>Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als ZIP-Archiv von PNG-Bildern</source>
+        <translation>Writes the pass with the current settings as a GIF animation or as a ZIP archive of PNG pictures</translation>
+    </message>
+    <message>
+        <source>GIF-Animation</source>
+        <translation>GIF animation</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (ZIP)</source>
+        <translation>PNG pictures (ZIP)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

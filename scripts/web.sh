@@ -5,13 +5,15 @@
 # (common.sh) are not needed for the page, nor the page's for the window.
 
 # The page's build: CMake, Debian's emscripten with the acorn parser its
-# optimiser needs, and node (which also runs build-page.mjs), from Debian's
-# nodejs unless the command is there already.
-RELCAM_WEB_PACKAGES=(cmake make emscripten node-acorn)
+# optimiser needs, node (which also runs build-page.mjs), from Debian's
+# nodejs unless the command is there already, the deflater the page's
+# build packs the module and the pictures with, and npm for the libraries
+# the page bundles (package-lock.json).
+RELCAM_WEB_PACKAGES=(cmake make emscripten node-acorn node-pako)
 command -v node > /dev/null || RELCAM_WEB_PACKAGES+=(nodejs)
-# Its tests and benchmark, besides: the browser, and npm for the test tools.
+command -v npm > /dev/null || RELCAM_WEB_PACKAGES+=(npm)
+# Its tests and benchmark, besides: the browser.
 RELCAM_WEB_TEST_PACKAGES=(chromium)
-command -v npm > /dev/null || RELCAM_WEB_TEST_PACKAGES+=(npm)
 
 # relcam_install_packages <package>...: installs those that are missing,
 # with common.sh's installer (which installs the list RELCAM_PACKAGES; the
@@ -34,6 +36,7 @@ relcam_web_environment() {
 # Configures (once) and builds build-web/relcam.html and the benchmark.
 relcam_web_build() {
   relcam_web_environment
+  relcam_web_node_modules build
   # emcc runs its clang through ccache where it is installed, as the
   # native build does (see relcam_build in common.sh).
   if command -v ccache > /dev/null; then
@@ -45,11 +48,22 @@ relcam_web_build() {
   cmake --build "$RELCAM_WEB_BUILD" --parallel "$(nproc)"
 }
 
-# The test tools, exactly as the lock file pins them.
+# relcam_web_node_modules [build]: the libraries the page bundles and,
+# without "build", the test tools too, exactly as the lock file pins them.
+# A stamp per kind records the lock file it was installed from (npm ci
+# starts from an empty node_modules, which removes both).
 relcam_web_node_modules() {
-  local stamp="$RELCAM_ROOT/node_modules/.package-lock.json"
-  if [ ! -f "$stamp" ] || [ "$RELCAM_ROOT/package-lock.json" -nt "$stamp" ]; then
-    (cd "$RELCAM_ROOT" && npm ci --no-audit --no-fund)
+  local lock="$RELCAM_ROOT/package-lock.json"
+  local all="$RELCAM_ROOT/node_modules/.relcam-all" page="$RELCAM_ROOT/node_modules/.relcam-page"
+  local stamp current=("$all")
+  [ "${1:-}" = build ] && current+=("$page")
+  for stamp in "${current[@]}"; do
+    if [ -f "$stamp" ] && [ ! "$lock" -nt "$stamp" ]; then return 0; fi
+  done
+  if [ "${1:-}" = build ]; then
+    (cd "$RELCAM_ROOT" && npm ci --omit=dev --no-audit --no-fund) && touch "$page"
+  else
+    (cd "$RELCAM_ROOT" && npm ci --no-audit --no-fund) && touch "$all" "$page"
   fi
 }
 
@@ -62,8 +76,8 @@ relcam_web_node_modules() {
 # folders of its own.
 relcam_web_test() {
   relcam_install_packages "${RELCAM_WEB_PACKAGES[@]}" "${RELCAM_WEB_TEST_PACKAGES[@]}"
-  relcam_web_build
   relcam_web_node_modules
+  relcam_web_build
   echo "Tests of $RELCAM_WEB_PAGE"
   (cd "$RELCAM_ROOT" && RELCAM_PAGE="$RELCAM_WEB_PAGE" \
     RELCAM_RENDER="$1/tools/relcam-render" \
@@ -75,8 +89,8 @@ relcam_web_test() {
 # native one (same inputs), and the page's CPU use during a paced run.
 relcam_web_bench() {
   relcam_install_packages "${RELCAM_WEB_PACKAGES[@]}" "${RELCAM_WEB_TEST_PACKAGES[@]}"
-  relcam_web_build
   relcam_web_node_modules
+  relcam_web_build
   local native
   native="$("$1/bench/relcam-bench" --benchmark_filter='^BM_RenderFrame/camera$' \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

@@ -16,6 +16,7 @@
 #include "content/ObjectCatalogue.h"
 #include "simulation/Controls.h"
 #include "ui/DisplayFormat.h"
+#include "ui/ExplanationPanel.h"
 #include "ui/GroupBox.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
@@ -34,9 +35,15 @@ void TForm1::ApplyLanguage() {
     RetranslateUi();
 }
 
+// The distance reaches farther while a solid is the object.
+int TForm1::TypedMaximum(TypedField field) const {
+    return field == TypedField::kDistance ? model_->Range(Setting::kDistance).maximum
+                                          : TypedValue::Maximum(field);
+}
+
 QString TForm1::TypedRefusalText(TypedField field, TypedValue::Refusal refusal) const {
     const int minimum = TypedValue::Minimum(field);
-    const int maximum = TypedValue::Maximum(field);
+    const int maximum = TypedMaximum(field);
     const bool speed = field == TypedField::kSpeed;
     const auto shown = [speed](int value) {
         return speed ? DisplayFormat::SpeedText(controls::SpeedRatioForPosition(value))
@@ -169,7 +176,6 @@ void TForm1::RetranslateUi() {
     ZoomLabel->setToolTip(
         tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
            "Präsentation: F11"));
-    ScrollBox1->setToolTip(ZoomLabel->toolTip());
     ZoomOutButton->setToolTip(tr("Verkleinern (Strg+−)"));
     ZoomResetButton->setToolTip(tr("Originalgröße (Strg+0)"));
     ZoomInButton->setToolTip(tr("Vergrößern (Strg++)"));
@@ -202,7 +208,8 @@ void TForm1::RetranslateUi() {
            "braucht; "
            "bei t = 0 ist die vordere Kante des Objekts auf Höhe der Kamera (im Labor gemessen)"),
         tr("Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t "
-           "ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)"),
+           "ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen); steht die Kamera "
+           "eines Körpers weiter als 500 Pixel entfernt, schon zur Zeit t − (d − 500)"),
         tr("Welche Spalte des Objekts zur Zeit t im Labor auf Höhe der Kamera ist: in beiden "
            "verkürzten Ansichten die Verschiebung, ohne Kontraktion nur ihr 1/γ-facher Teil"),
         tr("Welche Spalte des Objekts die Kamera an der Stelle unter dem Mauszeiger sieht "
@@ -219,14 +226,29 @@ void TForm1::RetranslateUi() {
         values[row]->setToolTip(tips[row]);
     }
     UpdateReadouts();
-    const QString frameTip =
-        tr("Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts.") +
-        QLatin1Char('\n') +
-        tr("Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr.") +
-        QLatin1Char('\n') + tr("Ziehen misst eine Strecke; Esc oder ein Klick löscht sie.") +
-        QLatin1Char('\n') + ZoomLabel->toolTip();
-    PaintBox1->setToolTip(frameTip);
-    ComparisonView->setToolTip(frameTip);
+    // The readouts' meanings, the frame's marks and the run's clock, shown
+    // on demand beside the frame rather than as a tool tip over it.
+    ExplanationsButton->setText(tr("Erklärungen"));
+    ExplanationsButton->setToolTip(
+        tr("Zeigt über der Ruheansicht, was jede Anzeige zählt und was die Zeichen im Bild "
+           "bedeuten"));
+    QList<QPair<QString, QString>> explanations;
+    for (std::size_t row = 0; row < std::size(tips); ++row) {
+        explanations.append({readouts[row] + QLatin1Char(':'), tips[row]});
+    }
+    explanations.append(
+        {tr("Die Uhr eines Laufs:"),
+         tr("Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die "
+            "Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der "
+            "Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. "
+            "Tempo verlangsamt nur das Abspielen.")});
+    for (const QString& mark :
+         {tr("Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts."),
+          tr("Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr."),
+          tr("Ziehen misst eine Strecke; Esc oder ein Klick löscht sie."), ZoomLabel->toolTip()}) {
+        explanations.append({QString(), mark});
+    }
+    Explanations->SetLines(explanations);
     RunEndNote->setText(
         tr("Der Lauf endet, bevor das Objekt an der Kamera vorbeigezogen zu sein scheint: Bei "
            "dieser Geschwindigkeit und diesem Abstand kommt das Licht seines Endes erst später "

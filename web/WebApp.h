@@ -16,6 +16,7 @@
 #include "imaging/RenderState.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
+#include "lesson/LessonGuide.h"
 #include "lesson/LessonModel.h"
 #include "lesson/Setting.h"
 #include "lesson/TypedValue.h"
@@ -65,6 +66,8 @@ class WebApp {
     bool Created() const { return lesson_ != nullptr; }
 
     LessonModel& Lesson() { return *lesson_; }
+    // The guided lessons on that model.
+    LessonGuide& Guide() { return *guide_; }
     Simulation& Run() { return lesson_->Run(); }
     // What the frames are drawn with: the background and the object
     // picture (which shows a solid at rest while one is the object).
@@ -127,6 +130,7 @@ class WebApp {
     WebSimulationView view_;
     SteadySimulationClock clock_;
     std::unique_ptr<LessonModel> lesson_;
+    std::optional<LessonGuide> guide_;
 };
 
 // Positions in WebApp::Status(); the page reads them by the names of
@@ -171,6 +175,9 @@ enum class StatusField {
     // picture).
     kSolid,
     kSolidMinimumDistance,
+    // The distance's largest value now: larger while a solid is the object
+    // (LessonModel::Range).
+    kDistanceMaximum,
     // Counts the choices of an object (a picture, an own picture, a
     // solid): the page's painter takes the new object before its next
     // frame.
@@ -216,6 +223,7 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kLastSampling, "lastSampling"},
         {StatusField::kSolid, "solid"},
         {StatusField::kSolidMinimumDistance, "solidMinimumDistance"},
+        {StatusField::kDistanceMaximum, "distanceMaximum"},
         {StatusField::kObjectVersion, "objectVersion"},
         {StatusField::kCameraTooClose, "cameraTooClose"},
         {StatusField::kRunEndNote, "runEndNote"},

@@ -1,7 +1,9 @@
 // Builds the one-file page relcam.html: the page template with the
 // WebAssembly module, its emscripten glue, the page's modules bundled into
-// one script, the frame painter's module and worker script, the pictures
-// and the module's description inlined. Nothing in
+// one script, the frame painter's module and worker script, the run
+// export's worker script with the libraries it uses (from node_modules,
+// installed by npm ci from package-lock.json), the pictures and the
+// module's description inlined. Nothing in
 // the result refers to another file, so the page works from a USB stick
 // with no server and no network.
 //
@@ -21,16 +23,22 @@
 // (web/CoreDescription.h), the objects' captions among the texts to
 // translate and the objects' pictures among the pictures.
 //
-// The module and the pictures are deflated (node's zlib) and stored as
-// base64; the page inflates them with DecompressionStream. The pictures stay
+// The module and the pictures are deflated and stored as base64. The
+// deflater is pako (Debian's node-pako, a port of zlib in JavaScript), not
+// node's zlib: node's builds link different zlib implementations whose
+// output differs, and the committed page must be the same bytes from the
+// same sources on every machine; the page inflates them with DecompressionStream. The pictures stay
 // the committed 24-bit BMP files byte for byte, so the module decodes them
 // with the program's own BMP codec and every pixel is exact.
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { runInNewContext } from 'node:vm';
-import { deflateSync, constants } from 'node:zlib';
+import { createRequire } from 'node:module';
 import { pictureFiles, readDescription } from './node-core.mjs';
+
+// CommonJS from /usr/share/nodejs (NODE_PATH), which ES imports do not search.
+const pako = createRequire(import.meta.url)('pako');
 
 // The page must fit comfortably on any stick and load quickly from a
 // school server.
@@ -40,6 +48,17 @@ const kMaximumPageBytes = 3 * 1024 * 1024;
 const kEntryModule = 'main.mjs';
 // The frame views' painter, a worker the page starts from its own text.
 const kPainterModule = 'painter-worker.mjs';
+// The run export's worker, started from the page's text behind the main
+// module's glue.
+const kExporterModule = 'export-worker.mjs';
+
+// The libraries the export worker uses, bundled into its script from the
+// packages package-lock.json pins: global name -> package and its
+// CommonJS build. Their licences go with them.
+const kExporterLibraries = {
+  gifenc: { package: 'gifenc', file: 'dist/gifenc.js', licence: 'LICENSE.md' },
+  fflate: { package: 'fflate', file: 'umd/index.js', licence: 'LICENSE' },
+};
 
 // The info page by language: its parts in order (the flat pictures; the
 // solids and their apparent rotation), each by the stem of its picture
@@ -68,7 +87,7 @@ function parseArguments(argv) {
 }
 
 function packed(bytes) {
-  return deflateSync(bytes, { level: constants.Z_BEST_COMPRESSION }).toString('base64');
+  return Buffer.from(pako.deflate(bytes, { level: 9 })).toString('base64');
 }
 
 // The texts of page/texts.js: every {context, source} pair its kPageTexts
@@ -200,6 +219,22 @@ function infoParts(root) {
     }))]));
 }
 
+// A library's CommonJS build as a script that defines the global `name`,
+// headed by its name, version and licence; its source-map comment goes
+// (the page fetches nothing).
+function libraryScript(root, name, { package: packageName, file, licence }) {
+  const folder = join(root, 'node_modules', packageName);
+  if (!existsSync(join(folder, file))) {
+    throw new Error(`build-page: ${packageName} is not installed: run npm ci --omit=dev in ${root}`);
+  }
+  const { version } = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
+  const notice = readFileSync(join(folder, licence), 'utf8').replace(/\*\//g, '* /').trim();
+  const source = readFileSync(join(folder, file), 'utf8').replace(/^\/\/# sourceMappingURL=.*$/gm, '');
+  return `/* ${packageName} ${version}\n${notice}\n*/\n` +
+    `const ${name} = (() => {\nconst module = { exports: {} };\nconst exports = module.exports;\n` +
+    `${source}\nreturn module.exports;\n})();`;
+}
+
 // Inline scripts end at the first "</script"; none of ours may contain one.
 function inlineScript(source, attributes = '') {
   const safe = source.replace(/<\/script/gi, '<\\/script');
@@ -219,15 +254,33 @@ function main() {
   // The painter's glue defines createRelcamPainter for the worker's script.
   const painterScript = `${readFileSync(painterPath, 'utf8')}\n${bundleModules(join(here, 'page'), kPainterModule)}`;
   const painterWasm = readFileSync(painterPath.replace(/\.js$/, '.wasm'));
+  // The page puts the module's glue in front of it (export.mjs).
+  const exporterScript = [
+    ...Object.entries(kExporterLibraries).map(([name, library]) =>
+      libraryScript(options.root, name, library)),
+    bundleModules(join(here, 'page'), kExporterModule),
+  ].join('\n');
   const description = readDescription(resolve(options.description));
 
   const captions = description.content.objects.map(({ caption }) =>
     ({ context: description.captionContext, source: caption }));
+  // The guided lessons, the teachers' page and the keys' descriptions it
+  // lists come with the description too.
+  const { lessons } = description;
+  const { teachers } = lessons;
+  const lessonTexts = [
+    ...lessons.list.flatMap(({ title, prediction, lookFor, explanation }) =>
+      [title, prediction, lookFor, explanation].map((source) => ({ context: lessons.context, source }))),
+    ...[teachers.title, teachers.keysHeading, ...teachers.keyWords.map(({ caption }) => caption),
+      ...teachers.sections.flatMap(({ heading, paragraphs }) => [heading, ...paragraphs])]
+      .map((source) => ({ context: teachers.context, source })),
+    ...description.content.keys.map(({ description: source }) => ({ context: teachers.keyContext, source })),
+  ];
   const data = {
     description,
     wasm: packed(wasm),
     painterWasm: packed(painterWasm),
-    translations: translationTables(options.root, [...pageTexts(textsScript), ...captions]),
+    translations: translationTables(options.root, [...pageTexts(textsScript), ...captions, ...lessonTexts]),
     pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
     info: infoParts(options.root),
   };
@@ -237,7 +290,8 @@ function main() {
     '<!--@DATA@-->': `<script type="application/json" id="relcam-data">${json}</script>`,
     '<!--@TEXTS@-->': inlineScript(textsScript),
     '<!--@PAINTER@-->': inlineScript(painterScript, ' type="text/plain" id="relcam-painter"'),
-    '<!--@CORE@-->': inlineScript(coreScript),
+    '<!--@EXPORTER@-->': inlineScript(exporterScript, ' type="text/plain" id="relcam-exporter"'),
+    '<!--@CORE@-->': inlineScript(coreScript, ' id="relcam-core"'),
     '<!--@PAGE@-->': inlineScript(pageScript, ' type="module"'),
   };
   // The template's note for a reader who opens it by mistake goes.

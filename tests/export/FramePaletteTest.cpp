@@ -52,7 +52,7 @@ TEST_F(FramePaletteTest, QuantisesManyColoursClosely) {
         std::string_view name;
         int bound;
     };
-    for (const Case& c : {Case{"bike", 4}, Case{"car", 23}, Case{"ufo", 14}}) {
+    for (const Case& c : {Case{"bike", 4}, Case{"car", 23}, Case{"ufo", 15}}) {
         const Raster& picture = *pictures_->ObjectByName(c.name);
         const FramePalette palette(picture);
         EXPECT_FALSE(palette.IsExact()) << c.name;

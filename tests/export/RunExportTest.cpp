@@ -7,6 +7,7 @@
 // or palette as well as all would.)
 
 #include "export/RunExport.h"
+#include "export/RunFrames.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -125,12 +126,12 @@ TEST_P(RunExportTest, PngFramesAreTheRenderersFrames) {
     std::sort(written.begin(), written.end());
     std::vector<std::string> expectedNames;
     for (std::size_t index = 0; index < shifts.size(); ++index) {
-        expectedNames.push_back(RunExport::FrameFileName(static_cast<int>(index) + 1));
+        expectedNames.push_back(RunFrames::FrameFileName(static_cast<int>(index) + 1));
     }
     EXPECT_EQ(written, expectedNames) << "names sort in the run's order";
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"frames"}) << "no temporary left";
     for (const std::size_t index : ComparedFrames(shifts.size())) {
-        const fs::path file = target / RunExport::FrameFileName(static_cast<int>(index) + 1);
+        const fs::path file = target / RunFrames::FrameFileName(static_cast<int>(index) + 1);
         const QImage image(QString::fromStdString(file.string()));
         ASSERT_FALSE(image.isNull()) << file;
         ASSERT_EQ(RasterFromImage(image), ExpectedFrame(Object(c.object), shifts[index], c.view))

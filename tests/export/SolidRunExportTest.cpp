@@ -19,6 +19,7 @@
 #include "assets/RasterImage.h"
 #include "export/FramePalette.h"
 #include "export/RunExport.h"
+#include "export/RunFrames.h"
 #include "export/RunShifts.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
@@ -97,7 +98,7 @@ TEST_P(SolidRunPaletteTest, HoldsTheSampledColoursAndBoundsEveryFrame) {
                     std::max(frameError, LargestChannelDifference(rgb, palette->EntryOf(rgb)));
             }
         }
-        if (shifts[index] % RunExport::kPaletteSampleStep == 0) {
+        if (shifts[index] % RunFrames::kPaletteSampleStep == 0) {
             sampledError = std::max(sampledError, frameError);
         } else {
             largest = std::max(largest, frameError);
@@ -156,7 +157,7 @@ TEST_F(SolidRunExportTest, WritesTheTracersFrames) {
     ASSERT_TRUE(RunExport::Write(settings_, folder, Format::kPngFolder, cancel_).Written());
     for (const std::size_t index : compared) {
         const QImage image(QString::fromStdString(
-            (folder / RunExport::FrameFileName(static_cast<int>(index) + 1)).string()));
+            (folder / RunFrames::FrameFileName(static_cast<int>(index) + 1)).string()));
         EXPECT_EQ(RasterFromImage(image), TracedFrame(settings_, shifts[index]))
             << "shift " << shifts[index];
     }

@@ -30,21 +30,33 @@ function readPpm(file) {
   return { width: Number(width), height: Number(height), rgb: bytes.subarray(offset + 1) };
 }
 
-// The frame relcam-render writes for one state: {width, height, rgb}.
-// `sampling`: 'points' (the default) or 'area'.
-export function nativeFrame({ object, speed, distance, shift, view, sampling = 'points' }) {
+// What relcam-render writes into the file `name` for a state (`what`:
+// ['--shift', N] or ['--run', STEP]), read by `read`. `sampling`:
+// 'points' (the default) or 'area'.
+function rendered({ object, speed, distance, view, sampling = 'points' }, what, name, read) {
   const folder = mkdtempSync(join(tmpdir(), 'relcam-render-'));
   try {
-    const out = join(folder, 'frame.ppm');
+    const out = join(folder, name);
     const args = ['--object', object, '--speed', (speed / 100).toFixed(2), '--distance',
-      String(distance), '--shift', String(shift), '--out', out];
+      String(distance), ...what, '--out', out];
     if (view !== 'camera') args.push('--view', view);
     if (sampling !== 'points') args.push('--sampling', sampling);
     execFileSync(kRenderTool, args);
-    return readPpm(out);
+    return read(out);
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+}
+
+// The frame relcam-render writes for one state: {width, height, rgb}.
+export function nativeFrame(state) {
+  return rendered(state, ['--shift', String(state.shift)], 'frame.ppm', readPpm);
+}
+
+// The GIF of a run with step width `step` as the window writes it
+// (relcam-render --run uses the window's export): its bytes.
+export function nativeRunGif(state) {
+  return rendered(state, ['--run', String(state.step)], 'run.gif', (file) => readFileSync(file));
 }
 
 // null when the RGBA frame equals the reference RGB rows and is opaque;

@@ -141,6 +141,13 @@ export class Core {
   // resets), and one setting's value as the model holds it. Every control
   // of the page sets through set() and shows get().
   set(name, value) { this.module._web_set(this.Settings[name].index, Math.round(Number(value))); }
+  // A setting's range now: the distance reaches farther while a solid is
+  // the object.
+  range(name) {
+    const range = this.Settings[name];
+    if (name !== 'distance') return range;
+    return { ...range, maximum: this.status()[this.Status.distanceMaximum] };
+  }
   get(name) {
     this.module._web_settings();
     this.renewViews();
@@ -208,5 +215,10 @@ export class Core {
   }
   finishOwnPicture() { return this.module._web_finish_own_picture() === 1; }
   chooseOwnPicture() { return this.module._web_choose_own_picture() === 1; }
+  // The guided lessons (web_lesson_begin and its neighbours).
+  beginLesson(index) { this.module._web_lesson_begin(index); }
+  leaveLesson() { this.module._web_lesson_leave(); }
+  lesson() { return this.module._web_lesson(); }
+  lessonStep() { return this.description.lessons.steps[this.module._web_lesson_step()]; }
   frameIsExpected() { return this.module._web_frame_is_expected() === 1; }
 }

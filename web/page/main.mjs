@@ -9,7 +9,7 @@
 // translations.
 import { Core, inflate } from './core.mjs';
 import { buildChoices, wireControls } from './controls.mjs';
-import { wireSave } from './export.mjs';
+import { RunExporter, wireSave } from './export.mjs';
 import { FramePainter } from './frame-painter.mjs';
 import { wireKeys } from './keys.mjs';
 import {
@@ -20,6 +20,7 @@ import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
 import { RelcamPage } from './page.mjs';
+import { Lessons } from './lessons.mjs';
 import { Presentation } from './presentation.mjs';
 import { wirePinch } from './pinch.mjs';
 
@@ -60,11 +61,16 @@ async function start() {
     svgLimits: content.svgLimits });
   wirePinch(page, page.reading);
   wireSave(core);
+  // The run export's worker runs the module's glue, then its own script.
+  const runExporter = new RunExporter({ core, wasmBinary,
+    source: `${$('relcam-core').textContent}\n${$('relcam-exporter').textContent}` });
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
+  new Lessons(page, description, () => presentation.active);
   wireKeys(page, content.keys, {
     togglePresentation: () => presentation.toggle(),
-    cancel: () => ownPicture.cancelLoad() || presentation.leave() || page.reading.clearRuler(),
+    cancel: () => ownPicture.cancelLoad() || runExporter.cancel() || presentation.leave() ||
+      page.reading.clearRuler(),
   });
   page.showTexts();
   page.paintInfo();

@@ -98,6 +98,9 @@ export class RelcamPage {
     // controls have shown the settings (presentation mode).
     this.frameDetailsShown = () => {};
     this.settingsShown = () => {};
+    // The guided lesson's prompt (lessons.mjs).
+    this.lessonShown = () => {};
+    this.lessonTextsShown = () => {};
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -156,7 +159,7 @@ export class RelcamPage {
   typedRefusal(field, refusal) {
     const { minimum, maximum, start } = field === 'shift'
       ? { minimum: this.controls.shiftMinimum, maximum: this.controls.shiftMaximum }
-      : this.core.Settings[field];
+      : this.core.range(field);
     const perLightSpeed = this.controls.speedPositionsPerLightSpeed;
     const shown = (value) => (field === 'speed' ? speedText(value / perLightSpeed) : String(value));
     const texts = kPageTexts.typedRefusals;
@@ -220,6 +223,7 @@ export class RelcamPage {
     this.reading.refresh();
     this.showRestView();
     this.frameDetailsShown();
+    this.lessonShown();
   }
 
   stopPlaying() {
@@ -283,7 +287,15 @@ export class RelcamPage {
 
   handle(action) {
     this.handleAction(action);
+    this.showObjectIfChanged();
     this.showSettings();
+    this.lessonShown();
+  }
+
+  // The rest view shows the model's object, whichever action changed it (a
+  // control, a key, presentation mode, a setting set by name).
+  showObjectIfChanged() {
+    if (this.core.status()[this.core.Status.objectVersion] !== this.restObjectVersion) this.paintObject();
   }
 
   // Each control tells the model (core.set); the controls show the model's
@@ -327,20 +339,15 @@ export class RelcamPage {
       case 'object':
         this.showRunNote(false);
         core.set('object', action.index);
-        this.paintObject();
         break;
       case 'solid':
         this.showRunNote(false);
         core.set('solid', action.index);
-        this.paintObject();
         break;
       case 'own':
         // A later picture may have replaced this one before a run handed
         // the action over: the latest is chosen once.
-        if (core.chooseOwnPicture()) {
-          this.showRunNote(false);
-          this.paintObject();
-        }
+        if (core.chooseOwnPicture()) this.showRunNote(false);
         break;
       case 'view': core.set('view', action.index); break;
       case 'comparison':
@@ -351,6 +358,12 @@ export class RelcamPage {
         break;
       case 'sampling': core.set('sampling', action.gapFree ? 1 : 0); break;
       case 'setting': core.set(action.name, action.value); break;
+      case 'lesson':
+        this.showRunNote(false);
+        core.beginLesson(action.index);
+        this.paintObject();
+        break;
+      case 'lessonLeave': core.leaveLesson(); break;
       default: throw new Error(`unknown action ${action.kind}`);
     }
   }
@@ -365,6 +378,7 @@ export class RelcamPage {
       // Nothing stays queued past a run, but hand over anything that did.
       const left = this.queue.splice(0);
       for (const action of left) this.act(action);
+      this.lessonShown();
     });
   }
 
@@ -391,6 +405,7 @@ export class RelcamPage {
   // in the rest view as an image of it. A canvas on show would be handed
   // to the compositor again at every frame of a run, changed or not.
   paintObject() {
+    this.restObjectVersion = this.core.status()[this.core.Status.objectVersion];
     this.objectPainter.paint(this.core.surface('object'));
     const painted = ++this.objectPictures;
     $('restObject').toBlob((blob) => {
@@ -424,6 +439,7 @@ export class RelcamPage {
     this.settingsShownVersion = status[Status.settingsVersion];
     const { stepWidths, slowdowns } = this.controls;
     $('speed').value = String(core.get('speed'));
+    $('distance').max = String(core.range('distance').maximum);
     $('distance').value = String(core.get('distance'));
     $('speedText').value = speedText(status[Status.settingSpeedRatio]);
     $('distanceText').value = String(status[Status.settingCameraDistance]);
@@ -507,6 +523,7 @@ export class RelcamPage {
   showTexts() {
     showTexts({ views: this.controls.views, objectCaptions: this.objectCaptions });
     this.showViewCaptions();
+    this.lessonTextsShown();
   }
 
   // Switches every text and number to `code` at once; the run, the
