@@ -47,8 +47,9 @@ class GlobePaint {
 
     // The painted brightness at depth z, from n_z, and its step.
     double Brightness(double z) const {
-        const double nz = (z - centre_.z) * inverseRadius_;
-        return kAmbient + kDiffuse * std::max(nz, 0.0);
+        double brightness = 0.0;
+        BrightnessOf(z, brightness);
+        return brightness;
     }
     static int ScaleOf(double brightness) {
         return static_cast<int>(brightness * kScaleOne + kHalf);
@@ -63,15 +64,14 @@ class GlobePaint {
 
     // The colour at a point of the surface.
     Colour At(const RestPoint& point) const {
-        std::array<Colour, kLanes> colours{};
-        ColoursOf({point.i, point.i, point.i, point.i}, {point.y, point.y, point.y, point.y},
-                  {point.z, point.z, point.z, point.z}, 1, colours);
-        return colours[0];
+        long long paint = 0;
+        PaintIndices(point.i, point.y, point.z, paint);
+        return Scaled(kPaints[paint], ScaleOf(Brightness(point.z)));
     }
 
     // At of `count` (at most four) points given by coordinates, four at
     // once in GCC's vector extension (GCC and Clang make packed
-    // instructions of it), lane by lane the same operations.
+    // instructions of it), lane by lane the same operations as At.
     static constexpr int kLanes = 4;
     void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
                    const std::array<double, kLanes>& z, int count,
@@ -84,9 +84,8 @@ class GlobePaint {
         std::memcpy(&pointZ, z.data(), sizeof pointZ);
         Mask paints;
         PaintIndices(pointI, pointY, pointZ, paints);
-        // Brightness and ScaleOf, lane by lane.
-        const Lanes nz = (pointZ - centre_.z) * inverseRadius_;
-        const Lanes brightness = kAmbient + kDiffuse * (nz < 0.0 ? Lanes{} : nz);
+        Lanes brightness;
+        BrightnessOf(pointZ, brightness);
         const Mask scales = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
         for (int l = 0; l < count; ++l) {
             colours[l] = Scaled(kPaints[paints[l]], static_cast<int>(scales[l]));
@@ -97,20 +96,36 @@ class GlobePaint {
     static constexpr double kHalf = 0.5;
     static constexpr std::array<Colour, kLanes> kPaints{kLightPatch, kDarkPatch, kLineColour,
                                                         kPrimeColour};
-    static constexpr int kLinePaint = 2;
-    static constexpr int kPrimePaint = 3;
+    static constexpr long long kLinePaint = 2;
+    static constexpr long long kPrimePaint = 3;
 
     using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
     using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
 
-    // std::abs, lane by lane: the sign bit cleared. (Vectors pass by
+    // The point's tests on one double (At) or on four lanes (ColoursOf),
+    // the same operations: a truth as a mask of all bits set, std::abs as
+    // the sign bit cleared, max(x, 0) as a select. (Vectors pass by
     // reference: by value their ABI would depend on the instruction set.)
+    static long long Truth(bool value) { return -static_cast<long long>(value); }
+    static const Mask& Truth(const Mask& mask) { return mask; }
+    static void Abs(double value, double& magnitude) { magnitude = std::abs(value); }
     static void Abs(const Lanes& value, Lanes& magnitude) {
         constexpr long long kMagnitude = 0x7FFF'FFFF'FFFF'FFFF;
         Mask bits;
         std::memcpy(&bits, &value, sizeof bits);
         bits &= kMagnitude;
         std::memcpy(&magnitude, &bits, sizeof magnitude);
+    }
+    static void Positive(double value, double& positive) { positive = std::max(value, 0.0); }
+    static void Positive(const Lanes& value, Lanes& positive) {
+        positive = value < 0.0 ? Lanes{} : value;
+    }
+
+    template <typename Value>
+    void BrightnessOf(const Value& z, Value& brightness) const {
+        Value facing;
+        Positive((z - centre_.z) * inverseRadius_, facing);
+        brightness = kAmbient + kDiffuse * facing;
     }
 
     // The globe's axis is y (north at -y); longitude phi runs from +z
@@ -123,41 +138,43 @@ class GlobePaint {
     // b = |n_z| need the planes at 0, 30, 60, 90 degrees only. The chequer
     // of 30 x 30-degree patches alternates with each line crossed: its
     // parity is that of the parallels below the point plus the meridian
-    // planes on whose far side it lies. The tests are lane masks (all bits
-    // set where true) combined with & and |: the index into kPaints comes
-    // without a branch.
-    void PaintIndices(const Lanes& pointI, const Lanes& pointY, const Lanes& pointZ,
-                      Mask& paints) const {
+    // planes on whose far side it lies. The tests are masks combined with &
+    // and |: the index into kPaints comes without a branch.
+    template <typename Value, typename Truths>
+    void PaintIndices(const Value& pointI, const Value& pointY, const Value& pointZ,
+                      Truths& paints) const {
         // The outward unit normal (up to the hit's rounding).
-        const Lanes ni = (pointI - centre_.i) * inverseRadius_;
-        const Lanes ny = (pointY - centre_.y) * inverseRadius_;
-        const Lanes nz = (pointZ - centre_.z) * inverseRadius_;
-        Lanes height;
-        Lanes a;
-        Lanes b;
+        const Value ni = (pointI - centre_.i) * inverseRadius_;
+        const Value ny = (pointY - centre_.y) * inverseRadius_;
+        const Value nz = (pointZ - centre_.z) * inverseRadius_;
+        Value height;
+        Value a;
+        Value b;
         Abs(ny, height);
         Abs(ni, a);
         Abs(nz, b);
-        const Lanes across30 = a * kSin60 - b * kSin30;
-        const Lanes across60 = a * kSin30 - b * kSin60;
-        Lanes off30;
-        Lanes off60;
-        Lanes across30Distance;
-        Lanes across60Distance;
+        const Value across30 = a * kSin60 - b * kSin30;
+        const Value across60 = a * kSin30 - b * kSin60;
+        Value off30;
+        Value off60;
+        Value across30Distance;
+        Value across60Distance;
         Abs(height - kSin30, off30);
         Abs(height - kSin60, off60);
         Abs(across30, across30Distance);
         Abs(across60, across60Distance);
-        const Mask prime = (nz > 0.0) & (a < kPrimeHalfWidth);
-        const Mask onLine = (height < kLineHalfWidth) | (off30 < kLineHalfWidth * kSin60) |
-                            (off60 < kLineHalfWidth * kSin30) | (a < kLineHalfWidth) |
-                            (b < kLineHalfWidth) | (across30Distance < kLineHalfWidth) |
-                            (across60Distance < kLineHalfWidth);
+        const Truths prime = Truth(nz > 0.0) & Truth(a < kPrimeHalfWidth);
+        const Truths onLine = Truth(height < kLineHalfWidth) |
+                              Truth(off30 < kLineHalfWidth * kSin60) |
+                              Truth(off60 < kLineHalfWidth * kSin30) | Truth(a < kLineHalfWidth) |
+                              Truth(b < kLineHalfWidth) | Truth(across30Distance < kLineHalfWidth) |
+                              Truth(across60Distance < kLineHalfWidth);
         // Each true test adds -1; the parity is the sum's lowest bit.
-        const Mask crossings = (ny < 0.0) + (height > kSin30) + (height > kSin60) +
-                               ((ni < 0.0) ^ (nz < 0.0)) + (across30 > 0.0) + (across60 > 0.0);
-        const Mask parity = crossings & 1;
-        const Mask patchOrLine = (onLine & kLinePaint) | (~onLine & parity);
+        const Truths crossings = Truth(ny < 0.0) + Truth(height > kSin30) + Truth(height > kSin60) +
+                                 (Truth(ni < 0.0) ^ Truth(nz < 0.0)) + Truth(across30 > 0.0) +
+                                 Truth(across60 > 0.0);
+        const Truths parity = crossings & 1;
+        const Truths patchOrLine = (onLine & kLinePaint) | (~onLine & parity);
         paints = (prime & kPrimePaint) | (~prime & patchOrLine);
     }
 

@@ -78,14 +78,41 @@ struct RowSpans {
     }
 };
 
-// The colour seen along the row's ray of offset g, or false.
-bool ColourAt(const SolidTracer<double>& tracer, const SolidObject& object, double offset,
-              unsigned parts, Colour& colour) {
-    SolidTracer<double>::Hit hit;
-    if (!tracer.FirstHit(offset, parts, hit)) return false;
-    colour = SurfaceColour(object.Parts()[hit.part], hit.face, tracer.PointAt(offset, hit.lambda));
-    return true;
-}
+// Points on a globe, coloured four at a time (GlobePaint::ColoursOf, in the
+// renderer's instruction set) and written to their pixels: the same
+// colours as SurfaceColour's, point by point.
+class GlobeBatch {
+  public:
+    void Add(const SolidPart& part, int partIndex, const RestPoint& point, Raster::Word& pixel) {
+        if (partIndex != partIndex_) {
+            Flush();
+            paint_.emplace(part);
+            partIndex_ = partIndex;
+        }
+        i_[count_] = point.i;
+        y_[count_] = point.y;
+        z_[count_] = point.z;
+        pixels_[count_++] = &pixel;
+        if (count_ == GlobePaint::kLanes) Flush();
+    }
+
+    void Flush() {
+        if (count_ == 0) return;
+        std::array<Colour, GlobePaint::kLanes> colours{};
+        paint_->ColoursOf(i_, y_, z_, count_, colours);
+        for (int k = 0; k < count_; ++k) *pixels_[k] = Raster::ToWord(colours[k]);
+        count_ = 0;
+    }
+
+  private:
+    std::optional<GlobePaint> paint_;
+    int partIndex_ = -1;
+    int count_ = 0;
+    std::array<double, GlobePaint::kLanes> i_{};
+    std::array<double, GlobePaint::kLanes> y_{};
+    std::array<double, GlobePaint::kLanes> z_{};
+    std::array<Raster::Word*, GlobePaint::kLanes> pixels_{};
+};
 
 // Rows are handed out one at a time from a shared counter, so the
 // threads of a pool share a frame however its cost lies over the rows;
@@ -131,12 +158,19 @@ void TracePointRows(Raster& frame, const SolidObject& object, const RenderState&
                            spans.all.last - spans.all.first + 1);
         }
         Raster::Word* row = frame.Row(j);
+        GlobeBatch globes;
         for (int x = spans.all.first; x <= spans.all.last; ++x) {
-            Colour colour;
-            if (ColourAt(tracer, object, offsets[x], spans.PartsAt(x, count, kNoReach), colour)) {
-                row[x] = Raster::ToWord(colour);
+            SolidTracer<double>::Hit hit;
+            if (!tracer.FirstHit(offsets[x], spans.PartsAt(x, count, kNoReach), hit)) continue;
+            const SolidPart& part = object.Parts()[hit.part];
+            const RestPoint point = tracer.PointAt(offsets[x], hit.lambda);
+            if (part.paint == SurfacePaint::kGlobe) {
+                globes.Add(part, hit.part, point, row[x]);
+            } else {
+                row[x] = Raster::ToWord(SurfaceColour(part, hit.face, point));
             }
         }
+        globes.Flush();
     }
 }
 
