@@ -62,6 +62,15 @@ class GlobePaint {
                                channel(colour.Blue()));
     }
 
+    // Whether every depth in [lowZ, highZ] has one brightness step (the
+    // brightness is monotone in z), and `unshaded` in it.
+    bool OneShadeOver(Colour unshaded, double lowZ, double highZ, Colour& colour) const {
+        const int scale = ScaleOf(Brightness(lowZ));
+        if (ScaleOf(Brightness(highZ)) != scale) return false;
+        colour = Scaled(unshaded, scale);
+        return true;
+    }
+
     // The colour at a point of the surface.
     Colour At(const RestPoint& point) const {
         long long paint = 0;

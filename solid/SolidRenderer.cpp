@@ -267,14 +267,31 @@ struct PixelRays {
 // one: the globe's by its patch and one brightness step, every other
 // paint's by UniformColour. `unshaded` is the globe's patch where that
 // alone is one.
-bool OneColourOver(const SolidPart& part, SolidFace face, const RestPoint& low,
-                   const RestPoint& high, Colour& colour, std::optional<Colour>& unshaded) {
+bool OneColourOver(const SolidPart& part, const GlobePaint* globe, SolidFace face,
+                   const RestPoint& low, const RestPoint& high, Colour& colour,
+                   std::optional<Colour>& unshaded) {
     unshaded.reset();
-    if (part.paint != SurfacePaint::kGlobe) return UniformColour(part, face, low, high, colour);
+    if (globe == nullptr) return UniformColour(part, face, low, high, colour);
     Colour patch;
     if (!UniformUnshadedColour(part, low, high, patch)) return false;
     unshaded = patch;
-    return UniformShadedColour(part, patch, low, high, colour);
+    return globe->OneShadeOver(patch, low.z, high.z, colour);
+}
+
+// Each globe part's paint, made once a frame (its centre and inverse
+// radius), by part index; none for other paints.
+using GlobePaints = std::array<std::optional<GlobePaint>, SolidObject::kMaxParts>;
+GlobePaints GlobePaintsOf(const SolidObject& object) {
+    GlobePaints globes;
+    const auto parts = object.Parts();
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].paint == SurfacePaint::kGlobe) globes[k].emplace(parts[k]);
+    }
+    return globes;
+}
+const GlobePaint* GlobeOf(const GlobePaints& globes, int part) {
+    return globes[static_cast<std::size_t>(part)] ? &*globes[static_cast<std::size_t>(part)]
+                                                  : nullptr;
 }
 
 // What all rays of pixels first .. last meet, where the ranges of their
@@ -328,6 +345,7 @@ bool OneColourOver(const SolidPart& part, SolidFace face, const RestPoint& low,
 [[gnu::always_inline]] inline void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
                                             const SolidTracer<double>::RowRange& allRows,
                                             const SolidObject& object, int x,
+                                            const GlobePaints& globes,
                                             const std::optional<Colour>& blockUnshaded,
                                             PixelRays& rays) {
     const auto parts = object.Parts();
@@ -339,9 +357,10 @@ bool OneColourOver(const SolidPart& part, SolidFace face, const RestPoint& low,
     std::optional<Colour> unshaded = blockUnshaded;
     if (all.kind == RangeKind::kOne) {
         const SolidPart& part = parts[all.part];
-        const bool one = unshaded
-                             ? UniformShadedColour(part, *unshaded, all.low, all.high, colour)
-                             : OneColourOver(part, all.face, all.low, all.high, colour, unshaded);
+        const GlobePaint* globe = GlobeOf(globes, all.part);
+        const bool one =
+            unshaded ? globe->OneShadeOver(*unshaded, all.low.z, all.high.z, colour)
+                     : OneColourOver(part, globe, all.face, all.low, all.high, colour, unshaded);
         if (one) {
             rays.Add(colour, kGridRays);
             return;
@@ -351,9 +370,7 @@ bool OneColourOver(const SolidPart& part, SolidFace face, const RestPoint& low,
     }
     std::array<double, kGridSteps> offsets{};
     std::array<SolidTracer<double>::Hit, kGridSteps> hits;
-    std::optional<GlobePaint> globe;
-    if (all.kind == RangeKind::kOne && parts[all.part].paint == SurfacePaint::kGlobe)
-        globe.emplace(parts[all.part]);
+    const GlobePaint* globe = all.kind == RangeKind::kOne ? GlobeOf(globes, all.part) : nullptr;
     for (const SubRow& sub : subRows) {
         unsigned traced = 0;
         if (all.kind == RangeKind::kOne) {
@@ -418,6 +435,7 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
             apparentX[x * kGridSteps + columnStep] = kCameraColumn - (x + GridOffset(columnStep));
         }
     }
+    const GlobePaints globes = GlobePaintsOf(object);
     SolidTracer<double>::RowRange allRows;
     for (int j = rows.Next(); j != RowCounter::kNoRow; j = rows.Next()) {
         ColumnSpan touched;
@@ -455,15 +473,15 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
             Colour colour;
             std::optional<Colour> unshaded;
             if (block.kind == RangeKind::kOne &&
-                OneColourOver(parts[block.part], block.face, block.low, block.high, colour,
-                              unshaded)) {
+                OneColourOver(parts[block.part], GlobeOf(globes, block.part), block.face, block.low,
+                              block.high, colour, unshaded)) {
                 std::fill(row + x, row + last + 1, Raster::ToWord(colour));
                 continue;
             }
             for (int pixel = x; pixel <= last; ++pixel) {
                 rays.sums = {};
                 rays.met = 0;
-                SumPixel(subRows, allRows, object, pixel, unshaded, rays);
+                SumPixel(subRows, allRows, object, pixel, globes, unshaded, rays);
                 if (rays.met == 0) continue;
                 row[pixel] =
                     Raster::ToWord(GridAverage(rays.sums, rays.met, Raster::ToColour(row[pixel])));

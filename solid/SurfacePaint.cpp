@@ -354,10 +354,7 @@ Colour ShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& poi
 
 bool UniformShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& low,
                          const RestPoint& high, Colour& colour) {
-    const double brightness = GlobeBrightness(part, low);
-    if (ScaleOf(GlobeBrightness(part, high)) != ScaleOf(brightness)) return false;
-    colour = Scaled(unshaded, brightness);
-    return true;
+    return GlobePaint(part).OneShadeOver(unshaded, low.z, high.z, colour);
 }
 
 int DieFaceNumber(SolidFace face) {
