@@ -96,7 +96,7 @@ relcam_web_bench() {
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=json)"
   local wasm
-  wasm="$(node --no-experimental-fetch "$RELCAM_WEB_BUILD/relcam-web-bench.js")"
+  wasm="$(node --no-experimental-fetch "$RELCAM_WEB_BUILD/relcam-web-bench.js" "$RELCAM_ROOT/assets")"
   (cd "$RELCAM_ROOT" && RELCAM_PAGE="$RELCAM_WEB_PAGE" \
     node tests/web/bench-report.mjs "$native" "$wasm")
 }

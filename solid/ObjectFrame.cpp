@@ -7,11 +7,13 @@
 namespace relcam {
 
 void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
-                     const SolidObject* solid, const RenderState& state, RowPool* pool) {
+                     const SolidObject* solid, const RenderState& state, RowPool* pool,
+                     RowBand band) {
     ClearToBackground(frame, background);
     if (solid == nullptr) {
         RenderSampledFrame(frame, objectPicture, state);
-    } else if (RenderSolidFrame(frame, *solid, state, pool) == SolidFrameOutcome::kCameraTooClose) {
+    } else if (RenderSolidFrame(frame, *solid, state, pool, band) ==
+               SolidFrameOutcome::kCameraTooClose) {
         DrawCameraMarker(frame, state);
     }
 }

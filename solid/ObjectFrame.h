@@ -4,6 +4,7 @@
 #include "imaging/RenderState.h"
 #include "imaging/RowPool.h"
 #include "solid/SolidObject.h"
+#include "solid/SolidRenderer.h"
 
 namespace relcam {
 
@@ -13,8 +14,11 @@ namespace relcam {
 // frame shows the background and the marker only. The run control and the
 // page's painter both draw their frames with it, so both draw the same
 // pixels. A solid's rows are shared among the threads of `pool` where one
-// is given (RenderSolidFrame). Allocates nothing.
+// is given (RenderSolidFrame), and only the object rows of `band` are
+// traced where one is given (the rest of the frame then shows the
+// background and the marker). Allocates nothing.
 void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
-                     const SolidObject* solid, const RenderState& state, RowPool* pool = nullptr);
+                     const SolidObject* solid, const RenderState& state, RowPool* pool = nullptr,
+                     RowBand band = {});
 
 }  // namespace relcam

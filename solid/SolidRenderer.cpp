@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/VectorKernel.h"
+#include "solid/GlobePaint.h"
 #include "solid/SolidTracer.h"
 #include "solid/SurfacePaint.h"
+#include "solid/ValueRange.h"
 
 namespace relcam {
 
@@ -48,6 +53,21 @@ struct RowSpans {
         }
     }
 
+    // Whether every column first .. last has the same PartsAt, and those.
+    bool SamePartsOver(int first, int last, int count, int reach, unsigned& mask) const {
+        mask = 0;
+        for (int k = 0; k < count; ++k) {
+            const int from = parts[k].first - reach;
+            const int to = parts[k].last + reach;
+            if (first >= from && last <= to) {
+                mask |= 1u << k;
+            } else if (!(last < from || first > to)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // The parts whose span holds column x (widened by `reach` columns).
     unsigned PartsAt(int x, int count, int reach) const {
         unsigned mask = 0;
@@ -58,24 +78,59 @@ struct RowSpans {
     }
 };
 
-// The colour seen along the row's ray of offset g, or false.
-bool ColourAt(const SolidTracer<double>& tracer, const SolidObject& object, double offset,
-              unsigned parts, Colour& colour) {
-    SolidTracer<double>::Hit hit;
-    if (!tracer.FirstHit(offset, parts, hit)) return false;
-    colour = SurfaceColour(object.Parts()[hit.part], hit.face, tracer.PointAt(offset, hit.lambda));
-    return true;
-}
+// Points on a globe, coloured four at a time (GlobePaint::ColoursOf, in the
+// renderer's instruction set) and written to their pixels: the same
+// colours as SurfaceColour's, point by point.
+class GlobeBatch {
+  public:
+    void Add(const SolidPart& part, int partIndex, const RestPoint& point, Raster::Word& pixel) {
+        if (partIndex != partIndex_) {
+            Flush();
+            paint_.emplace(part);
+            partIndex_ = partIndex;
+        }
+        i_[count_] = point.i;
+        y_[count_] = point.y;
+        z_[count_] = point.z;
+        pixels_[count_++] = &pixel;
+        if (count_ == GlobePaint::kLanes) Flush();
+    }
+
+    void Flush() {
+        if (count_ == 0) return;
+        std::array<Colour, GlobePaint::kLanes> colours{};
+        paint_->ColoursOf(i_, y_, z_, count_, colours);
+        for (int k = 0; k < count_; ++k) *pixels_[k] = Raster::ToWord(colours[k]);
+        count_ = 0;
+    }
+
+  private:
+    std::optional<GlobePaint> paint_;
+    int partIndex_ = -1;
+    int count_ = 0;
+    std::array<double, GlobePaint::kLanes> i_{};
+    std::array<double, GlobePaint::kLanes> y_{};
+    std::array<double, GlobePaint::kLanes> z_{};
+    std::array<Raster::Word*, GlobePaint::kLanes> pixels_{};
+};
 
 // Rows are handed out one at a time from a shared counter, so the
 // threads of a pool share a frame however its cost lies over the rows;
 // each row is written by one thread only.
 class RowCounter {
   public:
-    int Next() { return next_.fetch_add(1, std::memory_order_relaxed); }
+    explicit RowCounter(RowBand band) : next_(band.first), last_(band.last) {}
+
+    // The next row to trace, or kNoRow once the band is done.
+    static constexpr int kNoRow = -1;
+    int Next() {
+        const int row = next_.fetch_add(1, std::memory_order_relaxed);
+        return row <= last_ ? row : kNoRow;
+    }
 
   private:
-    std::atomic<int> next_{kFirstObjectRow};
+    std::atomic<int> next_;
+    int last_;
 };
 
 // Both tracing functions are compiled for several instruction sets and
@@ -91,21 +146,31 @@ void TracePointRows(Raster& frame, const SolidObject& object, const RenderState&
     // The row's offsets first, in a loop of its own that the compiler can
     // vectorise (the square root dominates it).
     std::array<double, kFrameWidth> offsets{};
+    std::array<double, kFrameWidth> apparentX{};
+    for (int x = 0; x < kFrameWidth; ++x) apparentX[x] = kCameraColumn - x;
     const int count = static_cast<int>(object.Parts().size());
     constexpr int kNoReach = 0;
-    for (int j = rows.Next(); j <= kLastObjectRow; j = rows.Next()) {
+    for (int j = rows.Next(); j != RowCounter::kNoRow; j = rows.Next()) {
         tracer.SetRow(j - kCameraRow);
         spans.Compute(tracer, object);
-        for (int x = spans.all.first; x <= spans.all.last; ++x) {
-            offsets[x] = tracer.Offset(kCameraColumn - x);
+        if (spans.all.first <= spans.all.last) {
+            tracer.Offsets(&apparentX[spans.all.first], &offsets[spans.all.first],
+                           spans.all.last - spans.all.first + 1);
         }
         Raster::Word* row = frame.Row(j);
+        GlobeBatch globes;
         for (int x = spans.all.first; x <= spans.all.last; ++x) {
-            Colour colour;
-            if (ColourAt(tracer, object, offsets[x], spans.PartsAt(x, count, kNoReach), colour)) {
-                row[x] = Raster::ToWord(colour);
+            SolidTracer<double>::Hit hit;
+            if (!tracer.FirstHit(offsets[x], spans.PartsAt(x, count, kNoReach), hit)) continue;
+            const SolidPart& part = object.Parts()[hit.part];
+            const RestPoint point = tracer.PointAt(offsets[x], hit.lambda);
+            if (part.paint == SurfacePaint::kGlobe) {
+                globes.Add(part, hit.part, point, row[x]);
+            } else {
+                row[x] = Raster::ToWord(SurfaceColour(part, hit.face, point));
             }
         }
+        globes.Flush();
     }
 }
 
@@ -128,18 +193,9 @@ Colour GridAverage(const std::array<std::uint32_t, kChannels>& sums, int met, Co
     return Colour::FromRgb(levels[0], levels[1], levels[2]);
 }
 
-void AddChannels(std::array<std::uint32_t, kChannels>& sums, Colour colour, std::uint32_t rays) {
-    sums[0] += rays * colour.Red();
-    sums[1] += rays * colour.Green();
-    sums[2] += rays * colour.Blue();
-}
-
-// What one ray of a pixel's grid met.
-struct RayHit {
-    RestPoint point;
-    int part = 0;
-    SolidFace face = SolidFace::kFront;
-};
+// A ray lies within half a pixel of its pixel's centre: the parts whose
+// column span reaches within a column of a pixel may meet its rays.
+constexpr int kReach = 1;
 
 // One sub-row of the grid: its tracer, the parts' column spans and its
 // rays' offsets, kGridSteps per column, computed ahead in a loop the
@@ -154,11 +210,216 @@ struct SubRow {
     std::array<double, kFrameWidth * kGridSteps> offsets{};
 };
 
-// One thread's share of an anti-aliased frame, its tables (about 150 kB)
-// on its own stack. A pixel's 16 rays are traced sub-row by sub-row; where
-// all that meet the object meet one face and UniformColour shows that face
-// one colour over the bounds of their points, the colour is taken once,
-// else ray by ray. Both give the same sums, so the frame is the 16 rays'.
+using RangeHit = SolidTracer<double>::RangeHit;
+using RangeKind = RangeHit::Kind;
+
+// The colour sums of a pixel's rays, and how many met the object.
+struct PixelRays {
+    std::array<std::uint32_t, kChannels> sums{};
+    int met = 0;
+
+    void Add(Colour colour, int rays) {
+        sums[0] += static_cast<std::uint32_t>(rays) * colour.Red();
+        sums[1] += static_cast<std::uint32_t>(rays) * colour.Green();
+        sums[2] += static_cast<std::uint32_t>(rays) * colour.Blue();
+        met += rays;
+    }
+};
+
+// The sub-row's rays through pixel x among `parts`: the first hit of each
+// ray that meets one, by the four-box packed test where several boxes
+// may be met (the same hits as FirstHit's). Returns the number met; their
+// offsets and hits in `offsets`, `hits`.
+[[gnu::always_inline]] inline int TraceSubRow(
+    const SubRow& sub, int x, unsigned parts, std::array<double, kGridSteps>& offsets,
+    std::array<SolidTracer<double>::Hit, kGridSteps>& hits) {
+    const double* rayOffsets = &sub.offsets[x * kGridSteps];
+    int met = 0;
+    const bool onePart = (parts & (parts - 1)) == 0;
+    if (onePart && sub.tracer.IsSphere(std::countr_zero(parts))) {
+        std::array<SolidTracer<double>::Hit, kGridSteps> rayHits;
+        sub.tracer.SphereHits(rayOffsets, std::countr_zero(parts), rayHits);
+        for (int step = 0; step < kGridSteps; ++step) {
+            if (rayHits[step].part < 0) continue;
+            offsets[met] = rayOffsets[step];
+            hits[met++] = rayHits[step];
+        }
+        return met;
+    }
+    if (!onePart && sub.tracer.AllBoxes(parts)) {
+        std::array<SolidTracer<double>::Hit, kGridSteps> rayHits;
+        sub.tracer.FirstBoxHits(rayOffsets, parts, rayHits);
+        for (int step = 0; step < kGridSteps; ++step) {
+            if (rayHits[step].part < 0) continue;
+            offsets[met] = rayOffsets[step];
+            hits[met++] = rayHits[step];
+        }
+        return met;
+    }
+    for (int step = 0; step < kGridSteps; ++step) {
+        if (!sub.tracer.FirstHit(rayOffsets[step], parts, hits[met])) continue;
+        offsets[met++] = rayOffsets[step];
+    }
+    return met;
+}
+
+// The colour that the rays of a face within [low, high] all show, where
+// one: the globe's by its patch and one brightness step, every other
+// paint's by UniformColour. `unshaded` is the globe's patch where that
+// alone is one.
+bool OneColourOver(const SolidPart& part, const GlobePaint* globe, SolidFace face,
+                   const RestPoint& low, const RestPoint& high, Colour& colour,
+                   std::optional<Colour>& unshaded) {
+    unshaded.reset();
+    if (globe == nullptr) return UniformColour(part, face, low, high, colour);
+    Colour patch;
+    if (!UniformUnshadedColour(part, low, high, patch)) return false;
+    unshaded = patch;
+    return globe->OneShadeOver(patch, low.z, high.z, colour);
+}
+
+// Each globe part's paint, made once a frame (its centre and inverse
+// radius), by part index; none for other paints.
+using GlobePaints = std::array<std::optional<GlobePaint>, SolidObject::kMaxParts>;
+GlobePaints GlobePaintsOf(const SolidObject& object) {
+    GlobePaints globes;
+    const auto parts = object.Parts();
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].paint == SurfacePaint::kGlobe) globes[k].emplace(parts[k]);
+    }
+    return globes;
+}
+const GlobePaint* GlobeOf(const GlobePaints& globes, int part) {
+    return globes[static_cast<std::size_t>(part)] ? &*globes[static_cast<std::size_t>(part)]
+                                                  : nullptr;
+}
+
+// What all rays of pixels first .. last meet, where the ranges of their
+// offsets and of the four sub-rows' terms tell (SolidTracer::HitsOver):
+// the pixels must lie in every sub-row's columns and share one set of
+// candidate parts, else kUnknown.
+[[gnu::always_inline]] inline RangeHit RaysOver(const std::array<SubRow, kGridSteps>& subRows,
+                                                const SolidTracer<double>::RowRange& allRows,
+                                                int count, int first, int last,
+                                                unsigned& candidates) {
+    candidates = 0;
+    for (int s = 0; s < kGridSteps; ++s) {
+        const SubRow& sub = subRows[s];
+        if (first < sub.first || last > sub.last) return {};
+        unsigned parts = 0;
+        if (!sub.spans.SamePartsOver(first, last, count, kReach, parts)) return {};
+        if (s == 0) candidates = parts;
+        if (parts != candidates) return {};
+    }
+    if (candidates == 0) {
+        RangeHit none;
+        none.kind = RangeKind::kNone;
+        return none;
+    }
+    // The offsets' least and largest, each of a pixel's kGridSteps columns
+    // on its own (independent comparisons, which the compiler may pack).
+    std::array<double, kGridSteps> low{};
+    std::array<double, kGridSteps> high{};
+    std::copy_n(&subRows[0].offsets[first * kGridSteps], kGridSteps, low.begin());
+    high = low;
+    for (const SubRow& sub : subRows) {
+        for (int x = first; x <= last; ++x) {
+            const double* offsets = &sub.offsets[x * kGridSteps];
+            for (int step = 0; step < kGridSteps; ++step) {
+                low[step] = offsets[step] < low[step] ? offsets[step] : low[step];
+                high[step] = offsets[step] > high[step] ? offsets[step] : high[step];
+            }
+        }
+    }
+    const ValueRange range{std::min(std::min(low[0], low[1]), std::min(low[2], low[3])),
+                           std::max(std::max(high[0], high[1]), std::max(high[2], high[3]))};
+    return subRows[0].tracer.HitsOver(allRows, range, candidates);
+}
+
+// A pixel's 16 rays, summed. Where the ranges tell that every ray meets
+// one part, that part alone is traced (the first hit of every ray, so the
+// same hits), and where the globe's patch is one over the bounds of their
+// points (`blockUnshaded`: over the block's, which hold the pixel's), only
+// the shading is taken ray by ray; else every ray is traced among the
+// sub-row's candidate parts.
+[[gnu::always_inline]] inline void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
+                                            const SolidTracer<double>::RowRange& allRows,
+                                            const SolidObject& object, int x,
+                                            const GlobePaints& globes,
+                                            const std::optional<Colour>& blockUnshaded,
+                                            PixelRays& rays) {
+    const auto parts = object.Parts();
+    const int count = static_cast<int>(parts.size());
+    unsigned candidates = 0;
+    const RangeHit all = RaysOver(subRows, allRows, count, x, x, candidates);
+    if (all.kind == RangeKind::kNone) return;
+    Colour colour;
+    std::optional<Colour> unshaded = blockUnshaded;
+    if (all.kind == RangeKind::kOne) {
+        const SolidPart& part = parts[all.part];
+        const GlobePaint* globe = GlobeOf(globes, all.part);
+        const bool one =
+            unshaded ? globe->OneShadeOver(*unshaded, all.low.z, all.high.z, colour)
+                     : OneColourOver(part, globe, all.face, all.low, all.high, colour, unshaded);
+        if (one) {
+            rays.Add(colour, kGridRays);
+            return;
+        }
+    } else {
+        unshaded.reset();
+    }
+    std::array<double, kGridSteps> offsets{};
+    std::array<SolidTracer<double>::Hit, kGridSteps> hits;
+    const GlobePaint* globe = all.kind == RangeKind::kOne ? GlobeOf(globes, all.part) : nullptr;
+    for (const SubRow& sub : subRows) {
+        unsigned traced = 0;
+        if (all.kind == RangeKind::kOne) {
+            traced = 1u << all.part;
+        } else if (x >= sub.first && x <= sub.last) {
+            traced = sub.spans.PartsAt(x, count, kReach);
+        }
+        if (traced == 0) continue;
+        const int met = TraceSubRow(sub, x, traced, offsets, hits);
+        if (globe) {
+            // The sub-row's points on the one globe, four colours at once.
+            std::array<double, kGridSteps> pointI{};
+            std::array<double, kGridSteps> pointY{};
+            std::array<double, kGridSteps> pointZ{};
+            for (int k = 0; k < kGridSteps; ++k) {
+                const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
+                pointI[k] = point.i;
+                pointY[k] = point.y;
+                pointZ[k] = point.z;
+            }
+            std::array<Colour, kGridSteps> colours{};
+            if (unshaded) {
+                for (int k = 0; k < met; ++k) {
+                    colours[k] = GlobePaint::Scaled(
+                        *unshaded, GlobePaint::ScaleOf(globe->Brightness(pointZ[k])));
+                }
+            } else {
+                globe->ColoursOf(pointI, pointY, pointZ, met, colours);
+            }
+            for (int k = 0; k < met; ++k) rays.Add(colours[k], 1);
+            continue;
+        }
+        for (int k = 0; k < met; ++k) {
+            const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
+            rays.Add(unshaded ? ShadedColour(parts[all.part], *unshaded, point)
+                              : SurfaceColour(parts[hits[k].part], hits[k].face, point),
+                     1);
+        }
+    }
+}
+
+// Pixels are taken kBlock at a time where the ranges tell that all their
+// rays meet nothing or one face of one colour: neighbouring pixels mostly
+// see the same, and one test then serves them all.
+constexpr int kBlock = 4;
+
+// One thread's share of an anti-aliased frame, its tables (about 200 kB)
+// on its own stack; blocks of pixels as one where they show one colour,
+// else each pixel's 16 rays summed by SumPixel.
 RELCAM_VECTOR_KERNEL
 void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& state,
                    RowCounter& rows) {
@@ -167,14 +428,27 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
                                            SubRow(frameTracer), SubRow(frameTracer)};
     const auto parts = object.Parts();
     const int count = static_cast<int>(parts.size());
-    // A ray lies within half a pixel of its pixel's centre.
-    constexpr int kReach = 1;
-    for (int j = rows.Next(); j <= kLastObjectRow; j = rows.Next()) {
+    // The plane points X of the grid's columns, kGridSteps a pixel.
+    std::array<double, kFrameWidth * kGridSteps> apparentX{};
+    for (int x = 0; x < kFrameWidth; ++x) {
+        for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
+            apparentX[x * kGridSteps + columnStep] = kCameraColumn - (x + GridOffset(columnStep));
+        }
+    }
+    const GlobePaints globes = GlobePaintsOf(object);
+    SolidTracer<double>::RowRange allRows;
+    for (int j = rows.Next(); j != RowCounter::kNoRow; j = rows.Next()) {
         ColumnSpan touched;
         for (int rowStep = 0; rowStep < kGridSteps; ++rowStep) {
             SubRow& sub = subRows[rowStep];
             sub.tracer.SetRow(j - kCameraRow + GridOffset(rowStep));
             sub.spans.Compute(sub.tracer, object);
+            const SolidTracer<double>::RowRange subRange = sub.tracer.Rows();
+            if (rowStep == 0) {
+                allRows = subRange;
+            } else {
+                allRows.Join(subRange);
+            }
             sub.first = 0;
             sub.last = -1;
             if (sub.spans.all.first > sub.spans.all.last) continue;
@@ -185,70 +459,33 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
             } else {
                 touched = {std::min(touched.first, sub.first), std::max(touched.last, sub.last)};
             }
-            for (int x = sub.first; x <= sub.last; ++x) {
-                for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
-                    const double apparentX = kCameraColumn - (x + GridOffset(columnStep));
-                    sub.offsets[x * kGridSteps + columnStep] = sub.tracer.Offset(apparentX);
-                }
-            }
+            sub.tracer.Offsets(&apparentX[sub.first * kGridSteps],
+                               &sub.offsets[sub.first * kGridSteps],
+                               (sub.last - sub.first + 1) * kGridSteps);
         }
         Raster::Word* row = frame.Row(j);
-        std::array<RayHit, kGridRays> hits;
-        for (int x = touched.first; x <= touched.last; ++x) {
-            int met = 0;
-            bool oneFace = true;
-            RestPoint low;
-            RestPoint high;
-            for (const SubRow& sub : subRows) {
-                if (x < sub.first || x > sub.last) continue;
-                const unsigned candidates = sub.spans.PartsAt(x, count, kReach);
-                if (candidates == 0) continue;
-                const double* offsets = &sub.offsets[x * kGridSteps];
-                const auto add = [&](double offset, const SolidTracer<double>::Hit& hit) {
-                    const RestPoint point = sub.tracer.PointAt(offset, hit.lambda);
-                    if (met == 0) {
-                        low = point;
-                        high = point;
-                    } else {
-                        oneFace = oneFace && hit.part == hits[0].part && hit.face == hits[0].face;
-                        low = {std::min(low.i, point.i), std::min(low.y, point.y),
-                               std::min(low.z, point.z)};
-                        high = {std::max(high.i, point.i), std::max(high.y, point.y),
-                                std::max(high.z, point.z)};
-                    }
-                    hits[met++] = {point, hit.part, hit.face};
-                };
-                if ((candidates & (candidates - 1)) != 0 && sub.tracer.AllBoxes(candidates)) {
-                    std::array<SolidTracer<double>::Hit, kGridSteps> rayHits;
-                    sub.tracer.FirstBoxHits(offsets, candidates, rayHits);
-                    for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
-                        if (rayHits[columnStep].part >= 0)
-                            add(offsets[columnStep], rayHits[columnStep]);
-                    }
-                    continue;
-                }
-                for (int columnStep = 0; columnStep < kGridSteps; ++columnStep) {
-                    SolidTracer<double>::Hit hit;
-                    if (sub.tracer.FirstHit(offsets[columnStep], candidates, hit))
-                        add(offsets[columnStep], hit);
-                }
+        PixelRays rays;
+        for (int x = touched.first; x <= touched.last; x += kBlock) {
+            const int last = std::min(x + kBlock - 1, touched.last);
+            unsigned candidates = 0;
+            const RangeHit block = RaysOver(subRows, allRows, count, x, last, candidates);
+            if (block.kind == RangeKind::kNone) continue;
+            Colour colour;
+            std::optional<Colour> unshaded;
+            if (block.kind == RangeKind::kOne &&
+                OneColourOver(parts[block.part], GlobeOf(globes, block.part), block.face, block.low,
+                              block.high, colour, unshaded)) {
+                std::fill(row + x, row + last + 1, Raster::ToWord(colour));
+                continue;
             }
-            if (met == 0) continue;
-            std::array<std::uint32_t, kChannels> sums{};
-            Colour uniform;
-            if (oneFace && UniformColour(parts[hits[0].part], hits[0].face, low, high, uniform)) {
-                AddChannels(sums, uniform, static_cast<std::uint32_t>(met));
-            } else if (oneFace && UniformUnshadedColour(parts[hits[0].part], low, high, uniform)) {
-                for (int k = 0; k < met; ++k) {
-                    AddChannels(sums, ShadedColour(parts[hits[0].part], uniform, hits[k].point), 1);
-                }
-            } else {
-                for (int k = 0; k < met; ++k) {
-                    AddChannels(sums,
-                                SurfaceColour(parts[hits[k].part], hits[k].face, hits[k].point), 1);
-                }
+            for (int pixel = x; pixel <= last; ++pixel) {
+                rays.sums = {};
+                rays.met = 0;
+                SumPixel(subRows, allRows, object, pixel, globes, unshaded, rays);
+                if (rays.met == 0) continue;
+                row[pixel] =
+                    Raster::ToWord(GridAverage(rays.sums, rays.met, Raster::ToColour(row[pixel])));
             }
-            row[x] = Raster::ToWord(GridAverage(sums, met, Raster::ToColour(row[x])));
         }
     }
 }
@@ -256,10 +493,10 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
 }  // namespace
 
 SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
-                                   const RenderState& state, RowPool* pool) {
+                                   const RenderState& state, RowPool* pool, RowBand band) {
     if (state.cameraDistance < MinimumCameraDistance(object))
         return SolidFrameOutcome::kCameraTooClose;
-    RowCounter rows;
+    RowCounter rows({std::max(band.first, kFirstObjectRow), std::min(band.last, kLastObjectRow)});
     const bool area = state.sampling == Sampling::kArea;
     auto trace = [&](unsigned) {
         if (area) {

@@ -4,6 +4,7 @@
 
 #include "imaging/Colour.h"
 #include "imaging/FrameReading.h"
+#include "imaging/Geometry.h"
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
 #include "imaging/RowPool.h"
@@ -40,9 +41,17 @@ enum class SolidFrameOutcome {
 // (within 1e-6 pixels of it). With a `pool` its threads share the rows
 // (each row is traced by one thread, so the frame is the same with any
 // number of threads); without one the calling thread traces them all.
-// Allocates nothing.
+// Allocates nothing. With a `band` only its object rows are traced (the
+// rest of the frame is left as it was; the marker is drawn whole): the
+// page's painters each draw one band of a frame, whose rows are the
+// whole frame's, since every row is traced on its own.
+struct RowBand {
+    int first = geometry::kFirstObjectRow;
+    int last = geometry::kLastObjectRow;
+};
 [[nodiscard]] SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
-                                                 const RenderState& state, RowPool* pool = nullptr);
+                                                 const RenderState& state, RowPool* pool = nullptr,
+                                                 RowBand band = {});
 
 // What the camera sees at one frame position.
 struct SolidHit {

@@ -12,6 +12,7 @@
 #include "solid/RestPoint.h"
 #include "solid/SolidFace.h"
 #include "solid/SolidObject.h"
+#include "solid/ValueRange.h"
 
 // What a frame pixel sees of a solid: the first surface along its ray.
 //
@@ -138,6 +139,22 @@ class SolidTracer {
         return delayed_ ? apparentX - beta_ * PathLength(apparentX) : apparentX;
     }
 
+    // Offset of each of `count` plane points X, the same values, in a loop
+    // without branches that the compiler vectorises.
+    void Offsets(const Real* apparentX, Real* offsets, int count) const {
+        if (!delayed_) {
+            std::copy_n(apparentX, count, offsets);
+            return;
+        }
+        const Real beta = beta_;
+        const Real rowSquared = rowSquared_;
+        const Real distanceSquared = distanceSquared_;
+        for (int k = 0; k < count; ++k) {
+            const Real x = apparentX[k];
+            offsets[k] = x - beta * std::sqrt(x * x + rowSquared + distanceSquared);
+        }
+    }
+
     // The first surface along the row's ray of offset g among the parts
     // whose bit is set in `parts`; false when it meets none.
     bool FirstHit(Real offset, unsigned parts, Hit& hit) const {
@@ -211,6 +228,136 @@ class SolidTracer {
             hits[l].face = static_cast<SolidFace>(face[l]);
         }
     }
+
+    // The row terms of one or more rows of a frame (the sub-rows of a
+    // pixel) as ranges: every ray of those rows uses values within them.
+    struct RowRange {
+        struct Part {
+            // Box: whether every row's slabs are open (false: unknown
+            // unless none is), and the face where the rows enter them.
+            bool open = false;
+            bool shut = false;
+            SolidFace face = SolidFace::kFront;
+            ValueRange near;
+            ValueRange far;
+            // Sphere.
+            ValueRange quadratic;
+            ValueRange linear;
+        };
+        ValueRange offset;
+        std::array<Part, SolidObject::kMaxParts> parts{};
+
+        void Join(const RowRange& other) {
+            offset = Hull(offset, other.offset);
+            for (size_t k = 0; k < parts.size(); ++k) {
+                Part& part = parts[k];
+                const Part& more = other.parts[k];
+                part.open = part.open && more.open && part.face == more.face;
+                part.shut = part.shut && more.shut;
+                part.near = Hull(part.near, more.near);
+                part.far = Hull(part.far, more.far);
+                part.quadratic = Hull(part.quadratic, more.quadratic);
+                part.linear = Hull(part.linear, more.linear);
+            }
+        }
+    };
+
+    // This row's terms (SetRow's) as a RowRange.
+    RowRange Rows() const requires std::is_same_v<Real, double> {
+        RowRange rows;
+        rows.offset = ValueRange::Of(rowOffset_);
+        const int count = static_cast<int>(object_.Parts().size());
+        for (int k = 0; k < count; ++k) {
+            const Terms& terms = terms_[k];
+            typename RowRange::Part& part = rows.parts[k];
+            part.open = terms.rowOpen;
+            part.shut = !terms.rowOpen;
+            part.face = terms.rowFace;
+            part.near = ValueRange::Of(terms.rowNear);
+            part.far = ValueRange::Of(terms.rowFar);
+            part.quadratic = ValueRange::Of(terms.rowQuadratic);
+            part.linear = ValueRange::Of(terms.rowLinear);
+        }
+        return rows;
+    }
+
+    // What every ray of the rows `rows` whose offset lies in `offsets`
+    // meets among the parts in `parts`, where the ranges alone tell:
+    // FirstHit's tests made on ValueRange bounds (exact: each decision
+    // holds for the whole range or the answer is kUnknown), and bounds on
+    // the points (PointAt's).
+    struct RangeHit {
+        enum class Kind { kUnknown, kNone, kOne };
+        Kind kind = Kind::kUnknown;
+        int part = -1;
+        SolidFace face = SolidFace::kFront;
+        ValueRange lambda;
+        RestPoint low;
+        RestPoint high;
+    };
+    RangeHit HitsOver(const RowRange& rows, ValueRange offsets,
+                      unsigned parts) const requires std::is_same_v<Real, double> {
+        RangeHit result;
+        result.kind = RangeHit::Kind::kNone;
+        const int count = static_cast<int>(object_.Parts().size());
+        for (int k = 0; k < count; ++k) {
+            if (((parts >> k) & 1u) == 0) continue;
+            const RangeHit part = terms_[k].shape == SolidShape::kSphere
+                                      ? SphereHitsOver(terms_[k], rows.parts[k], offsets)
+                                      : BoxHitsOver(terms_[k], rows.parts[k], offsets);
+            if (part.kind == RangeHit::Kind::kUnknown) return {};
+            if (part.kind == RangeHit::Kind::kNone) continue;
+            // FirstHit keeps the nearer, of equal ones the lower index.
+            if (result.kind == RangeHit::Kind::kOne && result.lambda.high <= part.lambda.low)
+                continue;
+            if (result.kind == RangeHit::Kind::kOne && !(part.lambda.high < result.lambda.low))
+                return {};
+            result = part;
+            result.part = k;
+        }
+        if (result.kind != RangeHit::Kind::kOne) return result;
+        // PointAt, operation by operation.
+        const ValueRange i = scale_ * (result.lambda * offsets + travelled_);
+        const ValueRange y = result.lambda * rows.offset;
+        const ValueRange z = distance_ - result.lambda * distance_;
+        result.low = {i.low, y.low, z.low};
+        result.high = {i.high, y.high, z.high};
+        return result;
+    }
+
+    // SphereHit of four rays of the row at once for the sphere `part`, to
+    // the last bit: the same operations lane by lane without branches, in
+    // GCC's vector extension as FirstBoxHits (the square roots in a loop
+    // of their own, which the compiler packs). hits[l].part is `part`
+    // where ray l meets it, else -1.
+    void SphereHits(const double* offsets, int part,
+                    std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
+        constexpr int kLanes = 4;
+        using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+        using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
+        const Terms& terms = terms_[part];
+        Lanes offset;
+        std::memcpy(&offset, offsets, sizeof offset);
+        const Lanes lane = scale_ * offset;
+        const Lanes quadratic = lane * lane + terms.rowQuadratic;
+        const Lanes linear = lane * terms.fromCentreI + terms.rowLinear;
+        const Lanes discriminant = linear * linear - quadratic * terms.excess;
+        const Mask met = (linear < 0.0) & (discriminant >= 0.0);
+        const Lanes radicand = met ? discriminant : Lanes{};
+        std::array<double, kLanes> roots{};
+        for (int l = 0; l < kLanes; ++l) roots[l] = std::sqrt(radicand[l]);
+        Lanes root;
+        std::memcpy(&root, roots.data(), sizeof root);
+        const Lanes lambda = terms.excess / (root - (met ? linear : Lanes{} - 1.0));
+        for (int l = 0; l < kLanes; ++l) {
+            hits[l].lambda = lambda[l];
+            hits[l].part = met[l] != 0 ? part : -1;
+            hits[l].face = SolidFace::kCurved;
+        }
+    }
+
+    // Whether `part` is a sphere.
+    bool IsSphere(int part) const { return ((sphereParts_ >> part) & 1u) != 0; }
 
     // Whether every part in `parts` is a box.
     bool AllBoxes(unsigned parts) const { return (parts & sphereParts_) == 0; }
@@ -332,6 +479,66 @@ class SolidTracer {
         lambda = terms.excess / (std::sqrt(discriminant) - linear);
         face = SolidFace::kCurved;
         return true;
+    }
+
+    // BoxHit over ranges of offsets of one sign and of row terms.
+    RangeHit BoxHitsOver(const Terms& terms, const typename RowRange::Part& row,
+                         ValueRange offset) const {
+        using Kind = typename RangeHit::Kind;
+        RangeHit hit;
+        if (row.shut) {
+            hit.kind = Kind::kNone;
+            return hit;
+        }
+        const bool forward = offset.low > 0;
+        if (!row.open || (!forward && !(offset.high < 0))) return hit;
+        const ValueRange a = terms.laneLow / offset;
+        const ValueRange b = terms.laneHigh / offset;
+        const ValueRange laneNear = forward ? a : b;
+        const ValueRange laneFar = forward ? b : a;
+        ValueRange near;
+        if (laneNear.low > row.near.high) {
+            near = laneNear;
+            hit.face = forward ? SolidFace::kLeading : SolidFace::kTrailing;
+        } else if (laneNear.high <= row.near.low) {
+            near = row.near;
+            hit.face = row.face;
+        } else {
+            return hit;
+        }
+        const ValueRange far = Smaller(row.far, laneFar);
+        if (near.high <= far.low) {
+            hit.kind = Kind::kOne;
+            hit.lambda = near;
+        } else if (near.low > far.high) {
+            hit.kind = Kind::kNone;
+        }
+        return hit;
+    }
+
+    // SphereHit over ranges of offsets and of row terms.
+    RangeHit SphereHitsOver(const Terms& terms, const typename RowRange::Part& row,
+                            ValueRange offset) const {
+        using Kind = typename RangeHit::Kind;
+        RangeHit hit;
+        const ValueRange lane = scale_ * offset;
+        const ValueRange quadratic = Square(lane) + row.quadratic;
+        const ValueRange linear = lane * terms.fromCentreI + row.linear;
+        if (linear.AtOrAbove(0)) {
+            hit.kind = Kind::kNone;
+            return hit;
+        }
+        if (!linear.Below(0)) return hit;
+        const ValueRange discriminant = Square(linear) - quadratic * terms.excess;
+        if (discriminant.Below(0)) {
+            hit.kind = Kind::kNone;
+            return hit;
+        }
+        if (!discriminant.AtOrAbove(0)) return hit;
+        hit.kind = Kind::kOne;
+        hit.face = SolidFace::kCurved;
+        hit.lambda = terms.excess / (SquareRoot(discriminant) - linear);
+        return hit;
     }
 
     // The plane point X whose ray has offset g: the inverse of

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "imaging/Geometry.h"
+#include "solid/GlobePaint.h"
 
 namespace relcam {
 
@@ -50,19 +51,12 @@ Colour Shaded(Colour colour, int percent) {
     return Colour::FromRgb(channel(colour.Red()), channel(colour.Green()), channel(colour.Blue()));
 }
 
-// c * factor, factor in [0, 1], per channel: the factor in 1/256 steps,
-// the product rounded half up (integers: a frame costs no rounding calls).
-constexpr int kScaleBits = 8;
-constexpr int kScaleOne = 1 << kScaleBits;
+// c * factor, factor in [0, 1], per channel, in the globe's 1/256 steps.
 int ScaleOf(double factor) {
-    return static_cast<int>(factor * kScaleOne + kHalf);
+    return GlobePaint::ScaleOf(factor);
 }
 Colour Scaled(Colour colour, double factor) {
-    const int scale = ScaleOf(factor);
-    const auto channel = [scale](std::uint8_t value) {
-        return static_cast<std::uint8_t>((value * scale + kScaleOne / 2) >> kScaleBits);
-    };
-    return Colour::FromRgb(channel(colour.Red()), channel(colour.Green()), channel(colour.Blue()));
+    return GlobePaint::Scaled(colour, ScaleOf(factor));
 }
 
 // --- Die ---------------------------------------------------------------
@@ -196,64 +190,14 @@ Colour PoleColour(const SolidPart& part, SolidFace face, const RestPoint& point)
 
 // --- Globe -------------------------------------------------------------
 
-// Grid every 30 degrees. sin 30 = cos 60 = 1/2, sin 60 = cos 30 = sqrt(3)/2
-// (the double nearest to it, written out so that no library call is made).
-constexpr double kSin30 = 0.5;
-constexpr double kSin60 = 0.8660254037844386;
-// Grid lines 0.04 radius wide (about 2.3 degrees on the equator), measured
-// across the line on the sphere; the meridian facing the camera's side
-// twice that.
-constexpr double kLineHalfWidth = 0.02;
-constexpr double kPrimeHalfWidth = 2 * kLineHalfWidth;
-constexpr Colour kLightPatch = Colour::FromRgb(0x8CBCEB);
-constexpr Colour kDarkPatch = Colour::FromRgb(0x2F6DB5);
-constexpr Colour kLineColour = Colour::FromRgb(0xF4F4F4);
-constexpr Colour kPrimeColour = Colour::FromRgb(0xD83A2A);
-// Painted brightness: kAmbient + kDiffuse * n_z on the half facing +z.
-constexpr double kAmbient = 0.55;
-constexpr double kDiffuse = 1.0 - kAmbient;
+using Globe = GlobePaint;
+constexpr double kSin30 = Globe::kSin30;
+constexpr double kSin60 = Globe::kSin60;
+constexpr double kLineHalfWidth = Globe::kLineHalfWidth;
+constexpr double kPrimeHalfWidth = Globe::kPrimeHalfWidth;
 
-// The globe's axis is y (north at -y); longitude phi runs from +z toward +i.
-// With the unit normal n, the parallels at latitude 0, +-30, +-60 degrees
-// are where |n_y| is 0, 1/2, sqrt(3)/2, a line |n_y| - sin(lat) wide
-// kLineHalfWidth * cos(lat) on each side; the meridians every 30 degrees
-// lie in the planes n_i cos(phi) = n_z sin(phi), a line where the distance
-// |n_i cos(phi) - n_z sin(phi)| is below kLineHalfWidth. By symmetry the
-// absolute values a = |n_i|, b = |n_z| need the planes at 0, 30, 60, 90
-// degrees only. The chequer of 30 x 30-degree patches alternates with each
-// line crossed: its parity is that of the parallels below the point plus
-// the meridian planes on whose far side it lies.
-// The painted brightness at `point`, from n_z.
 double GlobeBrightness(const SolidPart& part, const RestPoint& point) {
-    const double nz = (point.z - part.Centre().z) * (1.0 / part.Radius());
-    return kAmbient + kDiffuse * std::max(nz, 0.0);
-}
-
-Colour GlobeColour(const SolidPart& part, const RestPoint& point) {
-    const RestPoint centre = part.Centre();
-    const double inverseRadius = 1.0 / part.Radius();
-    // The outward unit normal (up to the hit's rounding).
-    const double ni = (point.i - centre.i) * inverseRadius;
-    const double ny = (point.y - centre.y) * inverseRadius;
-    const double nz = (point.z - centre.z) * inverseRadius;
-    const double brightness = GlobeBrightness(part, point);
-    if (nz > 0.0 && std::abs(ni) < kPrimeHalfWidth) return Scaled(kPrimeColour, brightness);
-
-    const double height = std::abs(ny);
-    const double a = std::abs(ni);
-    const double b = std::abs(nz);
-    const double across30 = a * kSin60 - b * kSin30;
-    const double across60 = a * kSin30 - b * kSin60;
-    const bool onLine = height < kLineHalfWidth ||
-                        std::abs(height - kSin30) < kLineHalfWidth * kSin60 ||
-                        std::abs(height - kSin60) < kLineHalfWidth * kSin30 || a < kLineHalfWidth ||
-                        b < kLineHalfWidth || std::abs(across30) < kLineHalfWidth ||
-                        std::abs(across60) < kLineHalfWidth;
-    if (onLine) return Scaled(kLineColour, brightness);
-    const int parity = (ny < 0.0 ? 1 : 0) + (height > kSin30 ? 1 : 0) + (height > kSin60 ? 1 : 0) +
-                       ((ni < 0.0) != (nz < 0.0) ? 1 : 0) + (across30 > 0.0 ? 1 : 0) +
-                       (across60 > 0.0 ? 1 : 0);
-    return Scaled(parity % 2 == 0 ? kLightPatch : kDarkPatch, brightness);
+    return GlobePaint(part).Brightness(point.z);
 }
 
 // Whether a comparison holds over a whole range [from, to] of a monotone
@@ -274,7 +218,7 @@ constexpr Answer Within(double from, double to, double width) {
     return Same(atFrom, atTo);
 }
 
-// The same tests as GlobeColour, each over the box's range: the normal's
+// The same tests as GlobePaint::At, each over the box's range: the normal's
 // components are monotone in the point's, a = |n_i|, b = |n_z| and the
 // height |n_y| are monotone while their signs stay (else: unknown), and
 // the planes' distances are monotone in a and b.
@@ -304,7 +248,7 @@ bool UniformGlobePatch(const SolidPart& part, const RestPoint& low, const RestPo
         const Answer prime = Same(aLow < kPrimeHalfWidth, aHigh < kPrimeHalfWidth);
         if (!prime.known) return false;
         if (prime.value) {
-            patch = kPrimeColour;
+            patch = Globe::kPrimeColour;
             return true;
         }
     }
@@ -327,7 +271,7 @@ bool UniformGlobePatch(const SolidPart& part, const RestPoint& low, const RestPo
         onLine = onLine || line.value;
     }
     if (onLine) {
-        patch = kLineColour;
+        patch = Globe::kLineColour;
         return true;
     }
     const Answer sides[] = {
@@ -341,7 +285,7 @@ bool UniformGlobePatch(const SolidPart& part, const RestPoint& low, const RestPo
         if (!side.known) return false;
         parity += side.value ? 1 : 0;
     }
-    patch = parity % 2 == 0 ? kLightPatch : kDarkPatch;
+    patch = parity % 2 == 0 ? Globe::kLightPatch : Globe::kDarkPatch;
     return true;
 }
 
@@ -371,7 +315,7 @@ Colour PictureColour(const SolidPart& part, const RestPoint& point) {
 Colour SurfaceColour(const SolidPart& part, SolidFace face, const RestPoint& point) {
     switch (part.paint) {
         case SurfacePaint::kGlobe:
-            return GlobeColour(part, point);
+            return GlobePaint(part).At(point);
         case SurfacePaint::kRangingPole:
             return PoleColour(part, face, point);
         case SurfacePaint::kPicture:
@@ -406,6 +350,11 @@ bool UniformUnshadedColour(const SolidPart& part, const RestPoint& low, const Re
 
 Colour ShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& point) {
     return Scaled(unshaded, GlobeBrightness(part, point));
+}
+
+bool UniformShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& low,
+                         const RestPoint& high, Colour& colour) {
+    return GlobePaint(part).OneShadeOver(unshaded, low.z, high.z, colour);
 }
 
 int DieFaceNumber(SolidFace face) {

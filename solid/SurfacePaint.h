@@ -45,6 +45,11 @@ bool UniformColour(const SolidPart& part, SolidFace face, const RestPoint& low,
 bool UniformUnshadedColour(const SolidPart& part, const RestPoint& low, const RestPoint& high,
                            Colour& unshaded);
 Colour ShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& point);
+// Whether ShadedColour(part, unshaded, p) is one colour for every p in
+// the box (one brightness step: the brightness is monotone in z), and
+// that colour.
+bool UniformShadedColour(const SolidPart& part, Colour unshaded, const RestPoint& low,
+                         const RestPoint& high, Colour& colour);
 
 // The number of pips on a die's face: 1 front, 6 back, 2 top, 5 bottom,
 // 3 leading, 4 trailing (opposite faces add up to 7); 0 for kCurved.

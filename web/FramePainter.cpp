@@ -37,14 +37,22 @@ bool FramePainter::SetSolid(int index) {
     return true;
 }
 
+bool FramePainter::SetBand(int first, int last) {
+    if (first < 0 || last >= kFrameHeight || first > last) {
+        return false;
+    }
+    band_ = {first, last};
+    return true;
+}
+
 void FramePainter::Paint(const RenderState& frame, std::optional<ViewKind> comparison) {
     const SolidObject* solid = solid_ ? &*solid_ : nullptr;
-    DrawObjectFrame(frame_, background_, objectPicture_, solid, frame);
+    DrawObjectFrame(frame_, background_, objectPicture_, solid, frame, nullptr, band_);
     ToRgba(frame_, frameRgba_.data());
     if (comparison) {
         RenderState instant = frame;
         instant.view = *comparison;
-        DrawObjectFrame(comparison_, background_, objectPicture_, solid, instant);
+        DrawObjectFrame(comparison_, background_, objectPicture_, solid, instant, nullptr, band_);
         ToRgba(comparison_, comparisonRgba_.data());
     }
 }

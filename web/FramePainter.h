@@ -8,6 +8,7 @@
 #include "imaging/RenderState.h"
 #include "imaging/ViewKind.h"
 #include "solid/SolidObject.h"
+#include "solid/SolidRenderer.h"
 
 namespace relcam {
 
@@ -31,6 +32,12 @@ class FramePainter {
     // the object picture. False, and nothing changed, for any other index.
     bool SetSolid(int index);
 
+    // The rows of a solid's frames this painter traces (the page's painters
+    // share a frame in bands, each its own); the whole frame by default.
+    // Flat pictures are drawn whole. False, and nothing changed, for rows
+    // outside the frame or first > last.
+    bool SetBand(int first, int last);
+
     // Draws the frame of `frame` and, where a comparison view is given, the
     // same instant in it, and converts both to RGBA.
     void Paint(const RenderState& frame, std::optional<ViewKind> comparison);
@@ -41,6 +48,7 @@ class FramePainter {
     Raster background_;
     Raster objectPicture_;
     std::optional<SolidObject> solid_;
+    RowBand band_;
     Raster frame_;
     Raster comparison_;
     std::vector<std::uint8_t> frameRgba_;

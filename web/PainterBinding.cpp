@@ -32,6 +32,12 @@ EMSCRIPTEN_KEEPALIVE int painter_set_solid(int index) {
     return Painter().SetSolid(index) ? 1 : 0;
 }
 
+// The rows of a solid's frames this painter traces, first..last; 0 when
+// they do not lie in the frame.
+EMSCRIPTEN_KEEPALIVE int painter_set_band(int first, int last) {
+    return Painter().SetBand(first, last) ? 1 : 0;
+}
+
 // The frame's state as the main module's status gives it: view and
 // comparison by their index in kViewKinds (comparison -1: none); 0 when
 // the view names none.

@@ -260,6 +260,36 @@ TEST(SolidFrame, RefusesACameraInsideTheObject) {
     }
 }
 
+// The page's painters each trace one band of rows: the bands' rows put
+// together are the whole frame, in both samplings, and a band leaves the
+// other rows as they were.
+TEST(SolidFrame, BandsOfRowsMakeTheWholeFrame) {
+    const SolidObject globe = SolidObject::BuiltIn(BuiltInSolid::kGlobe);
+    for (const Sampling sampling : {Sampling::kPoints, Sampling::kArea}) {
+        RenderState state = RenderState::ForShift(0.90, 160, 250);
+        state.sampling = sampling;
+        Raster whole(kFrameWidth, kFrameHeight, colours::kWhite);
+        ASSERT_EQ(RenderSolidFrame(whole, globe, state), SolidFrameOutcome::kDrawn);
+        constexpr int kSplit = 150;
+        Raster upper(kFrameWidth, kFrameHeight, colours::kWhite);
+        Raster lower(kFrameWidth, kFrameHeight, colours::kWhite);
+        ASSERT_EQ(RenderSolidFrame(upper, globe, state, nullptr, {0, kSplit - 1}),
+                  SolidFrameOutcome::kDrawn);
+        ASSERT_EQ(RenderSolidFrame(lower, globe, state, nullptr, {kSplit, kFrameHeight - 1}),
+                  SolidFrameOutcome::kDrawn);
+        Raster blank(kFrameWidth, kFrameHeight, colours::kWhite);
+        DrawCameraMarker(blank, state);
+        for (int j = 0; j < kFrameHeight; ++j) {
+            const Raster& drawn = j < kSplit ? upper : lower;
+            const Raster& other = j < kSplit ? lower : upper;
+            for (int x = 0; x < kFrameWidth; ++x) {
+                ASSERT_EQ(drawn.GetPixel(x, j), whole.GetPixel(x, j)) << x << ", " << j;
+                ASSERT_EQ(other.GetPixel(x, j), blank.GetPixel(x, j)) << x << ", " << j;
+            }
+        }
+    }
+}
+
 // --- Anti-aliasing ----------------------------------------------------
 
 // Away from edges the 16 rays see what the centre's ray sees; on the

@@ -1,42 +1,75 @@
-// The frame views' canvases belong to a worker (painter-worker.mjs) that
-// draws each frame with its own module from the frame's state; the page's
-// main thread only tells it what to draw. The frames are those of the
+// The frame views' canvases belong to the lead of a few painter workers
+// (painter-worker.mjs), which draw each frame with their own modules from
+// the frame's state, a solid's frame shared in bands of rows; the page's
+// main thread only tells them what to draw. The frames are those of the
 // page's module, pixel for pixel (the same C++, DrawObjectFrame), which
 // draws its own only when a surface is asked for (an export, a
 // self-check).
 
 let requests = 0;
 
+// Painters: one per core beside the page's own, at least two (a solid's
+// frame in two bands) and at most four (each module holds its own pictures
+// and frames).
+const kFewestPainters = 2;
+const kMostPainters = 4;
+export function painterCount(cores = navigator.hardwareConcurrency || kFewestPainters) {
+  return Math.min(kMostPainters, Math.max(kFewestPainters, cores - 1));
+}
+
+// The frame's rows in `count` bands of (nearly) equal height.
+export function rowBands(height, count) {
+  return Array.from({ length: count }, (_, index) => ({
+    first: Math.floor((index * height) / count),
+    last: Math.floor(((index + 1) * height) / count) - 1,
+  }));
+}
+
 export class FramePainter {
-  // `source`: the worker's script; `canvases`: {frame, comparison}, handed
-  // to the worker for good; `wasmBinary`: the painter module's bytes.
-  constructor({ source, wasmBinary, canvases, width, height }) {
-    this.worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+  // `source`: the workers' script; `canvases`: {frame, comparison}, handed
+  // to the lead worker for good; `wasmBinary`: the painter module's bytes;
+  // `painters`: how many workers share a solid's frame.
+  constructor({ source, wasmBinary, canvases, width, height, painters = painterCount() }) {
+    const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+    this.workers = Array.from({ length: painters }, () => new Worker(url));
+    [this.worker] = this.workers;
+    const bands = rowBands(height, painters);
+    const helpers = this.workers.slice(1).map((worker, index) => {
+      const channel = new MessageChannel();
+      const band = bands[index + 1];
+      worker.postMessage({ kind: 'start', wasmBinary, width, height, band, lead: channel.port2 },
+        [channel.port2]);
+      return { port: channel.port1, band };
+    });
     const offscreen = Object.fromEntries(Object.entries(canvases)
       .map(([name, canvas]) => [name, canvas.transferControlToOffscreen()]));
-    this.worker.postMessage({ kind: 'start', wasmBinary, canvases: offscreen, width, height },
-      Object.values(offscreen));
+    this.worker.postMessage({
+      kind: 'start', wasmBinary, canvases: offscreen, width, height, band: bands[0], helpers,
+    }, [...Object.values(offscreen), ...helpers.map(({ port }) => port)]);
     // A frame is being painted; a state came while it was (the latest is
-    // in `message`, which every frame reuses).
+    // in `message`, which every frame reuses); the object is a solid, whose
+    // frames the helpers share.
     this.busy = false;
     this.waiting = false;
-    this.message = { kind: 'paint', state: null };
+    this.banded = false;
+    this.message = { kind: 'paint', state: null, banded: false };
     this.whenIdle = [];
     this.pixelRequests = new Map();
-    // Told the worker's failure: nothing can be painted any more.
+    // Told a worker's failure: nothing can be painted any more.
     this.failed = () => {};
-    this.worker.onmessage = ({ data }) => this.receive(data);
+    for (const worker of this.workers) worker.onmessage = ({ data }) => this.receive(data);
   }
 
   // The background's or the object picture's words (a Uint32Array), copied:
   // a view into the module's memory would send all of it.
   setPicture(picture, words) {
-    this.worker.postMessage({ kind: 'picture', picture, words: words.slice() });
+    for (const worker of this.workers) worker.postMessage({ kind: 'picture', picture, words: words.slice() });
   }
 
   // A built-in solid by its index, or -1: the object picture.
   setSolid(index) {
-    this.worker.postMessage({ kind: 'solid', index });
+    this.banded = index >= 0;
+    for (const worker of this.workers) worker.postMessage({ kind: 'solid', index });
   }
 
   // Paints the frame of `state` ({speedRatio, lorentzFactor,
@@ -51,7 +84,9 @@ export class FramePainter {
       return;
     }
     this.busy = true;
-    this.worker.postMessage(this.message);
+    this.message.banded = this.banded;
+    const painters = this.banded ? this.workers.length : 1;
+    for (let index = 0; index < painters; ++index) this.workers[index].postMessage(this.message);
   }
 
   get idle() { return !this.busy; }

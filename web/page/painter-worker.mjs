@@ -1,33 +1,74 @@
-// The painter worker: draws the frames the page's run control computed,
-// from their state, with its own module (web/FramePainter.h), and puts them
-// on the frame views' canvases, which the page handed over. A run's frames
-// thus cost the page's main thread neither their drawing nor the canvas
-// work. Messages are handled in the order they come; the page waits for
-// "painted" before it sends the next frame. build-page.mjs puts this
-// script behind the painter module's glue, which defines createRelcamPainter.
+// A painter worker: draws the frames the page's run control computed, from
+// their state, with its own module (web/FramePainter.h). The page starts
+// several; they share a solid's frame in bands of rows. The lead painter
+// owns the frame views' canvases, which the page handed over: it draws its
+// own band, puts the others' bands (each sent by its painter over a
+// message channel, the pixels transferred, not copied: a file:// page has
+// no shared memory) into its frame, puts the frame on the canvas and tells
+// the page "painted". A flat picture's frame the lead draws whole. The
+// bands' buffers go back to their painters after use, so a frame
+// allocates nothing. Messages are handled in the order they come; the page
+// waits for "painted" before it sends the next frame. build-page.mjs puts
+// this script behind the painter module's glue, which defines
+// createRelcamPainter.
 
 const kRgbaBytes = 4;
 // The module's numbers for its pictures and frames (web/PainterBinding.cpp).
 const kPictures = { background: 0, object: 1 };
 const kFrames = { frame: 0, comparison: 1 };
+const kFrameNames = Object.keys(kFrames);
 const kPainted = { kind: 'painted' };
 
 let painter = null;
 let queue = Promise.resolve();
 
-async function start({ wasmBinary, canvases, width, height }) {
-  const module = await self.createRelcamPainter({ wasmBinary });
-  const views = {};
-  for (const [name, canvas] of Object.entries(canvases)) {
-    const pointer = module._painter_rgba(kFrames[name]);
-    views[name] = {
-      context: canvas.getContext('2d', { alpha: false }),
-      // The module's memory never grows: the view stays valid.
-      image: new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, pointer,
-        width * height * kRgbaBytes), width, height),
+// Messages from another painter, in order: take() resolves to the next.
+class Inbox {
+  constructor(port) {
+    this.port = port;
+    this.messages = [];
+    this.waiting = [];
+    port.onmessage = ({ data }) => {
+      const resolve = this.waiting.shift();
+      if (resolve) resolve(data);
+      else this.messages.push(data);
     };
   }
-  painter = { module, views };
+
+  take() {
+    return this.messages.length > 0 ? Promise.resolve(this.messages.shift())
+      : new Promise((resolve) => this.waiting.push(resolve));
+  }
+}
+
+// The bytes of rows band.first..band.last in a frame's RGBA.
+const bandBytes = (band, width) => ({
+  begin: band.first * width * kRgbaBytes,
+  end: (band.last + 1) * width * kRgbaBytes,
+});
+
+async function start({ wasmBinary, canvases, width, height, band, helpers, lead }) {
+  const module = await self.createRelcamPainter({ wasmBinary });
+  if (!module._painter_set_band(band.first, band.last)) throw new Error('the painter has no such band');
+  const rgba = Object.fromEntries(kFrameNames.map((name) => [name,
+    // The module's memory never grows: the views stay valid.
+    new Uint8Array(module.HEAPU8.buffer, module._painter_rgba(kFrames[name]),
+      width * height * kRgbaBytes)]));
+  painter = { module, width, band, rgba };
+  if (lead) {
+    // A helper: its band's pixels, in buffers that travel to the lead and back.
+    const { begin, end } = bandBytes(band, width);
+    painter.lead = new Inbox(lead);
+    painter.buffers = kFrameNames.map(() => new ArrayBuffer(end - begin));
+    return;
+  }
+  painter.views = Object.fromEntries(Object.entries(canvases).map(([name, canvas]) => [name, {
+    context: canvas.getContext('2d', { alpha: false }),
+    image: new ImageData(new Uint8ClampedArray(rgba[name].buffer, rgba[name].byteOffset,
+      rgba[name].length), width, height),
+  }]));
+  painter.helpers = helpers.map(({ port, band: helperBand }) =>
+    ({ inbox: new Inbox(port), bytes: bandBytes(helperBand, width) }));
 }
 
 function setPicture({ picture, words }) {
@@ -35,11 +76,38 @@ function setPicture({ picture, words }) {
   module.HEAPU32.set(words, module._painter_words(kPictures[picture]) / Uint32Array.BYTES_PER_ELEMENT);
 }
 
-function paint({ state }) {
-  const { module, views } = painter;
-  const painted = module._painter_paint(state.speedRatio, state.lorentzFactor, state.cameraDistance,
-    state.cameraTime, state.view, state.gapFree ? 1 : 0, state.comparison);
+function draw(state) {
+  const painted = painter.module._painter_paint(state.speedRatio, state.lorentzFactor,
+    state.cameraDistance, state.cameraTime, state.view, state.gapFree ? 1 : 0, state.comparison);
   if (!painted) throw new Error(`the painter has no view ${state.view}`);
+}
+
+// A helper: its band of the frame (and of the comparison frame), to the lead.
+async function paintBand({ state }) {
+  const { lead, rgba, band, width } = painter;
+  if (!painter.buffers) painter.buffers = await lead.take();
+  draw(state);
+  const { begin, end } = bandBytes(band, width);
+  kFrameNames.forEach((name, index) =>
+    new Uint8Array(painter.buffers[index]).set(rgba[name].subarray(begin, end)));
+  const sent = painter.buffers;
+  painter.buffers = null;
+  lead.port.postMessage(sent, sent);
+}
+
+// The lead: its own band (or the whole flat frame), the helpers' bands, the
+// canvases.
+async function paint({ state, banded }) {
+  const { views, rgba, helpers } = painter;
+  draw(state);
+  if (banded) {
+    for (const { inbox, bytes } of helpers) {
+      const buffers = await inbox.take();
+      kFrameNames.forEach((name, index) =>
+        rgba[name].set(new Uint8Array(buffers[index]), bytes.begin));
+      inbox.port.postMessage(buffers, buffers);
+    }
+  }
   views.frame.context.putImageData(views.frame.image, 0, 0);
   if (state.comparison >= 0) views.comparison.context.putImageData(views.comparison.image, 0, 0);
   self.postMessage(kPainted);
@@ -56,7 +124,7 @@ const kHandlers = {
   start,
   picture: setPicture,
   solid: ({ index }) => painter.module._painter_set_solid(index),
-  paint,
+  paint: (message) => (painter.lead ? paintBand(message) : paint(message)),
   pixels: sendPixels,
 };
 

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "imaging/Colour.h"
+#include "solid/RestPoint.h"
+#include "solid/SolidObject.h"
+
+// The globe's paint: a grid every 30 degrees over a chequer of light and
+// dark patches, the meridian facing the camera's side red, darkening
+// toward the rim that faces away from the camera's side. Defined inline so
+// that the anti-aliased renderer takes four points at once in its own
+// instruction set (ColoursOf), the same colours as At, point by point.
+// Only +, -, *, / and comparisons, no branches in a point's colour.
+namespace relcam {
+
+class GlobePaint {
+  public:
+    // Grid every 30 degrees. sin 30 = cos 60 = 1/2, sin 60 = cos 30 =
+    // sqrt(3)/2 (the double nearest to it, written out so that no library
+    // call is made).
+    static constexpr double kSin30 = 0.5;
+    static constexpr double kSin60 = 0.8660254037844386;
+    // Grid lines 0.04 radius wide (about 2.3 degrees on the equator),
+    // measured across the line on the sphere; the meridian facing the
+    // camera's side twice that.
+    static constexpr double kLineHalfWidth = 0.02;
+    static constexpr double kPrimeHalfWidth = 2 * kLineHalfWidth;
+    static constexpr Colour kLightPatch = Colour::FromRgb(0x8CBCEB);
+    static constexpr Colour kDarkPatch = Colour::FromRgb(0x2F6DB5);
+    static constexpr Colour kLineColour = Colour::FromRgb(0xF4F4F4);
+    static constexpr Colour kPrimeColour = Colour::FromRgb(0xD83A2A);
+    // Painted brightness: kAmbient + kDiffuse * n_z on the half facing +z.
+    static constexpr double kAmbient = 0.55;
+    static constexpr double kDiffuse = 1.0 - kAmbient;
+    // The brightness in 1/256 steps, a channel times it rounded half up
+    // (integers: a frame costs no rounding calls).
+    static constexpr int kScaleBits = 8;
+    static constexpr int kScaleOne = 1 << kScaleBits;
+
+    explicit GlobePaint(const SolidPart& globe)
+        : centre_(globe.Centre()), inverseRadius_(1.0 / globe.Radius()) {}
+
+    // The painted brightness at depth z, from n_z, and its step.
+    double Brightness(double z) const {
+        double brightness = 0.0;
+        BrightnessOf(z, brightness);
+        return brightness;
+    }
+    static int ScaleOf(double brightness) {
+        return static_cast<int>(brightness * kScaleOne + kHalf);
+    }
+    static Colour Scaled(Colour colour, int scale) {
+        const auto channel = [scale](std::uint8_t value) {
+            return static_cast<std::uint8_t>((value * scale + kScaleOne / 2) >> kScaleBits);
+        };
+        return Colour::FromRgb(channel(colour.Red()), channel(colour.Green()),
+                               channel(colour.Blue()));
+    }
+
+    // Whether every depth in [lowZ, highZ] has one brightness step (the
+    // brightness is monotone in z), and `unshaded` in it.
+    bool OneShadeOver(Colour unshaded, double lowZ, double highZ, Colour& colour) const {
+        const int scale = ScaleOf(Brightness(lowZ));
+        if (ScaleOf(Brightness(highZ)) != scale) return false;
+        colour = Scaled(unshaded, scale);
+        return true;
+    }
+
+    // The colour at a point of the surface.
+    Colour At(const RestPoint& point) const {
+        long long paint = 0;
+        PaintIndices(point.i, point.y, point.z, paint);
+        return Scaled(kPaints[paint], ScaleOf(Brightness(point.z)));
+    }
+
+    // At of `count` (at most four) points given by coordinates, four at
+    // once in GCC's vector extension (GCC and Clang make packed
+    // instructions of it), lane by lane the same operations as At.
+    static constexpr int kLanes = 4;
+    void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
+                   const std::array<double, kLanes>& z, int count,
+                   std::array<Colour, kLanes>& colours) const {
+        Lanes pointI;
+        Lanes pointY;
+        Lanes pointZ;
+        std::memcpy(&pointI, i.data(), sizeof pointI);
+        std::memcpy(&pointY, y.data(), sizeof pointY);
+        std::memcpy(&pointZ, z.data(), sizeof pointZ);
+        Mask paints;
+        PaintIndices(pointI, pointY, pointZ, paints);
+        Lanes brightness;
+        BrightnessOf(pointZ, brightness);
+        const Mask scales = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+        for (int l = 0; l < count; ++l) {
+            colours[l] = Scaled(kPaints[paints[l]], static_cast<int>(scales[l]));
+        }
+    }
+
+  private:
+    static constexpr double kHalf = 0.5;
+    static constexpr std::array<Colour, kLanes> kPaints{kLightPatch, kDarkPatch, kLineColour,
+                                                        kPrimeColour};
+    static constexpr long long kLinePaint = 2;
+    static constexpr long long kPrimePaint = 3;
+
+    using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+    using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
+
+    // The point's tests on one double (At) or on four lanes (ColoursOf),
+    // the same operations: a truth as a mask of all bits set, std::abs as
+    // the sign bit cleared, max(x, 0) as a select. (Vectors pass by
+    // reference: by value their ABI would depend on the instruction set.)
+    static long long Truth(bool value) { return -static_cast<long long>(value); }
+    static const Mask& Truth(const Mask& mask) { return mask; }
+    static void Abs(double value, double& magnitude) { magnitude = std::abs(value); }
+    static void Abs(const Lanes& value, Lanes& magnitude) {
+        constexpr long long kMagnitude = 0x7FFF'FFFF'FFFF'FFFF;
+        Mask bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        bits &= kMagnitude;
+        std::memcpy(&magnitude, &bits, sizeof magnitude);
+    }
+    static void Positive(double value, double& positive) { positive = std::max(value, 0.0); }
+    static void Positive(const Lanes& value, Lanes& positive) {
+        positive = value < 0.0 ? Lanes{} : value;
+    }
+
+    template <typename Value>
+    void BrightnessOf(const Value& z, Value& brightness) const {
+        Value facing;
+        Positive((z - centre_.z) * inverseRadius_, facing);
+        brightness = kAmbient + kDiffuse * facing;
+    }
+
+    // The globe's axis is y (north at -y); longitude phi runs from +z
+    // toward +i. With the unit normal n, the parallels at latitude 0, +-30,
+    // +-60 degrees are where |n_y| is 0, 1/2, sqrt(3)/2, a line
+    // |n_y| - sin(lat) wide kLineHalfWidth * cos(lat) on each side; the
+    // meridians every 30 degrees lie in the planes n_i cos(phi) =
+    // n_z sin(phi), a line where the distance |n_i cos(phi) - n_z sin(phi)|
+    // is below kLineHalfWidth. By symmetry the absolute values a = |n_i|,
+    // b = |n_z| need the planes at 0, 30, 60, 90 degrees only. The chequer
+    // of 30 x 30-degree patches alternates with each line crossed: its
+    // parity is that of the parallels below the point plus the meridian
+    // planes on whose far side it lies. The tests are masks combined with &
+    // and |: the index into kPaints comes without a branch.
+    template <typename Value, typename Truths>
+    void PaintIndices(const Value& pointI, const Value& pointY, const Value& pointZ,
+                      Truths& paints) const {
+        // The outward unit normal (up to the hit's rounding).
+        const Value ni = (pointI - centre_.i) * inverseRadius_;
+        const Value ny = (pointY - centre_.y) * inverseRadius_;
+        const Value nz = (pointZ - centre_.z) * inverseRadius_;
+        Value height;
+        Value a;
+        Value b;
+        Abs(ny, height);
+        Abs(ni, a);
+        Abs(nz, b);
+        const Value across30 = a * kSin60 - b * kSin30;
+        const Value across60 = a * kSin30 - b * kSin60;
+        Value off30;
+        Value off60;
+        Value across30Distance;
+        Value across60Distance;
+        Abs(height - kSin30, off30);
+        Abs(height - kSin60, off60);
+        Abs(across30, across30Distance);
+        Abs(across60, across60Distance);
+        const Truths prime = Truth(nz > 0.0) & Truth(a < kPrimeHalfWidth);
+        const Truths onLine = Truth(height < kLineHalfWidth) |
+                              Truth(off30 < kLineHalfWidth * kSin60) |
+                              Truth(off60 < kLineHalfWidth * kSin30) | Truth(a < kLineHalfWidth) |
+                              Truth(b < kLineHalfWidth) | Truth(across30Distance < kLineHalfWidth) |
+                              Truth(across60Distance < kLineHalfWidth);
+        // Each true test adds -1; the parity is the sum's lowest bit.
+        const Truths crossings = Truth(ny < 0.0) + Truth(height > kSin30) + Truth(height > kSin60) +
+                                 (Truth(ni < 0.0) ^ Truth(nz < 0.0)) + Truth(across30 > 0.0) +
+                                 Truth(across60 > 0.0);
+        const Truths parity = crossings & 1;
+        const Truths patchOrLine = (onLine & kLinePaint) | (~onLine & parity);
+        paints = (prime & kPrimePaint) | (~prime & patchOrLine);
+    }
+
+    RestPoint centre_;
+    double inverseRadius_;
+};
+
+}  // namespace relcam
