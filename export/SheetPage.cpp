@@ -1,13 +1,10 @@
 #include "export/SheetPage.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <cstdint>
 #include <optional>
 #include <span>
 
+#include "export/SheetPdf.h"
 #include "fileio/FileWriter.h"
 
 namespace relcam::sheet {
@@ -16,27 +13,14 @@ namespace {
 
 constexpr char kPdfName[] = "PDF";
 
-// The sheet as PDF bytes; nothing where it cannot be encoded.
-std::optional<QByteArray> Encode(const QString& title, const QLocale& numbers,
-                                 const SheetPage::Drawing& students,
-                                 const SheetPage::Drawing& teachers) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(),
-                                     QPageLayout::Millimeter));
-    writer.setResolution(kDotsPerInch);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("relcam"));
-    QPainter painter(&writer);
-    if (!painter.isActive()) return std::nullopt;
-    SheetPage page(painter, numbers);
-    students(page);
-    if (!writer.newPage()) return std::nullopt;
-    teachers(page);
-    if (!painter.end()) return std::nullopt;
-    return bytes;
+TextPlacement PlacementOf(int flags) {
+    TextPlacement placement;
+    if ((flags & Qt::AlignHCenter) != 0) placement.across = TextPlacement::Across::kCentre;
+    if ((flags & Qt::AlignRight) != 0) placement.across = TextPlacement::Across::kRight;
+    if ((flags & Qt::AlignTop) != 0) placement.down = TextPlacement::Down::kTop;
+    if ((flags & Qt::AlignBottom) != 0) placement.down = TextPlacement::Down::kBottom;
+    placement.wrap = (flags & Qt::TextWordWrap) != 0;
+    return placement;
 }
 
 }  // namespace
@@ -45,11 +29,50 @@ ExportOutcome SheetPage::Write(const QString& title, const QLocale& numbers,
                                const Drawing& students, const Drawing& teachers,
                                const std::filesystem::path& target,
                                const std::atomic<bool>& cancel) {
-    const std::optional<QByteArray> bytes = Encode(title, numbers, students, teachers);
+    SheetDrawing drawing(title.toStdString());
+    SheetPage page(drawing, numbers);
+    drawing.NewPage();
+    students(page);
+    drawing.NewPage();
+    teachers(page);
+    const std::optional<QByteArray> bytes = SheetPdf::Encode(drawing);
     if (!bytes) return {WriteFailure::NotEncoded(kPdfName)};
     if (cancel) return {WriteFailure::Of(WriteFailure::Kind::kCancelled)};
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
     return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes->size())))};
+}
+
+void SheetPage::Text(double x, double y, double width, double height, double points, bool bold,
+                     const QString& text, int flags) {
+    drawing_.Text(x, y, width, height, points, bold, text.toStdString(), PlacementOf(flags));
+}
+
+void SheetPage::Picture(double x, double y, const Raster& picture) {
+    const double width = picture.Width() * kMillimetresPerPixel;
+    const double height = picture.Height() * kMillimetresPerPixel;
+    drawing_.Picture(x, y, width, height, picture);
+    Outline(x, y, width, height);
+    const double row = y + (kCameraRow + 0.5) * kMillimetresPerPixel;
+    Triangle(x - kMarkGap, row, Qt::RightArrow);
+    Triangle(x + width + kMarkGap, row, Qt::LeftArrow);
+}
+
+void SheetPage::Triangle(double x, double y, Qt::ArrowType direction) {
+    const double half = kMarkSize / 2;
+    switch (direction) {
+        case Qt::RightArrow:
+            drawing_.Triangle({x, y}, {x - kMarkSize, y - half}, {x - kMarkSize, y + half});
+            return;
+        case Qt::LeftArrow:
+            drawing_.Triangle({x, y}, {x + kMarkSize, y - half}, {x + kMarkSize, y + half});
+            return;
+        case Qt::DownArrow:
+            drawing_.Triangle({x, y}, {x - half, y - kMarkSize}, {x + half, y - kMarkSize});
+            return;
+        default:
+            drawing_.Triangle({x, y}, {x - half, y + kMarkSize}, {x + half, y + kMarkSize});
+            return;
+    }
 }
 
 void SheetPage::Header(const QString& heading, const QString& right) {
@@ -115,7 +138,7 @@ void SheetPage::InstantColumn(const std::array<SheetInstant, kInstants>& instant
         top += kCaptionHeight;
         if (!instant.shown) {
             const double inset = kMarkSize + kMarkGap;
-            Outline(Box(kFramesLeft, top + inset, kFrameWidthMm, pairHeight - 2 * inset));
+            Outline(kFramesLeft, top + inset, kFrameWidthMm, pairHeight - 2 * inset);
             Text(kFramesLeft + 2 * kCellPadding, top + inset, kFrameWidthMm - 4 * kCellPadding,
                  pairHeight - 2 * inset, kTextPoints, false, instant.absence,
                  Qt::AlignCenter | Qt::TextWordWrap);

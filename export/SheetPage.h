@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QLocale>
-#include <QPainter>
-#include <QPen>
-#include <QPolygonF>
-#include <QRectF>
 #include <QString>
 #include <array>
 #include <atomic>
@@ -15,16 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "assets/RasterImage.h"
 #include "export/RunExport.h"
+#include "export/SheetDrawing.h"
 #include "export/WorksheetInstants.h"
 #include "imaging/Geometry.h"
 #include "imaging/Raster.h"
 
 // The look both worksheets share: A4 landscape in millimetres, one scale
-// for every picture, Liberation Sans, black text and outlined pictures, the
+// for every picture, Liberation Sans (SheetFont), black text and outlined pictures, the
 // marks of the camera's row and position, and the right column of three
-// instants of two pictures each. Needs a QGuiApplication (for the fonts).
+// instants of two pictures each. Needs a QGuiApplication (for the PDF's fonts).
 namespace relcam {
 
 namespace sheet {
@@ -32,8 +27,6 @@ namespace sheet {
 using namespace geometry;
 
 // Page geometry in millimetres on A4 landscape (297 x 210 mm).
-constexpr int kDotsPerInch = 300;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kPageWidth = 297.0;
 constexpr double kPageHeight = 210.0;
 constexpr double kMargin = 10.0;
@@ -93,8 +86,6 @@ constexpr double kTextPoints = 9.5;
 constexpr double kSmallPoints = 8.0;
 constexpr double kLabelPoints = 7.0;
 
-constexpr char kFontFamily[] = "Liberation Sans";
-
 // One instant of the right column: when shown, its caption's two lines and
 // its two pictures with their labels; otherwise its phase, a line that it
 // cannot be shown and why.
@@ -107,14 +98,13 @@ struct SheetInstant {
     std::array<QString, kPicturesPerInstant> labels;
 };
 
-// Drawing on one sheet's pages, in millimetres from the top left corner.
+// Drawing on one sheet's pages, in millimetres from the top left corner:
+// the sheet's parts recorded as a SheetDrawing, the operations every
+// edition prints.
 class SheetPage {
   public:
-    // The pictures go into the PDF losslessly: a JPEG-compressed frame
-    // would blur the very edges the students measure.
-    SheetPage(QPainter& painter, const QLocale& numbers) : painter_(painter), numbers_(numbers) {
-        painter_.setRenderHint(QPainter::LosslessImageRendering);
-    }
+    SheetPage(SheetDrawing& drawing, const QLocale& numbers)
+        : drawing_(drawing), numbers_(numbers) {}
 
     using Drawing = std::function<void(SheetPage&)>;
     // Writes a sheet to `target` as PDF: two A4 landscape pages titled
@@ -126,93 +116,34 @@ class SheetPage {
                                const std::filesystem::path& target,
                                const std::atomic<bool>& cancel);
 
-    static double Dots(double millimetres) {
-        return millimetres * kDotsPerInch / kMillimetresPerInch;
-    }
-    static QRectF Box(double x, double y, double width, double height) {
-        return {Dots(x), Dots(y), Dots(width), Dots(height)};
-    }
-
     void Text(double x, double y, double width, double height, double points, bool bold,
-              const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-        UseFont(points, bold);
-        painter_.drawText(Box(x, y, width, height), flags, text);
-    }
+              const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter);
 
     // Text broken into lines within `width`; returns the height it takes
     // (millimetres).
     double Paragraph(double x, double y, double width, double points, bool bold,
                      const QString& text) {
-        UseFont(points, bold);
-        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        const QRectF used = painter_.boundingRect(Box(x, y, width, kPageHeight), flags, text);
-        painter_.drawText(Box(x, y, width, kPageHeight), flags, text);
-        return used.height() * kMillimetresPerInch / kDotsPerInch;
+        return drawing_.Paragraph(x, y, width, points, bold, text.toStdString());
     }
 
     // A small label on white over a picture's top-left corner.
     void Label(double x, double y, const QString& text) {
-        UseFont(kLabelPoints, false);
-        const int flags = Qt::AlignLeft | Qt::AlignTop;
-        const QRectF box = painter_.boundingRect(Box(x, y, kPageWidth, kPageHeight), flags, text);
-        const double pad = Dots(kOutlineWidth * 2);
-        painter_.fillRect(box.adjusted(-pad, 0, pad, 0), Qt::white);
-        painter_.drawText(box, flags, text);
+        drawing_.Label(x, y, kLabelPoints, kOutlineWidth * 2, text.toStdString());
     }
 
     // A picture at the sheet's one scale, outlined, with its camera's row
     // marked on both sides.
-    void Picture(double x, double y, const Raster& picture) {
-        const double width = picture.Width() * kMillimetresPerPixel;
-        const double height = picture.Height() * kMillimetresPerPixel;
-        const QRectF box = Box(x, y, width, height);
-        painter_.drawImage(box, ImageView(picture));
-        Outline(box);
-        const double row = y + (kCameraRow + 0.5) * kMillimetresPerPixel;
-        Triangle(x - kMarkGap, row, Qt::RightArrow);
-        Triangle(x + width + kMarkGap, row, Qt::LeftArrow);
-    }
+    void Picture(double x, double y, const Raster& picture);
 
     // A filled triangle with its tip at (x, y), pointing as `direction`.
-    void Triangle(double x, double y, Qt::ArrowType direction) {
-        const double half = kMarkSize / 2;
-        QPolygonF corners;
-        switch (direction) {
-            case Qt::RightArrow:
-                corners << QPointF(x, y) << QPointF(x - kMarkSize, y - half)
-                        << QPointF(x - kMarkSize, y + half);
-                break;
-            case Qt::LeftArrow:
-                corners << QPointF(x, y) << QPointF(x + kMarkSize, y - half)
-                        << QPointF(x + kMarkSize, y + half);
-                break;
-            case Qt::DownArrow:
-                corners << QPointF(x, y) << QPointF(x - half, y - kMarkSize)
-                        << QPointF(x + half, y - kMarkSize);
-                break;
-            default:
-                corners << QPointF(x, y) << QPointF(x - half, y + kMarkSize)
-                        << QPointF(x + half, y + kMarkSize);
-                break;
-        }
-        for (QPointF& corner : corners) {
-            corner = QPointF(Dots(corner.x()), Dots(corner.y()));
-        }
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(Qt::black);
-        painter_.drawPolygon(corners);
-        painter_.setBrush(Qt::NoBrush);
-    }
+    void Triangle(double x, double y, Qt::ArrowType direction);
 
     void Line(double x1, double y1, double x2, double y2, double width = kRuleWidth) {
-        painter_.setPen(QPen(Qt::black, Dots(width)));
-        painter_.drawLine(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2)));
+        drawing_.Line({x1, y1}, {x2, y2}, width);
     }
 
-    void Outline(const QRectF& box) {
-        painter_.setPen(QPen(Qt::black, Dots(kOutlineWidth)));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(box);
+    void Outline(double x, double y, double width, double height) {
+        drawing_.Outline(x, y, width, height, kOutlineWidth);
     }
 
     QString Number(double value, int decimals) const {
@@ -236,17 +167,7 @@ class SheetPage {
     void InstantColumn(const std::array<SheetInstant, kInstants>& instants);
 
   private:
-    // Also the black pen text needs: with none, Qt neither draws nor
-    // measures text.
-    void UseFont(double points, bool bold) {
-        QFont font(QString::fromLatin1(kFontFamily));
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        painter_.setFont(font);
-        painter_.setPen(Qt::black);
-    }
-
-    QPainter& painter_;
+    SheetDrawing& drawing_;
     const QLocale& numbers_;
 };
 
@@ -262,7 +183,7 @@ class SheetTable {
         double x = x_;
         for (std::size_t column = 0; column < shares_.size(); ++column) {
             const double cell = width_ * shares_[column];
-            page_.Outline(SheetPage::Box(x, y_, cell, height));
+            page_.Outline(x, y_, cell, height);
             const QString& text = cells.at(column);
             if (!text.isEmpty()) {
                 page_.Text(x + kCellPadding, y_, cell - 2 * kCellPadding, height, kSmallPoints,
