@@ -78,6 +78,7 @@ const Entry kLayoutEntries[] = {
     Entry("kRadioButton10", form::kRadioButton10),
     Entry("kSettingScrollBar", form::kSettingScrollBar),
     Entry("kSettingEdit", form::kSettingEdit),
+    Entry("kSolidNote", form::kSolidNote),
     Entry("kStepButtonSize", form::kStepButtonSize),
     Entry("kRadioButton3", form::kRadioButton3),
     Entry("kRadioButton4", form::kRadioButton4),

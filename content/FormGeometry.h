@@ -182,12 +182,12 @@ inline constexpr Rect kLanguageChoice1{16, 30, 120, 20};
 inline constexpr int kLanguageChoiceSpacing = 140;
 
 // Solid objects, under the language switch beside the comparison view:
-// three choices and the note that the camera is too close for the one
-// chosen.
+// three choices. The note that the camera is too close for the one chosen
+// stands under the distance bar, in its group (kGroupBox3).
 inline constexpr Rect kSolidGroup{1213, 712, 300, 122};
 inline constexpr Rect kSolidChoice1{16, 26, 130, 20};
 inline constexpr int kSolidChoiceSpacing = 22;
-inline constexpr Rect kSolidNote{12, 94, 276, 20};
+inline constexpr Rect kSolidNote{10, 40, 225, 16};
 
 // Magnifications of the frame views for a projector, nearest neighbour
 // (the window and the page step through the same list).

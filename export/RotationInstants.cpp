@@ -102,10 +102,11 @@ auto FaceSlot(Widths& widths, SolidFace face) -> decltype(&widths.front) {
     return nullptr;
 }
 
-PassInstant InstantAt(int shift, double speedRatio) {
+PassInstant InstantAt(int shift, double speedRatio, int cameraDistance) {
     PassInstant instant;
     instant.shift = shift;
-    instant.cameraTime = CameraTimeForShift(shift, speedRatio, LorentzFactor(speedRatio));
+    instant.cameraTime =
+        CameraTimeForShift(shift, speedRatio, LorentzFactor(speedRatio), cameraDistance);
     return instant;
 }
 
@@ -301,7 +302,7 @@ std::array<PassInstant, kPassPhases.size()> RotationInstants::Choose(int cameraD
             best.push_back(&candidate);
         }
         if (best.empty()) continue;
-        chosen[index] = InstantAt(best[(best.size() - 1) / 2]->shift, speedRatio_);
+        chosen[index] = InstantAt(best[(best.size() - 1) / 2]->shift, speedRatio_, cameraDistance);
     }
     return chosen;
 }

@@ -147,8 +147,8 @@ constexpr std::array<const char*, kRotationWorksheetTexts - SheetSkeleton::kShar
             "relcam::RotationWorksheet",
             "Alle Breiten sind Summen über die %1 Pfosten (je e = %2 Pixel breit und tief), "
             "die Werte des Grenzfalls also %1-mal die eines Pfostens. Das gilt, solange kein "
-            "Pfosten die hintere Seitenfläche seines Nachbarn verdeckt: im Grenzfall, solange "
-            "die Tiefe mal tan φ (%3 Pixel) kleiner ist als die Lücke von %4 Pixeln."),
+            "Pfosten die hintere Seitenfläche seines Nachbarn verdeckt, im Grenzfall solange "
+            "die Tiefe mal tan φ kleiner ist als die Lücke: hier %3 gegen %4 Pixel."),
         QT_TRANSLATE_NOOP(
             "relcam::RotationWorksheet",
             "Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die "
@@ -199,7 +199,7 @@ constexpr std::array<const char*, kRotationWorksheetTexts - SheetSkeleton::kShar
             "relcam::RotationWorksheet",
             "Die exakten Werte der letzten Spalte kommen aus demselben Strahlenmodell wie die "
             "Bilder, für den Abstand und den Zeitpunkt jedes Bildes. Sie weichen vom Grenzfall "
-            "ab, weil der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er "
+            "ab, so weit der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er "
             "%2° des Blickfelds, und die Strahlen zu seinen Kanten laufen unter verschiedenen "
             "Winkeln (gewöhnliche Perspektive); in den Bildern 1 und 3 sieht die Kamera ihn "
             "zudem schräg. Je ferner die Kamera, desto näher kommen die Werte dem Grenzfall. "

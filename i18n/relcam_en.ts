@@ -288,8 +288,8 @@ Do you want to replace it?</translation>
         <translation>Limit of a solid small against the camera’s distance, appearing centred in front of it, with Lorentz contraction only (the shape in the lab at one time): the front face is e/γ = %1 pixels wide, no side face shows (%2 pixels), φ = %3°: shortened, not turned. Off the centre ordinary perspective shows the side face turned toward the camera as well.</translation>
     </message>
     <message>
-        <source>Alle Breiten sind Summen über die %1 Pfosten (je e = %2 Pixel breit und tief), die Werte des Grenzfalls also %1-mal die eines Pfostens. Das gilt, solange kein Pfosten die hintere Seitenfläche seines Nachbarn verdeckt: im Grenzfall, solange die Tiefe mal tan φ (%3 Pixel) kleiner ist als die Lücke von %4 Pixeln.</source>
-        <translation>All widths are sums over the %1 posts (each e = %2 pixels wide and deep), so the limit’s values are %1 times those of one post. This holds as long as no post hides its neighbour’s trailing side face: in the limit, as long as the depth times tan φ (%3 pixels) is less than the gap of %4 pixels.</translation>
+        <source>Alle Breiten sind Summen über die %1 Pfosten (je e = %2 Pixel breit und tief), die Werte des Grenzfalls also %1-mal die eines Pfostens. Das gilt, solange kein Pfosten die hintere Seitenfläche seines Nachbarn verdeckt, im Grenzfall solange die Tiefe mal tan φ kleiner ist als die Lücke: hier %3 gegen %4 Pixel.</source>
+        <translation>All widths are sums over the %1 posts (each e = %2 pixels wide and deep), so the limit’s values are %1 times those of one post. This holds as long as no post hides its neighbour’s trailing side face, in the limit as long as the depth times tan φ is less than the gap: here %3 against %4 pixels.</translation>
     </message>
     <message>
         <source>Miss in Bild 2a in der Zeile der Kamera, die an den Bildrändern markiert ist, die Breiten der Vorderseiten aller Pfosten und zähle sie zusammen (b_v), ebenso die Breiten der sichtbaren hinteren Seitenflächen (b_s). Ein Pfosten, der um den Winkel φ gedreht ist, zeigt von fern e·cos φ und e·sin φ, alle zusammen ebenso im Verhältnis: bestimme φ aus tan φ = b_s / b_v. Miss ebenso in den anderen Bildern.</source>
@@ -344,8 +344,8 @@ Do you want to replace it?</translation>
         <translation>Limit of a globe small against the camera’s distance, appearing centred in front of it, with Lorentz contraction only: the outline is b = 2r/γ = %1 pixels wide, the red meridian lies in the middle (s = %2 pixels), ψ = %3°: shortened, not turned.</translation>
     </message>
     <message>
-        <source>Die exakten Werte der letzten Spalte kommen aus demselben Strahlenmodell wie die Bilder, für den Abstand und den Zeitpunkt jedes Bildes. Sie weichen vom Grenzfall ab, weil der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er %2° des Blickfelds, und die Strahlen zu seinen Kanten laufen unter verschiedenen Winkeln (gewöhnliche Perspektive); in den Bildern 1 und 3 sieht die Kamera ihn zudem schräg. Je ferner die Kamera, desto näher kommen die Werte dem Grenzfall. Eine Messung in ganzen Pixeln kann an jeder Fläche um ein Pixel von der exakten Breite abweichen.</source>
-        <translation>The exact values of the last column come from the same ray model as the pictures, for each picture’s distance and instant. They differ from the limit because the solid is not small against its distance: in picture %1 it fills %2° of the view, and the rays to its edges run at different angles (ordinary perspective); in pictures 1 and 3 the camera also sees it obliquely. The farther the camera, the closer the values come to the limit. A measurement in whole pixels may differ from the exact width by one pixel at each face.</translation>
+        <source>Die exakten Werte der letzten Spalte kommen aus demselben Strahlenmodell wie die Bilder, für den Abstand und den Zeitpunkt jedes Bildes. Sie weichen vom Grenzfall ab, so weit der Körper nicht klein gegen seinen Abstand ist: in Bild %1 füllt er %2° des Blickfelds, und die Strahlen zu seinen Kanten laufen unter verschiedenen Winkeln (gewöhnliche Perspektive); in den Bildern 1 und 3 sieht die Kamera ihn zudem schräg. Je ferner die Kamera, desto näher kommen die Werte dem Grenzfall. Eine Messung in ganzen Pixeln kann an jeder Fläche um ein Pixel von der exakten Breite abweichen.</source>
+        <translation>The exact values of the last column come from the same ray model as the pictures, for each picture’s distance and instant. They differ from the limit insofar as the solid is not small against its distance: in picture %1 it fills %2° of the view, and the rays to its edges run at different angles (ordinary perspective); in pictures 1 and 3 the camera also sees it obliquely. The farther the camera, the closer the values come to the limit. A measurement in whole pixels may differ from the exact width by one pixel at each face.</translation>
     </message>
     <message>
         <source>„mindestens“: die Fläche reicht über den Bildrand hinaus; dieses Bild zeigt nicht ihre ganze Breite, ein Winkel daraus hätte keine Bedeutung. Die letzte Spalte gibt die ganze Breite.</source>
@@ -749,8 +749,8 @@ Do you want to replace it?</translation>
         <translation>When the camera takes this picture, in the time light needs for one pixel; at t = 0 the object&apos;s leading edge is level with the camera (measured in the lab)</translation>
     </message>
     <message>
-        <source>Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)</source>
-        <translation>How far the object has moved, in its own pixels (rest length): at time t its column number s is level with the camera (measured in the lab)</translation>
+        <source>Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen); steht die Kamera eines Körpers weiter als 500 Pixel entfernt, schon zur Zeit t − (d − 500)</source>
+        <translation>How far the object has moved, in its own pixels (rest length): at time t its column number s is level with the camera (measured in the lab); where a solid’s camera stands farther than 500 pixels away, already at time t − (d − 500)</translation>
     </message>
     <message>
         <source>Lückenlos</source>

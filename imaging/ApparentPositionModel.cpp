@@ -13,11 +13,13 @@ double LorentzFactor(double speedRatio) {
     return static_cast<double>(1.0L / std::sqrt(1.0L - beta * beta));
 }
 
-int CameraTimeForShift(int objectShift, double speedRatio, double lorentzFactor) {
+int CameraTimeForShift(int objectShift, double speedRatio, double lorentzFactor,
+                       int cameraDistance) {
     // The divisor beta*gamma is kept in extended precision: at beta = 0.8 it
     // lies just above 4/3, so shift 10 gives 7.4999... and time 7, not 8.
     const Wide divisor = static_cast<Wide>(speedRatio) * static_cast<Wide>(lorentzFactor);
-    return static_cast<int>(std::nearbyint(static_cast<Wide>(objectShift) / divisor));
+    return static_cast<int>(std::nearbyint(static_cast<Wide>(objectShift) / divisor)) +
+           CameraTimeLead(cameraDistance);
 }
 
 long double LabPosition(int columnIndex, int cameraTime, double speedRatio, double lorentzFactor,

@@ -23,7 +23,17 @@ double LorentzFactor(double speedRatio);
 // time t the object has moved beta*t = s/gamma lab pixels, i.e. s of its
 // own contracted pixels, so column index s is abreast of the camera.
 // `lorentzFactor` must belong to `speedRatio`.
-int CameraTimeForShift(int objectShift, double speedRatio, double lorentzFactor);
+// A camera farther from the plane of motion than kLeadFreeDistance (only a
+// solid's camera may be) starts its clock later by the extra light travel
+// time, CameraTimeLead = d - kLeadFreeDistance: the light of the object
+// at each shift then reaches it when it reaches a camera at that distance,
+// so the object passes within the run's shifts at every distance.
+inline constexpr int kLeadFreeDistance = 500;
+constexpr int CameraTimeLead(int cameraDistance) {
+    return cameraDistance > kLeadFreeDistance ? cameraDistance - kLeadFreeDistance : 0;
+}
+int CameraTimeForShift(int objectShift, double speedRatio, double lorentzFactor,
+                       int cameraDistance = 0);
 
 // The lab position w at lab time t of column index i, in long double for
 // the renderers' per-column terms:

@@ -10,7 +10,8 @@ RenderState RenderState::ForShift(double speedRatio, int cameraDistance, int obj
     state.speedRatio = speedRatio;
     state.lorentzFactor = LorentzFactor(speedRatio);
     state.cameraDistance = cameraDistance;
-    state.cameraTime = CameraTimeForShift(objectShift, speedRatio, state.lorentzFactor);
+    state.cameraTime =
+        CameraTimeForShift(objectShift, speedRatio, state.lorentzFactor, cameraDistance);
     state.view = view;
     return state;
 }

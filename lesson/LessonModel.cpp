@@ -39,12 +39,18 @@ int LessonModel::Get(Setting setting) const {
     return values_[Index(setting)];
 }
 
+const SettingRange& LessonModel::Range(Setting setting) const {
+    if (setting == Setting::kDistance && object_.solid) return kSolidDistanceRange;
+    return RangeOf(setting);
+}
+
 bool LessonModel::Set(Setting setting, int value) {
-    const SettingRange& range = RangeOf(setting);
+    const SettingRange& range = Range(setting);
     const bool isObject = setting == Setting::kObject || setting == Setting::kSolid;
     if (isObject && value < range.minimum) return false;
     value = std::clamp(value, range.minimum, range.maximum);
     if (value == values_[Index(setting)]) return false;
+    const bool wasSolid = object_.solid.has_value();
     values_[Index(setting)] = value;
     Apply(setting);
     Notify({Change::kSetting, setting});
@@ -52,6 +58,7 @@ bool LessonModel::Set(Setting setting, int value) {
         // The other kind of object is left.
         ownPictureName_.clear();
         LeaveObjectKind(setting == Setting::kObject ? Setting::kSolid : Setting::kObject);
+        if (wasSolid != object_.solid.has_value()) DistanceForKind(object_.solid.has_value());
     }
     switch (setting) {
         case Setting::kSpeed:
@@ -152,12 +159,26 @@ void LessonModel::ObjectChosen() {
     run_->ResetButton();
 }
 
+void LessonModel::DistanceForKind(bool solid) {
+    int& distance = values_[Index(Setting::kDistance)];
+    if (solid) {
+        pictureDistance_ = distance;
+        distance = controls::kSolidDistanceChosen;
+    } else {
+        distance = pictureDistance_;
+    }
+    Apply(Setting::kDistance);
+    Notify({Change::kSetting, Setting::kDistance});
+}
+
 void LessonModel::ChooseOwnPicture(const Raster& picture, std::string name) {
+    const bool wasSolid = object_.solid.has_value();
     object_.solid.reset();
     object_.picture = picture;
     ownPictureName_ = std::move(name);
     LeaveObjectKind(Setting::kObject);
     LeaveObjectKind(Setting::kSolid);
+    if (wasSolid) DistanceForKind(false);
     ObjectChosen();
     UpdateNotes();
 }

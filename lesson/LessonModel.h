@@ -68,9 +68,15 @@ class LessonModel {
     LessonModel& operator=(const LessonModel&) = delete;
 
     int Get(Setting setting) const;
+    // The setting's range now: RangeOf, but the distance's reaches
+    // kSolidDistanceRange while a solid is the object.
+    const SettingRange& Range(Setting setting) const;
     // Clamps `value` into the setting's range; false where nothing changed
     // (the same value, or -1 for the object or the solid). Choosing an
-    // object or a solid resets the run, as Reset does.
+    // object or a solid resets the run, as Reset does. Choosing a solid
+    // after a picture sets the distance it shows its turn at
+    // (controls::kSolidDistanceChosen); choosing a picture after a solid
+    // gives back the distance the pictures had.
     bool Set(Setting setting, int value);
     // Called on every change, in the order registered; a listener is
     // registered once, at set-up (nothing allocates per frame).
@@ -154,6 +160,8 @@ class LessonModel {
     void ObjectChosen();
     // The object or the solid reads -1: the object is of another kind.
     void LeaveObjectKind(Setting setting);
+    // The distance for the kind of object just chosen (Set's rule).
+    void DistanceForKind(bool solid);
     void FrameShown();
     void UpdateNotes();
     void RunReturned();
@@ -167,6 +175,8 @@ class LessonModel {
     std::uint32_t objectVersion_ = 0;
     bool cameraTooClose_ = false;
     bool runEndNote_ = false;
+    // The pictures' distance while a solid is the object.
+    int pictureDistance_ = controls::kDistanceInitial;
     // The shift of the frame the run-end note was shown for.
     int runEndNoteShift_ = 0;
     std::vector<Listener> listeners_;

@@ -82,4 +82,9 @@ constexpr const SettingRange& RangeOf(Setting setting) {
     return kSettingRanges[static_cast<std::size_t>(setting)];
 }
 
+// The camera distance's range while a solid is the object: farther
+// cameras too (controls::kSolidDistanceMaximum); pictures keep RangeOf's.
+inline constexpr SettingRange kSolidDistanceRange{
+    controls::kDistanceMinimum, controls::kSolidDistanceMaximum, controls::kSolidDistanceChosen};
+
 }  // namespace relcam

@@ -59,7 +59,7 @@ int TypedValue::Maximum(TypedField field) {
     return kRanges[static_cast<std::size_t>(field)].maximum;
 }
 
-TypedValue TypedValue::Read(TypedField field, std::string_view text) {
+TypedValue TypedValue::Read(TypedField field, std::string_view text, std::optional<int> maximum) {
     text = Trimmed(text);
     std::string_view whole = text;
     std::string_view fraction;
@@ -92,7 +92,7 @@ TypedValue TypedValue::Read(TypedField field, std::string_view text) {
         }
         value = value * controls::kSpeedPositionsPerLightSpeed + hundredths;
     }
-    if (value < Minimum(field) || value > Maximum(field)) {
+    if (value < Minimum(field) || value > maximum.value_or(Maximum(field))) {
         return {std::nullopt, Refusal::kOutOfRange};
     }
     return {value, Refusal::kNone};

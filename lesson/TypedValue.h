@@ -18,12 +18,16 @@ class TypedValue {
     // comma or point and at most two decimals ("0,57", "0.8", ",9"), the
     // distance and the shift as whole numbers; white space around it is
     // ignored. The value is the control's: v/c in hundredths (57), pixels.
-    static TypedValue Read(TypedField field, std::string_view text);
+    // `maximum` in place of the field's own (the distance's grows while a
+    // solid is the object: LessonModel::Range).
+    static TypedValue Read(TypedField field, std::string_view text,
+                           std::optional<int> maximum = std::nullopt);
 
     // The control's value; nothing where the text is refused.
     const std::optional<int>& Value() const { return value_; }
     Refusal Why() const { return refusal_; }
-    // The field's range in the control's units (v/c in hundredths).
+    // The field's range in the control's units (v/c in hundredths), for
+    // pictures.
     static int Minimum(TypedField field);
     static int Maximum(TypedField field);
 

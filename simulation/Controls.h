@@ -23,6 +23,13 @@ constexpr double SpeedRatioForPosition(int position) {
 inline constexpr int kDistanceMinimum = 0;
 inline constexpr int kDistanceMaximum = 500;
 inline constexpr int kDistanceInitial = 40;
+// A solid's camera may stand farther away, where a solid small against
+// its distance shows its apparent turn as the far-camera limit has it
+// (within 1 degree of arcsin(beta) at 0.6 c for the die of edge 160 at
+// 5000); choosing a solid sets kSolidDistanceChosen. The image's size on
+// the plane of motion stays the same at every distance.
+inline constexpr int kSolidDistanceMaximum = 10000;
+inline constexpr int kSolidDistanceChosen = 5000;
 
 // The object shift set by hand, in the object's own pixels.
 inline constexpr int kShiftMinimum = 0;

@@ -162,10 +162,7 @@ void Simulation::ResetSimulation() {
     state_.objectShift = 0;
     BeginFrame();
     AdoptSettings();
-    // At shift 0 the object's leading column is abreast of the camera at
-    // time 0; no division needed.
-    state_.cameraTime = state_.objectShift;
-    state_.lorentzFactor = LorentzFactor(state_.speedRatio);
+    ComputeCameraTime();
     RenderObjectPass();
     PresentFrame();
 }
@@ -277,7 +274,8 @@ void Simulation::ComputeCameraTime() {
 
 void Simulation::ComputeCameraTimeFor(int objectShift) {
     state_.lorentzFactor = LorentzFactor(state_.speedRatio);
-    state_.cameraTime = CameraTimeForShift(objectShift, state_.speedRatio, state_.lorentzFactor);
+    state_.cameraTime = CameraTimeForShift(objectShift, state_.speedRatio, state_.lorentzFactor,
+                                           state_.cameraDistance);
 }
 
 void Simulation::RenderObjectPass() {

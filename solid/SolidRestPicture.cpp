@@ -1,5 +1,6 @@
 #include "solid/SolidRestPicture.h"
 
+#include "imaging/ApparentPositionModel.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
 #include "solid/SolidRenderer.h"
@@ -8,18 +9,34 @@ namespace relcam {
 
 namespace {
 
-// gamma - 1 < 1e-8: no contraction a pixel could show.
-constexpr double kRestSpeed = 1e-4;
-// Beyond the deepest built-in solid's front, so every one is drawn.
-constexpr int kRestViewDistance = 500;
-// Frame columns 1150 - 410 .. 1149 hold the object's 410 columns.
-constexpr int kFirstRestColumn = geometry::kCameraColumn - geometry::kObjectWidth;
+// 2^-14: gamma - 1 < 2e-9, no contraction a pixel could show, and a
+// power of two, so that the lab shift t beta below is exact.
+constexpr double kRestSpeed = 1.0 / 16384;
+// So far that the camera looks at every point of the solid along the
+// normal of the plane of motion, within 1e-4 rad: the picture is the view
+// from in front, no side face showing (its width e X / d stays below a
+// tenth of a pixel), and the faces' depths scale them by d/(d - z) < 1 +
+// 2e-5.
+constexpr int kRestViewDistance = 10'000'000;
+// The solid is traced moved 600 columns toward the motion's start
+// (X = i + 600, lab time -600 / beta in the contraction view), so that
+// the camera marker, which stands near column 1150 - 1, lies outside the
+// columns copied.
+constexpr int kRestLead = 600;
+constexpr int kRestTime = -static_cast<int>(kRestLead / kRestSpeed);
+// Frame column x shows X = 1150 - x, column index i = X - 600, picture
+// column 410 - i: frame columns 740 - 600 .. hold the picture's 410.
+constexpr int kFirstRestColumn = geometry::kCameraColumn - geometry::kObjectWidth - kRestLead;
 
 }  // namespace
 
 Raster SolidRestPicture(const SolidObject& solid) {
-    const RenderState state =
-        RenderState::ForShift(kRestSpeed, kRestViewDistance, 0, ViewKind::kContraction);
+    RenderState state;
+    state.speedRatio = kRestSpeed;
+    state.lorentzFactor = LorentzFactor(kRestSpeed);
+    state.cameraDistance = kRestViewDistance;
+    state.cameraTime = kRestTime;
+    state.view = ViewKind::kContraction;
     Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
     Raster picture(geometry::kObjectWidth, geometry::kObjectHeight);
     if (RenderSolidFrame(frame, solid, state) != SolidFrameOutcome::kDrawn) return picture;

@@ -6,11 +6,12 @@
 namespace relcam {
 
 // A solid seen at rest, as the rest view shows an object picture: a
-// 410 x 300 picture of the solid from far in front, its columns where the
-// object picture's lie (picture column 410 - i for column index i). Drawn by the
-// tracer (RenderSolidFrame) at a speed too slow for any contraction worth
-// the name, in the contraction view at camera time 0, where column index i
-// lands on frame column 1150 - i. Allocates the picture and a frame.
+// 410 x 300 picture of the solid from straight in front, its columns where
+// the object picture's lie (picture column 410 - i for column index i).
+// Drawn by the tracer (RenderSolidFrame) at a speed too slow for any
+// contraction worth the name, in the contraction view, with the camera so
+// far away that no side face shows, and away from the camera marker, which
+// the picture does not carry. Allocates the picture and a frame.
 Raster SolidRestPicture(const SolidObject& solid);
 
 }  // namespace relcam

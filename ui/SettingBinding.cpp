@@ -44,11 +44,12 @@ void SettingBinding::Shown(Setting setting) {
     }
 }
 
+// The range first: the distance's grows while a solid is the object.
 void SettingBinding::Follow(Setting setting, QAbstractSlider* slider) {
-    const SettingRange& range = RangeOf(setting);
-    slider->setRange(range.minimum, range.maximum);
-    Add(setting, [slider](int value) {
+    Add(setting, [this, setting, slider](int value) {
         const QSignalBlocker block(slider);
+        const SettingRange& range = model_.Range(setting);
+        slider->setRange(range.minimum, range.maximum);
         slider->setValue(value);
     });
 }

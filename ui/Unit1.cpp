@@ -460,7 +460,8 @@ void TForm1::ScrollBar3Change() {
 }
 
 void TForm1::TypedValueFinished(TypedField field, QLineEdit* edit) {
-    const TypedValue typed = TypedValue::Read(field, edit->text().trimmed().toStdString());
+    const TypedValue typed =
+        TypedValue::Read(field, edit->text().trimmed().toStdString(), TypedMaximum(field));
     if (!typed.Value()) {
         const QString reason = TypedRefusalText(field, typed.Why());
         ControlFactory::SetColour(*edit, QPalette::Base, layout::kRefusedValue);

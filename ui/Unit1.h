@@ -370,6 +370,7 @@ class TForm1 : public QWidget {
     void RetranslateUi();
     // Why a typed value is refused, with the field's range.
     QString TypedRefusalText(TypedField field, TypedValue::Refusal refusal) const;
+    int TypedMaximum(TypedField field) const;
     // Installs the lesson's language and words every text in it.
     void ApplyLanguage();
     // The captions of the views, the step widths and the Tempo, as the

@@ -182,15 +182,6 @@ void TForm1::MoveReadouts(bool toBar) {
         caption->show();
         value->show();
     }
-    const bool noteShown = SolidDistanceNote->isVisibleTo(SolidDistanceNote->parentWidget());
-    if (toBar) {
-        grid->addWidget(SolidDistanceNote, kReadoutRows / kReadoutBarPairs, 0, 1,
-                        2 * kReadoutBarPairs);
-    } else {
-        SolidDistanceNote->setParent(SolidChoice);
-        SolidDistanceNote->setGeometry(layout::kSolidNote);
-    }
-    SolidDistanceNote->setVisible(noteShown);
 }
 
 // Presentation mode has a bar and readouts of its own.
@@ -208,15 +199,8 @@ void TForm1::ArrangeFor(QSize window) {
     }
     qreal scale = 1.0;
     if (compact) {
-        // The bar's height with the solid's distance note shown, so that the
-        // note comes and goes without moving the layout.
-        int barHeight = readoutBar_->sizeHint().height();
-        if (SolidDistanceNote->isHidden()) {
-            barHeight += SolidDistanceNote->sizeHint().height() +
-                         static_cast<QGridLayout*>(readoutBar_->layout())->verticalSpacing();
-        }
-        const QSize room(window.width(),
-                         window.height() - menuBar_->sizeHint().height() - barHeight);
+        const QSize room(window.width(), window.height() - menuBar_->sizeHint().height() -
+                                             readoutBar_->sizeHint().height());
         scale = CompactLayout::ScaleFor(room);
     }
     const int widening = compactLayout_->WideningFor(window);

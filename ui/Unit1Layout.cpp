@@ -148,9 +148,6 @@ void TForm1::CreateSolidPanel() {
                                      0, static_cast<int>(index) * layout::kSolidChoiceSpacing),
                                  style_);
     }
-    SolidDistanceNote =
-        Factory::Label(SolidChoice, u"SolidDistanceNote", QString(), layout::kSolidNote);
-    SolidDistanceNote->hide();
 }
 
 // Bound to the lesson once it exists (TForm1's constructor).
@@ -215,6 +212,9 @@ void TForm1::CreateSettings() {
         style_);
     Edit2 = Factory::ValueDisplay(GroupBox3, u"Edit2",
                                   DisplayFormat::DistanceText(controls::kDistanceInitial));
+    SolidDistanceNote =
+        Factory::Label(GroupBox3, u"SolidDistanceNote", QString(), layout::kSolidNote);
+    SolidDistanceNote->hide();
 
     GroupBox4 = Factory::Group(workingArea_->widget(), u"GroupBox4", QString(), layout::kGroupBox4);
     const auto place = [](QPoint position) { return QRect(position, layout::kStepButtonSize); };

@@ -34,9 +34,15 @@ void TForm1::ApplyLanguage() {
     RetranslateUi();
 }
 
+// The distance reaches farther while a solid is the object.
+int TForm1::TypedMaximum(TypedField field) const {
+    return field == TypedField::kDistance ? model_->Range(Setting::kDistance).maximum
+                                          : TypedValue::Maximum(field);
+}
+
 QString TForm1::TypedRefusalText(TypedField field, TypedValue::Refusal refusal) const {
     const int minimum = TypedValue::Minimum(field);
-    const int maximum = TypedValue::Maximum(field);
+    const int maximum = TypedMaximum(field);
     const bool speed = field == TypedField::kSpeed;
     const auto shown = [speed](int value) {
         return speed ? DisplayFormat::SpeedText(controls::SpeedRatioForPosition(value))
@@ -202,7 +208,8 @@ void TForm1::RetranslateUi() {
            "braucht; "
            "bei t = 0 ist die vordere Kante des Objekts auf Höhe der Kamera (im Labor gemessen)"),
         tr("Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t "
-           "ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)"),
+           "ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen); steht die Kamera "
+           "eines Körpers weiter als 500 Pixel entfernt, schon zur Zeit t − (d − 500)"),
         tr("Welche Spalte des Objekts zur Zeit t im Labor auf Höhe der Kamera ist: in beiden "
            "verkürzten Ansichten die Verschiebung, ohne Kontraktion nur ihr 1/γ-facher Teil"),
         tr("Welche Spalte des Objekts die Kamera an der Stelle unter dem Mauszeiger sieht "

@@ -127,9 +127,14 @@ int WebApp::ReadTyped(int field, std::size_t bytes) {
         bytes > staging_.size()) {
         return -1 - static_cast<int>(TypedValue::Refusal::kNotANumber);
     }
-    const TypedValue typed =
-        TypedValue::Read(static_cast<TypedField>(field),
-                         std::string_view(reinterpret_cast<const char*>(staging_.data()), bytes));
+    const auto typedField = static_cast<TypedField>(field);
+    const std::optional<int> maximum =
+        typedField == TypedField::kDistance
+            ? std::optional(lesson_->Range(Setting::kDistance).maximum)
+            : std::nullopt;
+    const TypedValue typed = TypedValue::Read(
+        typedField, std::string_view(reinterpret_cast<const char*>(staging_.data()), bytes),
+        maximum);
     return typed.Value() ? *typed.Value() : -1 - static_cast<int>(typed.Why());
 }
 
@@ -255,6 +260,7 @@ const double* WebApp::Status() {
     set(StatusField::kSlowdown, settings.slowdown);
     set(StatusField::kSolid, lesson_->Get(Setting::kSolid));
     set(StatusField::kSolidMinimumDistance, lesson_->LeastCameraDistance());
+    set(StatusField::kDistanceMaximum, lesson_->Range(Setting::kDistance).maximum);
     set(StatusField::kObjectVersion, lesson_->ObjectVersion());
     set(StatusField::kCameraTooClose, lesson_->CameraTooClose() ? 1.0 : 0.0);
     set(StatusField::kRunEndNote, lesson_->RunEndNoteShown() ? 1.0 : 0.0);
@@ -263,7 +269,9 @@ const double* WebApp::Status() {
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
     set(StatusField::kLastExpectedLorentzFactor, gamma);
     set(StatusField::kLastExpectedCameraTime,
-        speedValid ? CameraTimeForShift(last.objectShift, frame.speedRatio, gamma) : -1.0);
+        speedValid
+            ? CameraTimeForShift(last.objectShift, frame.speedRatio, gamma, frame.cameraDistance)
+            : -1.0);
     return status_.data();
 }
 

@@ -171,6 +171,9 @@ enum class StatusField {
     // picture).
     kSolid,
     kSolidMinimumDistance,
+    // The distance's largest value now: larger while a solid is the object
+    // (LessonModel::Range).
+    kDistanceMaximum,
     // Counts the choices of an object (a picture, an own picture, a
     // solid): the page's painter takes the new object before its next
     // frame.
@@ -216,6 +219,7 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kLastSampling, "lastSampling"},
         {StatusField::kSolid, "solid"},
         {StatusField::kSolidMinimumDistance, "solidMinimumDistance"},
+        {StatusField::kDistanceMaximum, "distanceMaximum"},
         {StatusField::kObjectVersion, "objectVersion"},
         {StatusField::kCameraTooClose, "cameraTooClose"},
         {StatusField::kRunEndNote, "runEndNote"},

@@ -221,6 +221,12 @@ TEST_P(ExactWidthsTest, MatchTheMeasuredPixelsAndMarkCuts) {
     // Within a pixel: the centred instant is a whole shift.
     EXPECT_NEAR(exact.front.columns, c.front, 1.0);
     EXPECT_NEAR(exact.trailing.columns, c.trailing, 1.0);
+    if (c.distance >= controls::kSolidDistanceChosen) {
+        // Far enough for the limit: within a degree of arcsin(beta).
+        const FaceWidths measured = RotationInstants::Widths(object, abreast);
+        const double angle = std::atan2(measured.trailing, measured.front) * 180 / std::numbers::pi;
+        EXPECT_NEAR(angle, std::asin(c.speed) * 180 / std::numbers::pi, 1.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

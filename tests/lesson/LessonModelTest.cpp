@@ -210,6 +210,7 @@ TEST(LessonModel, ASolidTooCloseIsNotedAndDrawnOnceTheCameraMovesBack) {
     rig.model.Set(Setting::kSolid, 0);
     EXPECT_EQ(rig.model.Get(Setting::kObject), -1);
     EXPECT_EQ(rig.model.LeastCameraDistance(), 81);
+    rig.model.Set(Setting::kDistance, 40);
     EXPECT_TRUE(rig.model.CameraTooClose());
     const Raster blank = rig.model.Run().FrameBitmap();
     const int notes = rig.Count(LessonModel::Change::kNotes);
@@ -223,6 +224,38 @@ TEST(LessonModel, ASolidTooCloseIsNotedAndDrawnOnceTheCameraMovesBack) {
     rig.model.Set(Setting::kObject, 2);
     EXPECT_EQ(rig.model.LeastCameraDistance(), 0);
     EXPECT_FALSE(rig.model.Object().solid);
+}
+
+// A solid's camera may stand up to 10000 away, a picture's up to 500.
+// Choosing a solid after a picture sets 5000, where the die shows its
+// apparent turn; a picture chosen again gets back the pictures' distance,
+// and the frame shown belongs to it.
+TEST(LessonModel, ASolidSetsItsFarDistanceAndAPictureGetsItsOwnBack) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    rig.model.Set(Setting::kDistance, 9000);
+    EXPECT_EQ(rig.model.Get(Setting::kDistance), controls::kDistanceMaximum);
+    rig.model.Set(Setting::kDistance, 120);
+    EXPECT_EQ(rig.model.Range(Setting::kDistance).maximum, controls::kDistanceMaximum);
+
+    rig.model.Set(Setting::kSolid, 0);
+    EXPECT_EQ(rig.model.Get(Setting::kDistance), controls::kSolidDistanceChosen);
+    EXPECT_EQ(rig.model.Settings().cameraDistance, controls::kSolidDistanceChosen);
+    EXPECT_EQ(rig.model.Range(Setting::kDistance).maximum, controls::kSolidDistanceMaximum);
+    EXPECT_EQ(rig.model.Run().FrameBitmap(), rig.Expected());
+    rig.model.Set(Setting::kDistance, 20000);
+    EXPECT_EQ(rig.model.Get(Setting::kDistance), controls::kSolidDistanceMaximum);
+    rig.model.Set(Setting::kSolid, 1);
+    EXPECT_EQ(rig.model.Get(Setting::kDistance), controls::kSolidDistanceMaximum)
+        << "another solid keeps the solids' distance";
+
+    rig.model.Set(Setting::kObject, 1);
+    EXPECT_EQ(rig.model.Get(Setting::kDistance), 120);
+    EXPECT_EQ(rig.model.Run().FrameBitmap(), rig.Expected());
+    rig.model.Set(Setting::kSolid, 2);
+    Raster own(kObjectWidth, kObjectHeight, Colour::FromRgb(0x00FF00));
+    rig.model.ChooseOwnPicture(own, "Wiese.png");
+    EXPECT_EQ(rig.model.Get(Setting::kDistance), 120);
 }
 
 TEST(LessonModel, ChoosingAnObjectResetsAndCountsTheChoice) {

@@ -622,15 +622,15 @@ void RandomSession::CheckInvariants(int index, const QString& description) {
     } else if (last.objectShift < 0 || last.objectShift > controls::kLargestRunShift) {
         fail(QStringLiteral("the last frame's shift is out of range: ") + Describe(last));
     } else {
-        const int cameraTime =
-            CameraTimeForShift(last.objectShift, state.speedRatio, state.lorentzFactor);
+        const int cameraTime = CameraTimeForShift(last.objectShift, state.speedRatio,
+                                                  state.lorentzFactor, state.cameraDistance);
         if (state.cameraTime != cameraTime) {
             fail(QStringLiteral("the last frame's camera time should be %1: ").arg(cameraTime) +
                  Describe(last));
         }
     }
     if (state.cameraDistance < controls::kDistanceMinimum ||
-        state.cameraDistance > controls::kDistanceMaximum) {
+        state.cameraDistance > controls::kSolidDistanceMaximum) {
         fail(QStringLiteral("the last frame's distance is out of range: ") + Describe(last));
     }
     const Raster& frame = form.FrameBitmap();

@@ -214,8 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"SpeedTrailingPoint", With("--speed", "0."), "not \"0.\""},
         BadLine{"SpeedText", With("--speed", "fast"), "not \"fast\""},
         BadLine{"DistanceFraction", With("--distance", "40.5"),
-                "--distance must be an integer from 0 to 500, not \"40.5\""},
-        BadLine{"DistanceTooFar", With("--distance", "501"), "from 0 to 500, not \"501\""},
+                "--distance must be an integer from 0 to 500 (for a solid 0 to 10000), not "
+                "\"40.5\""},
+        BadLine{"DistanceTooFar", With("--distance", "501"), "0 to 10000), not \"501\""},
         BadLine{"DistanceNegative", With("--distance", "-1"), "not \"-1\""},
         BadLine{"DistanceHuge", With("--distance", "99999999999"), "not \"99999999999\""},
         BadLine{"ShiftPastTheRun", With("--shift", "1021"),

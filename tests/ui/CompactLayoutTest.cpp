@@ -153,12 +153,13 @@ void CompactLayoutTest::fitsLaptopsAndProjectors() {
     QVERIFY(form.Image2->width() < 410);
     form.ScrollBar3->setValue(400);
     QVERIFY(form.Image2->x() > 300 && form.Image2->x() < 400);
-    // A die too close for the start distance: its note joins the bar, and
-    // the layout still fits.
+    // A die too close at distance 40: its note stands under the distance
+    // bar, and the layout still fits.
     form.SolidChoices[0]->click();
+    form.ScrollBar2->setValue(40);
     QCoreApplication::processEvents();
     QVERIFY(form.SolidDistanceNote->isVisible());
-    QVERIFY(form.ReadoutBar()->isAncestorOf(form.SolidDistanceNote));
+    QVERIFY(form.GroupBox3->isAncestorOf(form.SolidDistanceNote));
     CheckReachableAndReadable(form);
     QVERIFY(!form.WorkingArea()->verticalScrollBar()->isVisible());
 }

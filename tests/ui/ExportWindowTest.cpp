@@ -556,12 +556,13 @@ void ExportWindowTest::refusesASolidsExportsWhereTheCameraIsTooClose_data() {
     QTest::newRow("worksheet") << true;
 }
 
-// At the start distance, 40, the camera lies inside the die's depth: the
-// window's note, and neither a dialog nor a file.
+// At distance 40 the camera lies inside the die's depth: the window's
+// note, and neither a dialog nor a file.
 void ExportWindowTest::refusesASolidsExportsWhereTheCameraIsTooClose() {
     QFETCH(bool, worksheet);
     TForm1& form = *form_;
     ClickIndicator(form.SolidChoices[0]);
+    form.ScrollBar2->setValue(40);
     QPushButton* button = worksheet ? form.WorksheetButton : form.RunExportButton;
     QVERIFY(button->isEnabled());
     bool dialog = false;

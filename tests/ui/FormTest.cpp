@@ -546,6 +546,19 @@ void FormTest::valuesCanBeTyped() {
     type(form.Edit2, QStringLiteral("321"));
     QCOMPARE(form.ScrollBar2->value(), 321);
     QCOMPARE(form.Settings().cameraDistance, 321);
+    // A solid's camera may stand farther: the box takes 7000 then, and a
+    // picture chosen again refuses it.
+    type(form.Edit2, QStringLiteral("7000"));
+    QCOMPARE(form.Edit2->toolTip(), QStringLiteral("Außerhalb des Bereichs: von 0 bis 500"));
+    form.SolidChoices[0]->click();
+    type(form.Edit2, QStringLiteral("7000"));
+    QCOMPARE(form.ScrollBar2->value(), 7000);
+    QCOMPARE(form.Settings().cameraDistance, 7000);
+    type(form.Edit2, QStringLiteral("12000"));
+    QCOMPARE(form.Edit2->toolTip(), QStringLiteral("Außerhalb des Bereichs: von 0 bis 10000"));
+    form.RadioButton1->click();
+    QCOMPARE(form.Settings().cameraDistance, 321);
+    QCOMPARE(form.ScrollBar2->maximum(), 500);
 
     type(form.ShiftEdit, QStringLiteral("259"));
     QCOMPARE(form.ScrollBar3->value(), 259);

@@ -67,8 +67,12 @@ void SolidsTest::aSolidIsDrawnWhereTheCameraIsFarEnough() {
     TForm1& form = *form_;
     ClickIndicator(form.SolidChoices[0]);
     QVERIFY(!form.RadioButton1->isChecked());
-    // The start distance, 40, lies inside the die's depth: the frame keeps
-    // the background and the marker, and a note names the least distance.
+    // Choosing the die sets the far distance, which the bar reaches.
+    QCOMPARE(form.ScrollBar2->value(), relcam::controls::kSolidDistanceChosen);
+    QCOMPARE(form.ScrollBar2->maximum(), relcam::controls::kSolidDistanceMaximum);
+    // 40 lies inside the die's depth: the frame keeps the background and
+    // the marker, and a note names the least distance.
+    form.ScrollBar2->setValue(40);
     QVERIFY(form.SolidDistanceNote->isVisible());
     QVERIFY(form.SolidDistanceNote->text().contains(QStringLiteral("81")));
     QVERIFY(form.FrameBitmap() == SolidFrame(relcam::BuiltInSolid::kDie, 40, 0));

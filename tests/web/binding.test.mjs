@@ -93,6 +93,15 @@ describe('the page\'s controls bound to the lesson', () => {
     });
   }
 
+  test('the rest view shows the object the model holds, however it was chosen', async () => {
+    const restShown = () => page.$eval('#restPicture', (image) => image.src);
+    for (const [setting, value] of [['solid', 0], ['object', 2], ['object', 0]]) {
+      const before = await restShown();
+      await page.evaluate((name, to) => window.relcam.setSetting(name, to), setting, value);
+      await page.waitForFunction((was) => document.getElementById('restPicture').src !== was, {}, before);
+    }
+  });
+
   test('speed, distance and the hand-set shift can be typed; a refused value marks its box', async () => {
     const type = async (id, text) => {
       await page.evaluate((box, value) => {
@@ -116,6 +125,15 @@ describe('the page\'s controls bound to the lesson', () => {
     assert.equal((await type('distanceText', '321')).refused, false);
     assert.equal(await page.evaluate(() => window.relcam.setting('distance')), 321);
     assert.equal((await type('distanceText', '600')).reason, 'Außerhalb des Bereichs: von 0 bis 500');
+    // A solid's camera may stand farther, on the page's bar and in presentation mode's.
+    await page.evaluate(() => window.relcam.setSetting('solid', 0));
+    await settle(page);
+    assert.equal((await type('distanceText', '7000')).refused, false);
+    assert.equal(await page.$eval('#presentDistanceSlider', (slider) => [slider.value, slider.max].join()), '7000,10000');
+    assert.equal((await type('distanceText', '12000')).reason, 'Außerhalb des Bereichs: von 0 bis 10000');
+    await page.evaluate(() => window.relcam.setSetting('object', 0));
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.relcam.setting('distance')), 321);
     assert.equal((await type('shiftText', '259')).value, '259');
     assert.equal(await page.$eval('#shift', (slider) => slider.value), '259');
     await type('distanceText', '40');

@@ -163,7 +163,7 @@ describe('the module\'s solid objects', () => {
     assert.equal(ruler[Reading.ratio], ruler[Reading.frameLength] / ruler[Reading.restLength]);
   });
 
-  test('the rest view shows the die at rest, in perspective from the camera at its column 0', () => {
+  test('the rest view shows the die at rest, from straight in front, without the camera\'s ring', () => {
     const { objectWidth, objectHeight, cameraRow } = core.description.controls;
     show({ object: 'die', speed: 80, distance: 200, shift: 0, view: 'camera' });
     const picture = core.surface('object');
@@ -171,24 +171,21 @@ describe('the module\'s solid objects', () => {
     for (let row = 0; row < objectHeight; ++row) {
       for (let column = 0; column < objectWidth; ++column) {
         const at = (row * objectWidth + column) * 4;
-        // White is the background; black, besides the pips, the edge of
-        // the camera's ring, as in the window's rest view.
+        // White is the background, black the pips; the camera's ring is
+        // no part of the picture.
         const grey = picture[at] === picture[at + 1] && picture[at + 1] === picture[at + 2];
         if (grey && (picture[at] === 255 || picture[at] === 0)) continue;
         [left, right] = [Math.min(left, column), Math.max(right, column)];
         [top, bottom] = [Math.min(top, row), Math.max(bottom, row)];
       }
     }
-    // Edge 160 centred on column index 205.5, seen from 500 pixels in
-    // front of the plane: the front (z = 80) scaled by 500/420 about the
-    // camera's foot point, picture column 410 - i; the back (z = -80) by
-    // 500/580. The far edge is the front's, the near one the back's.
-    const [distance, centre, half] = [500, 205.5, 80];
-    const front = distance / (distance - half);
-    const back = distance / (distance + half);
-    assert.ok(Math.abs(left - (objectWidth - (centre + half) * front)) <= 1, `left edge ${left}`);
-    assert.ok(Math.abs(right - (objectWidth - (centre - half) * back)) <= 1, `right edge ${right}`);
-    assert.ok(Math.abs(top - (cameraRow - half * front)) <= 1 && Math.abs(bottom - (cameraRow + half * front)) <= 1,
+    // Edge 160 centred on column index 205.5, picture column 410 - i,
+    // rows 150 - 80 .. 150 + 80: the front face alone, no side face and no
+    // perspective (the camera is far away).
+    const [centre, half] = [205.5, 80];
+    assert.ok(Math.abs(left - (objectWidth - (centre + half) - 0.5)) <= 1, `left edge ${left}`);
+    assert.ok(Math.abs(right - (objectWidth - (centre - half) - 0.5)) <= 1, `right edge ${right}`);
+    assert.ok(Math.abs(top - (cameraRow - half)) <= 1 && Math.abs(bottom - (cameraRow + half)) <= 1,
       `rows ${top}..${bottom}`);
   });
 

@@ -161,7 +161,7 @@ export async function randomSession({ seed, actionCount, longestIdleMs, idleOneI
     if (values[S.lastCameraTime] !== values[S.lastExpectedCameraTime]) {
       return `the last frame's camera time should be ${values[S.lastExpectedCameraTime]}: ${describe}`;
     }
-    if (values[S.lastCameraDistance] < controls.distanceMinimum || values[S.lastCameraDistance] > controls.distanceMaximum) {
+    if (values[S.lastCameraDistance] < controls.distanceMinimum || values[S.lastCameraDistance] > values[S.distanceMaximum]) {
       return `the last frame's distance is out of range: ${describe}`;
     }
     const speedPosition = Number($('speed').value);

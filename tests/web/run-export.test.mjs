@@ -269,8 +269,8 @@ describe('the run export on the page', () => {
 
   test('a camera closer to the die than its least distance is refused, in either language', async () => {
     const page = await freshPage({ beforeLoad: withoutSaveDialog });
-    // The start distance, 40, lies inside the die's depth.
-    await setSettings(page, { solid: 0 });
+    // Choosing the die moves the camera far away; 40 lies inside its depth.
+    await setSettings(page, { solid: 0, distance: 40 });
     await exportRun(page, 'gif');
     await page.waitForFunction(() => !document.getElementById('message').hidden);
     assert.equal(await page.$eval('#message', (message) => message.textContent),

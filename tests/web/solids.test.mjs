@@ -40,7 +40,11 @@ describe('the solids on the page', () => {
     await settle(page);
     assert.equal(await checkedSolid(page), 'Würfel');
     assert.equal(await page.$$eval('input[name=object]:checked', (inputs) => inputs.length), 0);
-    // The start distance, 40, lies inside the die's depth.
+    // Choosing a solid sets the far distance the slider now reaches; 40
+    // lies inside the die's depth.
+    assert.equal((await status(page)).settingCameraDistance, 5000);
+    assert.equal(await page.$eval('#distance', (slider) => [slider.value, slider.max].join()), '5000,10000');
+    await setSlider(page, 'Abstand zur Kamera', 40);
     assert.equal(await noteText(page), kTooClose.de);
     assert.ok(await frameConsistent(page));
     const c = { object: 'die', speed: 90, distance: 200, shift: 600, view: 'camera' };
@@ -106,7 +110,7 @@ describe('the solids on the page', () => {
     assert.equal((await status(page)).solid, 1);
   });
 
-  test('choosing a picture goes back to pictures', async () => {
+  test('choosing a picture goes back to pictures and to their distance', async () => {
     await setSlider(page, 'Abstand zur Kamera', 40);
     await chooseOption(page, 'Pfosten');
     assert.equal(await noteText(page), null, 'the posts reach 20 pixels in front of the plane');
@@ -118,7 +122,8 @@ describe('the solids on the page', () => {
     assert.equal(await noteText(page), null);
     assert.equal((await status(page)).solid, -1);
     assert.equal(await compareCanvas(page,
-      nativeFrame({ object: 'car', speed: 90, distance: 20, shift: 0, view: 'camera' })), null);
+      nativeFrame({ object: 'car', speed: 90, distance: 40, shift: 0, view: 'camera' })), null);
+    assert.equal(await page.$eval('#distance', (slider) => [slider.value, slider.max].join()), '40,500');
     assert.deepEqual(page.relcamErrors, []);
   });
 });

@@ -13,6 +13,7 @@
 #include "export/FramePalette.h"
 #include "export/GifStream.h"
 #include "export/RunFrames.h"
+#include "imaging/ApparentPositionModel.h"
 #include "imaging/Geometry.h"
 #include "pictureio/decoding/PictureFile.h"
 #include "tools/render/TerminalText.h"
@@ -211,7 +212,8 @@ std::string SpeedAccepted() {
            " with at most " + std::to_string(kSpeedDecimals) + " decimals";
 }
 std::string DistanceAccepted() {
-    return "an integer from " + Range(kDistanceMinimum, kDistanceMaximum);
+    return "an integer from " + Range(kDistanceMinimum, kDistanceMaximum) + " (for a solid " +
+           Range(kDistanceMinimum, kSolidDistanceMaximum) + ")";
 }
 std::string ShiftAccepted() {
     return "an integer from " + Range(kShiftMinimum, kLargestRunShift);
@@ -266,15 +268,20 @@ std::string SpeedHelp() {
 std::string DistanceHelp() {
     return "distance of the camera from the object plane in pixels,\n"
            "an integer from " +
-           Range(kDistanceMinimum, kDistanceMaximum) + ".";
+           Range(kDistanceMinimum, kDistanceMaximum) + "; for a solid " +
+           Range(kDistanceMinimum, kSolidDistanceMaximum) + "\n(beyond " +
+           std::to_string(kLeadFreeDistance) + " the camera's clock starts D - " +
+           std::to_string(kLeadFreeDistance) + " later).";
 }
 std::string ShiftHelp() {
     return "how far the object has moved, in its own pixels, an\n"
            "integer from " +
            Range(kShiftMinimum, kLargestRunShift) +
-           ". Shift 0 is the start frame\n"
-           "(camera time 0); any other shift uses the camera time\n"
-           "round(N / (v/c * gamma)) of the animation.";
+           ". Shift N uses the camera time\n"
+           "round(N / (v/c * gamma)) of the animation (0 at shift 0);\n"
+           "a solid's camera beyond distance " +
+           std::to_string(kLeadFreeDistance) + " adds D - " + std::to_string(kLeadFreeDistance) +
+           ".";
 }
 std::string OutHelp() {
     return "the picture to write; the format follows the extension,\n"
@@ -449,8 +456,11 @@ std::optional<UsageError> Read(const OptionEntry& option, std::string_view value
             return std::nullopt;
         }
         case Value::kDistance: {
+            // --object comes first: a solid's camera may stand farther.
+            const int maximum =
+                BuiltInSolidFromName(request.object) ? kSolidDistanceMaximum : kDistanceMaximum;
             const std::optional<int> distance =
-                InRange(ParseDigits(value), kDistanceMinimum, kDistanceMaximum);
+                InRange(ParseDigits(value), kDistanceMinimum, maximum);
             if (!distance) {
                 return invalid(option.accepted());
             }

@@ -141,6 +141,13 @@ export class Core {
   // resets), and one setting's value as the model holds it. Every control
   // of the page sets through set() and shows get().
   set(name, value) { this.module._web_set(this.Settings[name].index, Math.round(Number(value))); }
+  // A setting's range now: the distance reaches farther while a solid is
+  // the object.
+  range(name) {
+    const range = this.Settings[name];
+    if (name !== 'distance') return range;
+    return { ...range, maximum: this.status()[this.Status.distanceMaximum] };
+  }
   get(name) {
     this.module._web_settings();
     this.renewViews();

@@ -156,7 +156,7 @@ export class RelcamPage {
   typedRefusal(field, refusal) {
     const { minimum, maximum, start } = field === 'shift'
       ? { minimum: this.controls.shiftMinimum, maximum: this.controls.shiftMaximum }
-      : this.core.Settings[field];
+      : this.core.range(field);
     const perLightSpeed = this.controls.speedPositionsPerLightSpeed;
     const shown = (value) => (field === 'speed' ? speedText(value / perLightSpeed) : String(value));
     const texts = kPageTexts.typedRefusals;
@@ -283,7 +283,14 @@ export class RelcamPage {
 
   handle(action) {
     this.handleAction(action);
+    this.showObjectIfChanged();
     this.showSettings();
+  }
+
+  // The rest view shows the model's object, whichever action changed it (a
+  // control, a key, presentation mode, a setting set by name).
+  showObjectIfChanged() {
+    if (this.core.status()[this.core.Status.objectVersion] !== this.restObjectVersion) this.paintObject();
   }
 
   // Each control tells the model (core.set); the controls show the model's
@@ -327,20 +334,15 @@ export class RelcamPage {
       case 'object':
         this.showRunNote(false);
         core.set('object', action.index);
-        this.paintObject();
         break;
       case 'solid':
         this.showRunNote(false);
         core.set('solid', action.index);
-        this.paintObject();
         break;
       case 'own':
         // A later picture may have replaced this one before a run handed
         // the action over: the latest is chosen once.
-        if (core.chooseOwnPicture()) {
-          this.showRunNote(false);
-          this.paintObject();
-        }
+        if (core.chooseOwnPicture()) this.showRunNote(false);
         break;
       case 'view': core.set('view', action.index); break;
       case 'comparison':
@@ -391,6 +393,7 @@ export class RelcamPage {
   // in the rest view as an image of it. A canvas on show would be handed
   // to the compositor again at every frame of a run, changed or not.
   paintObject() {
+    this.restObjectVersion = this.core.status()[this.core.Status.objectVersion];
     this.objectPainter.paint(this.core.surface('object'));
     const painted = ++this.objectPictures;
     $('restObject').toBlob((blob) => {
@@ -424,6 +427,7 @@ export class RelcamPage {
     this.settingsShownVersion = status[Status.settingsVersion];
     const { stepWidths, slowdowns } = this.controls;
     $('speed').value = String(core.get('speed'));
+    $('distance').max = String(core.range('distance').maximum);
     $('distance').value = String(core.get('distance'));
     $('speedText').value = speedText(status[Status.settingSpeedRatio]);
     $('distanceText').value = String(status[Status.settingCameraDistance]);

@@ -188,7 +188,7 @@ export class Presentation {
     copyOptions(controls.stepWidths.map(String), $('presentStep'), (width) => width);
     $('presentStep').selectedIndex = core.get('stepWidth');
     for (const [name, slider] of [['speed', 'presentSpeedSlider'], ['distance', 'presentDistanceSlider']]) {
-      const { minimum, maximum } = core.Settings[name];
+      const { minimum, maximum } = core.range(name);
       Object.assign($(slider), { min: String(minimum), max: String(maximum), value: String(core.get(name)) });
       showText($(slider.replace('Slider', 'Text')), $(`${name}Text`).value);
     }

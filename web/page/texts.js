@@ -70,7 +70,7 @@ var kPageTexts = {
   readTimeTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Wann die Kamera dieses Bild aufnimmt, in der Zeit, die das Licht für ein Pixel braucht; bei t = 0 ist die vordere Kante des Objekts auf Höhe der Kamera (im Labor gemessen)"),
   readShiftTip: QT_TRANSLATE_NOOP("relcam::TForm1",
-    "Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen)"),
+    "Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen); steht die Kamera eines Körpers weiter als 500 Pixel entfernt, schon zur Zeit t − (d − 500)"),
 
   // Reading the frame back: %1 a column index of the object.
   readAbreast: QT_TRANSLATE_NOOP("relcam::TForm1", "Auf Höhe der Kamera"),
