@@ -7,6 +7,9 @@
 
 #include "export/RotationInstants.h"
 #include "export/SheetPage.h"
+#include "export/SheetPdf.h"
+#include "export/SheetTranslation.h"
+#include "export/SheetWords.h"
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
@@ -19,6 +22,7 @@ namespace relcam {
 namespace {
 
 using sheet::SheetPage;
+using sheet::SheetWords;
 
 constexpr std::array kStudentColumns{0.16, 0.3, 0.3, 0.24};               // shares of kLeftWidth
 constexpr std::array kTeacherColumns{0.21, 0.13, 0.16, 0.16, 0.1, 0.24};  // shares of the body
@@ -360,12 +364,12 @@ class RotationContent final : public SheetSkeleton::Content {
         return rest_;
     }
 
-    std::vector<QString> MoreSettings(const SheetPage& page) const override {
+    std::vector<std::string> MoreSettings(const SheetPage& page) const override {
         const RestPoint low = settings_.solid.Low();
         const RestPoint high = settings_.solid.High();
-        return {Words(kSize).arg(page.Number(high.i - low.i, kWidthDecimals),
-                                 page.Number(high.y - low.y, kWidthDecimals),
-                                 page.Number(high.z - low.z, kWidthDecimals))};
+        return {SheetWords::Arg(Words(kSize), {page.Number(high.i - low.i, kWidthDecimals),
+                                               page.Number(high.y - low.y, kWidthDecimals),
+                                               page.Number(high.z - low.z, kWidthDecimals)})};
     }
 
     SheetSkeleton::Table StudentsTable() const override {
@@ -386,9 +390,9 @@ class RotationContent final : public SheetSkeleton::Content {
                 {}};
     }
 
-    std::vector<QString> Measured(const SheetPage& page, const SheetSkeleton::Printed& printed,
-                                  std::size_t instant, std::size_t picture) const override {
-        const QString none = QStringLiteral("—");
+    std::vector<std::string> Measured(const SheetPage& page, const SheetSkeleton::Printed& printed,
+                                      std::size_t instant, std::size_t picture) const override {
+        const std::string none = "—";
         if (!printed.instant.Shown()) {
             return {none, none, none, none};
         }
@@ -403,10 +407,10 @@ class RotationContent final : public SheetSkeleton::Content {
                 return globe.meridianOffset ? page.Number(*globe.meridianOffset, kOffsetDecimals)
                                             : none;
             };
-            const QString exactCell =
-                Words(kExactGlobe)
-                    .arg(page.Number(exact.outline.columns, kWidthDecimals), offset(exact),
-                         angle(exact.outline.cut ? std::nullopt : GlobeAngle(exact)));
+            const std::string exactCell =
+                SheetWords::Arg(Words(kExactGlobe),
+                                {page.Number(exact.outline.columns, kWidthDecimals), offset(exact),
+                                 angle(exact.outline.cut ? std::nullopt : GlobeAngle(exact))});
             return {Width(page, static_cast<int>(measured.outline.columns), measured.outline.cut),
                     measured.meridianOffset ? Offset(page, *measured.meridianOffset) : none,
                     angle(measured.outline.cut ? std::nullopt : GlobeAngle(measured)), exactCell};
@@ -419,40 +423,41 @@ class RotationContent final : public SheetSkeleton::Content {
         return {Width(page, measured.front, exact.front.cut),
                 Width(page, measured.trailing, exact.trailing.cut),
                 angle(cut ? std::nullopt : FaceAngle(measured.front, measured.trailing)),
-                Words(kExactFaces)
-                    .arg(page.Number(exact.front.columns, kWidthDecimals),
-                         page.Number(exact.trailing.columns, kWidthDecimals), angle(exactAngle))};
+                SheetWords::Arg(
+                    Words(kExactFaces),
+                    {page.Number(exact.front.columns, kWidthDecimals),
+                     page.Number(exact.trailing.columns, kWidthDecimals), angle(exactAngle)})};
     }
 
-    std::vector<QString> Meanings(const SheetPage& page) const override {
+    std::vector<std::string> Meanings(const SheetPage& page) const override {
         const bool globe = measure_ == Measure::kGlobe;
         const Edges edges = EdgesOf(settings_.solid);
         const Limit limit = LimitOf(settings_.view, speedRatio_, edges, globe);
-        QString limitText = Words(limit.text)
-                                .arg(page.Number(limit.first, kWidthDecimals),
-                                     page.Number(limit.second, kWidthDecimals),
-                                     page.Number(limit.angle, kAngleDecimals));
+        std::string limitText =
+            SheetWords::Arg(Words(limit.text), {page.Number(limit.first, kWidthDecimals),
+                                                page.Number(limit.second, kWidthDecimals),
+                                                page.Number(limit.angle, kAngleDecimals)});
         if (limit.text == kLightTravelLimit) {
-            limitText = limitText.arg(page.Number(limit.stretch, kFactorDecimals));
+            limitText = SheetWords::Arg(limitText, {page.Number(limit.stretch, kFactorDecimals)});
         }
-        std::vector<QString> meanings{limitText};
+        std::vector<std::string> meanings{limitText};
         if (measure_ == Measure::kSummedFaces) {
             const auto parts = settings_.solid.Parts();
             const SolidPart& first = parts[0];
             const double depth = first.high.z - first.low.z;
             const double gap = parts[1].low.i - first.high.i;
-            meanings.push_back(
-                Words(kPostsSums)
-                    .arg(page.Number(static_cast<int>(parts.size())),
-                         page.Number(first.high.i - first.low.i, kWidthDecimals),
-                         page.Number(depth * std::tan(limit.angle / kDegrees), kWidthDecimals),
-                         page.Number(gap, kWidthDecimals)));
+            meanings.push_back(SheetWords::Arg(
+                Words(kPostsSums),
+                {page.Number(static_cast<int>(parts.size())),
+                 page.Number(first.high.i - first.low.i, kWidthDecimals),
+                 page.Number(depth * std::tan(limit.angle / kDegrees), kWidthDecimals),
+                 page.Number(gap, kWidthDecimals)}));
         }
         const std::optional<Picked> shown = Shown();
         if (shown) {
-            meanings.push_back(Words(kDifference)
-                                   .arg(page.PictureName(shown->instant, 0),
-                                        page.Number(shown->viewAngle, kWholeDegrees)));
+            meanings.push_back(SheetWords::Arg(Words(kDifference),
+                                               {page.PictureName(shown->instant, 0),
+                                                page.Number(shown->viewAngle, kWholeDegrees)}));
         }
         if (anyCut_) meanings.push_back(Words(kCutMeaning));
         return meanings;
@@ -502,20 +507,21 @@ class RotationContent final : public SheetSkeleton::Content {
                    : reading.exactFaces.front.cut || reading.exactFaces.trailing.cut;
     }
 
-    const QString& Words(std::size_t text) const { return wording_.texts[text]; }
+    const std::string& Words(std::size_t text) const { return wording_.texts[text]; }
 
-    QString Angle(const SheetPage& page, double degrees) const {
-        return page.Number(degrees, kAngleDecimals) + QStringLiteral("°");
+    std::string Angle(const SheetPage& page, double degrees) const {
+        return page.Number(degrees, kAngleDecimals) + "°";
     }
 
     // A meridian's offset, whole or half pixels, and its millimetres.
-    QString Offset(const SheetPage& page, double pixels) const {
-        return Words(SheetSkeleton::kLength)
-            .arg(page.Number(pixels, kOffsetDecimals),
-                 page.Number(pixels * sheet::kMillimetresPerPixel, kMillimetreDecimals));
+    std::string Offset(const SheetPage& page, double pixels) const {
+        return SheetWords::Arg(
+            Words(SheetSkeleton::kLength),
+            {page.Number(pixels, kOffsetDecimals),
+             page.Number(pixels * sheet::kMillimetresPerPixel, kMillimetreDecimals)});
     }
 
-    QString Width(const SheetPage& page, int pixels, bool cut) const {
+    std::string Width(const SheetPage& page, int pixels, bool cut) const {
         if (cut && pixels == 0) return Words(kOutsideFrame);
         return SheetSkeleton::OnSheet(
             page, Words(cut ? std::size_t{kCutWidth} : std::size_t{SheetSkeleton::kLength}),
@@ -539,8 +545,8 @@ QString RotationWorksheet::SolidTitle(BuiltInSolid solid) {
 
 RotationWorksheetWording RotationWorksheet::InstalledWording() {
     RotationWorksheetWording wording;
-    SheetSkeleton::Install(wording.texts, wording.numbers, kTextSources,
-                           [](const char* source) { return tr(source); });
+    sheet::SheetTranslation::Install(wording.texts, wording.numbers, kTextSources,
+                                     "relcam::RotationWorksheet");
     return wording;
 }
 
@@ -560,9 +566,15 @@ ExportOutcome RotationWorksheet::Write(const RotationWorksheetSettings& settings
     RotationWorksheetWording solidWording = wording;
     RotationContent::Reword(solidWording, settings.solid);
     RotationContent content(settings, solidWording);
-    return SheetSkeleton::Write({settings.objectTitle, settings.speedPosition,
-                                 settings.cameraDistance, settings.view, settings.sampling},
-                                solidWording.texts, solidWording.numbers, content, target, cancel);
+    const SheetSkeleton::Settings sheetSettings{settings.objectTitle.toStdString(),
+                                                settings.speedPosition, settings.cameraDistance,
+                                                settings.view, settings.sampling};
+    return sheet::SheetPdf::Write(
+        [&] {
+            return SheetSkeleton::Draw(sheetSettings, solidWording.texts, solidWording.numbers,
+                                       content, cancel);
+        },
+        target, cancel);
 }
 
 }  // namespace relcam

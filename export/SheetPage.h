@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QLocale>
-#include <QString>
 #include <array>
-#include <atomic>
 #include <cstddef>
-#include <filesystem>
-#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "export/RunExport.h"
 #include "export/SheetDrawing.h"
 #include "export/WorksheetInstants.h"
 #include "imaging/Geometry.h"
@@ -19,7 +15,7 @@
 // The look both worksheets share: A4 landscape in millimetres, one scale
 // for every picture, Liberation Sans (SheetFont), black text and outlined pictures, the
 // marks of the camera's row and position, and the right column of three
-// instants of two pictures each. Needs a QGuiApplication (for the PDF's fonts).
+// instants of two pictures each.
 namespace relcam {
 
 namespace sheet {
@@ -91,44 +87,44 @@ constexpr double kLabelPoints = 7.0;
 // cannot be shown and why.
 struct SheetInstant {
     bool shown = false;
-    QString title;
-    QString detail;
-    QString absence;
+    std::string title;
+    std::string detail;
+    std::string absence;
     std::array<const Raster*, kPicturesPerInstant> pictures{};
-    std::array<QString, kPicturesPerInstant> labels;
+    std::array<std::string, kPicturesPerInstant> labels;
 };
+
+// How a sheet writes its numbers: the decimal sign of its language ("0,8"
+// or "0.8"), no group separators, a hyphen-minus before negative ones.
+struct SheetNumbers {
+    char decimal = ',';
+};
+
+// Which way a mark's triangle points.
+enum class MarkDirection { kRight, kLeft, kDown, kUp };
 
 // Drawing on one sheet's pages, in millimetres from the top left corner:
 // the sheet's parts recorded as a SheetDrawing, the operations every
 // edition prints.
 class SheetPage {
   public:
-    SheetPage(SheetDrawing& drawing, const QLocale& numbers)
-        : drawing_(drawing), numbers_(numbers) {}
-
-    using Drawing = std::function<void(SheetPage&)>;
-    // Writes a sheet to `target` as PDF: two A4 landscape pages titled
-    // `title`, the students' page drawn by `students`, the teacher's by
-    // `teachers`. Nothing is written where the PDF cannot be encoded or
-    // `cancel` is set once it is.
-    static ExportOutcome Write(const QString& title, const QLocale& numbers,
-                               const Drawing& students, const Drawing& teachers,
-                               const std::filesystem::path& target,
-                               const std::atomic<bool>& cancel);
+    SheetPage(SheetDrawing& drawing, SheetNumbers numbers) : drawing_(drawing), numbers_(numbers) {}
 
     void Text(double x, double y, double width, double height, double points, bool bold,
-              const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter);
+              std::string_view text, TextPlacement placement = {}) {
+        drawing_.Text(x, y, width, height, points, bold, text, placement);
+    }
 
     // Text broken into lines within `width`; returns the height it takes
     // (millimetres).
     double Paragraph(double x, double y, double width, double points, bool bold,
-                     const QString& text) {
-        return drawing_.Paragraph(x, y, width, points, bold, text.toStdString());
+                     std::string_view text) {
+        return drawing_.Paragraph(x, y, width, points, bold, text);
     }
 
     // A small label on white over a picture's top-left corner.
-    void Label(double x, double y, const QString& text) {
-        drawing_.Label(x, y, kLabelPoints, kOutlineWidth * 2, text.toStdString());
+    void Label(double x, double y, std::string_view text) {
+        drawing_.Label(x, y, kLabelPoints, kOutlineWidth * 2, text);
     }
 
     // A picture at the sheet's one scale, outlined, with its camera's row
@@ -136,7 +132,7 @@ class SheetPage {
     void Picture(double x, double y, const Raster& picture);
 
     // A filled triangle with its tip at (x, y), pointing as `direction`.
-    void Triangle(double x, double y, Qt::ArrowType direction);
+    void Triangle(double x, double y, MarkDirection direction);
 
     void Line(double x1, double y1, double x2, double y2, double width = kRuleWidth) {
         drawing_.Line({x1, y1}, {x2, y2}, width);
@@ -146,29 +142,28 @@ class SheetPage {
         drawing_.Outline(x, y, width, height, kOutlineWidth);
     }
 
-    QString Number(double value, int decimals) const {
-        return numbers_.toString(value, 'f', decimals);
-    }
-    QString Number(int value) const { return numbers_.toString(value); }
+    // `value` rounded to `decimals` places.
+    std::string Number(double value, int decimals) const;
+    std::string Number(int value) const { return std::to_string(value); }
 
     // The sheet's title row: `heading` left, `right` right.
-    void Header(const QString& heading, const QString& right);
-    void Footer(const QString& text);
+    void Header(std::string_view heading, std::string_view right);
+    void Footer(std::string_view text);
     // The scale bar with its left end at (x, y): ticks and their pixel
     // counts, `title` above, `unit` after the last.
-    void ScaleBar(const QString& title, const QString& unit, double x, double y);
+    void ScaleBar(std::string_view title, std::string_view unit, double x, double y);
     // The legend of the marks at `y` in the left column; returns the
     // height it takes.
-    double MarkLegend(double y, const QString& rowMark, const QString& columnMark);
+    double MarkLegend(double y, std::string_view rowMark, std::string_view columnMark);
     // "1a", "1b", "2a", ...: the name of an instant's picture.
-    QString PictureName(int instant, int picture) const;
+    std::string PictureName(int instant, int picture) const;
     // The right column of the students' page: the instants, each a caption
     // and its two pictures, or in their place why it cannot be shown.
     void InstantColumn(const std::array<SheetInstant, kInstants>& instants);
 
   private:
     SheetDrawing& drawing_;
-    const QLocale& numbers_;
+    SheetNumbers numbers_;
 };
 
 // A table: a header row and rows of cells, columns as shares of `width`;
@@ -178,19 +173,16 @@ class SheetTable {
     SheetTable(SheetPage& page, double x, double y, double width, std::vector<double> shares)
         : page_(page), x_(x), y_(y), width_(width), shares_(std::move(shares)) {}
 
-    void Row(const std::vector<QString>& cells, bool header = false) {
+    void Row(const std::vector<std::string>& cells, bool header = false) {
         const double height = header ? kTableHeaderHeight : kTableRowHeight;
         double x = x_;
         for (std::size_t column = 0; column < shares_.size(); ++column) {
             const double cell = width_ * shares_[column];
             page_.Outline(x, y_, cell, height);
-            const QString& text = cells.at(column);
-            if (!text.isEmpty()) {
-                page_.Text(x + kCellPadding, y_, cell - 2 * kCellPadding, height, kSmallPoints,
-                           header, text,
-                           (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter |
-                               Qt::TextWordWrap);
-            }
+            page_.Text(x + kCellPadding, y_, cell - 2 * kCellPadding, height, kSmallPoints, header,
+                       cells.at(column),
+                       {column == 0 ? TextPlacement::Across::kLeft : TextPlacement::Across::kCentre,
+                        TextPlacement::Down::kCentre, true});
             x += cell;
         }
         y_ += height;

@@ -9,9 +9,12 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <cstdint>
+#include <span>
 #include <variant>
 
 #include "assets/RasterImage.h"
+#include "fileio/FileWriter.h"
 
 namespace relcam::sheet {
 
@@ -22,6 +25,7 @@ namespace {
 constexpr int kDotsPerInch = 300;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr char kFontFamily[] = "Liberation Sans";
+constexpr char kPdfName[] = "PDF";
 
 double Dots(double millimetres) {
     return millimetres * kDotsPerInch / kMillimetresPerInch;
@@ -116,6 +120,21 @@ std::optional<QByteArray> SheetPdf::Encode(const SheetDrawing& drawing) {
     }
     if (!painter.end()) return std::nullopt;
     return bytes;
+}
+
+ExportOutcome SheetPdf::Write(const Draw& draw, const std::filesystem::path& target,
+                              const std::atomic<bool>& cancel) {
+    if (std::optional<WriteFailure> refusal =
+            FileWriter::Check(target, FileWriter::Target::kFile)) {
+        return {std::move(refusal)};
+    }
+    std::variant<SheetDrawing, WriteFailure> drawn = draw();
+    if (auto* failure = std::get_if<WriteFailure>(&drawn)) return {std::move(*failure)};
+    const std::optional<QByteArray> bytes = Encode(std::get<SheetDrawing>(drawn));
+    if (!bytes) return {WriteFailure::NotEncoded(kPdfName)};
+    if (cancel) return {WriteFailure::Of(WriteFailure::Kind::kCancelled)};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
+    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes->size())))};
 }
 
 }  // namespace relcam::sheet

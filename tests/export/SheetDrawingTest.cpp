@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "export/PictureSheet.h"
 #include "export/SheetDrawing.h"
 #include "export/SheetFont.h"
+#include "export/SheetPage.h"
+#include "export/SheetSkeleton.h"
+#include "export/SheetWords.h"
+#include "imaging/Geometry.h"
 
 namespace relcam::sheet {
 namespace {
@@ -128,6 +135,107 @@ TEST(SheetDrawingTest, ALabelStandsOnWhiteAndAPictureIsKeptWithItsPlace) {
     EXPECT_EQ(placed.height, 8);
     ASSERT_EQ(drawing.Pictures().size(), 1U);
     EXPECT_EQ(drawing.Pictures()[placed.picture].GetPixel(2, 1), colours::kBlack);
+}
+
+struct ArgCase {
+    std::string name;
+    std::string words;
+    std::vector<std::string> values;
+    std::string filled;
+};
+
+class SheetWordsTest : public testing::TestWithParam<ArgCase> {};
+
+TEST_P(SheetWordsTest, FillsTheLowestPlacesInOrder) {
+    const ArgCase& arg = GetParam();
+    std::string filled;
+    switch (arg.values.size()) {
+        case 1:
+            filled = SheetWords::Arg(arg.words, {arg.values[0]});
+            break;
+        case 2:
+            filled = SheetWords::Arg(arg.words, {arg.values[0], arg.values[1]});
+            break;
+        default:
+            filled = SheetWords::Arg(arg.words, {arg.values[0], arg.values[1], arg.values[2]});
+            break;
+    }
+    EXPECT_EQ(filled, arg.filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SheetWordsTest,
+    testing::Values(ArgCase{"in_order", "%1 Pixel = %2 mm", {"410", "28,9"}, "410 Pixel = 28,9 mm"},
+                    ArgCase{"reordered", "t = %2 at shift %1", {"40", "30"}, "t = 30 at shift 40"},
+                    // A later Arg fills what is left: the light travel's %4.
+                    ArgCase{"left_over", "%1, %3 und %4", {"a", "b"}, "a, b und %4"},
+                    ArgCase{"repeated", "%1 + %1 = %2", {"γ", "2γ"}, "γ + γ = 2γ"},
+                    ArgCase{"value_not_refilled", "%1 %2", {"%2", "x"}, "%2 x"},
+                    ArgCase{"percent_kept", "100 % bei %1", {"β"}, "100 % bei β"}),
+    [](const testing::TestParamInfo<ArgCase>& info) { return info.param.name; });
+
+TEST(SheetPageTest, WritesNumbersInTheSheetsLanguage) {
+    SheetDrawing drawing("sheet");
+    const SheetPage german(drawing, {','});
+    const SheetPage english(drawing, {'.'});
+    EXPECT_EQ(german.Number(5.0 / 3.0, 3), "1,667");
+    EXPECT_EQ(english.Number(5.0 / 3.0, 3), "1.667");
+    // Exact halves away from zero; a double just below a half stays below.
+    EXPECT_EQ(german.Number(0.125, 2), "0,13");
+    EXPECT_EQ(english.Number(80.5, 0), "81");
+    EXPECT_EQ(english.Number(-2.25, 1), "-2.3");
+    EXPECT_EQ(english.Number(0.145, 2), "0.14");  // 0.14499999999999999
+    EXPECT_EQ(german.Number(-2.5, 1), "-2,5");
+    EXPECT_EQ(german.Number(1150), "1150");  // no group separator
+    EXPECT_EQ(german.Number(80.0, 0), "80");
+    EXPECT_EQ(german.PictureName(2, 1), "3b");
+}
+
+// The picture worksheet for the bike's settings, 0.8 c at distance 40, in
+// its source wording: two pages whose every line stays within the margins,
+// the rest picture and the six frames at the sheet's one scale.
+TEST(PictureSheetTest, LaysOutBothPagesWithinTheMargins) {
+    using namespace geometry;
+    Raster object(kObjectWidth, kObjectHeight, colours::kWhite);
+    for (int x = 0; x < kObjectWidth; ++x) object.SetPixel(x, kCameraRow, colours::kBlack);
+    WorksheetWording wording;
+    const std::span<const char* const> shared = SheetSkeleton::SharedSources();
+    const std::span<const char* const> own = PictureSheet::Sources();
+    ASSERT_EQ(shared.size() + own.size(), wording.texts.size());
+    for (std::size_t text = 0; text < wording.texts.size(); ++text) {
+        wording.texts[text] = text < shared.size() ? shared[text] : own[text - shared.size()];
+    }
+    const WorksheetSettings settings{&object, "Fahrrad",         80,
+                                     40,      ViewKind::kCamera, Sampling::kPoints};
+    const std::atomic<bool> cancel{false};
+    const auto drawn = PictureSheet::Draw(settings, wording, cancel);
+    const auto* drawing = std::get_if<SheetDrawing>(&drawn);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(drawing->Pages().size(), 2U);
+    EXPECT_EQ(drawing->Title(), "relcam – Arbeitsblatt");
+
+    std::vector<double> pictureWidths;
+    bool settingsLine = false;
+    for (const std::vector<SheetOperation>& page : drawing->Pages()) {
+        for (const SheetOperation& operation : page) {
+            if (const auto* run = std::get_if<SheetTextRun>(&operation)) {
+                const double right = run->x + SheetFont::Width(run->text, run->points, run->bold);
+                EXPECT_GE(run->x, kMargin - kSlack) << run->text;
+                EXPECT_LE(right, kPageWidth - kMargin + kSlack) << run->text;
+                EXPECT_LE(run->baseline, kPageHeight - kMargin + kSlack) << run->text;
+                settingsLine = settingsLine || run->text == "Geschwindigkeit: v/c = 0,80";
+            } else if (const auto* picture = std::get_if<SheetPicture>(&operation)) {
+                const Raster& raster = drawing->Pictures().at(picture->picture);
+                EXPECT_NEAR(picture->width, raster.Width() * kMillimetresPerPixel, kSlack);
+                EXPECT_NEAR(picture->height, raster.Height() * kMillimetresPerPixel, kSlack);
+                pictureWidths.push_back(picture->width);
+            }
+        }
+    }
+    EXPECT_TRUE(settingsLine);
+    ASSERT_EQ(pictureWidths.size(), 7U);  // at rest, then the three instants' pairs
+    EXPECT_NEAR(pictureWidths.front(), kRestWidthMm, kSlack);
+    EXPECT_NEAR(pictureWidths.back(), kFrameWidthMm, kSlack);
 }
 
 }  // namespace
