@@ -17,6 +17,7 @@
 #include "web/BindingName.h"
 #include "web/OwnPicture.h"
 #include "web/WebApp.h"
+#include "web/WebWorksheet.h"
 
 namespace relcam {
 
@@ -149,7 +150,9 @@ const std::string& CoreDescription::Json() {
                ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +
                ",\"kinds\":" + IndexObject(OwnPicture::kKindNames) +
-               ",\"checkFields\":" + IndexObject(OwnPicture::kCheckFieldNames) + "}}";
+               ",\"checkFields\":" + IndexObject(OwnPicture::kCheckFieldNames) + "}" +
+               ",\"sheet\":{\"texts\":" + WebWorksheet::SourcesJson() + ",\"titleContext\":\"" +
+               PictureSheet::kContext + "\"}}";
     }();
     return json;
 }

@@ -10,7 +10,9 @@ namespace relcam {
 //   content: the objects, zoom steps, picture limit and layout (ContentJson),
 //   captionContext: the translation context of the objects' captions,
 //   pictures: the embedded pictures' file stems, in the module's slot order,
-//   surfaces, status: name -> index of WebApp::Surface and StatusField.
+//   surfaces, status: name -> index of WebApp::Surface and StatusField,
+//   sheet: the worksheet's source texts with their contexts (WebWorksheet)
+//     and the context of the objects' titles on it.
 // The program relcam-description prints it under node: build-page.mjs
 // inlines it into the page, and the node tests read it the same way.
 class CoreDescription {

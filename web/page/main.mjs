@@ -62,7 +62,8 @@ async function start() {
   wireSave(core);
   // The run export's worker runs the module's glue, then its own script.
   const runExporter = new RunExporter({ core, wasmBinary,
-    source: `${$('relcam-core').textContent}\n${$('relcam-exporter').textContent}` });
+    source: `${$('relcam-core').textContent}\n${$('relcam-exporter').textContent}`,
+    sheetFonts: data.sheetFonts, ownPictureName: () => page.ownPictureName });
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
   wireKeys(page, content.keys, {

@@ -138,6 +138,13 @@ var kPageTexts = {
     "Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als ZIP-Archiv von PNG-Bildern"),
   exportGif: QT_TRANSLATE_NOOP("relcam::WebPage", "GIF-Animation"),
   exportZip: QT_TRANSLATE_NOOP("relcam::WebPage", "PNG-Bilder (ZIP)"),
+  worksheet: QT_TRANSLATE_NOOP("relcam::TForm1", "Arbeitsblatt …"),
+  worksheetTip: QT_TRANSLATE_NOOP("relcam::WebPage",
+    "Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den Lösungen für die Lehrkraft"),
+  worksheetWriting: QT_TRANSLATE_NOOP("relcam::TForm1", "Das Arbeitsblatt wird geschrieben …"),
+  worksheetFile: QT_TRANSLATE_NOOP("relcam::WebPage", "Arbeitsblatt (PDF)"),
+  worksheetSolid: QT_TRANSLATE_NOOP("relcam::WebPage",
+    "Das Arbeitsblatt zur scheinbaren Drehung eines Körpers schreibt bisher nur das Programm auf dem Rechner; die Seite schreibt das Arbeitsblatt der Bilder."),
   runWriting: QT_TRANSLATE_NOOP("relcam::TForm1", "Der Lauf wird geschrieben …"),
   cancel: QT_TRANSLATE_NOOP("relcam::ExportJob", "Abbrechen"),
   // A failed export: %1 is the file's name, %2 the reason.

@@ -1,0 +1,131 @@
+// "Arbeitsblatt …" on the page, as a teacher uses it from file:// with no
+// network: the page's PDF is the window's sheet for the same settings and
+// language (relcam-render --sheet writes it with the window's code): two
+// A4 landscape pages holding the same text in the same order, and the
+// same pictures, pixel for pixel, which are relcam-render's frames.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { clickButton, launchBrowser, openPage, settle } from './browser.mjs';
+import { frameDifference, kRenderTool, nativeFrame } from './native.mjs';
+
+const kFileName = 'relcam-arbeitsblatt.pdf';
+
+async function setSettings(page, settings) {
+  for (const [name, value] of Object.entries(settings)) {
+    await page.evaluate((setting, to) => window.relcam.setSetting(setting, to), name, value);
+  }
+  await settle(page);
+}
+
+async function downloaded(folder, name) {
+  const file = join(folder, name);
+  for (let attempt = 0; attempt < 1200 && !existsSync(file); ++attempt) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return file;
+}
+
+// The text of a PDF in the order it is drawn, white space as single spaces.
+function pdfText(file) {
+  return execFileSync('pdftotext', ['-raw', file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ').trim();
+}
+
+// Page count and size in points.
+function pdfPages(file) {
+  const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+  return { pages: Number(/^Pages:\s+(\d+)/m.exec(info)[1]), size: /^Page size:\s+(.*)$/m.exec(info)[1] };
+}
+
+// Every picture of a PDF as its PPM bytes, in the order drawn.
+function pdfPictures(file, folder) {
+  const stem = join(folder, 'picture');
+  execFileSync('pdfimages', [file, stem]);
+  return readdirSync(folder).filter((name) => name.startsWith('picture')).sort()
+    .map((name) => readFileSync(join(folder, name)));
+}
+
+// A binary PPM's pixels as RGBA with opaque alpha.
+function ppmRgba(bytes) {
+  const header = bytes.subarray(0, 32).toString('latin1').split(/\s+/);
+  const [width, height] = [Number(header[1]), Number(header[2])];
+  const rgb = bytes.subarray(bytes.length - width * height * 3);
+  const rgba = new Uint8Array(width * height * 4);
+  for (let pixel = 0; pixel < width * height; ++pixel) {
+    rgba.set(rgb.subarray(pixel * 3, pixel * 3 + 3), pixel * 4);
+    rgba[pixel * 4 + 3] = 255;
+  }
+  return rgba;
+}
+
+// The window's sheet for `sheet`'s settings.
+function windowSheet({ object, speed, distance, view, sampling, language }, file) {
+  const args = ['--object', object, '--speed', (speed / 100).toFixed(2), '--distance',
+    String(distance), '--sheet', '--out', file, '--view', view, '--sampling', sampling,
+    '--lang', language];
+  execFileSync(kRenderTool, args);
+}
+
+describe('the worksheet on the page', () => {
+  let browser;
+  let folder;
+  before(async () => {
+    browser = await launchBrowser();
+    folder = mkdtempSync(join(tmpdir(), 'relcam-sheets-'));
+  });
+  after(async () => {
+    await browser?.close();
+    rmSync(folder, { recursive: true, force: true });
+  });
+
+  // The bike at 0.8 c, 40 pixels from the camera, in German: all three
+  // instants; the vertical rods beside the camera, contraction only,
+  // gap-free, in English: one instant the run cannot show.
+  const kSheets = [
+    { object: 'bike', speed: 80, distance: 40, view: 'camera', sampling: 'points',
+      language: 'de', settings: { speed: 80, distance: 40 }, pictures: 7 },
+    { object: 'rods-vertical', speed: 50, distance: 120, view: 'contraction', sampling: 'area',
+      language: 'en', settings: { object: 2, speed: 50, distance: 120, view: 1, sampling: 1 },
+      pictures: 5 },
+  ];
+  for (const sheet of kSheets) {
+    test(`the ${sheet.object}'s sheet in ${sheet.language} is the window's`, async () => {
+      const page = await openPage(browser, { width: 1600, height: 900,
+        query: `?lang=${sheet.language}`,
+        beforeLoad: (tab) => tab.evaluateOnNewDocument(() => {
+          delete Window.prototype.showSaveFilePicker;
+          delete window.showSaveFilePicker;
+        }) });
+      const downloads = mkdtempSync(join(folder, sheet.object));
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await clickButton(page, 'Simulation');
+      await setSettings(page, sheet.settings);
+      await clickButton(page, sheet.language === 'de' ? 'Arbeitsblatt …' : 'Worksheet …');
+      const pagePdf = await downloaded(downloads, kFileName);
+      const windowPdf = join(downloads, 'window.pdf');
+      windowSheet(sheet, windowPdf);
+
+      assert.deepEqual(pdfPages(pagePdf), pdfPages(windowPdf));
+      assert.equal(pdfPages(pagePdf).pages, 2);
+      const text = pdfText(pagePdf);
+      assert.equal(text, pdfText(windowPdf));
+
+      const pictures = pdfPictures(pagePdf, mkdtempSync(join(downloads, 'page-')));
+      const expected = pdfPictures(windowPdf, mkdtempSync(join(downloads, 'window-')));
+      assert.equal(pictures.length, sheet.pictures, 'the rest picture and the pairs shown');
+      assert.equal(pictures.length, expected.length);
+      pictures.forEach((picture, index) =>
+        assert.ok(picture.equals(expected[index]), `picture ${index} differs from the window's`));
+      // The first shown instant's upper picture is relcam-render's frame
+      // at its shift.
+      const shift = Number(/(?:Verschiebung|Shift) (\d+) (?:Pixel|pixels),/.exec(text)[1]);
+      assert.equal(frameDifference(ppmRgba(pictures[1]), nativeFrame({ ...sheet, shift })), null);
+      assert.deepEqual(page.relcamErrors, []);
+      await page.close();
+    });
+  }
+});
