@@ -95,6 +95,7 @@ const Entry kLayoutEntries[] = {
     Entry("kLabel1", form::kLabel1),
     Entry("kButton7", form::kButton7),
     Entry("kInfoPartButton", form::kInfoPartButton),
+    Entry("kLessonList", form::kLessonList),
     Entry("kViewGroup", form::kViewGroup),
     Entry("kViewChoice1", form::kViewChoice1),
     Entry("kViewChoiceSpacing", form::kViewChoiceSpacing),

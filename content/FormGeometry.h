@@ -135,6 +135,8 @@ inline constexpr Rect kButton7{808, 600, 89, 33};
 // Turns the info page to its second part (solids and their apparent
 // rotation) and back.
 inline constexpr Rect kInfoPartButton{808, 560, 160, 25};
+// The guided lessons and the teachers' page, right of the info picture.
+inline constexpr Rect kLessonList{808, 32, 320, 300};
 
 // Views and readouts, in the free area right of the fixed layout, and the
 // comparison frame view below it; a window on a 1920 x 1080 screen shows
@@ -165,9 +167,15 @@ inline constexpr int kReadoutLabelWidth = 170;
 inline constexpr int kReadoutValueLeft = 190;
 inline constexpr int kReadoutValueWidth = 96;
 inline constexpr int kReadoutHeight = 20;
+// A readout that may take two lines grows by this above and below its row
+// (two lines of the small type), still clear of its neighbours.
+inline constexpr int kTwoLineReadoutGrowth = 4;
 // The ruler's reading is longer than a value column: it takes the row
 // under its caption, across the group.
 inline constexpr Rect kRulerReadout{12, 270, 274, 20};
+// "Erklärungen": shows what the readouts and the frame's marks mean over
+// the rest view; on the group's top edge, right of its caption.
+inline constexpr Rect kExplanationsButton{186, 2, 106, 20};
 // A frame view's caption over its top left corner while both frame views
 // show, and the note under the frame at the end of a run; both lie on the
 // view, over the frame.

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "content/ObjectCatalogue.h"
+
 namespace relcam::keys {
 
 // What a key does, in the window and on the page alike.
@@ -50,12 +52,15 @@ constexpr std::string_view KeyActionName(KeyAction action) {
 // One key of the table. `key` is the key's portable name ("Space",
 // "Ctrl+=", "PgDown", "."), which the window reads as a key sequence and the
 // page as a key of a keyboard event; `description` is German (the window and
-// the page translate it) and names the action for the help texts.
+// the page translate it in kKeyTableContext) and names the action for the help texts.
 struct KeyBinding {
     std::string_view key;
     KeyAction action;
     std::string_view description;
 };
+
+// The translation context of the descriptions.
+inline constexpr const char* kKeyTableContext = "relcam::KeyTable";
 
 // Every key of both editions. Keys act whatever control has the focus,
 // except a text field or an open dialog, which keep their keys. A presenter's
@@ -63,21 +68,31 @@ struct KeyBinding {
 // German layouts; US layouts give it as Shift and "=", and "=" alone serves
 // too; the keypad's plus and minus arrive as "+" and "-".
 inline constexpr std::array kKeyBindings{
-    KeyBinding{"Space", KeyAction::kPlay, "Start, Pause, Weiter"},
-    KeyBinding{"R", KeyAction::kReset, "Zurück zum Anfangsbild"},
-    KeyBinding{"PgDown", KeyAction::kStepForward, "Einzelbild vor"},
-    KeyBinding{".", KeyAction::kStepForward, "Einzelbild vor"},
-    KeyBinding{"PgUp", KeyAction::kStepBack, "Einzelbild zurück"},
-    KeyBinding{",", KeyAction::kStepBack, "Einzelbild zurück"},
-    KeyBinding{"Ctrl++", KeyAction::kZoomIn, "Vergrößern"},
-    KeyBinding{"Ctrl+=", KeyAction::kZoomIn, "Vergrößern"},
-    KeyBinding{"Ctrl+Shift++", KeyAction::kZoomIn, "Vergrößern"},
-    KeyBinding{"Ctrl+-", KeyAction::kZoomOut, "Verkleinern"},
-    KeyBinding{"Ctrl+0", KeyAction::kZoomReset, "Originalgröße"},
-    KeyBinding{"F11", KeyAction::kFullScreen, "Präsentation ein und aus"},
-    KeyBinding{"Ctrl+S", KeyAction::kSave, "Bild speichern"},
+    KeyBinding{"Space", KeyAction::kPlay,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Start, Pause, Weiter")},
+    KeyBinding{"R", KeyAction::kReset,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Zurück zum Anfangsbild")},
+    KeyBinding{"PgDown", KeyAction::kStepForward,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Einzelbild vor")},
+    KeyBinding{".", KeyAction::kStepForward,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Einzelbild vor")},
+    KeyBinding{"PgUp", KeyAction::kStepBack,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Einzelbild zurück")},
+    KeyBinding{",", KeyAction::kStepBack,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Einzelbild zurück")},
+    KeyBinding{"Ctrl++", KeyAction::kZoomIn, QT_TRANSLATE_NOOP("relcam::KeyTable", "Vergrößern")},
+    KeyBinding{"Ctrl+=", KeyAction::kZoomIn, QT_TRANSLATE_NOOP("relcam::KeyTable", "Vergrößern")},
+    KeyBinding{"Ctrl+Shift++", KeyAction::kZoomIn,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Vergrößern")},
+    KeyBinding{"Ctrl+-", KeyAction::kZoomOut, QT_TRANSLATE_NOOP("relcam::KeyTable", "Verkleinern")},
+    KeyBinding{"Ctrl+0", KeyAction::kZoomReset,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Originalgröße")},
+    KeyBinding{"F11", KeyAction::kFullScreen,
+               QT_TRANSLATE_NOOP("relcam::KeyTable", "Präsentation ein und aus")},
+    KeyBinding{"Ctrl+S", KeyAction::kSave, QT_TRANSLATE_NOOP("relcam::KeyTable", "Bild speichern")},
     KeyBinding{"Esc", KeyAction::kCancel,
-               "Laden abbrechen, Präsentation beenden oder Lineal löschen"},
+               QT_TRANSLATE_NOOP("relcam::KeyTable",
+                                 "Laden abbrechen, Präsentation beenden oder Lineal löschen")},
 };
 
 }  // namespace relcam::keys

@@ -8,6 +8,9 @@ file(GLOB RELCAM_TEXT_SOURCES
   ${RELCAM_SOURCE_ROOT}/ui/*.cpp
   ${RELCAM_SOURCE_ROOT}/ui/*.h
   ${RELCAM_SOURCE_ROOT}/content/ObjectCatalogue.h
+  ${RELCAM_SOURCE_ROOT}/content/KeyTable.h
+  ${RELCAM_SOURCE_ROOT}/lesson/GuidedLesson.h
+  ${RELCAM_SOURCE_ROOT}/lesson/TeacherGuide.h
   ${RELCAM_SOURCE_ROOT}/export/PictureSheet.cpp
   ${RELCAM_SOURCE_ROOT}/export/Worksheet.cpp
   ${RELCAM_SOURCE_ROOT}/export/Worksheet.h

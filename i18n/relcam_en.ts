@@ -76,6 +76,174 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>relcam::GuidedLesson</name>
+    <message>
+        <source>1 Was die Kamera sieht</source>
+        <translation>1 What the camera sees</translation>
+    </message>
+    <message>
+        <source>Das Fahrrad fährt mit 0,8 c an der Kamera vorbei. Wird es länger oder kürzer aussehen, während es sich nähert? Und während es sich entfernt?</source>
+        <translation>The bike passes the camera at 0.8 c. Will it look longer or shorter while it approaches? And while it moves away?</translation>
+    </message>
+    <message>
+        <source>Vergleicht die Länge des Fahrrads im Kamerabild mit dem Fahrrad in Ruhe darunter: erst, solange es von links kommt, dann, wenn es rechts davonfährt.</source>
+        <translation>Compare the bike&apos;s length in the camera picture with the bike at rest below it: first while it comes from the left, then as it leaves to the right.</translation>
+    </message>
+    <message>
+        <source>Beim Nähern erscheint das Fahrrad gedehnt, beim Entfernen gestaucht: Die Kamera nimmt in einem Augenblick Licht auf, das von den weiter entfernten Punkten früher losgeflogen ist, als das Fahrrad noch weiter zurück war.</source>
+        <translation>Approaching, the bike appears stretched; moving away, squeezed: in one instant the camera records light that left the farther points earlier, when the bike was still farther back.</translation>
+    </message>
+    <message>
+        <source>2 Gemessen oder gesehen?</source>
+        <translation>2 Measured or seen?</translation>
+    </message>
+    <message>
+        <source>Mit Uhren im Labor gemessen sind die Stäbe bei 0,8 c auf 0,6 ihrer Breite verkürzt. Zeigt das Kamerabild dieselbe Verkürzung?</source>
+        <translation>Measured with clocks in the lab, the rods at 0.8 c are shortened to 0.6 of their width. Does the camera picture show the same shortening?</translation>
+    </message>
+    <message>
+        <source>Oben das Kamerabild, unten derselbe Augenblick, wie ihn Messungen zu einer Laborzeit ergeben: Vergleicht Breite, Abstände und Form der Stäbe in beiden Bildern.</source>
+        <translation>Above, the camera picture; below, the same instant as measurements at one lab time give it: compare the width, the spacing and the shape of the rods in both pictures.</translation>
+    </message>
+    <message>
+        <source>Messen heißt, alle Punkte zur selben Laborzeit festzuhalten: Das ergibt die gleichmäßige Verkürzung auf 0,6. Die Kamera nimmt Licht auf, das zu verschiedenen Zeiten ausgesandt wurde, darum ist ihr Bild gedehnt oder gestaucht und die Stäbe sind gebogen. Wann das Licht ankommt, ist nicht, wann es ausgesandt wurde.</source>
+        <translation>Measuring means taking all points at the same lab time: that gives the even shortening to 0.6. The camera records light that was emitted at different times, so its picture is stretched or squeezed and the rods are bent. When the light arrives is not when it was emitted.</translation>
+    </message>
+    <message>
+        <source>3 Schnell vorbei: gestreckt und gestaucht</source>
+        <translation>3 Rushing past: stretched and squeezed</translation>
+    </message>
+    <message>
+        <source>Das Auto fährt mit 0,6 c. Gemessen ist es auf 0,8 seiner Länge verkürzt. Wie lang erscheint es der Kamera, solange es sich nähert, und wie lang, wenn es sich entfernt?</source>
+        <translation>The car moves at 0.6 c. Measured, it is shortened to 0.8 of its length. How long does it appear to the camera while it approaches, and how long as it moves away?</translation>
+    </message>
+    <message>
+        <source>Haltet den Lauf an (Leertaste), solange das Auto links ist, und zieht das Lineal in der Bildmitte waagerecht über das Auto: Das Verhältnis Bild / Ruhe steht unter den Anzeigen. Dann noch einmal, wenn es rechts davonfährt.</source>
+        <translation>Pause the run (Space) while the car is on the left and drag the ruler across the car horizontally through the middle of the picture: the ratio frame / rest shows under the readouts. Then once more as it leaves to the right.</translation>
+    </message>
+    <message>
+        <source>Beim Nähern erscheint jede Strecke gedehnt, beim Entfernen gestaucht. Weit vor und weit hinter der Kamera geht das Verhältnis gegen √((1 + v/c)/(1 − v/c)) = 2 und 1/2 bei 0,6 c, nahe der Kamera liegt es dazwischen. Die Verkürzung auf 0,8 steckt darin: Ohne sie wären es 2,5 und 0,625.</source>
+        <translation>Approaching, every stretch appears lengthened; moving away, shortened. Far ahead of and far behind the camera the ratio tends to √((1 + v/c)/(1 − v/c)) = 2 and 1/2 at 0.6 c; near the camera it lies between. The shortening to 0.8 is part of it: without it they would be 2.5 and 0.625.</translation>
+    </message>
+    <message>
+        <source>4 Der Würfel dreht sich scheinbar</source>
+        <translation>4 The die seems to turn</translation>
+    </message>
+    <message>
+        <source>Der Würfel zieht mit 0,6 c an der Kamera vorbei, seine Vorderseite (1) ihr zugewandt. Welche Seiten sieht die Kamera, wenn er genau vor ihr ist?</source>
+        <translation>The die passes the camera at 0.6 c, its front face (1) towards it. Which faces does the camera see when the die is right in front of it?</translation>
+    </message>
+    <message>
+        <source>Achtet darauf, welche Seiten zu sehen sind, während der Würfel am Dreieck (dem Fußpunkt der Kamera) vorbeizieht. Haltet dort an und zeigt auf die Flächen: Die Anzeige „Objektspalte hier“ nennt die Seite.</source>
+        <translation>Watch which faces can be seen while the die passes the triangle (the camera&apos;s foot point). Pause there and point at the faces: the readout “Object column here” names the face.</translation>
+    </message>
+    <message>
+        <source>Die Vorderseite ist verkürzt (Kontraktion: 0,8 der Kante), und die Kamera sieht auch die hintere Seitenfläche, denn der Würfel fährt dem Licht von ihr aus dem Weg (Lichtlaufzeit: etwa 0,6 der Kante). Beides zusammen sieht aus wie ein um arcsin 0,6 = 36,9° gedrehter Würfel, genau so für einen kleinen Würfel weit von der Kamera; hier misst das Bild 129 und 95 von 160 Pixeln, rund 36°.</source>
+        <translation>The front face is shortened (contraction: 0.8 of the edge), and the camera sees the trailing side face too, because the die moves out of the way of the light from it (light travel: about 0.6 of the edge). Together they look like a die turned by arcsin 0.6 = 36.9°, exactly so for a small die far from the camera; here the picture measures 129 and 95 of 160 pixels, about 36°.</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::KeyTable</name>
+    <message>
+        <source>Start, Pause, Weiter</source>
+        <translation>Start, pause, continue</translation>
+    </message>
+    <message>
+        <source>Zurück zum Anfangsbild</source>
+        <translation>Back to the start frame</translation>
+    </message>
+    <message>
+        <source>Einzelbild vor</source>
+        <translation>One frame forward</translation>
+    </message>
+    <message>
+        <source>Einzelbild zurück</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Präsentation ein und aus</source>
+        <translation>Presentation on and off</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save frame</translation>
+    </message>
+    <message>
+        <source>Laden abbrechen, Präsentation beenden oder Lineal löschen</source>
+        <translation>Cancel loading, leave the presentation or clear the ruler</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::LessonList</name>
+    <message>
+        <source>Geführte Lektionen</source>
+        <translation>Guided lessons</translation>
+    </message>
+    <message>
+        <source>Jede Lektion stellt das Programm ein, fragt vor dem Lauf nach einer Vorhersage und erklärt danach, was zu sehen war. Die Einstellungen bleiben, wenn man sie beendet.</source>
+        <translation>Each lesson sets the program up, asks for a prediction before the run and explains afterwards what was seen. The settings stay when it is left.</translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte …</source>
+        <translation>For teachers …</translation>
+    </message>
+    <message>
+        <source>Lernziele, ein Ablauf für 45 Minuten, Fehlvorstellungen, empfohlene Einstellungen, die Tasten und wie die Seite auf die Geräte der Klasse kommt</source>
+        <translation>Learning goals, a 45-minute sequence, misconceptions, recommended settings, the keys and how to get the page onto the class&apos;s devices</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::LessonPrompt</name>
+    <message>
+        <source>Vorhersage: Erst entscheiden, dann den Lauf starten.</source>
+        <translation>Prediction: decide first, then start the run.</translation>
+    </message>
+    <message>
+        <source>Worauf achten:</source>
+        <translation>What to look for:</translation>
+    </message>
+    <message>
+        <source>Erklärung:</source>
+        <translation>Explanation:</translation>
+    </message>
+    <message>
+        <source>Noch einmal</source>
+        <translation>Once more</translation>
+    </message>
+    <message>
+        <source>Lauf starten</source>
+        <translation>Start the run</translation>
+    </message>
+    <message>
+        <source>Startet den Lauf der Lektion (Leertaste)</source>
+        <translation>Starts the lesson&apos;s run (Space)</translation>
+    </message>
+    <message>
+        <source>Nächste Lektion ▸</source>
+        <translation>Next lesson ▸</translation>
+    </message>
+    <message>
+        <source>Lektion beenden</source>
+        <translation>Leave the lesson</translation>
+    </message>
+    <message>
+        <source>Zurück zum freien Programm; die Einstellungen bleiben</source>
+        <translation>Back to the free program; the settings stay</translation>
+    </message>
+</context>
+<context>
     <name>relcam::PictureRefusalText</name>
     <message>
         <source>Das Bild „%1“ lässt sich nicht verwenden: %2.</source>
@@ -920,6 +1088,145 @@ Do you want to replace it?</translation>
         <source>keine: im Labor schon vorbei</source>
         <translation>none: passed in the lab</translation>
     </message>
+    <message>
+        <source>Erklärungen</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Zeigt über der Ruheansicht, was jede Anzeige zählt und was die Zeichen im Bild bedeuten</source>
+        <translation>Shows over the rest view what each readout counts and what the marks in the picture mean</translation>
+    </message>
+    <message>
+        <source>Die Uhr eines Laufs:</source>
+        <translation>The clock of a run:</translation>
+    </message>
+    <message>
+        <source>Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. Tempo verlangsamt nur das Abspielen.</source>
+        <translation>Every run shows the same number of frames, however fast the object is: the shift grows by the step width with each frame. The camera time t is the physical time; at 0.1 c about 13 times as much of it passes in a run as at 0.8 c. Tempo only slows the playback.</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::TeacherGuide</name>
+    <message>
+        <source>Für Lehrkräfte</source>
+        <translation>For teachers</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Lernziele</source>
+        <translation>Learning goals</translation>
+    </message>
+    <message>
+        <source>Die Schülerinnen und Schüler unterscheiden, was gemessen wird (alle Punkte zur selben Laborzeit: die Lorentz-Kontraktion), von dem, was eine Kamera sieht (Licht, das zu verschiedenen Zeiten ausgesandt wurde).</source>
+        <translation>Students tell what is measured (all points at the same lab time: the Lorentz contraction) from what a camera sees (light emitted at different times).</translation>
+    </message>
+    <message>
+        <source>Sie erklären mit der Laufzeit des Lichts, warum ein sich näherndes Objekt gedehnt und ein sich entfernendes gestaucht erscheint und warum senkrechte Linien gebogen erscheinen.</source>
+        <translation>They explain with the light&apos;s travel time why an approaching object appears stretched and a receding one squeezed, and why vertical lines appear bent.</translation>
+    </message>
+    <message>
+        <source>Sie erkennen die scheinbare Drehung eines Würfels als Folge der Lichtlaufzeit, nicht als Verformung.</source>
+        <translation>They recognise a die&apos;s apparent rotation as a consequence of the light&apos;s travel time, not as a deformation.</translation>
+    </message>
+    <message>
+        <source>Sie lesen Kamerazeit und Aussendezeit ab und begründen, dass die Ankunft des Lichts nicht das Ereignis ist.</source>
+        <translation>They read the camera time and the emission time and argue that the light&apos;s arrival is not the event.</translation>
+    </message>
+    <message>
+        <source>Ein Ablauf für 45 Minuten</source>
+        <translation>A 45-minute sequence</translation>
+    </message>
+    <message>
+        <source>0–5 min: Einstieg mit der Info-Seite und der Frage, was eine Kamera von einem Fahrrad bei 0,8 c aufnimmt.</source>
+        <translation>0–5 min: start with the info page and the question of what a camera records of a bike at 0.8 c.</translation>
+    </message>
+    <message>
+        <source>5–15 min: Lektion 1 am Projektor. Erst sammelt die Klasse ihre Vorhersagen, dann läuft die Vorbeifahrt in Zeitlupe, dann die Erklärung.</source>
+        <translation>5–15 min: lesson 1 on the projector. First the class collects its predictions, then the pass runs in slow motion, then the explanation.</translation>
+    </message>
+    <message>
+        <source>15–25 min: Lektion 2. Danach das Vergleichsbild auf „Nur Lichtlaufzeit“ stellen: Dehnung und Stauchung kommen von der Lichtlaufzeit.</source>
+        <translation>15–25 min: lesson 2. Afterwards set the comparison to “Light travel time only”: the stretching and squeezing come from the light&apos;s travel time.</translation>
+    </message>
+    <message>
+        <source>25–35 min: Lektion 3 in Partnerarbeit auf den eigenen Geräten, mit dem Lineal; das Arbeitsblatt („Arbeitsblatt …“) hält die Werte fest.</source>
+        <translation>25–35 min: lesson 3 in pairs on the students&apos; own devices, with the ruler; the worksheet (“Worksheet …”) records the values.</translation>
+    </message>
+    <message>
+        <source>35–42 min: Lektion 4 am Projektor: der Würfel und seine hintere Seitenfläche.</source>
+        <translation>35–42 min: lesson 4 on the projector: the die and its trailing side face.</translation>
+    </message>
+    <message>
+        <source>42–45 min: Sicherung in einem Satz: Eine Kamera zeigt jeden Punkt dort, wo er war, als sein Licht losflog.</source>
+        <translation>42–45 min: sum up in one sentence: a camera shows every point where it was when its light left.</translation>
+    </message>
+    <message>
+        <source>Fehlvorstellungen, die die Bilder aufgreifen</source>
+        <translation>Misconceptions the pictures address</translation>
+    </message>
+    <message>
+        <source>„Man sieht die Lorentz-Kontraktion.“ Gemessen ist das Objekt gleichmäßig verkürzt (Ansicht „Nur Lorentz-Kontraktion“); die Kamera sieht es gedehnt, gestaucht, gebogen oder gedreht.</source>
+        <translation>“You can see the Lorentz contraction.” Measured, the object is shortened evenly (view “Lorentz contraction only”); the camera sees it stretched, squeezed, bent or turned.</translation>
+    </message>
+    <message>
+        <source>„Ein Ereignis geschieht, wenn sein Licht ankommt.“ Die Anzeige „Licht ausgesandt bei t“ nennt für jeden Punkt des Kamerabilds, wann sein Licht das Objekt verließ: früher als die Kamerazeit, und umso früher, je weiter der Punkt entfernt ist.</source>
+        <translation>“An event happens when its light arrives.” The readout “Light emitted at t” gives for every point of the camera picture when its light left the object: earlier than the camera time, and the earlier the farther away the point is.</translation>
+    </message>
+    <message>
+        <source>„Die Animation zeigt, wie lange die Vorbeifahrt dauert.“ Jeder Lauf hat gleich viele Bilder, wie schnell das Objekt auch ist; die Kamerazeit t in den Anzeigen ist die physikalische Zeit, Tempo verlangsamt nur das Abspielen.</source>
+        <translation>“The animation shows how long the pass takes.” Every run has the same number of frames, however fast the object is; the camera time t in the readouts is the physical time, and Tempo only slows the playback.</translation>
+    </message>
+    <message>
+        <source>Empfohlene Einstellungen</source>
+        <translation>Recommended settings</translation>
+    </message>
+    <message>
+        <source>Am Projektor: Präsentation (F11), Tempo ¼× oder ⅛× und „Lückenlos“, damit keine Lücken im gedehnten Bild als Physik gelesen werden.</source>
+        <translation>On the projector: presentation (F11), Tempo ¼× or ⅛× and “Gap-free”, so that no gaps in the stretched picture are read as physics.</translation>
+    </message>
+    <message>
+        <source>Runde Zahlen: Bei 0,8 c ist γ = 5/3, gemessen also 0,6 der Länge; bei 0,6 c ist γ = 1,25 und das Verhältnis weit vor und weit hinter der Kamera 2 und 1/2.</source>
+        <translation>Round numbers: at 0.8 c, γ = 5/3, so 0.6 of the length is measured; at 0.6 c, γ = 1.25, and the ratio far ahead of and far behind the camera is 2 and 1/2.</translation>
+    </message>
+    <message>
+        <source>Körper brauchen Abstand: der Würfel mindestens 81 Pixel, der Globus 141, die Pfosten 21. Für die scheinbare Drehung lässt sich die Kamera bei Körpern bis 10000 Pixel weit stellen; wer einen Körper wählt, bekommt 5000, und Lektion 4 nutzt das: Dort liegt der Würfel bei 0,6 c mit rund 36° nahe am Grenzfall arcsin 0,6 = 36,9°.</source>
+        <translation>Solids need distance: the die at least 81 pixels, the globe 141, the posts 21. For the apparent rotation the camera can be set up to 10000 pixels away from a solid; choosing a solid sets 5000, and lesson 4 uses that: there the die at 0.6 c turns by about 36°, close to the limit arcsin 0.6 = 36.9°.</translation>
+    </message>
+    <message>
+        <source>Die Seite auf die Geräte der Klasse</source>
+        <translation>The page on the class&apos;s devices</translation>
+    </message>
+    <message>
+        <source>Das ganze Programm gibt es auch als eine Datei für den Browser: relcam.html im Ordner dist. Sie braucht keine Installation, keinen Server und kein Netz und läuft auf Computern, Chromebooks, Tablets und Handys.</source>
+        <translation>The whole program also comes as one file for the browser: relcam.html in the folder dist. It needs no installation, no server and no network, and runs on computers, Chromebooks, tablets and phones.</translation>
+    </message>
+    <message>
+        <source>Verteilen: auf die Lernplattform oder ein Schullaufwerk legen, per USB-Stick kopieren oder als Anhang schicken. Auf dem Gerät die Datei speichern und im Browser öffnen; sie fragt nichts aus dem Netz ab.</source>
+        <translation>To hand it out: put it on the learning platform or a school drive, copy it with a USB stick or send it as an attachment. On the device save the file and open it in the browser; it requests nothing from the network.</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Bild ab</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Bild auf</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 <context>
     <name>relcam::WebPage</name>
@@ -994,6 +1301,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Das Arbeitsblatt zur scheinbaren Drehung eines Körpers schreibt bisher nur das Programm auf dem Rechner; die Seite schreibt das Arbeitsblatt der Bilder.</source>
         <translation>So far only the desktop program writes the worksheet on a solid&apos;s apparent rotation; the page writes the pictures&apos; worksheet.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "imaging/FrameReading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "imaging/ApparentPositionModel.h"
@@ -78,6 +79,23 @@ bool AppearsPastCamera(const RenderState& state) {
     // when the column index seen at the foot point (X = 0) exceeds it.
     return ColumnIndexAt(0.0L, kCameraRowOffset, state.cameraTime, state.speedRatio,
                          state.lorentzFactor, state.cameraDistance, state.view) > kLastEdge;
+}
+
+// Column indices 0 and kObjectWidth + 1, one beyond each edge: where the
+// object appears stretched, a frame column holds less than one of its
+// columns, and the edge itself lies past the edge column's centre.
+ApparentColumns ApparentSpan(const RenderState& state) {
+    constexpr int kBeforeLeading = 0;
+    constexpr double kCameraRowOffset = 0.0;
+    const double farthestRow = std::max(geometry::kCameraRow - geometry::kFirstObjectRow,
+                                        geometry::kLastObjectRow - geometry::kCameraRow);
+    const auto column = [&state](int index, double rowOffset) {
+        return geometry::kCameraColumn - ApparentPosition(index, rowOffset, state.cameraTime,
+                                                          state.speedRatio, state.lorentzFactor,
+                                                          state.cameraDistance, state.view);
+    };
+    return {column(geometry::kObjectWidth + 1, farthestRow),
+            column(kBeforeLeading, kCameraRowOffset)};
 }
 
 }  // namespace relcam

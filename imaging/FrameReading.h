@@ -73,4 +73,17 @@ bool PassedCameraInLab(const RenderState& state);
 // beta * gamma * d a run's last frame comes first.
 bool AppearsPastCamera(const RenderState& state);
 
+// The frame columns between which the object appears: its leading edge on
+// the camera's row on the right, its trailing edge on its row farthest
+// from the camera's on the left (each to within one object column). Rows off the
+// camera's row show older light (the light from there travels farther),
+// so the object appears farthest ahead on the camera's row and farthest
+// behind on its top and bottom rows. A view that keeps these in sight
+// keeps the whole object in sight.
+struct ApparentColumns {
+    double left = 0.0;
+    double right = 0.0;
+};
+ApparentColumns ApparentSpan(const RenderState& state);
+
 }  // namespace relcam

@@ -79,8 +79,9 @@ CompactLayout::CompactLayout(Controls controls) : controls_(std::move(controls))
         columnGeometry_.push_back(widget->geometry());
     }
     fullAreaSize_ = controls_.area->size();
-    widestWidening_ = geometry::kFrameWidth + 2 * controls_.frameView->frameWidth() -
-                      controls_.frameView->width();
+    frameViewWidth_ = controls_.frameView->width();
+    widestWidening_ =
+        geometry::kFrameWidth + 2 * controls_.frameView->frameWidth() - frameViewWidth_;
 }
 
 void CompactLayout::Record(QWidget* widget) {
@@ -103,14 +104,18 @@ qreal CompactLayout::ScaleFor(QSize room) {
                       kSmallestScale, 1.0);
 }
 
-int CompactLayout::WideningFor(QSize room) const {
-    return std::clamp(room.width() - kFullWidth, 0, widestWidening_);
+int CompactLayout::WideningFor(QSize room, bool compact, qreal scale) const {
+    if (!compact) return std::clamp(room.width() - kFullWidth, 0, widestWidening_);
+    // The scaled frame view's every column, less its scaled width.
+    const int widest = Scaled(geometry::kFrameWidth, scale) +
+                       2 * controls_.frameView->frameWidth() - Scaled(frameViewWidth_, scale);
+    return std::clamp(room.width() - Scaled(kFixedWidth, scale), 0, std::max(widest, 0));
 }
 
 void CompactLayout::Apply(bool compact, qreal scale, int widening) {
     compact_ = compact;
     scale_ = compact ? scale : 1.0;
-    widening_ = compact ? 0 : widening;
+    widening_ = widening;
     if (compact_) {
         QFont font = controls_.area->parentWidget()->font();
         font.setPixelSize(kCompactFontPixels);
@@ -175,7 +180,8 @@ void CompactLayout::SizeArea() {
         controls_.area->setFixedSize(fullAreaSize_ + QSize(widening_, 0));
         return;
     }
-    const QRect fixed = Scaled(QRect(0, 0, kFixedWidth, kFixedHeight), scale_);
+    const QRect fixed =
+        Scaled(QRect(0, 0, kFixedWidth, kFixedHeight), scale_).adjusted(0, 0, widening_, 0);
     const QRect shown = controls_.comparison->isVisibleTo(controls_.area)
                             ? fixed.united(controls_.comparison->geometry())
                             : fixed;

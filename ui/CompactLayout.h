@@ -56,12 +56,15 @@ class CompactLayout {
     // menu and the readout bar): the largest that fits, at most 1 and at
     // least kSmallestScale.
     static qreal ScaleFor(QSize room);
-    // How much wider than laid out the frame views may be in a full
-    // layout in `room`: up to the width that shows every column.
-    int WideningFor(QSize room) const;
+    // How much wider than laid out the frame views may be in `room`, up to
+    // the width that shows every column: in the full layout the room right
+    // of the column beside them, in the compact one (at `scale`) the room
+    // right of the scaled layout, so that a frame view never scrolls
+    // sideways while the window has empty room beside it.
+    int WideningFor(QSize room, bool compact, qreal scale) const;
 
     // Lays the controls out at `scale` (1: the full layout with the
-    // column), the frame views `widening` pixels wider (full layout only).
+    // column), the frame views `widening` pixels wider.
     void Apply(bool compact, qreal scale, int widening);
     int Widening() const { return widening_; }
     bool IsCompact() const { return compact_; }
@@ -85,6 +88,8 @@ class CompactLayout {
     std::vector<Placed> placed_;
     QRect comparisonGeometry_;
     std::vector<QRect> columnGeometry_;
+    // The frame view's width as laid out at full size.
+    int frameViewWidth_ = 0;
     int widestWidening_ = 0;
     int widening_ = 0;
     QSize fullAreaSize_;

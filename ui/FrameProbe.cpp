@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 #include <cmath>
 
 #include "imaging/Geometry.h"
-#include "ui/PaintBox.h"
 
 namespace relcam {
 
@@ -32,8 +32,8 @@ constexpr double kPixelCentre = 0.5;
 
 }  // namespace
 
-FrameProbe::FrameProbe(PaintBox& view, ZoomSource zoom)
-    : QObject(&view), view_(view), zoom_(std::move(zoom)) {
+FrameProbe::FrameProbe(QWidget& view, ZoomSource zoom, OriginSource origin)
+    : QObject(&view), view_(view), zoom_(std::move(zoom)), origin_(std::move(origin)) {
     view_.setMouseTracking(true);
     view_.installEventFilter(this);
 }
@@ -43,6 +43,11 @@ void FrameProbe::ClearRuler() {
     ruler_.reset();
     view_.update();
     emit RulerChanged();
+}
+
+void FrameProbe::ShowRuler(const std::optional<Ruler>& ruler) {
+    ruler_ = ruler;
+    view_.update();
 }
 
 void FrameProbe::PaintFootPointMark(QPainter& painter) {
@@ -120,12 +125,16 @@ bool FrameProbe::eventFilter(QObject* watched, QEvent* event) {
 
 FramePoint FrameProbe::FramePointAt(QPointF position) const {
     const double zoom = zoom_();
-    return {position.x() / zoom - kPixelCentre, position.y() / zoom - kPixelCentre};
+    const QPointF origin = origin_ ? origin_() : QPointF();
+    return {position.x() / zoom + origin.x() - kPixelCentre,
+            position.y() / zoom + origin.y() - kPixelCentre};
 }
 
 FramePoint FrameProbe::PixelAt(QPointF position) const {
     const double zoom = zoom_();
-    return {std::floor(position.x() / zoom), std::floor(position.y() / zoom)};
+    const QPointF origin = origin_ ? origin_() : QPointF();
+    return {std::floor(position.x() / zoom + origin.x()),
+            std::floor(position.y() / zoom + origin.y())};
 }
 
 void FrameProbe::MousePressed(const QMouseEvent& event) {

@@ -12,10 +12,9 @@
 class QEvent;
 class QMouseEvent;
 class QPainter;
+class QWidget;
 
 namespace relcam {
-
-class PaintBox;
 
 // Pointing at and measuring in one frame view. It follows the pointer over
 // the view (the frame pixel it is on, for "what is seen here"), lets a drag
@@ -30,19 +29,25 @@ class FrameProbe : public QObject {
   public:
     // The view's magnification: screen pixels per frame pixel.
     using ZoomSource = std::function<double()>;
+    // The frame point at the view's top-left corner, for a view that shows
+    // part of the frame; none for a view that starts at the frame's corner.
+    using OriginSource = std::function<QPointF()>;
 
     struct Ruler {
         FramePoint from;
         FramePoint to;
     };
 
-    FrameProbe(PaintBox& view, ZoomSource zoom);
+    FrameProbe(QWidget& view, ZoomSource zoom, OriginSource origin = {});
 
     // The centre of the frame pixel under the pointer; empty while the
     // pointer is elsewhere.
     std::optional<FramePoint> Pointer() const { return pointer_; }
     std::optional<Ruler> CurrentRuler() const { return ruler_; }
     void ClearRuler();
+    // Shows `ruler` without telling RulerChanged: the same ruler laid in
+    // another view of the same frame.
+    void ShowRuler(const std::optional<Ruler>& ruler);
 
     // Draws the foot-point mark and the ruler; `painter` is scaled to frame
     // pixels.
@@ -73,8 +78,9 @@ class FrameProbe : public QObject {
     void MouseReleased(const QMouseEvent& event);
     void SetPointer(std::optional<FramePoint> pointer);
 
-    PaintBox& view_;
+    QWidget& view_;
     ZoomSource zoom_;
+    OriginSource origin_;
     std::optional<FramePoint> pointer_;
     std::optional<Ruler> ruler_;
     // Where the left button went down, in view pixels, while it is held.

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "ui/DisplayFormat.h"
@@ -63,10 +64,30 @@ void FrameZoom::SetStep(int step) {
     }
 }
 
+void FrameZoom::KeepInView(double left, double right) {
+    QScrollBar* const bar = views_.frameView->horizontalScrollBar();
+    const int view = views_.frameView->viewport()->width();
+    if (view <= 0) return;
+    const qreal zoom = Factor();
+    // Whole frame pixels, the columns' own width included.
+    bar->setValue(static_cast<int>(std::lround(
+        StartShowing(bar->value(), view, std::floor(left * zoom), std::ceil((right + 1) * zoom)))));
+}
+
+// A pixel of the range stays in view where it is longer than the view.
+double FrameZoom::StartShowing(double start, double shown, double from, double to) {
+    constexpr double kOnePixel = 1.0;
+    if (to - from <= shown) return std::clamp(start, to - shown, from);
+    return std::clamp(start, from - shown + kOnePixel, to - kOnePixel);
+}
+
 void FrameZoom::UpdateLabel() {
-    views_.label->setText(
-        tr("Vergrößerung: %1×")
-            .arg(DisplayFormat::Number(layout::kZoomFactors[static_cast<std::size_t>(step_)])));
+    views_.label->setText(LabelText(step_));
+}
+
+QString FrameZoom::LabelText(int step) {
+    return tr("Vergrößerung: %1×")
+        .arg(DisplayFormat::Number(layout::kZoomFactors[static_cast<std::size_t>(step)]));
 }
 
 }  // namespace relcam

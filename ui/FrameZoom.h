@@ -47,8 +47,20 @@ class FrameZoom {
     // Resizes the views for `step` and brings the camera marker to the
     // middle of the frame view.
     void SetStep(int step);
+    // Scrolls the frame view as little as it takes to show frame columns
+    // `left` to `right` (the object, imaging/FrameReading.h ApparentSpan),
+    // or where they are wider than the view, some of them: a moving object
+    // never runs out of sight, and a view the user scrolled stays put while
+    // the object is in it.
+    void KeepInView(double left, double right);
+    // The rule of KeepInView for any view: the start of a view `shown`
+    // long that now starts at `start`, moved as little as it takes to show
+    // `from` to `to`, or some of them where they are longer than it.
+    static double StartShowing(double start, double shown, double from, double to);
     // The label in the current language.
     void UpdateLabel();
+    // What the label says at `step`, for every surface that names it.
+    static QString LabelText(int step);
 
   private:
     Views views_;

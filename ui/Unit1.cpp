@@ -43,6 +43,7 @@
 #include "export/RunShifts.h"
 #include "export/Worksheet.h"
 #include "fileio/FileWriter.h"
+#include "imaging/FrameReading.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "pictureio/decoding/PictureFile.h"
@@ -52,9 +53,12 @@
 #include "ui/FormLayout.h"
 #include "ui/FormStyle.h"
 #include "ui/GroupBox.h"
+#include "ui/LessonPrompt.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureRefusalText.h"
+#include "ui/ScaledFrameView.h"
+#include "ui/TeacherPage.h"
 #include "ui/WriteFailureText.h"
 
 namespace relcam {
@@ -113,6 +117,8 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
         [this] { return MarkerPosition(); });
     CreateBindings();
     presentation_->Attach(*model_, *binding_);
+    guide_.emplace(*model_);
+    CreateLessonPrompts();
     ConnectHandlers();
     CreateShortcuts();
     zoom_->SetStep(model_->Get(Setting::kZoom));
@@ -361,9 +367,12 @@ void TForm1::LessonChanged(const LessonModel::Event& event) {
         case LessonModel::Change::kObject:
             Image2->SetPicture(model_->Object().picture);
             break;
-        case LessonModel::Change::kFrameShown:
+        case LessonModel::Change::kFrameShown: {
             UpdateReadouts();
+            const ApparentColumns object = ApparentSpan(Run().LastComputedFrame().renderState);
+            zoom_->KeepInView(object.left, object.right);
             break;
+        }
         case LessonModel::Change::kNotes:
         case LessonModel::Change::kRunState:
             UpdateNotes();
@@ -419,6 +428,44 @@ void TForm1::Button6Click() {
     Panel1->show();
     ShowComparisonView();
     Button7->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's prompt in the corner of the controls' area in view; presentation
+// mode's in the band between its frames and its readouts.
+void TForm1::CreateLessonPrompts() {
+    QWidget* const area = workingArea_->viewport();
+    lessonPrompt_ = new LessonPrompt(*guide_, *area, layout::kLargeFontPixels,
+                                     [area] { return area->rect(); }, {});
+    QWidget* const frame = presentation_->FrameView();
+    QWidget* const comparison = presentation_->ComparisonView();
+    QWidget* const readouts = presentation_->ReadoutValues()[0]->parentWidget();
+    const auto band = [this, frame, comparison, readouts] {
+        int top = 0;
+        for (const QWidget* view : {frame, comparison}) {
+            if (!view->isVisible()) continue;
+            top = std::max(top, view->mapTo(presentation_, QPoint(0, view->height())).y());
+        }
+        const int bottom = readouts->mapTo(presentation_, QPoint(0, 0)).y();
+        return QRect(0, top, presentation_->width(), std::max(0, bottom - top));
+    };
+    presentationPrompt_ =
+        new LessonPrompt(*guide_, *presentation_, LessonPrompt::kPresentationPixels, band,
+                         {frame, comparison, readouts});
+    presentation_->KeepRoomFor(presentationPrompt_);
+    // The window's prompt last in the window's tab order.
+    QWidget* previous = SolidChoices.back();
+    for (QWidget* button :
+         {lessonPrompt_->RunButton(), lessonPrompt_->NextButton(), lessonPrompt_->LeaveButton()}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void TForm1::ShowTeacherPage() {
+    if (teacherPage_ == nullptr) teacherPage_ = new TeacherPage(*this);
+    teacherPage_->show();
+    teacherPage_->raise();
+    teacherPage_->activateWindow();
 }
 
 void TForm1::Button7Click() {

@@ -10,6 +10,7 @@
 #include "content/KeyTable.h"
 #include "content/ObjectCatalogue.h"
 #include "i18n/Language.h"
+#include "lesson/LessonGuide.h"
 #include "lesson/LessonModel.h"
 #include "lesson/TypedValue.h"
 #include "simulation/Simulation.h"
@@ -50,7 +51,11 @@ class QStyle;
 
 namespace relcam {
 
+class ExplanationPanel;
 class GroupBox;
+class LessonList;
+class LessonPrompt;
+class TeacherPage;
 class PaintBox;
 class PictureBox;
 class Shape;
@@ -82,6 +87,16 @@ class TForm1 : public QWidget {
     const SimulationSettings& Settings() const;
     // The lesson: every setting, the object, the notes and the readings.
     LessonModel& Lesson() const { return *model_; }
+    // The guided lessons on that model: their list on the info page (and in
+    // the compact "Hilfe" menu), their prompt over the window's bottom right
+    // corner and over presentation mode's, and the teachers' page.
+    LessonGuide& Guide() { return *guide_; }
+    LessonList* Lessons() const { return lessonList_; }
+    LessonPrompt* Prompt() const { return lessonPrompt_; }
+    LessonPrompt* PresentationPrompt() const { return presentationPrompt_; }
+    // Opens the teachers' page beside the window; null until first opened.
+    void ShowTeacherPage();
+    TeacherPage* Teachers() const { return teacherPage_; }
     const Raster& FrameBitmap() const;
     // The comparison frame, valid while it is shown.
     const Raster& ComparisonBitmap() const;
@@ -218,6 +233,10 @@ class TForm1 : public QWidget {
     QLabel* SeenColumnReadout;     // the object column under the pointer, or "—"
     QLabel* EmissionTimeReadout;   // when the light seen there left, or "—"
     QLabel* RulerReadout;          // frame length / rest length = ratio
+    // "Erklärungen": what every readout counts and the frame's marks mean,
+    // over the rest view while it is down.
+    QPushButton* ExplanationsButton;
+    ExplanationPanel* Explanations;
 
     // On the frame views: their captions while both show, and the note that
     // a run ended before the object appeared to pass the camera.
@@ -364,6 +383,7 @@ class TForm1 : public QWidget {
     void CreatePresentation();
     void CreateSolidPanel();
     void CreateShortcuts();
+    void CreateLessonPrompts();
     void SetTabOrder();
 
     // Unit1Texts.cpp
@@ -445,12 +465,20 @@ class TForm1 : public QWidget {
     QImage comparisonImage_;
     std::optional<WindowDestroyWatch> destroyWatch_;
     PresentationView* presentation_ = nullptr;
+    std::optional<LessonGuide> guide_;
+    LessonList* lessonList_ = nullptr;
+    LessonPrompt* lessonPrompt_ = nullptr;
+    LessonPrompt* presentationPrompt_ = nullptr;
+    TeacherPage* teacherPage_ = nullptr;
     // The window's state before presentation mode.
     Qt::WindowStates statesBeforePresentation_;
     FrameProbe* frameProbe_ = nullptr;
     FrameProbe* comparisonProbe_ = nullptr;
+    // Presentation mode's frame and comparison frame.
+    std::array<FrameProbe*, 2> presentationProbes_{};
     // The probe whose ruler the readout shows.
     FrameProbe* rulerProbe_ = nullptr;
+    FrameSurface SurfaceOf(const FrameProbe& probe) const;
     // The captions left of the readouts: speed, gamma, time, shift, the
     // column abreast, the pointer's column and time, the ruler.
     static constexpr std::size_t kReadoutRows = 8;

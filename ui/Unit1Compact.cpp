@@ -23,6 +23,7 @@
 #include "ui/ControlFactory.h"
 #include "ui/FormLayout.h"
 #include "ui/GroupBox.h"
+#include "ui/LessonList.h"
 #include "ui/Unit1.h"
 
 namespace relcam {
@@ -146,6 +147,13 @@ void TForm1::FillCompactMenu(CompactMenu which) {
             break;
         case CompactMenu::kHelp:
             AddButton(menu, Button6);
+            AddButton(menu, ExplanationsButton)->setCheckable(true);
+            menu.actions().back()->setChecked(ExplanationsButton->isChecked());
+            menu.addSeparator();
+            for (int lesson = 0; lesson < kGuidedLessonCount; ++lesson) {
+                AddButton(menu, lessonList_->LessonButton(lesson));
+            }
+            AddButton(menu, lessonList_->TeachersButton());
             break;
     }
 }
@@ -203,7 +211,7 @@ void TForm1::ArrangeFor(QSize window) {
                                              readoutBar_->sizeHint().height());
         scale = CompactLayout::ScaleFor(room);
     }
-    const int widening = compactLayout_->WideningFor(window);
+    const int widening = compactLayout_->WideningFor(window, compact, scale);
     if (compact == compactLayout_->IsCompact() && scale == compactLayout_->Scale() &&
         widening == compactLayout_->Widening()) {
         return;

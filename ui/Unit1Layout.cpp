@@ -21,9 +21,11 @@
 #include "simulation/Controls.h"
 #include "ui/ControlFactory.h"
 #include "ui/DisplayFormat.h"
+#include "ui/ExplanationPanel.h"
 #include "ui/FocusRing.h"
 #include "ui/FormLayout.h"
 #include "ui/GroupBox.h"
+#include "ui/LessonList.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
 #include "ui/Shape.h"
@@ -152,11 +154,12 @@ void TForm1::CreateSolidPanel() {
 
 // Bound to the lesson once it exists (TForm1's constructor).
 void TForm1::CreatePresentation() {
-    presentation_ = Factory::Named(
-        new PresentationView(
-            frameImage_, comparisonImage_, [this](keys::KeyAction action) { KeyPressed(action); },
-            [this] { SetPresentation(false); }, this),
-        u"Presentation");
+    presentation_ =
+        Factory::Named(new PresentationView(
+                           frameImage_, comparisonImage_, {*Panel6, *Image2, *Shape1, *Label5},
+                           [this](keys::KeyAction action) { KeyPressed(action); },
+                           [this] { SetPresentation(false); }, this),
+                       u"Presentation");
     layout()->addWidget(presentation_);
     presentation_->hide();
 }
@@ -249,6 +252,12 @@ void TForm1::CreateManualShiftPanel() {
 }
 
 void TForm1::CreateInfoPanel() {
+    lessonList_ = new LessonList(*Panel1, layout::kLessonList,
+                                 {[this](int lesson) {
+                                      Button7Click();
+                                      guide_->Begin(lesson);
+                                  },
+                                  [this] { ShowTeacherPage(); }});
     Label1 = Factory::Label(Panel1, u"Label1", QString(), layout::kLabel1);
     Factory::SetColour(*Label1, QPalette::WindowText, layout::kWhite);
     Button7 =
@@ -336,6 +345,14 @@ void TForm1::CreateReadouts() {
         (*values[row])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     RulerReadout->setGeometry(layout::kRulerReadout);
+    // The column abreast, or in words that the object has passed the camera
+    // in the lab: two lines where the words need them, centred on the row.
+    AbreastReadout->setWordWrap(true);
+    AbreastReadout->setGeometry(AbreastReadout->geometry().adjusted(
+        0, -layout::kTwoLineReadoutGrowth, 0, layout::kTwoLineReadoutGrowth));
+    ExplanationsButton = Factory::Button(ReadoutPanel, u"ExplanationsButton", QString(),
+                                         layout::kExplanationsButton, layout::kSmallFontPixels);
+    Explanations = new ExplanationPanel(*Panel6, *ExplanationsButton);
     for (std::size_t row = 0; row < std::size(values); ++row) {
         readoutValues_[row] = *values[row];
         readoutCaptionPlaces_[row] = readoutCaptions_[row]->geometry();
@@ -432,6 +449,11 @@ void TForm1::SetTabOrder() {
                               RadioButton7,
                               Button7,
                               InfoPartButton,
+                              lessonList_->LessonButton(0),
+                              lessonList_->LessonButton(1),
+                              lessonList_->LessonButton(2),
+                              lessonList_->LessonButton(3),
+                              lessonList_->TeachersButton(),
                               Button8,
                               ScrollBar3,
                               ShiftEdit,
@@ -450,6 +472,7 @@ void TForm1::SetTabOrder() {
                               ZoomInButton,
                               TempoChoice,
                               SamplingCheck,
+                              ExplanationsButton,
                               LanguageGerman,
                               LanguageEnglish,
                               SolidChoices[0],

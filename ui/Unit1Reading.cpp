@@ -15,6 +15,7 @@
 #include "solid/SurfacePaint.h"
 #include "ui/DisplayFormat.h"
 #include "ui/PaintBox.h"
+#include "ui/ScaledFrameView.h"
 #include "ui/Unit1.h"
 
 namespace relcam {
@@ -47,7 +48,17 @@ void TForm1::CreateProbes() {
     const auto zoom = [this] { return zoom_ ? zoom_->Factor() : 1.0; };
     frameProbe_ = new FrameProbe(*PaintBox1, zoom);
     comparisonProbe_ = new FrameProbe(*ComparisonView, zoom);
-    for (FrameProbe* probe : {frameProbe_, comparisonProbe_}) {
+    // Presentation mode's frames: the same rulers and readings, each
+    // frame's ruler shown in both of its views.
+    for (std::size_t index = 0; index < presentationProbes_.size(); ++index) {
+        ScaledFrameView* const view =
+            index == 0 ? presentation_->FrameView() : presentation_->ComparisonView();
+        presentationProbes_[index] = new FrameProbe(
+            *view, [view] { return view->Scale(); }, [view] { return view->Origin(); });
+        view->SetProbe(presentationProbes_[index]);
+    }
+    for (FrameProbe* probe :
+         {frameProbe_, comparisonProbe_, presentationProbes_[0], presentationProbes_[1]}) {
         connect(probe, &FrameProbe::PointerChanged, this, &TForm1::UpdateReadingReadouts);
         connect(probe, &FrameProbe::RulerChanged, this, [this, probe] { RulerChanged(*probe); });
     }
@@ -64,10 +75,11 @@ void TForm1::UpdateReadingReadouts() {
 
     const QString none = QStringLiteral("—");
     std::optional<PointReading> seen;
-    if (const auto pointer = frameProbe_->Pointer()) {
-        seen = model_->ReadPoint(FrameSurface::kFrame, *pointer);
-    } else if (const auto other = comparisonProbe_->Pointer()) {
-        seen = model_->ReadPoint(FrameSurface::kComparison, *other);
+    for (const FrameProbe* probe :
+         {frameProbe_, comparisonProbe_, presentationProbes_[0], presentationProbes_[1]}) {
+        if (const auto pointer = probe->Pointer(); pointer && !seen) {
+            seen = model_->ReadPoint(SurfaceOf(*probe), *pointer);
+        }
     }
     const QString surface = seen ? SurfaceText(*seen) : QString();
     if (!surface.isEmpty()) {
@@ -83,28 +95,43 @@ void TForm1::UpdateReadingReadouts() {
 
     const auto ruler = rulerProbe_ ? rulerProbe_->CurrentRuler() : std::nullopt;
     const std::optional<RulerReading> reading =
-        ruler ? model_->ReadRuler(rulerProbe_ == comparisonProbe_ ? FrameSurface::kComparison
-                                                                  : FrameSurface::kFrame,
-                                  ruler->from, ruler->to)
-              : std::nullopt;
+        ruler ? model_->ReadRuler(SurfaceOf(*rulerProbe_), ruler->from, ruler->to) : std::nullopt;
     if (!reading) {
         RulerReadout->setText(none);
-        return;
+    } else {
+        RulerReadout->setText(
+            QStringLiteral("%1 / %2 = %3")
+                .arg(DisplayFormat::Decimal(reading->frameLength, kLengthDecimals),
+                     reading->restLength
+                         ? DisplayFormat::Decimal(*reading->restLength, kLengthDecimals)
+                         : none,
+                     reading->ratio ? DisplayFormat::Decimal(*reading->ratio, kRatioDecimals)
+                                    : none));
     }
-    RulerReadout->setText(
-        QStringLiteral("%1 / %2 = %3")
-            .arg(DisplayFormat::Decimal(reading->frameLength, kLengthDecimals),
-                 reading->restLength ? DisplayFormat::Decimal(*reading->restLength, kLengthDecimals)
-                                     : none,
-                 reading->ratio ? DisplayFormat::Decimal(*reading->ratio, kRatioDecimals) : none));
+    presentation_->ShowReadings({AbreastReadout->text(), SeenColumnReadout->text(),
+                                 EmissionTimeReadout->text(), RulerReadout->text()});
+}
+
+FrameSurface TForm1::SurfaceOf(const FrameProbe& probe) const {
+    return &probe == comparisonProbe_ || &probe == presentationProbes_[1]
+               ? FrameSurface::kComparison
+               : FrameSurface::kFrame;
 }
 
 void TForm1::RulerChanged(FrameProbe& changed) {
+    // The same frame's other view shows the ruler too; the other frame's
+    // views lose theirs.
+    const bool comparison = SurfaceOf(changed) == FrameSurface::kComparison;
+    FrameProbe& windowView = comparison ? *comparisonProbe_ : *frameProbe_;
+    FrameProbe& presentationView = *presentationProbes_[comparison ? 1 : 0];
+    (&changed == &windowView ? presentationView : windowView).ShowRuler(changed.CurrentRuler());
     if (changed.CurrentRuler()) {
-        FrameProbe& other = &changed == frameProbe_ ? *comparisonProbe_ : *frameProbe_;
         rulerProbe_ = &changed;
-        other.ClearRuler();
-    } else if (rulerProbe_ == &changed) {
+        for (FrameProbe* other : {comparison ? frameProbe_ : comparisonProbe_,
+                                  presentationProbes_[comparison ? 0 : 1]}) {
+            other->ClearRuler();
+        }
+    } else if (rulerProbe_ && SurfaceOf(*rulerProbe_) == SurfaceOf(changed)) {
         rulerProbe_ = nullptr;
     }
     UpdateReadingReadouts();

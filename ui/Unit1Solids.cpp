@@ -24,6 +24,9 @@ void TForm1::UpdateNotes() {
                                    .arg(DisplayFormat::Number(model_->LeastCameraDistance())));
     SolidDistanceNote->setVisible(model_->CameraTooClose());
     RunEndNote->setVisible(model_->RunEndNoteShown());
+    presentation_->ShowNote(model_->CameraTooClose()    ? SolidDistanceNote->text()
+                            : model_->RunEndNoteShown() ? RunEndNote->text()
+                                                        : QString());
 }
 
 bool TForm1::RefuseSolidExport() {

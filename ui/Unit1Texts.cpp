@@ -16,6 +16,7 @@
 #include "content/ObjectCatalogue.h"
 #include "simulation/Controls.h"
 #include "ui/DisplayFormat.h"
+#include "ui/ExplanationPanel.h"
 #include "ui/GroupBox.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
@@ -175,7 +176,6 @@ void TForm1::RetranslateUi() {
     ZoomLabel->setToolTip(
         tr("Vergrößern: Strg++, verkleinern: Strg+−, zurück: Strg+0; "
            "Präsentation: F11"));
-    ScrollBox1->setToolTip(ZoomLabel->toolTip());
     ZoomOutButton->setToolTip(tr("Verkleinern (Strg+−)"));
     ZoomResetButton->setToolTip(tr("Originalgröße (Strg+0)"));
     ZoomInButton->setToolTip(tr("Vergrößern (Strg++)"));
@@ -226,14 +226,29 @@ void TForm1::RetranslateUi() {
         values[row]->setToolTip(tips[row]);
     }
     UpdateReadouts();
-    const QString frameTip =
-        tr("Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts.") +
-        QLatin1Char('\n') +
-        tr("Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr.") +
-        QLatin1Char('\n') + tr("Ziehen misst eine Strecke; Esc oder ein Klick löscht sie.") +
-        QLatin1Char('\n') + ZoomLabel->toolTip();
-    PaintBox1->setToolTip(frameTip);
-    ComparisonView->setToolTip(frameTip);
+    // The readouts' meanings, the frame's marks and the run's clock, shown
+    // on demand beside the frame rather than as a tool tip over it.
+    ExplanationsButton->setText(tr("Erklärungen"));
+    ExplanationsButton->setToolTip(
+        tr("Zeigt über der Ruheansicht, was jede Anzeige zählt und was die Zeichen im Bild "
+           "bedeuten"));
+    QList<QPair<QString, QString>> explanations;
+    for (std::size_t row = 0; row < std::size(tips); ++row) {
+        explanations.append({readouts[row] + QLatin1Char(':'), tips[row]});
+    }
+    explanations.append(
+        {tr("Die Uhr eines Laufs:"),
+         tr("Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die "
+            "Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der "
+            "Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. "
+            "Tempo verlangsamt nur das Abspielen.")});
+    for (const QString& mark :
+         {tr("Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts."),
+          tr("Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr."),
+          tr("Ziehen misst eine Strecke; Esc oder ein Klick löscht sie."), ZoomLabel->toolTip()}) {
+        explanations.append({QString(), mark});
+    }
+    Explanations->SetLines(explanations);
     RunEndNote->setText(
         tr("Der Lauf endet, bevor das Objekt an der Kamera vorbeigezogen zu sein scheint: Bei "
            "dieser Geschwindigkeit und diesem Abstand kommt das Licht seines Endes erst später "
@@ -269,6 +284,10 @@ void TForm1::RetranslateUi() {
         captions.tempos.append(TempoChoice->itemText(index));
     }
     captions.views = views;
+    captions.object = GroupBox1->title().simplified();
+    for (const QRadioButton* object : ObjectChoices()) captions.objects.append(object->text());
+    captions.solid = SolidChoice->title().simplified();
+    for (const QRadioButton* solid : SolidChoices) captions.solids.append(solid->text());
     for (const int width : controls::kStepWidths) captions.steps.append(QString::number(width));
     for (std::size_t row = 0; row < captions.readouts.size(); ++row) {
         captions.readouts[row] = readoutCaptions_[row]->text();

@@ -189,6 +189,27 @@ EMSCRIPTEN_KEEPALIVE int web_passed_camera_in_lab(int surface) {
     return which && App().PassedCameraInLab(*which) ? 1 : 0;
 }
 
+// The guided lessons (lesson/LessonGuide.h): begin one by its index in the
+// description's `lessons.list` (it sets the settings and resets the run, so
+// the page calls it while no run is active or from the run's event pump),
+// leave it, and the lesson shown (-1 for none) and its step by its index in
+// `lessons.steps`. A lesson's run is the ordinary web_start.
+EMSCRIPTEN_KEEPALIVE void web_lesson_begin(int lesson) {
+    App().Guide().Begin(lesson);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_lesson_leave() {
+    App().Guide().Leave();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_lesson() {
+    return App().Guide().Lesson().value_or(-1);
+}
+
+EMSCRIPTEN_KEEPALIVE int web_lesson_step() {
+    return static_cast<int>(App().Guide().Step());
+}
+
 EMSCRIPTEN_KEEPALIVE const double* web_status() {
     return App().Status();
 }

@@ -15,6 +15,7 @@
 #include "simulation/Simulation.h"
 #include "solid/SolidObject.h"
 #include "web/BindingName.h"
+#include "web/LessonDescription.h"
 #include "web/OwnPicture.h"
 #include "web/WebApp.h"
 #include "web/WebWorksheet.h"
@@ -147,6 +148,7 @@ const std::string& CoreDescription::Json() {
                ",\"typed\":{\"fields\":" + IndexObject(kTypedFieldNames) +
                ",\"refusals\":" + IndexObject(kTypedRefusalNames) + "}" +
                ",\"reading\":" + IndexObject(kReadingFieldNames) +
+               ",\"lessons\":" + LessonDescription::Json() +
                ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +
                ",\"kinds\":" + IndexObject(OwnPicture::kKindNames) +

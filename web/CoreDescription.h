@@ -11,6 +11,7 @@ namespace relcam {
 //   captionContext: the translation context of the objects' captions,
 //   pictures: the embedded pictures' file stems, in the module's slot order,
 //   surfaces, status: name -> index of WebApp::Surface and StatusField,
+//   lessons: the guided lessons and the teachers' page (LessonDescription),
 //   sheet: the worksheet's source texts with their contexts (WebWorksheet)
 //     and the context of the objects' titles on it.
 // The program relcam-description prints it under node: build-page.mjs

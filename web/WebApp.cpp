@@ -7,6 +7,7 @@
 
 #include "assets/PictureSet.h"
 #include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameReading.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "pictureio/BmpFile.h"
@@ -96,6 +97,7 @@ bool WebApp::Create() {
     reading_.assign(static_cast<std::size_t>(ReadingField::kCount), kMissing);
     settings_.assign(kSettingCount, 0.0);
     lesson_ = std::make_unique<LessonModel>(view_, clock_, std::move(lessonPictures));
+    guide_.emplace(*lesson_);
     // The language is the page's own switch, which shows every text anew.
     lesson_->Listen([this](const LessonModel::Event& event) {
         if (event.change == LessonModel::Change::kSetting && event.setting != Setting::kLanguage) {
@@ -272,6 +274,9 @@ const double* WebApp::Status() {
         speedValid
             ? CameraTimeForShift(last.objectShift, frame.speedRatio, gamma, frame.cameraDistance)
             : -1.0);
+    const ApparentColumns object = speedValid ? ApparentSpan(frame) : ApparentColumns{};
+    set(StatusField::kObjectLeftColumn, object.left);
+    set(StatusField::kObjectRightColumn, object.right);
     return status_.data();
 }
 

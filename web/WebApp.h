@@ -16,6 +16,7 @@
 #include "imaging/RenderState.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
+#include "lesson/LessonGuide.h"
 #include "lesson/LessonModel.h"
 #include "lesson/Setting.h"
 #include "lesson/TypedValue.h"
@@ -65,6 +66,8 @@ class WebApp {
     bool Created() const { return lesson_ != nullptr; }
 
     LessonModel& Lesson() { return *lesson_; }
+    // The guided lessons on that model.
+    LessonGuide& Guide() { return *guide_; }
     Simulation& Run() { return lesson_->Run(); }
     // What the frames are drawn with: the background and the object
     // picture (which shows a solid at rest while one is the object).
@@ -127,6 +130,7 @@ class WebApp {
     WebSimulationView view_;
     SteadySimulationClock clock_;
     std::unique_ptr<LessonModel> lesson_;
+    std::optional<LessonGuide> guide_;
 };
 
 // Positions in WebApp::Status(); the page reads them by the names of
@@ -186,6 +190,11 @@ enum class StatusField {
     // the language): the page shows them anew (Settings()) when it has
     // changed.
     kSettingsVersion,
+    // The frame columns between which the object of the last frame appears
+    // (imaging/FrameReading.h ApparentSpan), for a view that keeps it in
+    // sight; both 0 before the first frame.
+    kObjectLeftColumn,
+    kObjectRightColumn,
     kCount
 };
 
@@ -224,6 +233,8 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kCameraTooClose, "cameraTooClose"},
         {StatusField::kRunEndNote, "runEndNote"},
         {StatusField::kSettingsVersion, "settingsVersion"},
+        {StatusField::kObjectLeftColumn, "objectLeftColumn"},
+        {StatusField::kObjectRightColumn, "objectRightColumn"},
     }};
 
 // Positions in WebApp's readings (ReadPoint, ReadRuler), by the names of

@@ -289,6 +289,18 @@ function main() {
 
   const captions = description.content.objects.map(({ caption }) =>
     ({ context: description.captionContext, source: caption }));
+  // The guided lessons, the teachers' page and the keys' descriptions it
+  // lists come with the description too.
+  const { lessons } = description;
+  const { teachers } = lessons;
+  const lessonTexts = [
+    ...lessons.list.flatMap(({ title, prediction, lookFor, explanation }) =>
+      [title, prediction, lookFor, explanation].map((source) => ({ context: lessons.context, source }))),
+    ...[teachers.title, teachers.keysHeading, ...teachers.keyWords.map(({ caption }) => caption),
+      ...teachers.sections.flatMap(({ heading, paragraphs }) => [heading, ...paragraphs])]
+      .map((source) => ({ context: teachers.context, source })),
+    ...description.content.keys.map(({ description: source }) => ({ context: teachers.keyContext, source })),
+  ];
   // The worksheet's texts, and the objects' titles on it.
   const sheetTexts = [...description.sheet.texts, ...description.content.objects.map(({ title }) =>
     ({ context: description.sheet.titleContext, source: title }))];
@@ -297,7 +309,7 @@ function main() {
     wasm: packed(wasm),
     painterWasm: packed(painterWasm),
     translations: translationTables(options.root,
-      [...pageTexts(textsScript), ...captions, ...sheetTexts]),
+      [...pageTexts(textsScript), ...captions, ...lessonTexts, ...sheetTexts]),
     sheetFonts: sheetFont.fonts,
     pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
     info: infoParts(options.root),

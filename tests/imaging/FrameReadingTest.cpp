@@ -70,6 +70,30 @@ TEST_P(FrameReadingTest, ForwardAndBackAgree) {
     }
 }
 
+// The object appears only between the span's columns: every row seen a
+// column beyond either end shows the background. And the span is tight:
+// walking in from its right end on the camera's row, the first object
+// column seen is the leading one or its neighbour; from its left end on
+// the top row, the trailing one or its neighbour.
+TEST_P(FrameReadingTest, ApparentSpanHoldsTheWholeObject) {
+    const RenderState state = State();
+    const ApparentColumns span = ApparentSpan(state);
+    ASSERT_LT(span.left, span.right);
+    for (int row = kFirstObjectRow; row <= kLastObjectRow; ++row) {
+        EXPECT_FALSE(SeenAt(state, {span.right + 1.0, static_cast<double>(row)}).columnIndex)
+            << row;
+        EXPECT_FALSE(SeenAt(state, {span.left - 1.0, static_cast<double>(row)}).columnIndex) << row;
+    }
+    const auto firstSeen = [&state, &span](double from, double step, double row) {
+        for (double column = from; column >= span.left && column <= span.right; column += step) {
+            if (const auto index = SeenAt(state, {column, row}).columnIndex) return *index;
+        }
+        return -1.0;
+    };
+    EXPECT_LE(firstSeen(std::floor(span.right), -1.0, kCameraRow), 2.0);
+    EXPECT_GE(firstSeen(std::ceil(span.left), 1.0, kFirstObjectRow), kObjectWidth - 1.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Views, FrameReadingTest,
     testing::Values(ReadingCase{"CameraApproaching", 0.9, 40, 100, ViewKind::kCamera},

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "FormDriver.h"
+#include "imaging/FrameReading.h"
 #include "ui/CompactLayout.h"
 #include "ui/GroupBox.h"
 #include "ui/PictureBox.h"
@@ -145,10 +146,21 @@ void CompactLayoutTest::fitsLaptopsAndProjectors() {
     QTRY_VERIFY(!form.IsRunning());
     CheckReachableAndReadable(form);
     QCOMPARE(form.ShiftReadout->text(), QStringLiteral("1010"));
-    // The frame view shows the same columns as at full size, scaled.
+    // The frame view shows the same columns as at full size, scaled, and
+    // takes the window's width (less the layout's scaled right margin of
+    // 10 pixels): no sideways scrolling while room stays empty beside it.
     const QScrollArea& frameView = *form.ScrollBox1;
     QVERIFY(frameView.widget()->width() < 1500);
     QVERIFY(frameView.viewport()->height() >= frameView.widget()->height());
+    QVERIFY(frameView.geometry().right() >= window.width() - 11 ||
+            frameView.viewport()->width() >= frameView.widget()->width());
+    // The squeezed, receding object at the run's end lies in view.
+    const relcam::ApparentColumns object =
+        relcam::ApparentSpan(form.LastComputedFrame().renderState);
+    const double scale = static_cast<double>(frameView.widget()->width()) / 1500;
+    const int shownFrom = frameView.horizontalScrollBar()->value();
+    QVERIFY(object.left * scale >= shownFrom - 1);
+    QVERIFY((object.right + 1) * scale <= shownFrom + frameView.viewport()->width() + 1);
     // The rest picture scales with its panel and follows the hand shift.
     QVERIFY(form.Image2->width() < 410);
     form.ScrollBar3->setValue(400);

@@ -284,6 +284,10 @@ void FormTest::captionsFitTheirControls() {
     for (QWidget* control : form.WorkingArea()->findChildren<QWidget*>()) {
         const QString caption = Caption(control);
         if (caption.isEmpty()) continue;
+        // A wrapped text takes the lines it needs.
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
+            continue;
+        }
         const QFontMetrics metrics(control->font());
         QRect room = CaptionRoom(control);
         int needed = metrics.horizontalAdvance(caption);
@@ -317,55 +321,20 @@ void FormTest::tabOrderFollowsContainers() {
         }
         widget = widget->nextInFocusChain();
     } while (widget != form_->Button1);
-    const QStringList expected = {"Button1",
-                                  "Button4",
-                                  "Button3",
-                                  "Button5",
-                                  "Button2",
-                                  "Button6",
-                                  "StepBackButton",
-                                  "StepForwardButton",
-                                  "PresentationButton",
-                                  "ScrollBox1",
-                                  "RadioButton1",
-                                  "RadioButton2",
-                                  "RadioButton8",
-                                  "RadioButton9",
-                                  "RadioButton10",
-                                  "ScrollBar1",
-                                  "Edit1",
-                                  "ScrollBar2",
-                                  "Edit2",
-                                  "RadioButton3",
-                                  "RadioButton4",
-                                  "RadioButton5",
-                                  "RadioButton6",
-                                  "RadioButton7",
-                                  "Button7",
-                                  "InfoPartButton",
-                                  "Button8",
-                                  "ScrollBar3",
-                                  "ShiftEdit",
-                                  "ViewCamera",
-                                  "ViewContraction",
-                                  "ViewLightTravel",
-                                  "ComparisonCheck",
-                                  "ComparisonChoice",
-                                  "OwnPictureButton",
-                                  "LoadingCancel",
-                                  "SaveButton",
-                                  "RunExportButton",
-                                  "WorksheetButton",
-                                  "ZoomOutButton",
-                                  "ZoomResetButton",
-                                  "ZoomInButton",
-                                  "TempoChoice",
-                                  "SamplingCheck",
-                                  "LanguageGerman",
-                                  "LanguageEnglish",
-                                  "SolidDie",
-                                  "SolidGlobe",
-                                  "SolidPoles"};
+    const QStringList expected = {
+        "Button1", "Button4", "Button3", "Button5", "Button2", "Button6", "StepBackButton",
+        "StepForwardButton", "PresentationButton", "ScrollBox1", "RadioButton1", "RadioButton2",
+        "RadioButton8", "RadioButton9", "RadioButton10", "ScrollBar1", "Edit1", "ScrollBar2",
+        "Edit2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7",
+        "Button7", "InfoPartButton", "Lesson1", "Lesson2", "Lesson3", "Lesson4", "TeachersButton",
+        "Button8", "ScrollBar3", "ShiftEdit", "ViewCamera", "ViewContraction", "ViewLightTravel",
+        "ComparisonCheck", "ComparisonChoice", "OwnPictureButton", "LoadingCancel", "SaveButton",
+        "RunExportButton", "WorksheetButton", "ZoomOutButton", "ZoomResetButton", "ZoomInButton",
+        "TempoChoice", "SamplingCheck", "ExplanationsButton", "LanguageGerman", "LanguageEnglish",
+        "SolidDie", "SolidGlobe", "SolidPoles",
+        // The lesson prompts: the window's, then
+        // presentation mode's.
+        "LessonRun", "LessonNext", "LessonLeave", "LessonRun", "LessonNext", "LessonLeave"};
     QCOMPARE(chain, expected);
 }
 

@@ -1,8 +1,11 @@
 // Presentation mode on the page, as in the window: on every screen size a
 // school's projector or screen has, both frames whole across the width,
-// readouts of at least 24 points, every control inside the screen; its
-// controls act through the page's and show them back; the play button
-// plays a run; Esc leaves, and the page is as it was.
+// readouts of at least 24 points, every control inside the screen with its
+// caption whole; the rest view in the height the frames leave; its
+// controls act through the page's and show them back, the object, the
+// solid and the magnification among them; the pointer's and the ruler's
+// readings show; the play button plays a run; Esc leaves, and the page is
+// as it was.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -13,14 +16,19 @@ import { PngColour, png } from './picture-files.mjs';
 
 // 24 points in CSS pixels.
 const kSmallestReadoutPixels = 32;
-const kSmallestFrameShare = 0.9;
+// Both frames, the readouts, the readings and the bar leave 16 : 9 screens
+// the least height per frame: three quarters of the width at the least.
+const kSmallestFrameShare = 0.75;
 const kFrameAspect = 5;
 
 const kScreens = [
   { name: 'projector', width: 1024, height: 768, english: false, deviceScaleFactor: 1 },
+  { name: 'projector', width: 1024, height: 768, english: true, deviceScaleFactor: 1 },
   { name: 'projector, HiDPI', width: 1024, height: 768, english: false, deviceScaleFactor: 2 },
   { name: '720p', width: 1280, height: 720, english: true, deviceScaleFactor: 1 },
   { name: 'laptop', width: 1366, height: 768, english: false, deviceScaleFactor: 1 },
+  { name: 'laptop', width: 1366, height: 768, english: true, deviceScaleFactor: 1 },
+  { name: 'full HD', width: 1920, height: 1080, english: false, deviceScaleFactor: 1 },
   { name: 'full HD', width: 1920, height: 1080, english: true, deviceScaleFactor: 1 },
   { name: '4K', width: 3840, height: 2160, english: false, deviceScaleFactor: 1 },
 ];
@@ -49,6 +57,10 @@ function measurePresentation() {
   const outside = [...presentation.querySelectorAll('button, select, input, label, span')]
     .filter((element) => visible(element) && !inside(element.getBoundingClientRect()))
     .map((element) => element.id || element.textContent);
+  // A caption cut by its box: its text wider than the box shows.
+  const cut = [...presentation.querySelectorAll('button, label, span')]
+    .filter((element) => visible(element) && element.scrollWidth > element.clientWidth + 1)
+    .map((element) => element.id || element.textContent);
   const frame = (id) => {
     const canvas = document.getElementById(id);
     const box = canvas.getBoundingClientRect();
@@ -57,6 +69,7 @@ function measurePresentation() {
   };
   return {
     outside,
+    cut,
     frame: frame('frame'),
     comparison: frame('comparison'),
     presentationTop: presentation.getBoundingClientRect().top,
@@ -92,20 +105,15 @@ describe('presentation mode', () => {
       try {
         await page.click('#simulation');
         await page.click('#compare');
-        // A magnified, scrolled frame view, which presentation mode leaves as it was.
-        await page.click('#zoomIn');
-        // The magnified frame is laid out at the page's next frame; scrolled
-        // before that, the view would stop short of 600.
-        await page.waitForFunction(() => {
-          const view = document.getElementById('frameView');
-          return view.scrollWidth - view.clientWidth >= 600;
-        });
-        await page.$eval('#frameView', (view) => { view.scrollLeft = 600; });
-        await page.waitForFunction(() => document.getElementById('comparisonView').scrollLeft === 600);
+        // A scrolled frame view, which presentation mode leaves as it was.
+        await page.$eval('#frameView', (view) => { view.scrollLeft = 200; });
+        await page.waitForFunction(() => document.getElementById('comparisonView').scrollLeft ===
+          document.getElementById('frameView').scrollLeft);
         const before = await page.evaluate(pageSnapshot);
         await clickButton(page, screen.english ? 'Presentation' : 'Präsentation');
         const shown = await page.evaluate(measurePresentation);
         assert.deepEqual(shown.outside, [], 'controls outside the screen');
+        assert.deepEqual(shown.cut, [], 'captions cut');
         for (const frame of [shown.frame, shown.comparison]) {
           assert.ok(frame.inside, `a frame reaches beyond the screen: ${JSON.stringify(frame)}`);
           assert.ok(Math.abs(frame.width - kFrameAspect * frame.height) < 1, `a frame is ${frame.width} x ${frame.height}`);
@@ -227,6 +235,109 @@ describe('presentation mode', () => {
     } finally {
       await page.close();
     }
+  });
+
+  test('the rest view fills the height under one frame; readings, the object, the solid and the ' +
+       'magnification act through the page', async () => {
+    const page = await openPage(browser, { width: 1024, height: 768 });
+    try {
+      await page.click('#simulation');
+      await clickButton(page, 'Präsentation');
+      const boxes = () => page.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+        return { frame: box('frameView'), canvas: box('frame'), rest: box('restView'), bar: box('presentation') };
+      });
+      const shown = await boxes();
+      assert.ok(shown.rest.height >= shown.frame.height / 2, `rest view ${JSON.stringify(shown.rest)}`);
+      assert.ok(shown.rest.top >= shown.frame.bottom && shown.rest.bottom <= shown.bar.top);
+      assert.ok(shown.bar.top - shown.rest.bottom < shown.frame.height, 'a band of grey as tall as the frame');
+
+      // A ruler dragged over the frame, and the pointer on the object.
+      const point = (column, row) => page.$eval('#frame', (canvas, [x, y]) => {
+        const box = canvas.getBoundingClientRect();
+        return { x: box.left + ((x + 0.5) / canvas.width) * box.width, y: box.top + ((y + 0.5) / canvas.height) * box.height };
+      }, [column, row]);
+      const from = await point(100, 150);
+      const to = await point(700, 150);
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move((from.x + to.x) / 2, to.y);
+      await page.mouse.move(to.x, to.y);
+      await page.mouse.up();
+      await settle(page);
+      const readings = () => page.evaluate(() => ['Abreast', 'Column', 'Emission', 'Ruler'].map((name) => [
+        document.getElementById(`present${name}`).textContent, document.getElementById(`read${name}`).value]));
+      for (const [bar, own] of await readings()) assert.equal(bar, own);
+      assert.notEqual((await readings())[3][0], '—');
+      assert.notEqual((await readings())[1][0], '—');
+
+      const pick = (id, index) => page.$eval(`#${id}`, (choice, chosen) => {
+        choice.selectedIndex = chosen;
+        choice.dispatchEvent(new Event('change', { bubbles: true }));
+      }, index);
+      await pick('presentObject', 1);
+      await settle(page);
+      assert.equal(await page.$eval('input[name=object][value="1"]', (radio) => radio.checked), true);
+      await pick('presentSolid', 0);
+      await settle(page);
+      assert.equal((await status(page)).solid, 0);
+      assert.equal(await page.$eval('#presentObject', (choice) => choice.selectedIndex), -1);
+      // Too close for the solid: the page's note says why, in the bar.
+      await page.$eval('#presentDistanceSlider', (slider) => {
+        slider.value = '0';
+        slider.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+      await settle(page);
+      const note = await page.evaluate(() => ({
+        shown: !document.getElementById('presentNote').hidden,
+        text: document.getElementById('presentNote').textContent,
+        page: document.getElementById('solidNote').textContent,
+      }));
+      assert.ok(note.shown && note.text === note.page && note.text.length > 0, JSON.stringify(note));
+      assert.deepEqual((await page.evaluate(measurePresentation)).outside, []);
+
+      // Magnified: taller, the screen's width, the camera's column in view.
+      await page.click('#presentZoomIn');
+      await settle(page);
+      const magnified = await boxes();
+      assert.ok(magnified.frame.height > 1.4 * shown.frame.height);
+      assert.equal(magnified.frame.width, 1024);
+      assert.ok(magnified.canvas.width > 1.4 * 1024);
+      const foot = await point(1150, 150);
+      assert.ok(foot.x > 0 && foot.x < 1024, `the camera's column at ${foot.x}`);
+      assert.equal(await page.$eval('#presentZoomText', (text) => text.textContent),
+        await page.$eval('#zoomText', (text) => text.value));
+      assert.deepEqual((await page.evaluate(measurePresentation)).outside, []);
+      // The keys magnify the presentation's frames as the bar does.
+      await page.keyboard.down('Control');
+      await page.keyboard.press('+');
+      await page.keyboard.up('Control');
+      await settle(page);
+      assert.ok((await boxes()).frame.height > magnified.frame.height + 1, 'Ctrl++ magnifies');
+      assert.deepEqual(page.relcamErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a guided lesson\'s prompt covers no frame: the lesson comparing two views at 1024 x 768', async () => {
+    const page = await openPage(browser, { width: 1024, height: 768 });
+    // Lesson 2 shows the camera view above the measured one.
+    await page.$$eval('#lessonButtons button', (buttons) => buttons[1].click());
+    await settle(page);
+    await clickButton(page, 'Präsentation');
+    await settle(page);
+    const boxes = await page.evaluate(() => ['lessonPrompt', 'frameView', 'comparisonView'].map((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return { top: box.top, bottom: box.bottom, hidden: document.getElementById(id).hidden };
+    }));
+    const [prompt, ...frames] = boxes;
+    assert.equal(prompt.hidden, false);
+    for (const frame of frames) {
+      assert.equal(frame.hidden, false);
+      assert.ok(frame.bottom <= prompt.top, `frame ${frame.top}–${frame.bottom}, prompt from ${prompt.top}`);
+    }
+    await page.close();
   });
 
   test('Esc cancels a load first, then leaves presentation mode, then removes the ruler', async () => {

@@ -3,7 +3,9 @@
 // flowing layout: every control on the screen's width, readable text and
 // finger-sized targets, taps, a finger on the sliders, a run, a pinch that
 // zooms the frame, the ruler drawn with a finger. A desktop with a mouse
-// keeps the window's layout.
+// keeps the window's layout; its frame view keeps the moving object in
+// sight to the end of a run, and the comparison frame hides with the frame
+// under the info page.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
@@ -163,6 +165,29 @@ for (const screen of kScreens) {
       await page.waitForFunction(() => !window.relcam.runActive());
     });
 
+    test('the frames stay on top while the controls scroll, their captions above them', async () => {
+      await tap(page, '#compare');
+      const shown = await page.evaluate(async () => {
+        window.scrollTo(0, document.documentElement.scrollHeight);
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        return {
+          sticky: document.documentElement.classList.contains('stickyFrames'),
+          scrolled: window.scrollY,
+          framesTop: box('frames').top,
+          captionsAbove: [['frameCaption', 'frame'], ['comparisonCaption', 'comparison']]
+            .map(([caption, canvas]) => box(caption).bottom <= box(canvas).top + 0.5),
+        };
+      });
+      assert.deepEqual(shown.captionsAbove, [true, true]);
+      if (shown.sticky) {
+        assert.ok(shown.scrolled > 0);
+        assert.ok(Math.abs(shown.framesTop) < 0.5, `the frames at ${shown.framesTop}`);
+      }
+      await tap(page, '#compare');
+      await page.evaluate(() => window.scrollTo(0, 0));
+    });
+
     test('a finger draws the ruler, a tap clears it; two fingers zoom the frame', async () => {
       await page.$eval('#frameView', (view) => view.scrollIntoView({ block: 'start' }));
       const from = await framePoint(page, 400, 100);
@@ -275,6 +300,48 @@ describe('a desktop with a mouse keeps the window\'s layout', () => {
         assert.ok(shown.readingHidden, 'the readings stay behind the info page');
       }
       await page.close();
+    });
+  }
+
+  // The frame view shows 1200 of the 1500 columns: the receding object
+  // would leave it at the run's end, where it has reached column 1500.
+  for (const [width, height] of [[1920, 1080], [1280, 720]]) {
+    test(`${width} x ${height}: the object stays in sight to the run's end`, async () => {
+      const page = await openPage(browser, { width, height });
+      try {
+        await page.click('#simulation');
+        await page.click('#compare');
+        await page.click('#start');
+        await page.waitForFunction(() => !window.relcam.runActive());
+        await page.waitForFunction(() => {
+          const view = document.getElementById('frameView');
+          return document.getElementById('comparisonView').scrollLeft === view.scrollLeft;
+        });
+        const shown = await page.evaluate(() => {
+          const view = document.getElementById('frameView');
+          const canvas = document.getElementById('frame');
+          const scale = canvas.offsetWidth / canvas.width;
+          const { objectLeftColumn, objectRightColumn, lastShift } = window.relcam.statusObject();
+          return { from: view.scrollLeft / scale, to: (view.scrollLeft + view.clientWidth) / scale,
+            columns: view.clientWidth / scale, objectLeftColumn, objectRightColumn, lastShift };
+        });
+        assert.ok(shown.lastShift > 1000);
+        assert.ok(shown.columns < 1500, `${shown.columns} columns shown`);
+        assert.ok(shown.objectRightColumn > 1300, 'the object has receded to the right');
+        assert.ok(shown.objectLeftColumn >= shown.from - 1 && shown.objectRightColumn + 1 <= shown.to + 1,
+          `the object at ${shown.objectLeftColumn}..${shown.objectRightColumn}, the view ${shown.from}..${shown.to}`);
+        // Under the info page neither frame shows.
+        await page.click('#info');
+        assert.deepEqual(await page.evaluate(() => ['frameView', 'comparisonView'].map((id) => {
+          const view = document.getElementById(id);
+          const box = view.getBoundingClientRect();
+          const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+          return !view.contains(top) || getComputedStyle(view).visibility === 'hidden';
+        })), [true, true]);
+        assert.deepEqual(page.relcamErrors, []);
+      } finally {
+        await page.close();
+      }
     });
   }
 });

@@ -215,5 +215,10 @@ export class Core {
   }
   finishOwnPicture() { return this.module._web_finish_own_picture() === 1; }
   chooseOwnPicture() { return this.module._web_choose_own_picture() === 1; }
+  // The guided lessons (web_lesson_begin and its neighbours).
+  beginLesson(index) { this.module._web_lesson_begin(index); }
+  leaveLesson() { this.module._web_lesson_leave(); }
+  lesson() { return this.module._web_lesson(); }
+  lessonStep() { return this.description.lessons.steps[this.module._web_lesson_step()]; }
   frameIsExpected() { return this.module._web_frame_is_expected() === 1; }
 }

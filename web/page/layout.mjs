@@ -134,6 +134,7 @@ export function showComparisonView(shown) {
   setBox($('lower'), { top: shown ? comparisonOffset() : 0 });
   if (shown) $('comparisonView').scrollLeft = $('frameView').scrollLeft;
   fitToWindow();
+  keepFramesInView();
 }
 
 // The size of a frame canvas on the page at magnification `factor`: in the
@@ -174,4 +175,48 @@ export function fitToWindow() {
   setBox($('reading'), { height: height - kExtraLayout.reading[1] - kWorkMargin });
   const scale = Math.min(window.innerWidth / kWorkWidth, window.innerHeight / height);
   $('work').style.setProperty('--scale', String(scale));
+}
+
+// What following the object works with, measured when it changes (a fit,
+// a magnification, presentation mode) and as the view scrolls, never at a
+// frame: a layout read at every frame would force the browser's layout
+// before its time.
+const followed = { scale: 0, shown: 0, scrollLeft: 0 };
+
+// Measures the frame view for keepObjectInView; called whenever its size
+// or its canvas's changes.
+export function measureFrameView() {
+  const view = $('frameView');
+  const canvas = $('frame');
+  followed.scale = canvas.offsetWidth / canvas.width;
+  followed.shown = view.clientWidth;
+  followed.scrollLeft = view.scrollLeft;
+}
+
+// The frame view's scroll position as it scrolls, by hand or by
+// keepObjectInView.
+export function trackFrameScroll() {
+  const view = $('frameView');
+  view.addEventListener('scroll', () => { followed.scrollLeft = view.scrollLeft; }, { passive: true });
+}
+
+// Scrolls the frame view as little as it takes to show frame columns
+// `left` to `right` (the object's apparent span, which the module gives
+// with every frame), or where they are wider than the view, some of them:
+// a moving object never runs out of sight, and a view scrolled by hand
+// stays put while the object is in it. Nothing before the first frame
+// (both 0) or while the view is not laid out.
+export function keepObjectInView(left, right) {
+  const { scale, shown } = followed;
+  if (!(right > left) || !(scale > 0) || shown <= 0) return;
+  const from = Math.floor(left * scale);
+  const to = Math.ceil((right + 1) * scale);
+  const current = followed.scrollLeft;
+  const wanted = to - from <= shown
+    ? Math.min(Math.max(current, to - shown), from)
+    : Math.min(Math.max(current, from - shown + 1), to - 1);
+  if (Math.abs(wanted - current) >= 1) {
+    $('frameView').scrollLeft = wanted;
+    followed.scrollLeft = wanted;
+  }
 }

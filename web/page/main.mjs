@@ -20,6 +20,7 @@ import { applyLayout, initialFrameScroll } from './layout.mjs';
 import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
 import { RelcamPage } from './page.mjs';
+import { Lessons } from './lessons.mjs';
 import { Presentation } from './presentation.mjs';
 import { wirePinch } from './pinch.mjs';
 
@@ -66,6 +67,7 @@ async function start() {
     sheetFonts: data.sheetFonts, ownPictureName: () => page.ownPictureName });
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
+  new Lessons(page, description, () => presentation.active);
   wireKeys(page, content.keys, {
     togglePresentation: () => presentation.toggle(),
     cancel: () => ownPicture.cancelLoad() || runExporter.cancel() || presentation.leave() ||

@@ -10,7 +10,9 @@ import {
   currentLanguage, gammaText, kLanguages, numberText, setCurrentLanguage, showTexts, speedText, tr,
 } from './language.mjs';
 import { showInfoPage } from './info-page.mjs';
-import { fitToWindow, frameCanvasSize, keepFramesInView, showComparisonView } from './layout.mjs';
+import {
+  fitToWindow, frameCanvasSize, keepFramesInView, keepObjectInView, measureFrameView, showComparisonView, trackFrameScroll,
+} from './layout.mjs';
 import { rewordMessage } from './message.mjs';
 import { FrameReading, showValue } from './reading.mjs';
 
@@ -69,6 +71,7 @@ export class RelcamPage {
     this.wake = null;
     this.runActive = false;
     this.zoomIndex = 0;
+    trackFrameScroll();
     // The module's count of setting changes last shown by the controls.
     this.settingsShownVersion = -1;
     this.paintCount = 0;
@@ -98,6 +101,10 @@ export class RelcamPage {
     // controls have shown the settings (presentation mode).
     this.frameDetailsShown = () => {};
     this.settingsShown = () => {};
+    // The guided lesson's prompt (lessons.mjs).
+    this.lessonShown = () => {};
+    this.lessonTextsShown = () => {};
+    this.zoomShown = () => {};
   }
 
   // The module calls the page through these (WebSimulationView.cpp).
@@ -206,6 +213,7 @@ export class RelcamPage {
     state.gapFree = status[Status.lastSampling] === 1;
     state.comparison = status[Status.comparisonView];
     this.framePainter.paint(state);
+    keepObjectInView(status[Status.objectLeftColumn], status[Status.objectRightColumn]);
     this.playing = this.runActive && !this.paused;
     const now = performance.now();
     if (!this.playing || now - this.detailsShownAt >= kLiveDetailsPeriodMs) this.showFrameDetails(now);
@@ -220,6 +228,7 @@ export class RelcamPage {
     this.reading.refresh();
     this.showRestView();
     this.frameDetailsShown();
+    this.lessonShown();
   }
 
   stopPlaying() {
@@ -285,6 +294,7 @@ export class RelcamPage {
     this.handleAction(action);
     this.showObjectIfChanged();
     this.showSettings();
+    this.lessonShown();
   }
 
   // The rest view shows the model's object, whichever action changed it (a
@@ -357,6 +367,12 @@ export class RelcamPage {
         break;
       case 'sampling': core.set('sampling', action.gapFree ? 1 : 0); break;
       case 'setting': core.set(action.name, action.value); break;
+      case 'lesson':
+        this.showRunNote(false);
+        core.beginLesson(action.index);
+        this.paintObject();
+        break;
+      case 'lessonLeave': core.leaveLesson(); break;
       default: throw new Error(`unknown action ${action.kind}`);
     }
   }
@@ -371,6 +387,7 @@ export class RelcamPage {
       // Nothing stays queued past a run, but hand over anything that did.
       const left = this.queue.splice(0);
       for (const action of left) this.act(action);
+      this.lessonShown();
     });
   }
 
@@ -504,6 +521,8 @@ export class RelcamPage {
     if (factor !== shownFactor && Number.isFinite(anchor)) view.scrollLeft = anchor * width - offset;
     $('zoomText').value = `${numberText(factor)}×`;
     keepFramesInView();
+    measureFrameView();
+    this.zoomShown();
   }
 
   // The info page of the current language: the part shown, and the text.
@@ -515,6 +534,7 @@ export class RelcamPage {
   showTexts() {
     showTexts({ views: this.controls.views, objectCaptions: this.objectCaptions });
     this.showViewCaptions();
+    this.lessonTextsShown();
   }
 
   // Switches every text and number to `code` at once; the run, the

@@ -1,8 +1,12 @@
 // Presentation mode, for a projector: over the whole screen in place of the
 // working area, the frame across the screen's width (all 1500 columns), the
 // comparison frame under it when it is on, each with its view's caption;
-// the readouts in type large enough for the back of a room; one slim bar
-// with the controls a lesson needs. F11 and the button "Präsentation" enter
+// magnified, the frames grow into the screen's height and show the part
+// around the camera; the object at rest under them where the height leaves
+// room; the readouts in type large enough for the back of a room, the
+// pointer's and the ruler's readings beside them (the page's own frames
+// take the pointer and the ruler); one slim bar with the controls a lesson
+// needs, the object and the solid among them. F11 and the button "Präsentation" enter
 // it, Esc and "Präsentation beenden (Esc)" leave it, and the page is as it
 // was before.
 //
@@ -13,6 +17,7 @@
 // the settings are shown again when they change; nothing while hidden.
 // The frames are the page's own frame views, placed over the screen.
 import { tr } from './language.mjs';
+import { measureFrameView } from './layout.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -23,7 +28,11 @@ const $ = (id) => document.getElementById(id);
 const kReferenceWidth = 1024;
 const kReferenceHeight = 768;
 const kReadoutPoints = 24;
+const kReadingPoints = 16;
 const kBarPoints = 12;
+// The rest view is left out where the room under the frames would show it
+// at less than this share of the frames' scale.
+const kLeastRestScale = 0.5;
 // CSS: a point is 1/72 inch, a pixel 1/96 inch.
 const kPixelsPerPoint = 96 / 72;
 // Room between the frames' captions and the screen's top edge or the
@@ -44,7 +53,8 @@ function playControl(page) {
 }
 
 const kReadouts = [['readSpeed', 'presentSpeed'], ['readGamma', 'presentGamma'],
-  ['readTime', 'presentTime'], ['readShift', 'presentShift']];
+  ['readTime', 'presentTime'], ['readShift', 'presentShift'], ['readAbreast', 'presentAbreast'],
+  ['readColumn', 'presentColumn'], ['readEmission', 'presentEmission'], ['readRuler', 'presentRuler']];
 
 // Written only when it changes: a change costs the browser a layout pass.
 function showText(element, text) {
@@ -72,14 +82,30 @@ export class Presentation {
     this.askedFullScreen = false;
     this.frameScroll = 0;
     this.wireBar();
+    // A setting may bring a note (a solid too close) besides its controls.
     page.settingsShown = () => {
-      if (this.active) this.refreshSettings();
+      if (this.active) this.refresh();
     };
     page.frameDetailsShown = () => {
       if (this.active) this.refreshRun();
     };
+    // A magnification from the bar, a key or a pinch: the frames anew.
+    page.zoomShown = () => {
+      if (this.active) this.refreshSettings();
+    };
     $('present').addEventListener('click', () => this.enter());
+    // The pointer's and the ruler's readings follow the pointer over the
+    // frames, as the page's own readouts do.
+    for (const id of ['frameView', 'comparisonView']) {
+      for (const type of ['pointermove', 'pointerup', 'pointerleave']) {
+        $(id).addEventListener(type, () => {
+          if (this.active) this.refreshRun();
+        });
+      }
+    }
     window.addEventListener('resize', () => this.fit());
+    // A guided lesson's prompt shown, hidden or grown: the frames make room.
+    new ResizeObserver(() => this.fit()).observe($('lessonPrompt'));
     // The browser's own way out of full screen (its Esc) leaves too.
     document.addEventListener('fullscreenchange', () => {
       if (!document.fullscreenElement && this.askedFullScreen) this.leave();
@@ -117,10 +143,15 @@ export class Presentation {
     const askedFullScreen = this.askedFullScreen;
     this.askedFullScreen = false;
     $('presentation').hidden = true;
-    document.documentElement.classList.remove('presenting', 'presentingSmooth');
-    for (const name of ['readout', 'bar']) document.documentElement.style.removeProperty(`--present-${name}`);
+    document.documentElement.classList.remove('presenting', 'presentingSmooth', 'presentingRest');
+    for (const name of ['readout', 'reading', 'bar', 'rest-left', 'rest-top', 'rest-scale']) {
+      document.documentElement.style.removeProperty(`--present-${name}`);
+    }
     for (const id of ['frameView', 'comparisonView']) {
-      for (const name of ['left', 'top', 'width', 'height']) $(id).style.removeProperty(`--present-${name}`);
+      $(id).classList.remove('magnified');
+      for (const name of ['left', 'top', 'width', 'height', 'canvas-width', 'canvas-height']) {
+        $(id).style.removeProperty(`--present-${name}`);
+      }
     }
     this.page.fitToWindow();
     $('frameView').scrollLeft = this.frameScroll;
@@ -162,6 +193,13 @@ export class Presentation {
     $('presentComparisonKind').addEventListener('change', comparison);
     $('presentSampling').addEventListener('change', () => page.act(
       { kind: 'sampling', gapFree: $('presentSampling').checked }));
+    $('presentObject').addEventListener('change', () => page.act(
+      { kind: 'object', index: $('presentObject').selectedIndex }));
+    $('presentSolid').addEventListener('change', () => page.act(
+      { kind: 'solid', index: $('presentSolid').selectedIndex }));
+    $('presentZoomOut').addEventListener('click', () => page.zoom(page.zoomIndex - 1));
+    $('presentZoomReset').addEventListener('click', () => page.zoom(0));
+    $('presentZoomIn').addEventListener('click', () => page.zoom(page.zoomIndex + 1));
     $('leavePresentation').addEventListener('click', () => this.leave());
   }
 
@@ -177,6 +215,13 @@ export class Presentation {
     showText($('presentPlay'), play.textContent);
     $('presentPlay').title = play.title;
     for (const [from, to] of kReadouts) showText($(to), $(from).value);
+    // The page's note, where the class looks: a blank frame gets its reason.
+    const note = [$('solidNote'), $('runNote')].find((shown) => !shown.hidden);
+    showText($('presentNote'), note ? note.textContent : '');
+    if ($('presentNote').hidden !== !note) {
+      $('presentNote').hidden = !note;
+      this.fit();
+    }
   }
 
   // The bar's settings as the lesson model holds them; captions from the
@@ -201,36 +246,84 @@ export class Presentation {
     $('presentComparisonKind').selectedIndex = core.get('comparisonView');
     $('presentComparisonKind').disabled = !comparison;
     $('presentSampling').checked = core.get('sampling') === 1;
+    const captions = (selector) => [...document.querySelectorAll(selector)].map((caption) => caption.textContent);
+    showText($('presentObjectText'), tr(kPageTexts.objects).trim());
+    copyOptions(captions('#objects [data-object]'), $('presentObject'), (caption) => caption);
+    $('presentObject').selectedIndex = core.get('object');
+    showText($('presentSolidText'), tr(kPageTexts.solids).trim());
+    copyOptions(captions('#solidChoices [data-solid]'), $('presentSolid'), (caption) => caption);
+    $('presentSolid').selectedIndex = core.get('solid');
+    const zoomStep = this.page.zoomIndex;
+    showText($('presentZoomText'), $('zoomText').value);
+    $('presentZoomOut').disabled = zoomStep === 0;
+    $('presentZoomReset').disabled = zoomStep === 0;
+    $('presentZoomIn').disabled = zoomStep === this.page.zoomFactors.length - 1;
     this.fit();
   }
 
+  // Unmagnified, every frame column across the width, as tall as the
+  // height allows; magnified, the frame grows by the factor up to the
+  // height it has, and its view shows the part around the camera's foot
+  // point. The rest view takes the room left under the frames, at their
+  // unmagnified scale at most. A guided lesson's prompt, above the bar,
+  // covers no frame: its height is kept free.
   fit() {
     if (!this.active) return;
     const width = window.innerWidth;
     const height = window.innerHeight;
     const root = document.documentElement.style;
     root.setProperty('--present-readout', `${typePixels(kReadoutPoints, width, height)}px`);
+    root.setProperty('--present-reading', `${typePixels(kReadingPoints, width, height)}px`);
     root.setProperty('--present-bar', `${typePixels(kBarPoints, width, height)}px`);
     const both = !$('comparisonView').hidden;
     const frames = both ? 2 : 1;
     const captionHeight = both ? $('frameCaption').getBoundingClientRect().height : 0;
-    const others = $('presentation').getBoundingClientRect().height + frames * (captionHeight + kSpacing);
-    const byHeight = Math.max(0, height - others) / frames;
-    // Every frame column shown, at the frame's shape.
+    const prompt = $('lessonPrompt');
+    const barTop = height - $('presentation').getBoundingClientRect().height;
+    const room = prompt.hidden ? barTop : Math.min(barTop, prompt.getBoundingClientRect().top - kSpacing);
+    const perFrame = Math.max(0, room / frames - captionHeight - kSpacing);
     const canvas = $('frame');
-    const frameHeight = Math.min((width * canvas.height) / canvas.width, byHeight);
-    const frameWidth = (frameHeight * canvas.width) / canvas.height;
+    const fitScale = Math.min(width / canvas.width, perFrame / canvas.height);
+    const factor = this.page.zoomFactors[this.page.zoomIndex];
+    const canvasWidth = canvas.width * fitScale * factor;
+    const canvasHeight = canvas.height * fitScale * factor;
+    const frameWidth = Math.min(width, canvasWidth);
+    const frameHeight = Math.min(perFrame, canvasHeight);
     const left = (width - frameWidth) / 2;
+    // The camera's foot point in the middle of a magnified view, the view
+    // kept inside the frame.
+    const cameraX = ((this.page.controls.cameraColumn + 0.5) / canvas.width) * canvasWidth;
+    const scrollLeft = Math.max(0, Math.min(canvasWidth - frameWidth, cameraX - frameWidth / 2));
+    const scrollTop = Math.max(0, (canvasHeight - frameHeight) / 2);
     let top = kSpacing + captionHeight;
     for (const id of ['frameView', 'comparisonView']) {
-      const { style } = $(id);
+      const view = $(id);
+      const { style } = view;
       style.setProperty('--present-left', `${left}px`);
       style.setProperty('--present-top', `${top}px`);
       style.setProperty('--present-width', `${frameWidth}px`);
       style.setProperty('--present-height', `${frameHeight}px`);
+      style.setProperty('--present-canvas-width', `${canvasWidth}px`);
+      style.setProperty('--present-canvas-height', `${canvasHeight}px`);
+      view.classList.toggle('magnified', factor > 1);
+      view.scrollLeft = scrollLeft;
+      view.scrollTop = scrollTop;
       top += frameHeight + kSpacing + captionHeight;
     }
+    if (!both) top = kSpacing + frameHeight + kSpacing;
+    const rest = $('restView');
+    document.documentElement.classList.add('presentingRest');
+    const restHeight = Math.min(canvas.height * fitScale, room - top - kSpacing);
+    const restScale = restHeight / rest.offsetHeight;
+    const shown = restHeight >= kLeastRestScale * canvas.height * fitScale;
+    document.documentElement.classList.toggle('presentingRest', shown);
+    if (shown) {
+      root.setProperty('--present-rest-scale', String(restScale));
+      root.setProperty('--present-rest-left', `${(width - rest.offsetWidth * restScale) / 2}px`);
+      root.setProperty('--present-rest-top', `${top}px`);
+    }
     document.documentElement.classList.toggle('presentingSmooth',
-      frameWidth * window.devicePixelRatio < canvas.width);
+      canvasWidth * window.devicePixelRatio < canvas.width);
+    measureFrameView();
   }
 }

@@ -72,6 +72,21 @@ var kPageTexts = {
   readShiftTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Wie weit sich das Objekt bewegt hat, in seinen eigenen Pixeln (Ruhelänge): zur Zeit t ist seine Spalte Nummer s auf Höhe der Kamera (im Labor gemessen); steht die Kamera eines Körpers weiter als 500 Pixel entfernt, schon zur Zeit t − (d − 500)"),
 
+  // The other readouts' meanings, as the window's explanations give them,
+  // and the run's clock.
+  readAbreastTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Welche Spalte des Objekts zur Zeit t im Labor auf Höhe der Kamera ist: in beiden verkürzten Ansichten die Verschiebung, ohne Kontraktion nur ihr 1/γ-facher Teil"),
+  readColumnTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Welche Spalte des Objekts die Kamera an der Stelle unter dem Mauszeiger sieht (Spalte 1 ist die vordere Kante); „—“, wo sie den Hintergrund sieht"),
+  readEmissionTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Wann das Licht, das die Kamera dort zur Zeit t aufnimmt, das Objekt verlassen hat, in derselben Einheit wie t"),
+  readRulerTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Länge der gezogenen Strecke im Bild, die Ruhelänge des Objektteils zwischen ihren Enden (beide in Pixeln) und ihr Verhältnis: über 1 gedehnt, unter 1 gestaucht"),
+  explanations: QT_TRANSLATE_NOOP("relcam::TForm1", "Erklärungen"),
+  clockCaption: QT_TRANSLATE_NOOP("relcam::TForm1", "Die Uhr eines Laufs:"),
+  clockText: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. Tempo verlangsamt nur das Abspielen."),
+
   // Reading the frame back: %1 a column index of the object.
   readAbreast: QT_TRANSLATE_NOOP("relcam::TForm1", "Auf Höhe der Kamera"),
   readAbreastValue: QT_TRANSLATE_NOOP("relcam::TForm1", "Spalte %1"),
@@ -191,6 +206,25 @@ var kPageTexts = {
     fileReference: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
       "sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet")
   },
+  // The guided lessons and the teachers' page (lessons.mjs), in the
+  // window's words; the lessons' own texts come with the description.
+  lessonsHeading: QT_TRANSLATE_NOOP("relcam::LessonList", "Geführte Lektionen"),
+  lessonsHint: QT_TRANSLATE_NOOP("relcam::LessonList",
+    "Jede Lektion stellt das Programm ein, fragt vor dem Lauf nach einer Vorhersage und erklärt danach, was zu sehen war. Die Einstellungen bleiben, wenn man sie beendet."),
+  teachers: QT_TRANSLATE_NOOP("relcam::LessonList", "Für Lehrkräfte …"),
+  teachersTip: QT_TRANSLATE_NOOP("relcam::LessonList",
+    "Lernziele, ein Ablauf für 45 Minuten, Fehlvorstellungen, empfohlene Einstellungen, die Tasten und wie die Seite auf die Geräte der Klasse kommt"),
+  lessonPrediction: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Vorhersage: Erst entscheiden, dann den Lauf starten."),
+  lessonLookFor: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Worauf achten:"),
+  lessonExplanation: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Erklärung:"),
+  lessonRun: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Lauf starten"),
+  lessonRunTip: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Startet den Lauf der Lektion (Leertaste)"),
+  lessonAgain: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Noch einmal"),
+  lessonNext: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Nächste Lektion ▸"),
+  lessonLeave: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Lektion beenden"),
+  lessonLeaveTip: QT_TRANSLATE_NOOP("relcam::LessonPrompt", "Zurück zum freien Programm; die Einstellungen bleiben"),
+  close: QT_TRANSLATE_NOOP("relcam::WebPage", "Schließen"),
+
   // %1 is the browser's error message.
   startFailed: QT_TRANSLATE_NOOP("relcam::WebPage", "Die Seite konnte nicht starten: %1")
 };
