@@ -1291,16 +1291,8 @@ Do you want to replace it?</translation>
         <translation>PNG pictures (ZIP)</translation>
     </message>
     <message>
-        <source>Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den Lösungen für die Lehrkraft</source>
-        <translation>A worksheet (PDF, A4 landscape) with the rest picture and the pictures while approaching, passing and receding, all at one scale, and a second page with the solutions for the teacher</translation>
-    </message>
-    <message>
         <source>Arbeitsblatt (PDF)</source>
         <translation>Worksheet (PDF)</translation>
-    </message>
-    <message>
-        <source>Das Arbeitsblatt zur scheinbaren Drehung eines Körpers schreibt bisher nur das Programm auf dem Rechner; die Seite schreibt das Arbeitsblatt der Bilder.</source>
-        <translation>So far only the desktop program writes the worksheet on a solid&apos;s apparent rotation; the page writes the pictures&apos; worksheet.</translation>
     </message>
     <message>
         <source>Schließen</source>

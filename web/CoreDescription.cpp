@@ -153,8 +153,7 @@ const std::string& CoreDescription::Json() {
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +
                ",\"kinds\":" + IndexObject(OwnPicture::kKindNames) +
                ",\"checkFields\":" + IndexObject(OwnPicture::kCheckFieldNames) + "}" +
-               ",\"sheet\":{\"texts\":" + WebWorksheet::SourcesJson() + ",\"titleContext\":\"" +
-               PictureSheet::kContext + "\"}}";
+               ",\"sheet\":" + WebWorksheet::SourcesJson() + "}";
     }();
     return json;
 }

@@ -1,5 +1,6 @@
 #include "web/WebWorksheet.h"
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "imaging/Geometry.h"
 #include "imaging/ViewKind.h"
+#include "solid/SolidObject.h"
 
 namespace relcam {
 
@@ -132,28 +134,44 @@ char* WebWorksheet::TextBuffer(int bytes) {
     return buffer_.data();
 }
 
-void WebWorksheet::SetText(int index) {
+void WebWorksheet::SetText(bool rotation, int index) {
+    const std::span<std::string> texts = rotation ? std::span<std::string>(rotationWording_.texts)
+                                                  : std::span<std::string>(wording_.texts);
     const auto at = static_cast<std::size_t>(index);
-    if (at < wording_.texts.size()) {
-        wording_.texts[at] = buffer_;
-    } else if (at == wording_.texts.size()) {
+    if (at < texts.size()) {
+        texts[at] = buffer_;
+    } else if (at == texts.size()) {
         title_ = buffer_;
     }
 }
 
-int WebWorksheet::Draw(int speedPosition, int cameraDistance, int view, bool gapFree,
+int WebWorksheet::Draw(int speedPosition, int cameraDistance, int view, bool gapFree, int solid,
                        bool decimalComma) {
     drawing_.reset();
     json_.clear();
     const std::optional<ViewKind> upper = ViewKindFromIndex(view);
-    if (!upper) return static_cast<int>(WriteFailure::Kind::kInvalidSettings);
-    wording_.numbers.decimal = decimalComma ? ',' : '.';
-    const WorksheetSettings settings{
-        &objectPicture_, title_, speedPosition,
-        cameraDistance,  *upper, gapFree ? Sampling::kArea : Sampling::kPoints};
+    const bool picture = solid == -1;
+    if (!upper || (!picture && (solid < 0 || solid >= static_cast<int>(kBuiltInSolids.size())))) {
+        return static_cast<int>(WriteFailure::Kind::kInvalidSettings);
+    }
+    const Sampling sampling = gapFree ? Sampling::kArea : Sampling::kPoints;
+    const SheetNumbers numbers{decimalComma ? ',' : '.'};
     // The worker is ended to cancel: nothing here needs the flag.
     const std::atomic<bool> never{false};
-    std::variant<SheetDrawing, WriteFailure> drawn = PictureSheet::Draw(settings, wording_, never);
+    std::variant<SheetDrawing, WriteFailure> drawn =
+        WriteFailure::Of(WriteFailure::Kind::kInvalidSettings);
+    if (picture) {
+        wording_.numbers = numbers;
+        drawn = PictureSheet::Draw(
+            {&objectPicture_, title_, speedPosition, cameraDistance, *upper, sampling}, wording_,
+            never);
+    } else {
+        rotationWording_.numbers = numbers;
+        drawn = RotationSheet::Draw(
+            {SolidObject::BuiltIn(kBuiltInSolids[static_cast<std::size_t>(solid)]), title_,
+             speedPosition, cameraDistance, *upper, sampling},
+            rotationWording_, never);
+    }
     if (const auto* failure = std::get_if<WriteFailure>(&drawn)) {
         return static_cast<int>(failure->kind);
     }
@@ -183,7 +201,7 @@ const std::uint8_t* WebWorksheet::PictureRgb(int index) {
 }
 
 std::string WebWorksheet::SourcesJson() {
-    std::string json = "[";
+    std::string json;
     const auto append = [&json](const char* context, std::span<const char* const> sources) {
         for (const char* source : sources) {
             if (json.back() != '[') json += ',';
@@ -194,9 +212,21 @@ std::string WebWorksheet::SourcesJson() {
             json += '}';
         }
     };
+    json += "{\"picture\":[";
     append(kSharedContext, SheetSkeleton::SharedSources());
     append(PictureSheet::kContext, PictureSheet::Sources());
-    return json + ']';
+    json += "],\"rotation\":[";
+    append(kSharedContext, SheetSkeleton::SharedSources());
+    append(RotationSheet::kContext, RotationSheet::Sources());
+    json += "],\"objectTitleContext\":";
+    AppendString(json, PictureSheet::kContext);
+    json += ",\"solidTitles\":[";
+    std::array<const char*, kBuiltInSolids.size()> titles{};
+    for (std::size_t solid = 0; solid < titles.size(); ++solid) {
+        titles[solid] = RotationSheet::SolidTitleSource(kBuiltInSolids[solid]);
+    }
+    append(RotationSheet::kContext, titles);
+    return json + "]}";
 }
 
 }  // namespace relcam

@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "export/PictureSheet.h"
+#include "export/RotationSheet.h"
 #include "export/SheetDrawing.h"
 #include "imaging/Raster.h"
 
 namespace relcam {
 
-// The page's picture worksheet, in the export worker's own module
-// instance: the window's sheet (PictureSheet) drawn as its operations,
-// which the worker writes into a PDF. The page hands over the object
-// picture, the sheet's texts in its language (SourcesJson lists their
-// sources) and the settings; the worker reads the operations as JSON and
-// each picture as RGB bytes.
+// The page's worksheets, in the export worker's own module instance: the
+// window's sheets (PictureSheet for a picture, RotationSheet for a solid)
+// drawn as their operations, which the worker writes into a PDF. The page
+// hands over the object picture, the sheet's texts in its language
+// (SourcesJson lists their sources) and the settings; the worker reads the
+// operations as JSON and each picture as RGB bytes.
 class WebWorksheet {
   public:
     WebWorksheet();
@@ -25,15 +26,18 @@ class WebWorksheet {
     Raster::Word* ObjectWords() { return objectPicture_.Row(0); }
 
     // Room for `bytes` of UTF-8, which SetText then takes: text `index` of
-    // the wording (kWorksheetTexts of them), or at kWorksheetTexts the
-    // object's title.
+    // the picture sheet's wording (`rotation` false, kWorksheetTexts of
+    // them) or the rotation sheet's (kRotationWorksheetTexts), or just past
+    // its last the object's title.
     char* TextBuffer(int bytes);
-    void SetText(int index);
+    void SetText(bool rotation, int index);
 
-    // The sheet for these settings (`view` an index of kViewKinds, the
-    // numbers with a decimal comma or point): 0, or where it cannot be
-    // drawn the WriteFailure::Kind, as a number.
-    int Draw(int speedPosition, int cameraDistance, int view, bool gapFree, bool decimalComma);
+    // The sheet for these settings (`view` an index of kViewKinds, `solid`
+    // one of kBuiltInSolids or -1 for the object picture, the numbers with
+    // a decimal comma or point): 0, or where it cannot be drawn (the camera
+    // too close to the solid) the WriteFailure::Kind, as a number.
+    int Draw(int speedPosition, int cameraDistance, int view, bool gapFree, int solid,
+             bool decimalComma);
 
     // The last sheet's operations and pictures' sizes, as JSON (UTF-8):
     // {"title", "pages": [[operation, ...], ...], "pictures": [{"width",
@@ -46,13 +50,16 @@ class WebWorksheet {
     // Picture `index` of the last sheet as RGB bytes, row after row.
     const std::uint8_t* PictureRgb(int index);
 
-    // The source texts of the wording in its order, with their
-    // translation contexts: [{"context", "source"}, ...].
+    // The sources of both sheets' texts in their order and of the titles
+    // the sheets give the objects and the solids, with their translation
+    // contexts: {"picture": [{"context", "source"}, ...], "rotation": [...],
+    // "objectTitleContext", "solidTitles": [...]}.
     static std::string SourcesJson();
 
   private:
     Raster objectPicture_;
     WorksheetWording wording_;
+    RotationWorksheetWording rotationWording_;
     std::string title_;
     std::string buffer_;
     std::optional<sheet::SheetDrawing> drawing_;

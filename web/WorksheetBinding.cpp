@@ -1,4 +1,4 @@
-// The picture worksheet's exports (WebWorksheet), called by the page's
+// The worksheets' exports (WebWorksheet), called by the page's
 // export worker (page/export-worker.mjs) in its own instance of the module.
 #include <emscripten/emscripten.h>
 
@@ -25,14 +25,17 @@ EMSCRIPTEN_KEEPALIVE char* sheet_text_buffer(int bytes) {
     return Sheet().TextBuffer(bytes);
 }
 
-EMSCRIPTEN_KEEPALIVE void sheet_set_text(int index) {
-    Sheet().SetText(index);
+// `rotation`: 1 for the rotation worksheet's texts, 0 for the picture
+// worksheet's.
+EMSCRIPTEN_KEEPALIVE void sheet_set_text(int rotation, int index) {
+    Sheet().SetText(rotation != 0, index);
 }
 
 // 0, or the WriteFailure kind that keeps the sheet from being drawn.
 EMSCRIPTEN_KEEPALIVE int sheet_draw(int speedPosition, int cameraDistance, int view, int gapFree,
-                                    int decimalComma) {
-    return Sheet().Draw(speedPosition, cameraDistance, view, gapFree != 0, decimalComma != 0);
+                                    int solid, int decimalComma) {
+    return Sheet().Draw(speedPosition, cameraDistance, view, gapFree != 0, solid,
+                        decimalComma != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* sheet_operations() {

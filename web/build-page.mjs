@@ -301,9 +301,10 @@ function main() {
       .map((source) => ({ context: teachers.context, source })),
     ...description.content.keys.map(({ description: source }) => ({ context: teachers.keyContext, source })),
   ];
-  // The worksheet's texts, and the objects' titles on it.
-  const sheetTexts = [...description.sheet.texts, ...description.content.objects.map(({ title }) =>
-    ({ context: description.sheet.titleContext, source: title }))];
+  // The worksheets' texts, and the objects' and solids' titles on them.
+  const { sheet } = description;
+  const sheetTexts = [...sheet.picture, ...sheet.rotation, ...sheet.solidTitles,
+    ...description.content.objects.map(({ title }) => ({ context: sheet.objectTitleContext, source: title }))];
   const data = {
     description,
     wasm: packed(wasm),

@@ -1,6 +1,6 @@
 // "Arbeitsblatt …" on the page, as a teacher uses it from file:// with no
-// network: the page's PDF is the window's sheet for the same settings and
-// language (relcam-render --sheet writes it with the window's code): two
+// network: the page's PDF is the window's sheet (the picture worksheet, or
+// for a solid the rotation worksheet) for the same settings and language (relcam-render --sheet writes it with the window's code): two
 // A4 landscape pages holding the same text in the same order, and the
 // same pictures, pixel for pixel, which are relcam-render's frames.
 import assert from 'node:assert/strict';
@@ -90,6 +90,12 @@ describe('the worksheet on the page', () => {
     { object: 'rods-vertical', speed: 50, distance: 120, view: 'contraction', sampling: 'area',
       language: 'en', settings: { object: 2, speed: 50, distance: 120, view: 1, sampling: 1 },
       pictures: 5 },
+    // A solid's sheet is the rotation worksheet: the die at 0.8 c from 200
+    // pixels in German, the globe through light travel alone in English.
+    { object: 'die', speed: 80, distance: 200, view: 'camera', sampling: 'points',
+      language: 'de', settings: { solid: 0, distance: 200, speed: 80 }, pictures: 7 },
+    { object: 'globe', speed: 60, distance: 300, view: 'light-travel', sampling: 'points',
+      language: 'en', settings: { solid: 1, distance: 300, speed: 60, view: 2 }, pictures: 7 },
   ];
   for (const sheet of kSheets) {
     test(`the ${sheet.object}'s sheet in ${sheet.language} is the window's`, async () => {

@@ -109,22 +109,27 @@ async function exportRun({ wasmBinary, settings, objectWords, format, width, hei
   self.postMessage({ kind: 'written', blob });
 }
 
-function writeText(module, index, text) {
+// Text `index` of the picture or the rotation worksheet, or the object's
+// title just past them.
+function writeText(module, rotation, index, text) {
   const bytes = new TextEncoder().encode(text);
   const at = module._sheet_text_buffer(bytes.length);
   module.HEAPU8.set(bytes, at);
-  module._sheet_set_text(index);
+  module._sheet_set_text(rotation, index);
 }
 
-// The picture worksheet: the module draws it (its pictures are the long
-// step), this writes the PDF.
+// The worksheet, the rotation worksheet while a solid is the object: the
+// module draws it (its pictures are the long step), this writes the PDF.
 async function exportSheet({ wasmBinary, objectWords, texts, objectTitle, settings, fonts }) {
   const module = await self.createRelcamCore({ wasmBinary });
   module.HEAPU32.set(objectWords, module._sheet_object_words() / Uint32Array.BYTES_PER_ELEMENT);
-  texts.forEach((text, index) => writeText(module, index, text));
-  writeText(module, texts.length, objectTitle);
+  const rotation = settings.solid >= 0 ? 1 : 0;
+  texts.forEach((text, index) => writeText(module, rotation, index, text));
+  writeText(module, rotation, texts.length, objectTitle);
+  // export.mjs words a refusal (the camera closer than the solid allows)
+  // as the window does.
   const failure = module._sheet_draw(settings.speedPosition, settings.cameraDistance, settings.view,
-    settings.gapFree ? 1 : 0, settings.decimalComma ? 1 : 0);
+    settings.gapFree ? 1 : 0, settings.solid, settings.decimalComma ? 1 : 0);
   if (failure !== 0) throw new Error('invalid settings');
   const drawing = JSON.parse(module.UTF8ToString(module._sheet_operations()));
   const pictureRgb = (index) => {

@@ -43,8 +43,9 @@ export function wireSave(core) {
 // temporary file that takes the chosen name only when closed, so a
 // cancelled or failed export leaves the chosen file as it was. Elsewhere
 // the finished file is downloaded.
-// "Arbeitsblatt …" writes the picture worksheet the same way, as PDF
-// (format 'pdf'), with the window's texts in the page's language.
+// "Arbeitsblatt …" writes the window's worksheet the same way, as PDF
+// (format 'pdf'): the picture worksheet, or a solid's rotation
+// worksheet, with the window's texts in the page's language.
 const kRunFormats = {
   gif: { text: 'exportGif', mime: 'image/gif', extension: '.gif', fileName: 'relcam-lauf.gif' },
   zip: { text: 'exportZip', mime: 'application/zip', extension: '.zip', fileName: 'relcam-lauf.zip' },
@@ -120,23 +121,30 @@ export class RunExporter {
   }
 
   // The worksheet's settings, its texts in the page's language and the
-  // object's title on it.
+  // object's title on it: the rotation worksheet while a solid is the
+  // object, else the picture worksheet.
   sheetJob() {
     const status = this.core.statusObject();
     const { controls, content, sheet } = this.core.description;
+    const { solid } = status;
     const object = this.core.get('object');
+    let objectTitle = this.ownPictureName() ?? '';
+    if (solid >= 0) {
+      objectTitle = tr(sheet.solidTitles[solid]);
+    } else if (object >= 0) {
+      objectTitle = tr({ context: sheet.objectTitleContext, source: content.objects[object].title });
+    }
     return {
       settings: {
         speedPosition: Math.round(status.settingSpeedRatio * controls.speedPositionsPerLightSpeed),
         cameraDistance: status.settingCameraDistance,
         view: status.view,
         gapFree: status.sampling !== 0,
+        solid,
         decimalComma: numberText(0.5).includes(','),
       },
-      texts: sheet.texts.map((text) => tr(text)),
-      objectTitle: object >= 0
-        ? tr({ context: sheet.titleContext, source: content.objects[object].title })
-        : this.ownPictureName() ?? '',
+      texts: (solid >= 0 ? sheet.rotation : sheet.picture).map((text) => tr(text)),
+      objectTitle,
       fonts: this.sheetFonts,
     };
   }
@@ -146,11 +154,6 @@ export class RunExporter {
     // does nothing.
     if (this.running || this.picking) return;
     const sheet = format === 'pdf';
-    // The page writes the picture worksheet; a solid's is the window's.
-    if (sheet && this.core.statusObject().solid >= 0) {
-      showMessage(() => tr(kPageTexts.worksheetSolid));
-      return;
-    }
     const job = sheet ? this.sheetJob() : { settings: this.runSettings() };
     const objectWords = this.core.pictureWords('object').slice();
     const { frameWidth: width, frameHeight: height } = this.core.description.controls;
