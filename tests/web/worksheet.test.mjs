@@ -21,6 +21,12 @@ async function setSettings(page, settings) {
   await settle(page);
 }
 
+// A browser without a save dialog: the finished file is downloaded.
+const withoutSaveDialog = (page) => page.evaluateOnNewDocument(() => {
+  delete Window.prototype.showSaveFilePicker;
+  delete window.showSaveFilePicker;
+});
+
 async function downloaded(folder, name) {
   const file = join(folder, name);
   for (let attempt = 0; attempt < 1200 && !existsSync(file); ++attempt) {
@@ -101,10 +107,7 @@ describe('the worksheet on the page', () => {
     test(`the ${sheet.object}'s sheet in ${sheet.language} is the window's`, async () => {
       const page = await openPage(browser, { width: 1600, height: 900,
         query: `?lang=${sheet.language}`,
-        beforeLoad: (tab) => tab.evaluateOnNewDocument(() => {
-          delete Window.prototype.showSaveFilePicker;
-          delete window.showSaveFilePicker;
-        }) });
+        beforeLoad: withoutSaveDialog });
       const downloads = mkdtempSync(join(folder, sheet.object));
       const session = await page.createCDPSession();
       await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -134,4 +137,46 @@ describe('the worksheet on the page', () => {
       await page.close();
     });
   }
+
+  test('where the browser has a save dialog, the sheet is written through it', async () => {
+    const page = await openPage(browser, { width: 1600, height: 900,
+      beforeLoad: (tab) => tab.evaluateOnNewDocument(() => {
+        // What the dialog was asked, the file's first bytes, whether it
+        // was closed.
+        window.savedFile = { asked: null, bytes: [], closed: false };
+        window.showSaveFilePicker = async (options) => {
+          window.savedFile.asked = { name: options.suggestedName,
+            extensions: Object.values(options.types[0].accept).flat() };
+          return {
+            createWritable: async () => ({
+              write: async (blob) => {
+                window.savedFile.bytes = Array.from(new Uint8Array(await blob.arrayBuffer()).subarray(0, 8));
+              },
+              close: async () => { window.savedFile.closed = true; },
+              abort: async () => {},
+            }),
+          };
+        };
+      }) });
+    await clickButton(page, 'Simulation');
+    await clickButton(page, 'Arbeitsblatt …');
+    await page.waitForFunction(() => window.savedFile.closed, { timeout: 60000 });
+    const saved = await page.evaluate(() => window.savedFile);
+    assert.deepEqual(saved.asked, { name: kFileName, extensions: ['.pdf'] });
+    assert.equal(Buffer.from(saved.bytes.slice(0, 5)).toString('latin1'), '%PDF-');
+    await page.close();
+  });
+
+  test('a camera closer to the die than its least distance is refused in the window\'s words', async () => {
+    const page = await openPage(browser, { width: 1600, height: 900, beforeLoad: withoutSaveDialog });
+    await clickButton(page, 'Simulation');
+    // Choosing the die moves the camera far away; 40 lies inside its depth.
+    await setSettings(page, { solid: 0, distance: 40 });
+    await clickButton(page, 'Arbeitsblatt …');
+    await page.waitForFunction(() => !document.getElementById('message').hidden);
+    assert.equal(await page.$eval('#message', (message) => message.textContent),
+      `„${kFileName}“ konnte nicht geschrieben werden: die Einstellungen sind ungültig.`);
+    assert.equal(await page.$eval('#worksheet', (button) => button.disabled), false);
+    await page.close();
+  });
 });
