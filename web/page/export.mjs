@@ -4,7 +4,7 @@
 // their painter. "Lauf exportieren …" and "Arbeitsblatt …": RunExporter
 // below.
 
-import { numberText, tr } from './language.mjs';
+import { currentLanguage, kLanguages, tr } from './language.mjs';
 import { showMessage } from './message.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -69,7 +69,8 @@ export class RunExporter {
   constructor({ core, wasmBinary, source, sheetFonts, ownPictureName }) {
     this.core = core;
     this.wasmBinary = wasmBinary;
-    this.sheetFonts = { regular: bytesOf(sheetFonts.regular), bold: bytesOf(sheetFonts.bold) };
+    this.packedSheetFonts = sheetFonts;
+    this.sheetFonts = null;
     this.ownPictureName = ownPictureName;
     this.workerUrl = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
     // The export being written: {worker, writable, format}, or null; the
@@ -141,12 +142,19 @@ export class RunExporter {
         view: status.view,
         gapFree: status.sampling !== 0,
         solid,
-        decimalComma: numberText(0.5).includes(','),
+        decimalComma: kLanguages[currentLanguage()].decimalSeparator === ',',
       },
       texts: (solid >= 0 ? sheet.rotation : sheet.picture).map((text) => tr(text)),
       objectTitle,
-      fonts: this.sheetFonts,
+      fonts: this.fonts(),
     };
+  }
+
+  // The sheet font's faces (zlib streams), decoded at the first sheet.
+  fonts() {
+    const { regular, bold } = this.packedSheetFonts;
+    this.sheetFonts ??= { regular: bytesOf(regular), bold: bytesOf(bold) };
+    return this.sheetFonts;
   }
 
   async start(format) {
