@@ -5,14 +5,28 @@
 // same pictures, pixel for pixel, which are relcam-render's frames.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { clickButton, launchBrowser, openPage, settle } from './browser.mjs';
 import { frameDifference, kRenderTool, nativeFrame } from './native.mjs';
+import { bmp } from './picture-files.mjs';
 
 const kFileName = 'relcam-arbeitsblatt.pdf';
+const kObjectWidth = 410;
+const kObjectHeight = 300;
+
+// An own picture: a dark bar with a light stripe along the camera's row
+// (row 150), which the sheet names by its file name.
+function ownPicture(file) {
+  const bar = (x, y) => x >= 40 && x < 370 && y >= 100 && y < 200;
+  const stripe = (y) => Math.abs(y - 150) < 4;
+  writeFileSync(file, bmp({ width: kObjectWidth, height: kObjectHeight, rgb: (x, y) => {
+    if (!bar(x, y)) return [255, 255, 255];
+    return stripe(y) ? [240, 200, 40] : [30, 60, 120];
+  } }));
+}
 
 async function setSettings(page, settings) {
   for (const [name, value] of Object.entries(settings)) {
@@ -102,16 +116,25 @@ describe('the worksheet on the page', () => {
       language: 'de', settings: { solid: 0, distance: 200, speed: 80 }, pictures: 7 },
     { object: 'globe', speed: 60, distance: 300, view: 'light-travel', sampling: 'points',
       language: 'en', settings: { solid: 1, distance: 300, speed: 60, view: 2 }, pictures: 7 },
+    // An own picture, titled by its file name.
+    { own: 'Güterzug 1.bmp', speed: 70, distance: 0, view: 'camera', sampling: 'points',
+      language: 'de', settings: { speed: 70, distance: 0 }, pictures: 7 },
   ];
   for (const sheet of kSheets) {
-    test(`the ${sheet.object}'s sheet in ${sheet.language} is the window's`, async () => {
+    test(`the ${sheet.object ?? sheet.own} sheet in ${sheet.language} is the window's`, async () => {
       const page = await openPage(browser, { width: 1600, height: 900,
         query: `?lang=${sheet.language}`,
         beforeLoad: withoutSaveDialog });
-      const downloads = mkdtempSync(join(folder, sheet.object));
+      const downloads = mkdtempSync(join(folder, 'sheet-'));
       const session = await page.createCDPSession();
       await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
       await clickButton(page, 'Simulation');
+      if (sheet.own) {
+        sheet.object = join(downloads, sheet.own);
+        ownPicture(sheet.object);
+        await (await page.$('#ownFile')).uploadFile(sheet.object);
+        await page.waitForFunction(() => window.relcam.objectIndex() === -1, { timeout: 60000 });
+      }
       await setSettings(page, sheet.settings);
       await clickButton(page, sheet.language === 'de' ? 'Arbeitsblatt …' : 'Worksheet …');
       const pagePdf = await downloaded(downloads, kFileName);
