@@ -1,8 +1,11 @@
 // "Arbeitsblatt …" on the page, as a teacher uses it from file:// with no
 // network: the page's PDF is the window's sheet (the picture worksheet, or
-// for a solid the rotation worksheet) for the same settings and language (relcam-render --sheet writes it with the window's code): two
-// A4 landscape pages holding the same text in the same order, and the
-// same pictures, pixel for pixel, which are relcam-render's frames.
+// for a solid the rotation worksheet) for the same settings and language
+// (relcam-render --sheet writes it with the window's code): two A4
+// landscape pages holding the same text in the same order, and the same
+// pictures, pixel for pixel, which are relcam-render's frames; a save
+// dialog, where the browser has one, gets the file; settings the window
+// refuses are refused in its words.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
