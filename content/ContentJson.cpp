@@ -175,6 +175,14 @@ std::string ContentJson() {
     AppendNumber(json, limits::kMaxSvgUseNesting);
     json += ",\"timeLimitMs\":";
     AppendNumber(json, limits::kSvgTimeLimitMs);
+    json += ",\"embeddedPixels\":";
+    AppendNumber(json, static_cast<double>(limits::kMaxSvgEmbeddedPixels));
+    json += "},\"decodeLimits\":{\"bytes\":";
+    AppendNumber(json, static_cast<double>(limits::kMaxDecodeBytes));
+    json += ",\"pngMetadataBytes\":";
+    AppendNumber(json, static_cast<double>(limits::kMaxPngMetadataBytes));
+    json += ",\"jpegScans\":";
+    AppendNumber(json, static_cast<double>(limits::kMaxJpegScans));
     json += '}';
     json += ",\"keys\":[";
     for (const keys::KeyBinding& binding : keys::kKeyBindings) {

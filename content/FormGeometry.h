@@ -197,6 +197,13 @@ inline constexpr Rect kSolidChoice1{16, 26, 130, 20};
 inline constexpr int kSolidChoiceSpacing = 22;
 inline constexpr Rect kSolidNote{10, 40, 225, 16};
 
+// "Raumzeit-Diagramm": opens the spacetime diagram of the camera's row in a
+// window of its own, under the solids.
+inline constexpr Rect kSpacetimeCheck{1225, 842, 288, 20};
+// "Lauf als Kurve": the run plotted against the camera time, in a window
+// of its own, under it.
+inline constexpr Rect kRunPlotCheck{1225, 866, 288, 20};
+
 // Magnifications of the frame views for a projector, nearest neighbour
 // (the window and the page step through the same list).
 inline constexpr std::array kZoomFactors{1.0, 1.5, 2.0, 3.0};

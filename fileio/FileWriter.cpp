@@ -4,13 +4,17 @@
 
 #include "fileio/FileWriter.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #if __has_include(<unistd.h>) && !defined(RELCAM_FILEIO_PORTABLE)
 #define RELCAM_FILEIO_POSIX 1
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -97,10 +101,10 @@ bool Writable(const fs::path&) {
 // ".<name>.<process>.<attempt>.tmp", so that no two writers share it; a
 // long target name is shortened in it, so that the whole stays within
 // kLongestFileName (the process token and the attempt keep it unique).
-fs::path TemporaryName(const fs::path& target, int attempt) {
+fs::path TemporaryNameOf(const fs::path& target, const std::string& process, int attempt) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string suffix = ".";
-    suffix += ProcessToken();
+    suffix += process;
     suffix += '.';
     suffix += std::to_string(attempt);
     suffix += ".tmp";
@@ -108,6 +112,10 @@ fs::path TemporaryName(const fs::path& target, int attempt) {
     const std::size_t room = kLongestFileName - 1 - suffix.size();
     if (name.size() > room) name.resize(room);
     return folder / ("." + name + suffix);
+}
+
+fs::path TemporaryName(const fs::path& target, int attempt) {
+    return TemporaryNameOf(target, ProcessToken(), attempt);
 }
 
 // Whether the folder `path` is the process's current folder or holds it,
@@ -229,12 +237,75 @@ std::optional<WriteFailure> FileWriter::Append(std::span<const std::uint8_t> byt
 
 #if RELCAM_FILEIO_POSIX
 
+namespace {
+
+// A decimal number of digits only, as a process or an attempt is written.
+std::optional<long> Number(std::string_view text) {
+    constexpr std::size_t kLongestNumber = 18;
+    if (text.empty() || text.size() > kLongestNumber ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stol(std::string(text));
+}
+
+// Removes the temporaries of `target` that a writer killed before it could
+// remove them left behind (SIGKILL, a power cut): exactly the names
+// TemporaryName gives this target, of a process that no longer runs, as
+// the file or folder the writer made (a folder holds only the files it
+// wrote; anything else of that name, a link say, stays). Nothing else in
+// the folder is touched. A process number used again by a live process
+// keeps its name's temporaries.
+void RemoveLeftovers(const fs::path& target) {
+    constexpr std::string_view kEnd = ".tmp";
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.size() <= kEnd.size() ||
+            name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) {
+            continue;
+        }
+        const std::string_view stem(name.data(), name.size() - kEnd.size());
+        const std::size_t attemptAt = stem.rfind('.');
+        if (attemptAt == std::string_view::npos || attemptAt == 0) {
+            continue;
+        }
+        const std::size_t processAt = stem.rfind('.', attemptAt - 1);
+        if (processAt == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<long> attempt = Number(stem.substr(attemptAt + 1));
+        const std::string process(stem.substr(processAt + 1, attemptAt - processAt - 1));
+        const std::optional<long> processNumber = Number(process);
+        if (!attempt || !processNumber || std::to_string(*processNumber) != process ||
+            *attempt >= kTemporaryNameAttempts || *processNumber == ::getpid() ||
+            TemporaryNameOf(target, process, static_cast<int>(*attempt)).filename() != name) {
+            continue;
+        }
+        if (::kill(static_cast<pid_t>(*processNumber), 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        std::error_code removal;
+        const fs::file_status status = fs::symlink_status(entries->path(), removal);
+        if (fs::is_regular_file(status)) {
+            fs::remove(entries->path(), removal);
+        } else if (fs::is_directory(status)) {
+            fs::remove_all(entries->path(), removal);
+        }
+    }
+}
+
+}  // namespace
+
 FileWriter::FileWriter(const fs::path& requested, Target kind)
     : target_(WithoutTrailingSeparator(requested)), kind_(kind) {
     if (std::optional<WriteFailure> refusal = Check(target_, kind_)) {
         failure_ = std::move(refusal);
         return;
     }
+    RemoveLeftovers(target_);
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         auto temporary = std::make_unique<Temporary>();
         temporary->path = TemporaryName(target_, attempt);

@@ -16,7 +16,9 @@ namespace relcam {
 // (".<name>.<process>.<attempt>.tmp"), brought to the disk and renamed
 // into place by Commit(); until then the target is untouched. Whatever is
 // not committed (a failure, a cancel, an exception) is removed, so nothing
-// is left behind.
+// is left behind; what a killed writer could not remove, the next writer
+// of the same target removes (its own temporary names of a process that
+// no longer runs, nothing else).
 //
 // What may be replaced: a file goes to a new name or over a regular file
 // (keeping its permissions); a folder of files to a new name or over an

@@ -60,6 +60,14 @@ Do you want to replace it?</translation>
         <source>Ein Export läuft noch. Abbrechen und einen neuen beginnen?</source>
         <translation>An export is still being written. Cancel it and start a new one?</translation>
     </message>
+    <message>
+        <source>Messwerte exportieren</source>
+        <translation>Export measurements</translation>
+    </message>
+    <message>
+        <source>Messwerte, CSV-Tabelle (*.csv)</source>
+        <translation>Measurements, CSV table (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>relcam::ExportJob</name>
@@ -313,6 +321,46 @@ Do you want to replace it?</translation>
         <source>nicht in %1 Sekunden gezeichnet</source>
         <translation>not drawn within %1 seconds</translation>
     </message>
+    <message>
+        <source>der Text ist in UTF-16 oder UTF-32 gespeichert; SVG-Zeichnungen werden in UTF-8 gelesen</source>
+        <translation>the text is stored in UTF-16 or UTF-32; SVG drawings are read in UTF-8</translation>
+    </message>
+    <message>
+        <source>das Entpacken wäre zu aufwendig (%1)</source>
+        <translation>decoding it would take too much (%1)</translation>
+    </message>
+    <message>
+        <source>Text und Farbprofil ergäben mehr als %1 MB</source>
+        <translation>text and colour profile would inflate to more than %1 MB</translation>
+    </message>
+    <message>
+        <source>die Bilddaten ergäben mehr als die %1 Bytes, die das Bild braucht</source>
+        <translation>the image data would inflate to more than the %1 bytes the picture needs</translation>
+    </message>
+    <message>
+        <source>%1 Durchgänge oder mehr; höchstens %2, bei großen Bildern weniger</source>
+        <translation>%1 scans or more; at most %2, fewer for large pictures</translation>
+    </message>
+    <message>
+        <source>es bräuchte %1 MB Speicher, höchstens %2 MB</source>
+        <translation>it would need %1 MB of memory, at most %2 MB</translation>
+    </message>
+    <message>
+        <source>Filter und eingebettetes HTML werden nicht gezeichnet</source>
+        <translation>filters and embedded HTML are not drawn</translation>
+    </message>
+    <message>
+        <source>sie bettet eine Zeichnung oder ein anderes Format ein; eingebettet werden nur PNG, JPEG, BMP und GIF</source>
+        <translation>it embeds a drawing or another format; only PNG, JPEG, BMP and GIF are embedded</translation>
+    </message>
+    <message>
+        <source>eingebettete Bilder mit zusammen mehr als %1 Megapixeln</source>
+        <translation>embedded pictures of more than %1 megapixels together</translation>
+    </message>
+    <message>
+        <source>das Laden wurde abgebrochen</source>
+        <translation>loading was cancelled</translation>
+    </message>
 </context>
 <context>
     <name>relcam::PresentationView</name>
@@ -525,6 +573,61 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>relcam::RunPlotView</name>
+    <message>
+        <source>Länge auf der Kamerazeile im gezeigten Bild (fett), in den anderen Ansichten (grau); vordere und hintere Kante</source>
+        <translation>Length on the camera&apos;s row in the frame shown (bold), in the other views (grey); leading and trailing edge</translation>
+    </message>
+    <message>
+        <source>Körper: die Kurven gelten für ein Bild (Spalten 1 und 410)</source>
+        <translation>Solid: the curves are those of a picture (columns 1 and 410)</translation>
+    </message>
+    <message>
+        <source>Kamera auf der Bahn: gedehnt √((1+β)/(1−β)) beim Nähern, gestaucht √((1−β)/(1+β)) beim Entfernen</source>
+        <translation>Camera on the path: stretched √((1+β)/(1−β)) approaching, squeezed √((1−β)/(1+β)) receding</translation>
+    </message>
+    <message>
+        <source>√((1±β)/(1∓β)) gilt genau nur für Abstand 0, sonst nur weit vor und hinter der Kamera</source>
+        <translation>√((1±β)/(1∓β)) holds exactly only for distance 0, otherwise only far ahead of and behind the camera</translation>
+    </message>
+    <message>
+        <source>Kamerazeit t (Pixel Lichtweg) → · senkrecht: Pixel längs der Bahn</source>
+        <translation>camera time t (pixels of light travel) → · upwards: pixels along the path</translation>
+    </message>
+    <message>
+        <source>Ruhelänge %1</source>
+        <translation>rest length %1</translation>
+    </message>
+    <message>
+        <source>kontrahiert 409/γ = %1 (γ = %2)</source>
+        <translation>contracted 409/γ = %1 (γ = %2)</translation>
+    </message>
+    <message>
+        <source>beim Nähern 409·√((1+β)/(1−β)) = %1</source>
+        <translation>approaching 409·√((1+β)/(1−β)) = %1</translation>
+    </message>
+    <message>
+        <source>beim Entfernen 409·√((1−β)/(1+β)) = %1</source>
+        <translation>receding 409·√((1−β)/(1+β)) = %1</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>vordere Kante X</source>
+        <translation>leading edge X</translation>
+    </message>
+    <message>
+        <source>hintere Kante X</source>
+        <translation>trailing edge X</translation>
+    </message>
+</context>
+<context>
     <name>relcam::SheetSkeleton</name>
     <message>
         <source>relcam – Arbeitsblatt</source>
@@ -613,6 +716,61 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 Pixel = %2 mm</source>
         <translation>%1 pixels = %2 mm</translation>
+    </message>
+</context>
+<context>
+    <name>relcam::SpacetimeDiagramView</name>
+    <message>
+        <source>Raumzeit-Diagramm der Kamerazeile: nach oben ziehen zeigt einen späteren Augenblick</source>
+        <translation>Spacetime diagram of the camera&apos;s row: drag upwards for a later instant</translation>
+    </message>
+    <message>
+        <source>↑ Laborzeit t (Pixel Lichtweg)</source>
+        <translation>↑ lab time t (pixels of light travel)</translation>
+    </message>
+    <message>
+        <source>Ort X längs der Bahn (Pixel), über den Spalten des Bildes</source>
+        <translation>position X along the path (pixels), under the frame&apos;s columns</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>gleichzeitig: t&apos; = t</source>
+        <translation>simultaneous: t&apos; = t</translation>
+    </message>
+    <message>
+        <source>Lichtkegel: t&apos; = t − √(X² + d²)</source>
+        <translation>light cone: t&apos; = t − √(X² + d²)</translation>
+    </message>
+    <message>
+        <source>im Bild (Lichtkegel): %1 Pixel</source>
+        <translation>in the frame (light cone): %1 pixels</translation>
+    </message>
+    <message>
+        <source>gemessen zur Laborzeit t: %1 Pixel</source>
+        <translation>measured at lab time t: %1 pixels</translation>
+    </message>
+    <message>
+        <source>zur Laborzeit t, ohne Kontraktion: %1 Pixel</source>
+        <translation>at lab time t, without contraction: %1 pixels</translation>
+    </message>
+    <message>
+        <source>Ereignis X = %1, t = %2: Objektspalte %3</source>
+        <translation>Event X = %1, t = %2: object column %3</translation>
+    </message>
+    <message>
+        <source>Ereignis X = %1, t = %2: kein Objekt</source>
+        <translation>Event X = %1, t = %2: no object</translation>
+    </message>
+    <message>
+        <source>Licht von Objektspalte %1 ausgesandt bei X = %2, t = %3</source>
+        <translation>Light from object column %1 emitted at X = %2, t = %3</translation>
+    </message>
+    <message>
+        <source>Licht vom Hintergrund ausgesandt bei X = %2, t = %3</source>
+        <translation>Light from the background emitted at X = %2, t = %3</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1262,42 @@ Do you want to replace it?</translation>
         <source>Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. Tempo verlangsamt nur das Abspielen.</source>
         <translation>Every run shows the same number of frames, however fast the object is: the shift grows by the step width with each frame. The camera time t is the physical time; at 0.1 c about 13 times as much of it passes in a run as at 0.8 c. Tempo only slows the playback.</translation>
     </message>
+    <message>
+        <source>D: der Doppler-Faktor des Lichts, das die Kamera dort empfängt, D = 1/(γ(1 − β cos θ)), θ der Winkel zwischen Bewegung und Licht im Labor (nur im Kamerabild, auf dem Objekt). Eine echte Kamera sähe die Farbe um D verschoben (D &gt; 1: blauer, D &lt; 1: röter; quer zur Bahn D = 1/γ) und die Helligkeit etwa mit D⁴; die Bilder lassen beides weg, damit die Formen zu sehen sind.</source>
+        <translation>D: the Doppler factor of the light the camera receives there, D = 1/(γ(1 − β cos θ)), θ the angle between the motion and the light in the lab (camera view only, on the object). A real camera would see the colour shifted by D (D &gt; 1: bluer, D &lt; 1: redder; at right angles to the path D = 1/γ) and the brightness about by D⁴; the pictures leave both out so that the shapes can be seen.</translation>
+    </message>
+    <message>
+        <source>Die Messwerte folgen den Spalten 1 und 410 eines Bildes; ein Körper hat keine solchen Spalten. Wählen Sie ein Bild.</source>
+        <translation>The measurements follow a picture&apos;s columns 1 and 410; a solid has no such columns. Choose a picture.</translation>
+    </message>
+    <message>
+        <source>Raumzeit-Diagramm</source>
+        <translation>Spacetime diagram</translation>
+    </message>
+    <message>
+        <source>Lauf als Kurve</source>
+        <translation>Run as a plot</translation>
+    </message>
+    <message>
+        <source>Messwerte exportieren …</source>
+        <translation>Export measurements …</translation>
+    </message>
+    <message>
+        <source>Zeigt in einem eigenen Fenster das Raumzeit-Diagramm der Kamerazeile: die Weltlinien des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt</source>
+        <translation>Shows the spacetime diagram of the camera&apos;s row in a window of its own: the object&apos;s world lines, the camera&apos;s light cone at the instant shown and the line of simultaneity, and under them what the frame shows and what a measurement gives</translation>
+    </message>
+    <message>
+        <source>Raumzeit-Diagramm der Kamerazeile</source>
+        <translation>Spacetime diagram of the camera&apos;s row</translation>
+    </message>
+    <message>
+        <source>Zeigt in einem eigenen Fenster den ganzen Lauf als Kurve: die Länge des Objekts auf der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und kontrahierter Länge</source>
+        <translation>Shows the whole run as a plot in a window of its own: the object&apos;s length on the camera&apos;s row and its edges against the camera time, with the rest length and the contracted length</translation>
+    </message>
+    <message>
+        <source>Der Lauf auf der Kamerazeile</source>
+        <translation>The run on the camera&apos;s row</translation>
+    </message>
 </context>
 <context>
     <name>relcam::TeacherGuide</name>
@@ -1297,6 +1491,30 @@ Do you want to replace it?</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Messwerte (CSV)</source>
+        <translation>Measurements (CSV)</translation>
+    </message>
+    <message>
+        <source>Lädt die Messwerte des Laufs auf der Kamerazeile als CSV-Tabelle herunter: je Bild, wo die vorderste und die hinterste Spalte erscheinen, der Abstand, sein Verhältnis zur Ruhelänge und wann ihr Licht ausging</source>
+        <translation>Downloads the run&apos;s measurements on the camera&apos;s row as a CSV table: for each frame where the leading and the trailing column appear, their distance, its ratio to the rest length and when their light left</translation>
+    </message>
+    <message>
+        <source>Zeigt unten das Raumzeit-Diagramm der Kamerazeile: die Weltlinien des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt</source>
+        <translation>Shows the spacetime diagram of the camera&apos;s row at the bottom: the object&apos;s world lines, the camera&apos;s light cone at the instant shown and the line of simultaneity, and under them what the frame shows and what a measurement gives</translation>
+    </message>
+    <message>
+        <source>Raumzeit-Diagramm schließen</source>
+        <translation>Close the spacetime diagram</translation>
+    </message>
+    <message>
+        <source>Zeigt unten rechts den ganzen Lauf als Kurve: die Länge des Objekts auf der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und kontrahierter Länge</source>
+        <translation>Shows the whole run as a plot at the lower right: the object&apos;s length on the camera&apos;s row and its edges against the camera time, with the rest length and the contracted length</translation>
+    </message>
+    <message>
+        <source>Kurve des Laufs schließen</source>
+        <translation>Close the run plot</translation>
     </message>
 </context>
 <context>

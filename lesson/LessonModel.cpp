@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "imaging/DopplerFactor.h"
 #include "imaging/Geometry.h"
+#include "lesson/MeasurementTable.h"
 #include "solid/SolidRenderer.h"
 #include "solid/SolidRestPicture.h"
 
@@ -142,6 +144,15 @@ bool LessonModel::IsPlaying() const {
     return run_->IsRunning() && !run_->State().paused;
 }
 
+void LessonModel::ShowShift(int shift) {
+    if (IsPlaying()) return;
+    const bool paused = run_->IsRunning();
+    view_.SetManualShiftPosition(
+        std::clamp(shift, controls::kShiftMinimum, controls::kShiftMaximum));
+    run_->ComputeAtShift();
+    if (paused) run_->Pause();
+}
+
 void LessonModel::ShowChange(bool viewsOnly) {
     if (!IsPlaying()) {
         run_->RedrawShownFrame();
@@ -268,7 +279,10 @@ std::optional<PointReading> LessonModel::ReadPoint(FrameSurface surface, FramePo
     PointReading reading;
     reading.seen = SeenAt(*state, point);
     const SolidObject* const solid = object_.Solid();
-    if (!solid) return reading;
+    if (!solid) {
+        if (reading.seen.columnIndex) reading.dopplerFactor = DopplerFactor(*state, point);
+        return reading;
+    }
     // The first surface along the pixel's ray: its rest column index and
     // the emission time of that surface point; on the background the
     // picture's inverse map gives the time, as for pictures.
@@ -277,6 +291,7 @@ std::optional<PointReading> LessonModel::ReadPoint(FrameSurface surface, FramePo
     if (!hit) return reading;
     reading.seen.columnIndex = hit->point.i;
     reading.seen.emissionTime = hit->emissionTime;
+    reading.dopplerFactor = DopplerFactor(*state, point);
     const SolidPart& part = solid->Parts()[static_cast<std::size_t>(hit->part)];
     if (part.paint == SurfacePaint::kDie) {
         reading.dieFace = DieFaceNumber(hit->face);
@@ -319,6 +334,12 @@ LessonSnapshot LessonModel::Snapshot() const {
     snapshot.solid = Get(Setting::kSolid);
     snapshot.ownPictureName = ownPictureName_;
     return snapshot;
+}
+
+std::optional<std::string> LessonModel::MeasurementCsv(std::span<const int> shifts) const {
+    if (object_.Solid() != nullptr) return std::nullopt;
+    return MeasurementTable::Csv(MeasurementTable::Rows(
+        settings_.speedRatio, settings_.cameraDistance, settings_.view, shifts));
 }
 
 }  // namespace relcam

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,11 @@ class LessonModel {
     void StepForward();
     // A run is going and not paused.
     bool IsPlaying() const;
+    // The frame at `shift` (clamped to the manual shift's range), as the
+    // manual shift and its compute button show it: what dragging the
+    // instant in the spacetime diagram asks for. A paused run stays paused
+    // there, and ◀ ▶ step on from it; nothing happens while a run plays.
+    void ShowShift(int shift);
 
     const SimulationSettings& Settings() const { return settings_; }
     const Raster& Background() const { return pictures_.background; }
@@ -131,6 +137,11 @@ class LessonModel {
     bool PassedCameraInLab(FrameSurface surface) const;
 
     LessonSnapshot Snapshot() const;
+    // The measurements on the camera's row (MeasurementTable) of the frames
+    // at `shifts` (a run's) with the speed, distance and view set, as CSV;
+    // none while the object is a solid, which has no leading and trailing
+    // columns.
+    std::optional<std::string> MeasurementCsv(std::span<const int> shifts) const;
 
   private:
     // The surface's view, and the model's ear on every frame painted.

@@ -14,6 +14,10 @@ namespace relcam {
 struct PointReading {
     SeenPoint seen;
     std::optional<int> dieFace;
+    // The Doppler factor of the light arriving there (DopplerFactor), in
+    // the camera view and where the point shows the object; none on the
+    // background, which is at rest.
+    std::optional<double> dopplerFactor;
     std::optional<GlobePosition> globe;
 };
 

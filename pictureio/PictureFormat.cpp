@@ -7,6 +7,9 @@
 #include <optional>
 #include <string_view>
 
+#include "pictureio/BigEndian.h"
+#include "pictureio/GifLayout.h"
+#include "pictureio/JpegSegments.h"
 #include "pictureio/LittleEndian.h"
 
 namespace relcam {
@@ -39,15 +42,6 @@ bool LooksLikeXml(std::span<const std::uint8_t> bytes) {
     }
     const auto first = std::find_if_not(bytes.begin(), bytes.end(), IsSpace);
     return first != bytes.end() && *first == '<';
-}
-
-// PNG stores its sizes big-endian, the most significant byte first.
-std::uint32_t ReadBig32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t byte = 0; byte < sizeof(value); ++byte) {
-        value = (value << little_endian::kBitsPerByte) | bytes[offset + byte];
-    }
-    return value;
 }
 
 // BMP: the file header (14 bytes: "BM", file size, reserved, offset of the
@@ -122,27 +116,12 @@ bool BmpHoldsItsPixels(std::span<const std::uint8_t> bytes) {
 // chain of length-prefixed sub-blocks ending in a 0 length) up to the
 // trailer byte 0x3B.
 bool GifIsComplete(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t kScreenEnd = 13;
-    constexpr std::size_t kFlagsAt = 10;
-    constexpr unsigned kColourTableFlag = 0x80;
-    constexpr unsigned kColourTableBits = 0x07;
-    constexpr std::size_t kBytesPerColour = 3;
-    constexpr std::size_t kImageDescriptorSize = 9;
-    constexpr std::size_t kImageFlagsAt = 8;
-    constexpr std::uint8_t kExtension = 0x21;
-    constexpr std::uint8_t kImage = 0x2C;
-    constexpr std::uint8_t kTrailer = 0x3B;
-    // A colour table of 2^(bits + 1) entries when the flag is set.
-    auto colourTableBytes = [](unsigned flags) -> std::size_t {
-        return (flags & kColourTableFlag) != 0
-                   ? kBytesPerColour * (std::size_t{2} << (flags & kColourTableBits))
-                   : 0;
-    };
+    using namespace gif_layout;
     const std::size_t size = bytes.size();
     if (size < kScreenEnd) {
         return false;
     }
-    std::size_t at = kScreenEnd + colourTableBytes(bytes[kFlagsAt]);
+    std::size_t at = kScreenEnd + ColourTableBytes(bytes[kFlagsAt]);
     auto skipSubBlocks = [&bytes, &at, size] {
         while (at < size) {
             const std::size_t length = bytes[at++];
@@ -161,10 +140,10 @@ bool GifIsComplete(std::span<const std::uint8_t> bytes) {
         if (block == kExtension) {
             ++at;  // label
         } else if (block == kImage) {
-            if (at + kImageDescriptorSize > size) {
+            if (at + kDescriptorSize > size) {
                 return false;
             }
-            at += kImageDescriptorSize + colourTableBytes(bytes[at + kImageFlagsAt]);
+            at += kDescriptorSize + ColourTableBytes(bytes[at + kImageFlagsAt]);
             ++at;  // LZW minimum code size
         } else {
             return false;
@@ -190,7 +169,7 @@ bool PngIsComplete(std::span<const std::uint8_t> bytes) {
     const std::size_t size = bytes.size();
     std::size_t at = kSignatureSize;
     while (at <= size && size - at >= kLengthAndTypeSize + kCrcSize) {
-        const std::size_t length = ReadBig32(bytes, at);
+        const std::size_t length = big_endian::Read32(bytes, at);
         if (length > size - at - kLengthAndTypeSize - kCrcSize) {
             return false;
         }
@@ -218,59 +197,23 @@ struct JpegLayout {
 };
 
 JpegLayout WalkJpeg(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t kStartOfImageSize = 2;
-    constexpr std::uint8_t kStartOfScan = 0xDA;
-    constexpr std::uint8_t kTemporary = 0x01;
-    constexpr std::uint8_t kFirstRestart = 0xD0;
-    constexpr std::uint8_t kLastRestart = 0xD7;
-    // SOF0 to SOF15 but DHT (C4), JPG (C8) and DAC (CC): after the length
-    // the precision, then height and width, 16 bits each.
-    constexpr std::uint8_t kFirstStartOfFrame = 0xC0;
-    constexpr std::uint8_t kLastStartOfFrame = 0xCF;
-    constexpr std::uint8_t kHuffmanTables = 0xC4;
-    constexpr std::uint8_t kExtension = 0xC8;
-    constexpr std::uint8_t kArithmeticConditioning = 0xCC;
-    constexpr std::size_t kFrameHeightAt = 3;
-    constexpr std::size_t kFrameWidthAt = 5;
-    constexpr std::size_t kLengthSize = 2;
-    const auto readBig16 = [&bytes](std::size_t at) -> std::size_t {
-        return (std::size_t{bytes[at]} << little_endian::kBitsPerByte) | bytes[at + 1];
-    };
+    // After the length: the precision, then height and width, 16 bits each.
+    constexpr std::size_t kFrameHeightAt = 1;
+    constexpr std::size_t kFrameWidthAt = 3;
+    constexpr std::size_t kFrameFieldsEnd = 5;
     JpegLayout layout;
-    const std::size_t size = bytes.size();
-    std::size_t at = kStartOfImageSize;
-    while (at < size && bytes[at] == kJpegMarker) {
-        while (at < size && bytes[at] == kJpegMarker) {
-            ++at;
-        }
-        if (at == size) {
-            break;
-        }
-        const std::uint8_t marker = bytes[at++];
-        if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
-            continue;
-        }
-        if (marker == kJpegEndOfImage || size - at < kLengthSize) {
-            break;
-        }
-        const std::size_t length = readBig16(at);
-        if (length < kLengthSize || length > size - at) {
-            break;
-        }
-        const bool startOfFrame = marker >= kFirstStartOfFrame && marker <= kLastStartOfFrame &&
-                                  marker != kHuffmanTables && marker != kExtension &&
-                                  marker != kArithmeticConditioning;
-        if (startOfFrame && !layout.frameSize && length >= kFrameWidthAt + kLengthSize) {
+    JpegSegments::Walk(bytes, false, [&layout](const JpegSegments::Segment& segment) {
+        if (JpegSegments::IsStartOfFrame(segment.marker) && !layout.frameSize &&
+            segment.body.size() >= kFrameFieldsEnd) {
             layout.frameSize =
-                PictureFormat::PixelSize{static_cast<std::int64_t>(readBig16(at + kFrameWidthAt)),
-                                         static_cast<std::int64_t>(readBig16(at + kFrameHeightAt))};
+                PictureFormat::PixelSize{big_endian::Read16(segment.body, kFrameWidthAt),
+                                         big_endian::Read16(segment.body, kFrameHeightAt)};
         }
-        at += length;
-        if (marker == kStartOfScan) {
-            layout.scanAt = at;
-            break;
+        if (segment.marker == JpegSegments::kStartOfScan) {
+            layout.scanAt = segment.end;
         }
-    }
+        return true;
+    });
     return layout;
 }
 
@@ -307,6 +250,48 @@ PictureFormat::Kind PictureFormat::Recognise(std::span<const std::uint8_t> bytes
     return LooksLikeXml(bytes) ? Kind::kSvg : Kind::kUnknown;
 }
 
+std::string_view PictureFormat::OtherFormatName(std::span<const std::uint8_t> bytes) {
+    using namespace std::string_view_literals;
+    struct Signature {
+        std::size_t at;
+        std::string_view bytes;
+        std::string_view name;
+    };
+    static constexpr std::array kSignatures{
+        Signature{0, "II*\0"sv, "TIFF"sv},         Signature{0, "MM\0*"sv, "TIFF"sv},
+        Signature{8, "WEBP"sv, "WEBP"sv},          Signature{0, "\0\0\1\0"sv, "ICO"sv},
+        Signature{0, "\0\0\2\0"sv, "CUR"sv},       Signature{4, "ftypheic"sv, "HEIC"sv},
+        Signature{4, "ftypmif1"sv, "HEIF"sv},      Signature{4, "ftypavif"sv, "AVIF"sv},
+        Signature{0, "\xFF\x0A"sv, "JPEG XL"sv},   Signature{4, "JXL \r\n"sv, "JPEG XL"sv},
+        Signature{4, "jP  \r\n"sv, "JPEG 2000"sv}, Signature{0, "8BPS"sv, "PSD"sv},
+        Signature{0, "icns"sv, "ICNS"sv},          Signature{0, "/* XPM */"sv, "XPM"sv},
+        Signature{0, "%PDF"sv, "PDF"sv},
+    };
+    for (const Signature& signature : kSignatures) {
+        if (bytes.size() > signature.at &&
+            StartsWith(bytes.subspan(signature.at), signature.bytes)) {
+            return signature.name;
+        }
+    }
+    // Netpbm: P1 ... P6 and white space.
+    constexpr std::size_t kNetpbmSignature = 3;
+    if (bytes.size() >= kNetpbmSignature && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '6' &&
+        IsSpace(bytes[2])) {
+        return "PNM"sv;
+    }
+    return {};
+}
+
+bool PictureFormat::IsWideText(std::span<const std::uint8_t> bytes) {
+    using namespace std::string_view_literals;
+    for (const std::string_view start : {"\xFF\xFE"sv, "\xFE\xFF"sv, "<\0"sv, "\0<"sv}) {
+        if (StartsWith(bytes, start)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<PictureFormat::PixelSize> PictureFormat::DeclaredSize(
     std::span<const std::uint8_t> bytes, Kind kind) {
     constexpr std::uint32_t kBmpInfoHeaderSize = 40;  // the smallest with 32-bit sizes
@@ -325,8 +310,8 @@ std::optional<PictureFormat::PixelSize> PictureFormat::DeclaredSize(
         width = Read16(bytes, kGifWidthAt);
         height = Read16(bytes, kGifHeightAt);
     } else if (kind == Kind::kPng && bytes.size() >= kPngWidthAt + kSizeFieldsBytes) {
-        width = ReadBig32(bytes, kPngWidthAt);
-        height = ReadBig32(bytes, kPngHeightAt);
+        width = big_endian::Read32(bytes, kPngWidthAt);
+        height = big_endian::Read32(bytes, kPngHeightAt);
     } else if (kind == Kind::kJpeg) {
         if (const std::optional<PixelSize> frame = WalkJpeg(bytes).frameSize) {
             width = frame->width;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "content/PictureLimits.h"
 
@@ -33,6 +34,16 @@ class PictureFormat {
     // character after an optional UTF-8 byte order mark and white space is
     // '<' (the XML reader then decides).
     static Kind Recognise(std::span<const std::uint8_t> bytes);
+
+    // The name of another picture format the bytes begin as ("TIFF",
+    // "WEBP", "ICO", ...), by its signature, for a refusal that says what
+    // the file is; empty when none is known. No decoder is asked.
+    static std::string_view OtherFormatName(std::span<const std::uint8_t> bytes);
+
+    // An XML text in UTF-16 or UTF-32 (by its byte order mark or a '<'
+    // stored in two or four bytes): a drawing in an encoding the readers
+    // do not take, SVG being read as UTF-8.
+    static bool IsWideText(std::span<const std::uint8_t> bytes);
 
     // The size a BMP, GIF or PNG header or a JPEG's first start of frame
     // declares, read directly (the image library may refuse to tell a size

@@ -11,10 +11,13 @@ enum class RefusalReason {
     kNotRegularFile,  // a pipe, device or socket; detail: which
     kSystemError,     // any other failure to open or read; detail: the system's text
     kFileTooLarge,    // detail: "N bytes"; amount: N
-    kUnknownFormat,   // not one of the five formats
+    kUnknownFormat,   // not one of the five formats; detail: which other format, if known
+    kWideText,        // XML text in UTF-16 or UTF-32, where an SVG drawing is read as UTF-8
     kTooManyPixels,   // detail: "W x H pixels"; pixels: W x H
     kTooComplex,      // an SVG beyond the drawing limits; detail, svgLimit: which limit
+    kDecodeLimit,     // its decode would pass a work or memory limit; decodeLimit: which
     kDamaged,         // does not decode completely; detail: the decoder's text
+    kCancelled,       // the decode was abandoned before it ended
 };
 
 }  // namespace relcam

@@ -13,6 +13,7 @@ namespace {
 constexpr QLatin1String kPng(".png");
 constexpr QLatin1String kGif(".gif");
 constexpr QLatin1String kPdf(".pdf");
+constexpr QLatin1String kCsv(".csv");
 
 // `path`, with `extension` appended unless it ends in it in any case.
 QString WithExtension(const QString& path, QLatin1String extension) {
@@ -37,9 +38,22 @@ QString ExportController::AskFramePath() {
 
 // A GIF unless the folder filter is chosen.
 QString ExportController::AskRunPath() {
-    return AskSavePath(tr("Lauf exportieren"),
-                       {tr("GIF-Animation (*.gif)"), tr("Ordner mit PNG-Bildern (*)")},
-                       {kGif, QLatin1String()});
+    return AskSavePath(
+        tr("Lauf exportieren"),
+        {tr("GIF-Animation (*.gif)"), tr("Ordner mit PNG-Bildern (*)"), MeasurementFilter()},
+        {kGif, QLatin1String(), kCsv});
+}
+
+QString ExportController::AskMeasurementPath() {
+    return AskSavePath(tr("Messwerte exportieren"), {MeasurementFilter()}, {kCsv});
+}
+
+QString ExportController::MeasurementFilter() {
+    return tr("Messwerte, CSV-Tabelle (*.csv)");
+}
+
+bool ExportController::IsMeasurementPath(const QString& path) {
+    return path.endsWith(kCsv, Qt::CaseInsensitive);
 }
 
 QString ExportController::AskWorksheetPath() {

@@ -33,6 +33,10 @@ class ExportController {
     QString AskFramePath();
     QString AskRunPath();
     QString AskWorksheetPath();
+    // The run's measurements on the camera's row as a CSV table; the run's
+    // dialog offers it too, as a third kind of file.
+    QString AskMeasurementPath();
+    static bool IsMeasurementPath(const QString& path);
 
     // Runs `work` behind a progress dialog showing `label` (`steps` 0: a
     // busy indicator); `finished` gets its outcome. An export still written
@@ -59,6 +63,7 @@ class ExportController {
     QString AskSavePath(const QString& title, const QStringList& filters,
                         const QList<QLatin1String>& extensions);
     bool ConfirmReplace(const QString& path);
+    static QString MeasurementFilter();
 
     QWidget& window_;
     // Owns every job still alive, the cancelled ones included.

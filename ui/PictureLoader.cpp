@@ -7,9 +7,9 @@ namespace relcam {
 
 namespace {
 
-PictureLoader::Outcome Decode(const QString& path) {
+PictureLoader::Outcome Decode(const QString& path, const std::atomic<bool>& stop) {
     PictureFile::Result result =
-        PictureFile::Read(std::filesystem::path(QFile::encodeName(path).toStdString()));
+        PictureFile::Read(std::filesystem::path(QFile::encodeName(path).toStdString()), &stop);
     if (auto* refusal = std::get_if<PictureFile::Refusal>(&result)) {
         return std::move(*refusal);
     }
@@ -22,6 +22,7 @@ PictureLoader::PictureLoader(QObject* parent) : QObject(parent) {}
 
 PictureLoader::~PictureLoader() {
     if (worker_) {
+        stop_->store(true);
         worker_->wait();
     }
 }
@@ -31,6 +32,8 @@ void PictureLoader::Load(const QString& path) {
     emit LoadingChanged();
     if (decoding_.isEmpty()) {
         Start();
+    } else if (decoding_ != wanted_) {
+        stop_->store(true);
     }
 }
 
@@ -39,13 +42,17 @@ void PictureLoader::Cancel() {
         return;
     }
     wanted_.clear();
+    if (stop_) {
+        stop_->store(true);
+    }
     emit LoadingChanged();
 }
 
 void PictureLoader::Start() {
     decoding_ = wanted_;
-    worker_.reset(QThread::create([this, path = decoding_] {
-        decoded_ = Decode(path);
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    worker_.reset(QThread::create([this, path = decoding_, stop = stop_] {
+        decoded_ = Decode(path, *stop);
         // Queued to this object: dropped with it if the window has gone.
         QMetaObject::invokeMethod(this, &PictureLoader::Done, Qt::QueuedConnection);
     }));
@@ -56,6 +63,7 @@ void PictureLoader::Done() {
     // After the worker's end, decoded_ is the GUI thread's again.
     worker_->wait();
     worker_.reset();
+    stop_.reset();
     const QString decoded = std::exchange(decoding_, QString());
     if (wanted_.isEmpty()) {
         return;

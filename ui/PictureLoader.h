@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <atomic>
 #include <memory>
 #include <variant>
 
@@ -15,8 +16,11 @@ namespace relcam {
 // thread, so that the window keeps answering its keys, "Pause" and "Ende"
 // while a large photo or a heavy drawing decodes (the decoder's own limits
 // bound that to a few seconds). One decode at a time, since the decoder's
-// message capture is process-wide: a cancelled decode runs to its end
-// unseen, and a load asked for meanwhile starts after it.
+// message capture is process-wide. A decode no longer wanted (cancelled,
+// replaced by another load, or the window closing) is told to stop and
+// ends at the decoder's next read of its input; a load asked for meanwhile
+// starts after it. Nothing of the window waits for a decode but the
+// destructor, for that short end.
 class PictureLoader : public QObject {
     Q_OBJECT
 
@@ -24,7 +28,7 @@ class PictureLoader : public QObject {
     using Outcome = std::variant<Raster, PictureFile::Refusal>;
 
     explicit PictureLoader(QObject* parent = nullptr);
-    // Waits for a decode still running.
+    // Stops a decode still running and waits for its end.
     ~PictureLoader() override;
 
     // Starts loading `path`; a load in progress is cancelled.
@@ -47,6 +51,8 @@ class PictureLoader : public QObject {
     // The file the worker decodes; empty while it is idle.
     QString decoding_;
     std::unique_ptr<QThread> worker_;
+    // Set to stop the running decode; the worker holds it too.
+    std::shared_ptr<std::atomic<bool>> stop_;
     // Written by the worker while it runs, read once it has ended.
     Outcome decoded_;
 };

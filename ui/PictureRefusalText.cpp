@@ -9,6 +9,7 @@ namespace relcam {
 namespace {
 
 constexpr qint64 kPixelsPerMegapixel = 1'000'000;
+constexpr qint64 kBytesPerMB = 1'000'000;
 
 }  // namespace
 
@@ -35,7 +36,41 @@ QString PictureRefusalText::SvgLimit(const PictureFile::Refusal& refusal) {
             return tr(
                 "sie verweist auf eine andere Datei; nur eingebettete Bilder werden "
                 "gezeichnet");
+        case Limit::kFilter:
+            return tr("Filter und eingebettetes HTML werden nicht gezeichnet");
+        case Limit::kEmbeddedFormat:
+            return tr(
+                "sie bettet eine Zeichnung oder ein anderes Format ein; eingebettet werden nur "
+                "PNG, JPEG, BMP und GIF");
+        case Limit::kEmbeddedPixels:
+            return tr("eingebettete Bilder mit zusammen mehr als %1 Megapixeln")
+                .arg(limits::kMaxSvgEmbeddedPixels / kPixelsPerMegapixel);
         case Limit::kNone:
+            break;
+    }
+    return refusal.detail;
+}
+
+QString PictureRefusalText::DecodeLimit(const PictureFile::Refusal& refusal) {
+    using Limit = DecodeBounds::Limit;
+    switch (refusal.decodeLimit) {
+        case Limit::kMetadata:
+            return tr("Text und Farbprofil ergäben mehr als %1 MB")
+                .arg(limits::kMaxPngMetadataBytes / kBytesPerMB);
+        case Limit::kImageData:
+            return tr("die Bilddaten ergäben mehr als die %1 Bytes, die das Bild braucht")
+                .arg(refusal.amount);
+        case Limit::kScans:
+            return tr("%1 Durchgänge oder mehr; höchstens %2, bei großen Bildern weniger")
+                .arg(refusal.amount)
+                .arg(limits::kMaxJpegScans);
+        case Limit::kMemory:
+            return tr("es bräuchte %1 MB Speicher, höchstens %2 MB")
+                .arg((refusal.amount + kBytesPerMB - 1) / kBytesPerMB)
+                .arg(limits::kMaxDecodeBytes / kBytesPerMB);
+        case Limit::kNone:
+        case Limit::kDamaged:
+        case Limit::kAnimated:
             break;
     }
     return refusal.detail;
@@ -66,6 +101,14 @@ QString PictureRefusalText::Reason(const PictureFile::Refusal& refusal) {
                 .arg(PictureFile::kMaxPixels / kPixelsPerMegapixel);
         case Reason::kTooComplex:
             return tr("die Zeichnung ist zu umfangreich (%1)").arg(SvgLimit(refusal));
+        case Reason::kDecodeLimit:
+            return tr("das Entpacken wäre zu aufwendig (%1)").arg(DecodeLimit(refusal));
+        case Reason::kWideText:
+            return tr(
+                "der Text ist in UTF-16 oder UTF-32 gespeichert; SVG-Zeichnungen werden "
+                "in UTF-8 gelesen");
+        case Reason::kCancelled:
+            return tr("das Laden wurde abgebrochen");
         case Reason::kDamaged:
             break;
     }

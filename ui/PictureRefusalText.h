@@ -21,6 +21,7 @@ class PictureRefusalText {
 
   private:
     static QString SvgLimit(const PictureFile::Refusal& refusal);
+    static QString DecodeLimit(const PictureFile::Refusal& refusal);
 };
 
 }  // namespace relcam

@@ -119,6 +119,7 @@ TForm1::TForm1(std::chrono::nanoseconds framePeriod, QWidget* parent)
     presentation_->Attach(*model_, *binding_);
     guide_.emplace(*model_);
     CreateLessonPrompts();
+    CreateSpacetimeDiagram();
     ConnectHandlers();
     CreateShortcuts();
     zoom_->SetStep(model_->Get(Setting::kZoom));
@@ -453,7 +454,7 @@ void TForm1::CreateLessonPrompts() {
                          {frame, comparison, readouts});
     presentation_->KeepRoomFor(presentationPrompt_);
     // The window's prompt last in the window's tab order.
-    QWidget* previous = SolidChoices.back();
+    QWidget* previous = RunPlotCheck;
     for (QWidget* button :
          {lessonPrompt_->RunButton(), lessonPrompt_->NextButton(), lessonPrompt_->LeaveButton()}) {
         setTabOrder(previous, button);
@@ -641,9 +642,40 @@ void TForm1::RunExportClick() {
         return;
     }
     const QString path = exports_.AskRunPath();
-    if (!path.isEmpty()) {
+    if (ExportController::IsMeasurementPath(path)) {
+        ExportMeasurements(path);
+    } else if (!path.isEmpty()) {
         ExportRun(path);
     }
+}
+
+void TForm1::MeasurementExportClick() {
+    const QString path = exports_.AskMeasurementPath();
+    if (!path.isEmpty()) {
+        ExportMeasurements(path);
+    }
+}
+
+// A few kilobytes, written at once.
+bool TForm1::ExportMeasurements(const QString& path) {
+    const std::optional<std::string> csv =
+        model_->MeasurementCsv(RunShifts::ForStepWidth(model_->Settings().stepWidth));
+    if (!csv) {
+        ShowMessage(
+            tr("Die Messwerte folgen den Spalten 1 und 410 eines Bildes; ein Körper hat "
+               "keine solchen Spalten. Wählen Sie ein Bild."));
+        return false;
+    }
+    const std::optional<WriteFailure> failure = FileWriter::Write(
+        std::filesystem::path(QFile::encodeName(path).toStdString()),
+        std::span(reinterpret_cast<const std::uint8_t*>(csv->data()), csv->size()));
+    if (failure) {
+        warning_.Show([name = QFileInfo(path).fileName(), failure = *failure] {
+            return WriteFailureText::Message(name, failure);
+        });
+        return false;
+    }
+    return true;
 }
 
 void TForm1::WorksheetClick() {
@@ -896,11 +928,13 @@ void TForm1::SetPresentation(bool on) {
         presentation_->PlayButton()->setFocus();
         ShowCompactBars();
         setWindowState(windowState() | Qt::WindowFullScreen);
+        PlaceSpacetimeDiagram(true);
     } else {
         presentation_->hide();
         workingArea_->show();
         ShowCompactBars();
         setWindowState(statesBeforePresentation_);
+        PlaceSpacetimeDiagram(false);
         PresentationButton->setFocus();
     }
 }

@@ -26,7 +26,9 @@
 #include "ui/LoadingNotice.h"
 #include "ui/PictureLoader.h"
 #include "ui/PresentationView.h"
+#include "ui/RunPlotView.h"
 #include "ui/SettingBinding.h"
+#include "ui/SpacetimeDiagramView.h"
 #include "ui/WarningMessage.h"
 #include "ui/WindowDestroyWatch.h"
 
@@ -222,6 +224,8 @@ class TForm1 : public QWidget {
     QLabel* TempoLabel;             // "Tempo"
     QComboBox* TempoChoice;         // 1×, ½×, ¼×, ⅛× of the normal pace
     QCheckBox* SamplingCheck;       // "Lückenlos": area sampling, unchecked at start
+    QCheckBox* SpacetimeCheck;      // "Raumzeit-Diagramm": its window, unchecked at start
+    QCheckBox* RunPlotCheck;        // "Lauf als Kurve": its window, unchecked at start
 
     // Readouts of the instant shown, updated with every frame.
     GroupBox* ReadoutPanel;        // " Momentaufnahme "
@@ -281,6 +285,9 @@ class TForm1 : public QWidget {
     // progress dialog (ExportInProgress), with the current settings.
     bool SaveFrame(const QString& path);
     void ExportRun(const QString& path);
+    // The run's measurements (LessonModel::MeasurementCsv) at once; a solid
+    // is refused with a message.
+    bool ExportMeasurements(const QString& path);
     void WriteWorksheet(const QString& path);
     // The export started last; a new one, or a granted close, cancels it.
     ExportJob* ExportInProgress() const { return exports_.Current(); }
@@ -296,6 +303,8 @@ class TForm1 : public QWidget {
     void SetPresentation(bool on);
     bool IsPresenting() const;
     PresentationView* Presentation() const { return presentation_; }
+    SpacetimeDiagramView* SpacetimeDiagram() const { return spacetimeView_; }
+    RunPlotView* RunPlotWindow() const { return runPlotView_; }
     // The solid that is the object; nothing while a picture is.
     const SolidObject* ChosenSolid() const { return model_->Object().Solid(); }
 
@@ -346,6 +355,7 @@ class TForm1 : public QWidget {
     void OwnPictureLoaded(const QString& path, const PictureLoader::Outcome& outcome);
     void SaveClick();
     void RunExportClick();
+    void MeasurementExportClick();
     void WorksheetClick();
     void ComparisonChange();
     void ComparisonViewPaint(QPainter& painter);
@@ -382,6 +392,20 @@ class TForm1 : public QWidget {
     void CreateLanguagePanel();
     void CreatePresentation();
     void CreateSolidPanel();
+    // The check box in the column, and the diagram's window it opens
+    // (Unit1Diagram.cpp), made once the frame view's probe exists.
+    void CreateSpacetimeCheck();
+    void CreateSpacetimeDiagram();
+    // The frame columns the frame view shows, which the diagram lines up
+    // with.
+    SpacetimeDiagramView::Columns ShownColumns() const;
+    void RetranslateSpacetimeDiagram();
+    void ShowSpacetimeDiagram(bool shown);
+    void ShowRunPlot(bool shown);
+    // Presentation mode shows an open diagram under its frame, as wide,
+    // over all 1500 columns; leaving it puts the diagram back.
+    void PlaceSpacetimeDiagram(bool presenting);
+    QRect OnScreen(QPoint topLeft, int width, std::optional<int> bottom = std::nullopt) const;
     void CreateShortcuts();
     void CreateLessonPrompts();
     void SetTabOrder();
@@ -473,6 +497,13 @@ class TForm1 : public QWidget {
     // The window's state before presentation mode.
     Qt::WindowStates statesBeforePresentation_;
     FrameProbe* frameProbe_ = nullptr;
+    SpacetimeDiagramView* spacetimeView_ = nullptr;
+    RunPlotView* runPlotView_ = nullptr;
+    // The diagram's window has been placed under the frame view once; after
+    // that it stays where the user puts it.
+    bool spacetimePlaced_ = false;
+    bool runPlotPlaced_ = false;
+    QRect spacetimeGeometryBeforePresentation_;
     FrameProbe* comparisonProbe_ = nullptr;
     // Presentation mode's frame and comparison frame.
     std::array<FrameProbe*, 2> presentationProbes_{};

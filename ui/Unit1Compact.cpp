@@ -44,6 +44,14 @@ QAction* AddButton(QMenu& menu, QAbstractButton* button) {
     return action;
 }
 
+// A check box's entry, checked as the box is.
+QAction* AddCheckButton(QMenu& menu, QAbstractButton* button) {
+    QAction* const action = AddButton(menu, button);
+    action->setCheckable(true);
+    action->setChecked(button->isChecked());
+    return action;
+}
+
 // A submenu: a window of its own, in its menu's font.
 QMenu* AddSubmenu(QMenu& menu, const QString& title) {
     QMenu* const submenu = menu.addMenu(title);
@@ -63,7 +71,7 @@ void TForm1::CreateCompactLayout() {
         ScrollBox1,
         Panel1,
         {ScrollBox1, Panel5, Panel6, GroupBox1, GroupBox2, GroupBox3, GroupBox4, Panel2, Panel1},
-        {ViewChoice, ReadoutPanel, LanguageChoice, SolidChoice},
+        {ViewChoice, ReadoutPanel, LanguageChoice, SolidChoice, SpacetimeCheck, RunPlotCheck},
         ComparisonScroll});
 
     menuBar_ = new QMenuBar(this);
@@ -111,6 +119,7 @@ void TForm1::FillCompactMenu(CompactMenu which) {
                  {OwnPictureButton, SaveButton, RunExportButton, WorksheetButton}) {
                 AddButton(menu, button);
             }
+            menu.addAction(tr("Messwerte exportieren …"), this, &TForm1::MeasurementExportClick);
             menu.addSeparator();
             AddButton(menu, Button2);
             break;
@@ -138,6 +147,8 @@ void TForm1::FillCompactMenu(CompactMenu which) {
             binding_->AddChoices(*AddSubmenu(menu, WithoutFrame(SolidChoice->title())),
                                  Setting::kSolid, solids);
             menu.addSeparator();
+            AddCheckButton(menu, SpacetimeCheck);
+            AddCheckButton(menu, RunPlotCheck);
             AddButton(menu, PresentationButton);
             break;
         }

@@ -83,6 +83,7 @@ void TForm1::CreateControls() {
     CreateComparisonView();
     CreateLanguagePanel();
     CreateSolidPanel();
+    CreateSpacetimeCheck();
     LanguageSwitch::InfoPages infoPages;
     infoPages[static_cast<std::size_t>(Language::kGerman)] = {std::move(pictures.info),
                                                               std::move(pictures.infoRotation)};
@@ -477,7 +478,9 @@ void TForm1::SetTabOrder() {
                               LanguageEnglish,
                               SolidChoices[0],
                               SolidChoices[1],
-                              SolidChoices[2]};
+                              SolidChoices[2],
+                              SpacetimeCheck,
+                              RunPlotCheck};
     for (std::size_t index = 1; index < std::size(chain); ++index) {
         setTabOrder(chain[index - 1], chain[index]);
     }

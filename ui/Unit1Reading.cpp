@@ -23,6 +23,7 @@ namespace relcam {
 namespace {
 
 constexpr int kEmissionTimeDecimals = 1;
+constexpr int kDopplerDecimals = 2;
 constexpr int kLengthDecimals = 1;
 constexpr int kRatioDecimals = 2;
 
@@ -90,8 +91,15 @@ void TForm1::UpdateReadingReadouts() {
                 ? DisplayFormat::Number(static_cast<int>(std::lround(*seen->seen.columnIndex)))
                 : none);
     }
+    // With the Doppler factor of the light arriving there, in the camera
+    // view on the object.
+    const QString emission =
+        seen ? DisplayFormat::Decimal(seen->seen.emissionTime, kEmissionTimeDecimals) : none;
     EmissionTimeReadout->setText(
-        seen ? DisplayFormat::Decimal(seen->seen.emissionTime, kEmissionTimeDecimals) : none);
+        seen && seen->dopplerFactor
+            ? QStringLiteral("%1 · D %2")
+                  .arg(emission, DisplayFormat::Decimal(*seen->dopplerFactor, kDopplerDecimals))
+            : emission);
 
     const auto ruler = rulerProbe_ ? rulerProbe_->CurrentRuler() : std::nullopt;
     const std::optional<RulerReading> reading =

@@ -98,6 +98,7 @@ void TForm1::RetranslateUi() {
     setWindowTitle(tr("Wie sehen relativistische Bewegungen aus?"));
     warning_.Retranslate();
     loadingNotice_->Retranslate();
+    RetranslateSpacetimeDiagram();
 
     Button1->setText(tr("Start"));
     Button1->setToolTip(
@@ -225,6 +226,18 @@ void TForm1::RetranslateUi() {
         readoutCaptions_[row]->setToolTip(tips[row]);
         values[row]->setToolTip(tips[row]);
     }
+    // The Doppler factor beside the emission time, and what the pictures
+    // leave out.
+    const QString doppler =
+        tips[6] + QLatin1Char('\n') +
+        tr("D: der Doppler-Faktor des Lichts, das die Kamera dort empfängt, D = 1/(γ(1 − β cos "
+           "θ)), "
+           "θ der Winkel zwischen Bewegung und Licht im Labor (nur im Kamerabild, auf dem Objekt). "
+           "Eine echte Kamera sähe die Farbe um D verschoben (D > 1: blauer, D < 1: röter; quer "
+           "zur Bahn D = 1/γ) und die "
+           "Helligkeit etwa mit D⁴; die Bilder lassen beides weg, damit die Formen zu sehen sind.");
+    readoutCaptions_[6]->setToolTip(doppler);
+    EmissionTimeReadout->setToolTip(doppler);
     UpdateReadouts();
     // The readouts' meanings, the frame's marks and the run's clock, shown
     // on demand beside the frame rather than as a tool tip over it.

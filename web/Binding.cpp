@@ -10,9 +10,13 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
+#include "export/RunShifts.h"
 #include "imaging/ObjectFit.h"
 #include "web/WebApp.h"
+#include "web/WebRunPlot.h"
+#include "web/WebSpacetime.h"
 
 namespace {
 
@@ -24,6 +28,24 @@ relcam::WebApp& App() {
 std::optional<relcam::WebApp::Surface> SurfaceFromIndex(int surface) {
     if (surface < 0 || surface >= relcam::WebApp::kSurfaceCount) return std::nullopt;
     return static_cast<relcam::WebApp::Surface>(surface);
+}
+
+// The spacetime diagram of the frame shown, as the page draws it.
+relcam::WebSpacetime& Spacetime() {
+    static relcam::WebSpacetime spacetime;
+    return spacetime;
+}
+
+// The run plot of the run set, as the page draws it.
+relcam::WebRunPlot& RunPlot() {
+    static relcam::WebRunPlot plot;
+    return plot;
+}
+
+// The text web_measurements made last.
+std::string& MeasurementText() {
+    static std::string text;
+    return text;
 }
 
 }  // namespace
@@ -109,6 +131,11 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* web_own_file(double bytes) {
 
 EMSCRIPTEN_KEEPALIVE const double* web_check_own_file() {
     return App().Own().Check();
+}
+
+// The same checks on a picture a drawing embeds; the room holds its href.
+EMSCRIPTEN_KEEPALIVE const double* web_check_embedded_picture() {
+    return App().Own().CheckEmbedded();
 }
 
 EMSCRIPTEN_KEEPALIVE int web_fitted_width(int width, int height) {
@@ -212,6 +239,58 @@ EMSCRIPTEN_KEEPALIVE int web_lesson_step() {
 
 EMSCRIPTEN_KEEPALIVE const double* web_status() {
     return App().Status();
+}
+
+// The run's measurements on the camera's row (LessonModel::MeasurementCsv)
+// for the speed, distance, view and step width set, as CSV text that
+// web_measurements_text points to until the next call; its length in
+// bytes, or -1 while a solid is the object.
+EMSCRIPTEN_KEEPALIVE int web_measurements() {
+    const relcam::LessonModel& lesson = App().Lesson();
+    std::optional<std::string> csv =
+        lesson.MeasurementCsv(relcam::RunShifts::ForStepWidth(lesson.Settings().stepWidth));
+    if (!csv) return -1;
+    MeasurementText() = std::move(*csv);
+    return static_cast<int>(MeasurementText().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_measurements_text() {
+    return MeasurementText().data();
+}
+
+// The spacetime diagram of the frame shown (WebSpacetime): its fields by
+// the description's `spacetime.fields`, refreshed on each call.
+EMSCRIPTEN_KEEPALIVE const double* web_spacetime() {
+    return Spacetime().Update(App().Lesson());
+}
+
+// The object column whose world line passes through the event (X, t) of
+// the diagram last filled in (web_spacetime), NaN off the object.
+EMSCRIPTEN_KEEPALIVE double web_spacetime_column(double position, double time) {
+    const std::optional<double> column = Spacetime().Diagram().ColumnAt({position, time});
+    return column ? *column : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Dragging the instant to lab time t: the run's shift nearest to it in
+// the frame shown's speed, shown as the manual shift shows it
+// (LessonModel::ShowShift).
+EMSCRIPTEN_KEEPALIVE void web_spacetime_drag(double time) {
+    Spacetime().Update(App().Lesson());
+    App().Lesson().ShowShift(Spacetime().Diagram().ShiftNearest(time));
+}
+
+// The run plot of the run the settings give (WebRunPlot): its fields by the
+// description's `runPlot.fields`, the rows after them; computed again when
+// speed, distance or step width changed. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const double* web_run_plot() {
+    return RunPlot().Update(App().Lesson());
+}
+
+// A press or drag at camera time t in the run plot: the run's frame
+// nearest to it, shown as the manual shift shows it.
+EMSCRIPTEN_KEEPALIVE void web_run_plot_drag(double time) {
+    RunPlot().Update(App().Lesson());
+    App().Lesson().ShowShift(RunPlot().Plot().ShiftNearest(time));
 }
 
 EMSCRIPTEN_KEEPALIVE int web_frame_is_expected() {

@@ -10,6 +10,7 @@
 #include "imaging/Geometry.h"
 #include "imaging/ViewKind.h"
 #include "lesson/Setting.h"
+#include "lesson/SpacetimeDiagram.h"
 #include "pictureio/PictureFormat.h"
 #include "simulation/Controls.h"
 #include "simulation/Simulation.h"
@@ -18,6 +19,8 @@
 #include "web/LessonDescription.h"
 #include "web/OwnPicture.h"
 #include "web/WebApp.h"
+#include "web/WebRunPlot.h"
+#include "web/WebSpacetime.h"
 #include "web/WebWorksheet.h"
 
 namespace relcam {
@@ -149,6 +152,12 @@ const std::string& CoreDescription::Json() {
                ",\"refusals\":" + IndexObject(kTypedRefusalNames) + "}" +
                ",\"reading\":" + IndexObject(kReadingFieldNames) +
                ",\"lessons\":" + LessonDescription::Json() +
+               ",\"runPlot\":{\"fields\":" + IndexObject(kRunPlotFieldNames) +
+               ",\"valuesPerRow\":" + std::to_string(WebRunPlot::kValuesPerRow) + "}" +
+               ",\"spacetime\":{\"fields\":" + IndexObject(kSpacetimeFieldNames) +
+               ",\"conePoints\":" + std::to_string(SpacetimeDiagram::kConePoints) +
+               ",\"intervalPoints\":" + std::to_string(SpacetimeDiagram::kIntervalPoints) +
+               ",\"seenInterval\":" + std::to_string(WebSpacetime::kSeenInterval) + "}" +
                ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +
                ",\"kinds\":" + IndexObject(OwnPicture::kKindNames) +

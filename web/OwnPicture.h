@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "imaging/ObjectFit.h"
@@ -22,13 +23,30 @@ class OwnPicture {
   public:
     // Why the checks refuse a file, as the window words its refusals
     // (RefusalReason); the page reads them by these names.
-    enum class Verdict { kAccepted, kFileTooLarge, kUnknownFormat, kTooManyPixels, kDamaged };
+    // The decode limits (DecodeBounds::Limit) by their own names.
+    enum class Verdict {
+        kAccepted,
+        kFileTooLarge,
+        kUnknownFormat,
+        kWideText,
+        kTooManyPixels,
+        kDamaged,
+        kMetadata,
+        kImageData,
+        kScans,
+        kMemory,
+    };
     static constexpr std::array kVerdictNames{
         BindingName<Verdict>{Verdict::kAccepted, "accepted"},
         BindingName<Verdict>{Verdict::kFileTooLarge, "fileTooLarge"},
         BindingName<Verdict>{Verdict::kUnknownFormat, "unknownFormat"},
+        BindingName<Verdict>{Verdict::kWideText, "wideText"},
         BindingName<Verdict>{Verdict::kTooManyPixels, "tooManyPixels"},
         BindingName<Verdict>{Verdict::kDamaged, "damaged"},
+        BindingName<Verdict>{Verdict::kMetadata, "metadata"},
+        BindingName<Verdict>{Verdict::kImageData, "imageData"},
+        BindingName<Verdict>{Verdict::kScans, "scans"},
+        BindingName<Verdict>{Verdict::kMemory, "memory"},
     };
     static constexpr std::array kKindNames{
         BindingName<PictureFormat::Kind>{PictureFormat::Kind::kUnknown, "unknown"},
@@ -39,13 +57,15 @@ class OwnPicture {
         BindingName<PictureFormat::Kind>{PictureFormat::Kind::kSvg, "svg"},
     };
     // The checks' outcome: the verdict, the format, the size the header
-    // declares (0 x 0 when it declares none).
-    enum class CheckField { kVerdict, kKind, kWidth, kHeight, kCount };
+    // declares (0 x 0 when it declares none), and a decode limit's amount
+    // (DecodeBounds::Verdict).
+    enum class CheckField { kVerdict, kKind, kWidth, kHeight, kAmount, kCount };
     static constexpr std::array kCheckFieldNames{
         BindingName<CheckField>{CheckField::kVerdict, "verdict"},
         BindingName<CheckField>{CheckField::kKind, "kind"},
         BindingName<CheckField>{CheckField::kWidth, "width"},
         BindingName<CheckField>{CheckField::kHeight, "height"},
+        BindingName<CheckField>{CheckField::kAmount, "amount"},
     };
 
     // Room for a file of `bytes`; null when it exceeds
@@ -53,8 +73,12 @@ class OwnPicture {
     std::uint8_t* File(std::size_t bytes);
     // The checks on the file in that room, in the window's order: the
     // format by content, the size a header declares against the pixel
-    // limit, whether the file holds the whole picture. The room is freed.
+    // limit, whether the file holds the whole picture, the decode's work
+    // and memory (DecodeBounds). The room is freed.
     const double* Check();
+    // The same checks on the picture a drawing embeds: the room holds the
+    // href's text, a data: URL (DataUrl); a broken one is damaged.
+    const double* CheckEmbedded();
 
     // A new fitting of a decoded width x height picture; false (and no
     // fitting) beyond the pixel limit or without area.
@@ -69,6 +93,8 @@ class OwnPicture {
     std::optional<Raster> TakeReady();
 
   private:
+    const double* CheckBytes(std::span<const std::uint8_t> bytes);
+
     std::vector<std::uint8_t> file_;
     std::vector<std::uint8_t> tile_;
     std::array<double, static_cast<std::size_t>(CheckField::kCount)> check_{};

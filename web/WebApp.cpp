@@ -174,6 +174,7 @@ void WebApp::ReadPoint(Surface surface, FramePoint point) {
     set(ReadingField::kRowOffset, reading->seen.rowOffset);
     set(ReadingField::kEmissionTime, reading->seen.emissionTime);
     if (reading->dieFace) set(ReadingField::kDieFace, *reading->dieFace);
+    if (reading->dopplerFactor) set(ReadingField::kDopplerFactor, *reading->dopplerFactor);
     if (reading->globe) {
         set(ReadingField::kLatitude, reading->globe->latitude);
         set(ReadingField::kLongitude, reading->globe->longitude);

@@ -243,7 +243,8 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
 // face (its pips) or the globe's latitude and longitude (degrees); a
 // ruler: its length in frame pixels, the rest length in object pixels (on
 // a solid the distance of the two surface points, depth included), their
-// ratio.
+// ratio; and for a point in the camera view on the object the Doppler
+// factor of the light arriving there.
 enum class ReadingField {
     kColumnIndex,
     kRowOffset,
@@ -254,6 +255,7 @@ enum class ReadingField {
     kFrameLength,
     kRestLength,
     kRatio,
+    kDopplerFactor,
     kCount
 };
 
@@ -269,6 +271,7 @@ inline constexpr std::array<BindingName<ReadingField>,
         {ReadingField::kFrameLength, "frameLength"},
         {ReadingField::kRestLength, "restLength"},
         {ReadingField::kRatio, "ratio"},
+        {ReadingField::kDopplerFactor, "dopplerFactor"},
     }};
 
 // The page's names of the typed fields and of the refusals.

@@ -1,7 +1,5 @@
 #include "pictureio/decoding/PictureFile.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <span>
 
 #include "imaging/Geometry.h"
@@ -40,9 +38,37 @@ QImage StraightRgba8(const QImage& picture) {
     return rgba;
 }
 
+constexpr qint64 kBytesPerMB = 1'000'000;
+
+QString DecodeLimitText(const PictureFile::Refusal& refusal) {
+    using Limit = DecodeBounds::Limit;
+    switch (refusal.decodeLimit) {
+        case Limit::kMetadata:
+            return QStringLiteral("text and colour profile chunks inflate to more than %1 bytes")
+                .arg(limits::kMaxPngMetadataBytes);
+        case Limit::kImageData:
+            return QStringLiteral("the image data inflates to more than the %1 bytes its rows need")
+                .arg(refusal.amount);
+        case Limit::kScans:
+            return QStringLiteral("%1 scans or more; at most %2, and scans times pixels at most %3")
+                .arg(refusal.amount)
+                .arg(limits::kMaxJpegScans)
+                .arg(limits::kMaxJpegScanPixels);
+        case Limit::kMemory:
+            return QStringLiteral("needs %1 MB of memory, at most %2 MB")
+                .arg((refusal.amount + kBytesPerMB - 1) / kBytesPerMB)
+                .arg(limits::kMaxDecodeBytes / kBytesPerMB);
+        case Limit::kNone:
+        case Limit::kDamaged:
+        case Limit::kAnimated:
+            break;
+    }
+    return refusal.detail;
+}
+
 }  // namespace
 
-PictureFile::Result PictureFile::Read(const std::filesystem::path& path) {
+PictureFile::Result PictureFile::Read(const std::filesystem::path& path, Cancel cancel) {
     const UntrustedFile::Result file = UntrustedFile::Read(path, kMaxFileBytes);
     if (const auto* failure = std::get_if<UntrustedFile::Failure>(&file)) {
         return Refusals::FromFile(*failure);
@@ -51,10 +77,11 @@ PictureFile::Result PictureFile::Read(const std::filesystem::path& path) {
     // they keep.
     const std::vector<std::uint8_t>& bytes = std::get<std::vector<std::uint8_t>>(file);
     return Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                          static_cast<qsizetype>(bytes.size())));
+                                          static_cast<qsizetype>(bytes.size())),
+                  cancel);
 }
 
-PictureFile::Result PictureFile::Decode(const QByteArray& bytes) {
+PictureFile::Result PictureFile::Decode(const QByteArray& bytes, Cancel cancel) {
     const PictureFormat::Kind kind =
         PictureFormat::Recognise(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size())));
@@ -64,19 +91,20 @@ PictureFile::Result PictureFile::Decode(const QByteArray& bytes) {
         case PictureFormat::Kind::kJpeg:
         case PictureFormat::Kind::kBmp:
         case PictureFormat::Kind::kGif:
-            return RasterDecoder::Decode(bytes, kind, capture);
+            return RasterDecoder::Decode(bytes, kind, capture, cancel);
         case PictureFormat::Kind::kSvg:
-            return SvgDecoder::Decode(bytes, capture);
+            return SvgDecoder::Decode(bytes, capture, cancel);
         case PictureFormat::Kind::kUnknown:
             break;
     }
-    // The image library's name for another format it knows, e.g. "ICO".
-    QByteArray content = bytes;
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray other = QImageReader(&buffer).format();
+    const std::span view(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                         static_cast<std::size_t>(bytes.size()));
+    if (PictureFormat::IsWideText(view)) {
+        return Refusals::Plain(Reason::kWideText);
+    }
+    const std::string_view other = PictureFormat::OtherFormatName(view);
     return Refusals::Plain(Reason::kUnknownFormat,
-                           other.isEmpty() ? QString() : QString::fromLatin1(other).toUpper());
+                           QString::fromLatin1(other.data(), static_cast<qsizetype>(other.size())));
 }
 
 QString PictureFile::EnglishText(const Refusal& refusal) {
@@ -99,12 +127,18 @@ QString PictureFile::EnglishText(const Refusal& refusal) {
             return (refusal.detail.isEmpty() ? QStringLiteral("not a picture")
                                              : QStringLiteral("a %1 picture").arg(refusal.detail)) +
                    QStringLiteral("; PNG, JPEG, BMP, GIF and SVG are read");
+        case Reason::kWideText:
+            return QStringLiteral("a text in UTF-16 or UTF-32; SVG drawings are read in UTF-8");
         case Reason::kTooManyPixels:
             return QStringLiteral("too large: %1, at most %2 pixels")
                 .arg(refusal.detail)
                 .arg(kMaxPixels);
         case Reason::kTooComplex:
             return QStringLiteral("SVG drawing too complex: %1").arg(refusal.detail);
+        case Reason::kDecodeLimit:
+            return QStringLiteral("too much to decode: %1").arg(DecodeLimitText(refusal));
+        case Reason::kCancelled:
+            return QStringLiteral("cancelled");
         case Reason::kDamaged:
             break;
     }

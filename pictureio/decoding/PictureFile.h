@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <filesystem>
 #include <variant>
 
 #include "imaging/Raster.h"
+#include "pictureio/DecodeBounds.h"
 #include "pictureio/PictureFormat.h"
 #include "pictureio/RefusalReason.h"
 
@@ -39,12 +41,15 @@ class PictureFile {
     // Which limit an SVG drawing exceeds.
     enum class SvgLimit {
         kNone,
-        kBytes,          // amount: the drawing's bytes, more than kMaxSvgBytes
-        kElements,       // more than kMaxSvgElements drawn, <use> counting what it repeats
-        kDepth,          // nested more than kMaxSvgDepth deep
-        kUseNesting,     // <use> repeating <use> more than kMaxSvgUseNesting deep
-        kTime,           // not drawn within limits::kSvgTimeLimitMs
-        kFileReference,  // an <image> naming another file
+        kBytes,           // amount: the drawing's bytes, more than kMaxSvgBytes
+        kElements,        // more than kMaxSvgElements drawn, <use> counting what it repeats
+        kDepth,           // nested more than kMaxSvgDepth deep
+        kUseNesting,      // <use> repeating <use> more than kMaxSvgUseNesting deep
+        kTime,            // not drawn within limits::kSvgTimeLimitMs
+        kFileReference,   // an <image> naming another file
+        kFilter,          // a filter, whose work no count bounds, or HTML (<foreignObject>)
+        kEmbeddedFormat,  // an <image> embedding a drawing or another format
+        kEmbeddedPixels,  // embedded pictures of more than kMaxSvgEmbeddedPixels together
     };
 
     // `detail` is English, for the tools; the window words its texts in
@@ -57,17 +62,24 @@ class PictureFile {
         SvgLimit svgLimit = SvgLimit::kNone;
         // kSystemError: the system's error number.
         int systemError = 0;
+        // kDecodeLimit: which limit; amount: DecodeBounds::Verdict's.
+        DecodeBounds::Limit decodeLimit = DecodeBounds::Limit::kNone;
     };
 
     // The decoded picture (device pixel ratio 1) or the refusal.
     using Result = std::variant<QImage, Refusal>;
 
+    // Set while a decode runs, it ends the decode soon (at the decoder's
+    // next read of its input, between two bands of a drawing) with
+    // kCancelled; null never cancels.
+    using Cancel = const std::atomic<bool>*;
+
     // `path` is taken as the system's bytes. Anything but a regular file is
     // refused before it is opened, and checked again once open.
-    static Result Read(const std::filesystem::path& path);
+    static Result Read(const std::filesystem::path& path, Cancel cancel = nullptr);
 
     // The picture in `bytes`, with the same checks.
-    static Result Decode(const QByteArray& bytes);
+    static Result Decode(const QByteArray& bytes, Cancel cancel = nullptr);
 
     // One line without the file's name, e.g. "is a folder" or
     // "too large: 100000 x 100000 pixels, at most 50000000 pixels".

@@ -1,9 +1,9 @@
 #include "pictureio/decoding/RasterDecoder.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <span>
 
+#include "pictureio/decoding/CancellableBuffer.h"
 #include "pictureio/decoding/Refusals.h"
 
 namespace relcam {
@@ -31,6 +31,23 @@ QImage Blank(QSize size, QImage::Format format) {
     return image;
 }
 
+// The image library's handler for each format, named so that no other
+// handler is asked whether it can read the bytes.
+QByteArray HandlerName(PictureFormat::Kind kind) {
+    switch (kind) {
+        case PictureFormat::Kind::kPng:
+            return QByteArrayLiteral("png");
+        case PictureFormat::Kind::kJpeg:
+            return QByteArrayLiteral("jpeg");
+        case PictureFormat::Kind::kBmp:
+            return QByteArrayLiteral("bmp");
+        case PictureFormat::Kind::kGif:
+            return QByteArrayLiteral("gif");
+        default:
+            return {};
+    }
+}
+
 bool TooManyPixels(QSize size) {
     return PictureFormat::TooManyPixels({size.width(), size.height()});
 }
@@ -38,7 +55,8 @@ bool TooManyPixels(QSize size) {
 }  // namespace
 
 PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat::Kind kind,
-                                          const MessageCapture& capture) {
+                                          const MessageCapture& capture,
+                                          PictureFile::Cancel cancel) {
     const std::span<const std::uint8_t> view(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()),
         static_cast<std::size_t>(bytes.size()));
@@ -48,16 +66,30 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
         return Refusals::Pixels(
             QSize(static_cast<int>(declared->width), static_cast<int>(declared->height)));
     }
-    QByteArray content = bytes;
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Before the image library reads even the header: reading a PNG's
+    // header inflates its text chunks.
+    if (!PictureFormat::HoldsWholePicture(view, kind)) {
+        return Refusals::Plain(RefusalReason::kDamaged,
+                               QStringLiteral("the file ends before the picture"));
+    }
+    if (std::optional<PictureFile::Refusal> bounds =
+            Refusals::FromBounds(DecodeBounds::Check(view, kind))) {
+        return *bounds;
+    }
+    CancellableBuffer buffer(bytes, cancel);
+    QImageReader reader(&buffer, HandlerName(kind));
+    reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMiB);
     // A phone's photo stores its pixels as the sensor read them and the way
     // up in its EXIF orientation; the picture is shown the way up, as a
     // browser shows it.
     reader.setAutoTransform(true);
+    // A read that failed because the decode was cancelled is no damage.
+    const auto cancelled = [cancel] { return cancel != nullptr && cancel->load(); };
     QSize size = reader.size();
+    if (cancelled()) {
+        return Refusals::Plain(RefusalReason::kCancelled);
+    }
     // The image library's BMP reader reads a top-down picture (a negative
     // height) but tells no size for it: the header's own size stands in.
     if (!size.isValid() && kind == PictureFormat::Kind::kBmp && declared) {
@@ -71,10 +103,6 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
     if (TooManyPixels(size)) {
         return Refusals::Pixels(size);
     }
-    if (!PictureFormat::HoldsWholePicture(view, kind)) {
-        return Refusals::Plain(RefusalReason::kDamaged,
-                               QStringLiteral("the file ends before the picture"));
-    }
 
     QImage image = Blank(size, reader.imageFormat());
     if (image.isNull()) {
@@ -82,7 +110,11 @@ PictureFile::Result RasterDecoder::Decode(const QByteArray& bytes, PictureFormat
     }
     // libjpeg reports a cut-off or corrupt stream only as a warning and
     // fills the rest with grey; any warning while decoding is damage.
-    if (!reader.read(&image) || image.isNull() || !capture.Warnings().isEmpty()) {
+    const bool read = reader.read(&image);
+    if (cancelled()) {
+        return Refusals::Plain(RefusalReason::kCancelled);
+    }
+    if (!read || image.isNull() || !capture.Warnings().isEmpty()) {
         return Refusals::Plain(RefusalReason::kDamaged, capture.WithWarnings(reader.errorString()));
     }
     image.setDevicePixelRatio(1.0);

@@ -17,7 +17,8 @@ class RasterDecoder {
   public:
     // `kind` is what PictureFormat::Recognise made of `bytes`.
     static PictureFile::Result Decode(const QByteArray& bytes, PictureFormat::Kind kind,
-                                      const MessageCapture& capture);
+                                      const MessageCapture& capture,
+                                      PictureFile::Cancel cancel = nullptr);
 };
 
 }  // namespace relcam

@@ -16,6 +16,25 @@ Refusals::Refusal Refusals::Pixels(QSize size) {
                    PictureFile::SvgLimit::kNone};
 }
 
+std::optional<Refusals::Refusal> Refusals::FromBounds(const DecodeBounds::Verdict& verdict) {
+    using Limit = DecodeBounds::Limit;
+    switch (verdict.limit) {
+        case Limit::kNone:
+            return std::nullopt;
+        case Limit::kDamaged:
+            return Plain(RefusalReason::kDamaged,
+                         QStringLiteral("compressed data that does not inflate to the picture"));
+        case Limit::kAnimated:
+            return Plain(RefusalReason::kUnknownFormat, QStringLiteral("APNG"));
+        default:
+            break;
+    }
+    Refusal refusal = Plain(RefusalReason::kDecodeLimit);
+    refusal.decodeLimit = verdict.limit;
+    refusal.amount = verdict.amount;
+    return refusal;
+}
+
 Refusals::Refusal Refusals::FromFile(const UntrustedFile::Failure& failure) {
     return Refusal{failure.reason, QString::fromStdString(failure.detail), failure.bytes,
                    QSize(),        PictureFile::SvgLimit::kNone,           failure.systemError};

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "pictureio/UntrustedFile.h"
 #include "pictureio/decoding/PictureFile.h"
@@ -19,6 +20,8 @@ struct Refusals {
     // kTooManyPixels, detail "W x H pixels".
     static Refusal Pixels(QSize size);
     static Refusal FromFile(const UntrustedFile::Failure& failure);
+    // kDecodeLimit, or kDamaged for DecodeBounds' damage; nothing for kNone.
+    static std::optional<Refusal> FromBounds(const DecodeBounds::Verdict& verdict);
 };
 
 }  // namespace relcam

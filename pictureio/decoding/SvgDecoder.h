@@ -20,15 +20,16 @@ namespace relcam {
 // deep (a reference cycle among them); or an <image> naming another file
 // (the renderer would open it, a pipe included). Rendering goes in
 // horizontal bands, and a drawing still unfinished after the time limit
-// is refused between two bands.
+// is refused between two bands, as is a cancelled one.
 class SvgDecoder {
   public:
     // Time since the decode began; the steady clock, or a test's.
     using Elapsed = std::function<std::chrono::milliseconds()>;
 
-    static PictureFile::Result Decode(const QByteArray& bytes, const MessageCapture& capture);
     static PictureFile::Result Decode(const QByteArray& bytes, const MessageCapture& capture,
-                                      const Elapsed& elapsed);
+                                      PictureFile::Cancel cancel = nullptr);
+    static PictureFile::Result Decode(const QByteArray& bytes, const MessageCapture& capture,
+                                      const Elapsed& elapsed, PictureFile::Cancel cancel = nullptr);
 
     // Rendered in this many bands, the time limit checked after each.
     static constexpr int kBands = 10;

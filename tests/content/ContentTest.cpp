@@ -43,7 +43,7 @@ TEST_F(ContentJsonTest, HoldsWhatThePageReadsAndNothingElse) {
     std::set<std::string> names;
     for (const auto& [name, value] : content_.items()) names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"objects", "zoomFactors", "ownPictureMaxPixels",
-                                            "svgLimits", "keys", "layout"}));
+                                            "svgLimits", "decodeLimits", "keys", "layout"}));
 }
 
 TEST_F(ContentJsonTest, ListsTheCataloguesObjectsInTheChoicesOrder) {
@@ -65,11 +65,17 @@ TEST_F(ContentJsonTest, GivesTheZoomStepsAndThePicturesLimitsExactly) {
     EXPECT_EQ(zoomFactors,
               std::vector<double>(form::kZoomFactors.begin(), form::kZoomFactors.end()));
     EXPECT_EQ(content_.at("ownPictureMaxPixels").get<std::int64_t>(), limits::kMaxOwnPicturePixels);
-    EXPECT_EQ(content_.at("svgLimits"), (nlohmann::json{{"bytes", limits::kMaxSvgBytes},
-                                                        {"elements", limits::kMaxSvgElements},
-                                                        {"depth", limits::kMaxSvgDepth},
-                                                        {"useNesting", limits::kMaxSvgUseNesting},
-                                                        {"timeLimitMs", limits::kSvgTimeLimitMs}}));
+    EXPECT_EQ(content_.at("svgLimits"),
+              (nlohmann::json{{"bytes", limits::kMaxSvgBytes},
+                              {"elements", limits::kMaxSvgElements},
+                              {"depth", limits::kMaxSvgDepth},
+                              {"useNesting", limits::kMaxSvgUseNesting},
+                              {"timeLimitMs", limits::kSvgTimeLimitMs},
+                              {"embeddedPixels", limits::kMaxSvgEmbeddedPixels}}));
+    EXPECT_EQ(content_.at("decodeLimits"),
+              (nlohmann::json{{"bytes", limits::kMaxDecodeBytes},
+                              {"pngMetadataBytes", limits::kMaxPngMetadataBytes},
+                              {"jpegScans", limits::kMaxJpegScans}}));
 }
 
 TEST_F(ContentJsonTest, ListsEveryKeyWithItsActionsNameInTheTablesOrder) {

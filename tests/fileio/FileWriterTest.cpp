@@ -364,5 +364,47 @@ TEST_F(FileWriterTest, AnEmptiedFolderKeepsItsModeAndGroup) {
     EXPECT_TRUE(fs::exists(target / "frame-1.png"));
 }
 
+// A process number that no longer runs: a child that has ended and been
+// waited for (used again only after the system has gone round its numbers).
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(FileWriterTest, RemovesWhatAKilledWriterOfTheSameTargetLeft) {
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string alive = std::to_string(::getppid());
+    // A killed writer's file and folder temporaries for "x" and "frames".
+    MakeFile(folder_ / (".x." + dead + ".0.tmp"));
+    fs::create_directory(folder_ / (".frames." + dead + ".2.tmp"));
+    MakeFile(folder_ / (".frames." + dead + ".2.tmp") / "frame-0001.png");
+    // Kept: a live writer's, another target's, names it never makes, and a
+    // link of its name.
+    const std::vector<std::string> kept{".x." + alive + ".0.tmp", ".y." + dead + ".0.tmp",
+                                        ".x.0" + dead + ".0.tmp", ".x." + dead + ".100.tmp",
+                                        "x." + dead + ".0.tmp"};
+    for (const std::string& name : kept) {
+        MakeFile(folder_ / name);
+    }
+    fs::create_symlink(folder_ / kept[0], folder_ / (".x." + dead + ".1.tmp"));
+    ASSERT_FALSE(FileWriter::Write(folder_ / "x", kBytes));
+    FileWriter frames(folder_ / "frames", Target::kFolder);
+    ASSERT_FALSE(frames.AddFile("frame-0001.png", kBytes));
+    ASSERT_FALSE(frames.Commit());
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"x", "frames", ".x." + dead + ".1.tmp"});
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
 }  // namespace
 }  // namespace relcam

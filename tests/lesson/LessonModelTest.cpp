@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "imaging/ApparentPositionModel.h"
@@ -348,6 +349,72 @@ TEST(LessonModel, NoColumnIsAbreastOnceTheObjectHasPassedInTheLab) {
     // Without contraction only shift/γ is abreast: at 0,8 c, 420 is column 252.
     rig.model.Set(Setting::kView, 2);
     EXPECT_FALSE(rig.model.PassedCameraInLab(FrameSurface::kFrame));
+}
+
+// Dragging the instant in the diagram: idle, the frame at that shift (within
+// the manual shift's range); in a paused run the run stays paused there and
+// ▶ steps on from it; while a run plays nothing changes.
+// The Doppler factor comes with a point of the object in the camera view,
+// for pictures and solids alike, and with none on the background or in
+// the views that show no arriving light.
+TEST(LessonModel, APointOfTheObjectInTheCameraViewCarriesItsDopplerFactor) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    rig.model.ShowShift(300);
+    const FramePoint onObject = OnObject(rig.model);
+    const auto reading = rig.model.ReadPoint(FrameSurface::kFrame, onObject);
+    ASSERT_TRUE(reading && reading->dopplerFactor);
+    const double x = kCameraColumn - onObject.column;
+    EXPECT_NEAR(*reading->dopplerFactor, 1 / ((5.0 / 3) * (1 - 0.8 * x / std::hypot(x, 40))), 1e-9);
+    EXPECT_FALSE(rig.model.ReadPoint(FrameSurface::kFrame, {2, 2})->dopplerFactor);
+    rig.model.Set(Setting::kView, 1);
+    EXPECT_FALSE(rig.model.ReadPoint(FrameSurface::kFrame, OnObject(rig.model))->dopplerFactor);
+    rig.model.Set(Setting::kView, 0);
+    rig.model.Set(Setting::kDistance, 200);
+    rig.model.Set(Setting::kSolid, 0);
+    rig.model.ShowShift(300);
+    int onDie = 0;
+    for (int column = 0; column < kFrameWidth; ++column) {
+        const auto point = rig.model.ReadPoint(FrameSurface::kFrame, {double(column), 150});
+        if (!point->seen.columnIndex) continue;
+        ++onDie;
+        EXPECT_TRUE(point->dopplerFactor) << column;
+    }
+    EXPECT_GT(onDie, 0);
+}
+
+TEST(LessonModel, ShowShiftShowsThatFrameAndKeepsAPausedRunPaused) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    rig.model.ShowShift(300);
+    EXPECT_EQ(rig.model.Run().LastComputedFrame().renderState.cameraTime,
+              RenderState::ForShift(0.8, 40, 300).cameraTime);
+    rig.model.ShowShift(5000);
+    EXPECT_EQ(rig.model.Run().State().objectShift, 1000);
+
+    bool steppedOn = false;
+    rig.view.AfterFrame(3, EventSite::kPump, [&] { rig.model.Run().Pause(); });
+    rig.view.When(
+        EventSite::kWait, [&] { return rig.model.Run().State().paused && !steppedOn; },
+        [&] {
+            const int playing = rig.model.Run().State().objectShift;
+            rig.model.ShowShift(500);
+            EXPECT_TRUE(rig.model.Run().State().paused);
+            EXPECT_EQ(rig.model.Run().State().objectShift, 500) << "from " << playing;
+            steppedOn = true;
+            rig.model.Run().StepForward();
+            EXPECT_EQ(rig.model.Run().State().objectShift, 510);
+            rig.model.Run().Continue();
+        });
+    rig.model.StartRun();
+    EXPECT_TRUE(steppedOn);
+
+    rig.view.AfterFrame(rig.view.frames.size() + 2, EventSite::kPump, [&] {
+        const int shown = rig.model.Run().State().objectShift;
+        rig.model.ShowShift(100);
+        EXPECT_EQ(rig.model.Run().State().objectShift, shown) << "a playing run goes on";
+    });
+    rig.model.StartRun();
 }
 
 TEST(LessonModel, ASnapshotKeepsItsValuesWhenTheLessonChanges) {

@@ -28,6 +28,8 @@ const char* ReasonName(const PictureFile::Refusal& refusal) {
             return "fileTooLarge";
         case Reason::kUnknownFormat:
             return "unknownFormat";
+        case Reason::kWideText:
+            return "wideText";
         case Reason::kTooManyPixels:
             return "tooManyPixels";
         case Reason::kDamaged:
@@ -42,8 +44,29 @@ const char* ReasonName(const PictureFile::Refusal& refusal) {
                     return "depth";
                 case Limit::kFileReference:
                     return "fileReference";
+                case Limit::kFilter:
+                    return "filter";
+                case Limit::kUseNesting:
+                    return "useNesting";
+                case Limit::kEmbeddedFormat:
+                    return "embeddedFormat";
+                case Limit::kEmbeddedPixels:
+                    return "embeddedPixels";
                 default:
                     return "tooComplex";
+            }
+        case Reason::kDecodeLimit:
+            switch (refusal.decodeLimit) {
+                case relcam::DecodeBounds::Limit::kMetadata:
+                    return "metadata";
+                case relcam::DecodeBounds::Limit::kImageData:
+                    return "imageData";
+                case relcam::DecodeBounds::Limit::kScans:
+                    return "scans";
+                case relcam::DecodeBounds::Limit::kMemory:
+                    return "memory";
+                default:
+                    return "decodeLimit";
             }
         default:
             return "unreadable";

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,7 +108,9 @@ class PictureFileTest : public QObject {
     void appliesTheSvgLimitsAsThePageDoes();
     void drawsAnSvgNoLargerThanTheObject();
     void stopsAnSvgDrawingAtTheTimeLimit();
+    void stopsADecodeWhenCancelled();
     void turnsAPhotoTheWayUp();
+    void readsEveryScanOfAProgressiveJpeg();
     void readsATopDownBmp();
     void keepsTheObjectSizeAsItIs();
     void makesTheObjectPicture_data();
@@ -140,6 +143,11 @@ void PictureFileTest::refusesWithTheRealReason_data() {
                 << "damaged or incomplete";
         }
     }
+    // A JPEG whose scan is cut off and followed by an end marker.
+    const QByteArray jpeg = Fixture(FixtureFormat::kJpeg);
+    QTest::newRow("jpeg scan cut, then its end marker")
+        << jpeg.left(jpeg.size() * 6 / 10) + QByteArray("\xFF\xD9", 2) << Reason::kDamaged
+        << "damaged or incomplete";
     // A GIF must end with its trailer byte; a BMP must hold its rows.
     const QByteArray gif = Fixture(FixtureFormat::kGif);
     QTest::newRow("gif without trailer") << gif.chopped(1) << Reason::kDamaged << "damaged";
@@ -183,6 +191,21 @@ void PictureFileTest::refusesWithTheRealReason_data() {
     QTest::newRow("text") << QByteArray("not a picture\n") << Reason::kUnknownFormat
                           << "not a picture; PNG, JPEG, BMP, GIF and SVG are read";
     QTest::newRow("empty") << QByteArray() << Reason::kUnknownFormat << "not a picture";
+    QTest::newRow("svg in utf-16")
+        << QByteArray::fromRawData(reinterpret_cast<const char*>(u"\uFEFF<svg/>"), 14)
+        << Reason::kWideText << "a text in UTF-16 or UTF-32; SVG drawings are read in UTF-8";
+    QTest::newRow("tiff") << QByteArray("II*\0\x08\0\0\0", 8) << Reason::kUnknownFormat
+                          << "a TIFF picture";
+    // A drawing in a drawing naming a device that would block any reader.
+    QTest::newRow("svg nesting a drawing naming /dev/ptmx")
+        << ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\">"
+            "<image width=\"9\" height=\"9\" href=\"data:image/svg+xml;base64," +
+            QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"9\" height=\"9\">"
+                       "<image xlink:href=\"/dev/ptmx\" width=\"9\" height=\"9\"/></svg>")
+                .toBase64() +
+            "\"/></svg>")
+        << Reason::kTooComplex << "embeds something other than PNG, JPEG, BMP or GIF";
 }
 
 void PictureFileTest::refusesWithTheRealReason() {
@@ -305,11 +328,15 @@ void PictureFileTest::appliesTheSvgLimitsAsThePageDoes() {
     QFETCH(QByteArray, svg);
     QFETCH(QString, verdict);
     using Limit = PictureFile::SvgLimit;
-    const std::map<QString, Limit> limits{{QStringLiteral("bytes"), Limit::kBytes},
-                                          {QStringLiteral("elements"), Limit::kElements},
-                                          {QStringLiteral("depth"), Limit::kDepth},
-                                          {QStringLiteral("useNesting"), Limit::kUseNesting},
-                                          {QStringLiteral("fileReference"), Limit::kFileReference}};
+    const std::map<QString, Limit> limits{
+        {QStringLiteral("bytes"), Limit::kBytes},
+        {QStringLiteral("elements"), Limit::kElements},
+        {QStringLiteral("depth"), Limit::kDepth},
+        {QStringLiteral("useNesting"), Limit::kUseNesting},
+        {QStringLiteral("fileReference"), Limit::kFileReference},
+        {QStringLiteral("filter"), Limit::kFilter},
+        {QStringLiteral("embeddedFormat"), Limit::kEmbeddedFormat},
+        {QStringLiteral("embeddedPixels"), Limit::kEmbeddedPixels}};
     const PictureFile::Result result = PictureFile::Decode(svg);
     const auto* refusal = std::get_if<PictureFile::Refusal>(&result);
     if (verdict == u"ok") {
@@ -321,8 +348,26 @@ void PictureFileTest::appliesTheSvgLimitsAsThePageDoes() {
         QCOMPARE(refusal->reason, Reason::kDamaged);
         return;
     }
+    // An embedded picture beyond a decode limit.
+    if (verdict == u"metadata") {
+        QCOMPARE(refusal->reason, Reason::kDecodeLimit);
+        QCOMPARE(refusal->decodeLimit, relcam::DecodeBounds::Limit::kMetadata);
+        return;
+    }
     QCOMPARE(refusal->reason, Reason::kTooComplex);
     QCOMPARE(refusal->svgLimit, limits.at(verdict));
+}
+
+void PictureFileTest::stopsADecodeWhenCancelled() {
+    const std::atomic<bool> cancelled{true};
+    for (const FixtureFormat format :
+         {FixtureFormat::kPng, FixtureFormat::kJpeg, FixtureFormat::kBmp, FixtureFormat::kGif,
+          FixtureFormat::kSvg}) {
+        const PictureFile::Result result = PictureFile::Decode(Fixture(format), &cancelled);
+        const auto* refusal = std::get_if<PictureFile::Refusal>(&result);
+        QVERIFY(refusal != nullptr);
+        QCOMPARE(refusal->reason, Reason::kCancelled);
+    }
 }
 
 void PictureFileTest::drawsAnSvgNoLargerThanTheObject() {
@@ -380,6 +425,35 @@ void PictureFileTest::turnsAPhotoTheWayUp() {
     QImage stored;
     QVERIFY(stored.loadFromData(plain));
     QCOMPARE(Difference(shown, stored.transformed(QTransform().rotate(90))), 0);
+}
+
+// A progressive JPEG (DC and AC scans and their refinements) is read whole;
+// cut anywhere in its scans and closed with an end marker it is refused by
+// the checks both editions run, before the image library would fill the
+// rest.
+void PictureFileTest::readsEveryScanOfAProgressiveJpeg() {
+    const QImage pattern = relcam::test::Pattern(203, 131);
+    QByteArray progressive;
+    QBuffer buffer(&progressive);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.setQuality(90);
+    QVERIFY(writer.write(pattern));
+    QVERIFY(std::holds_alternative<QImage>(PictureFile::Decode(progressive)));
+    const qsizetype firstScan = progressive.indexOf("\xFF\xDA");
+    QVERIFY(firstScan > 0);
+    for (const double kept : {0.3, 0.5, 0.7, 0.9}) {
+        const qsizetype cut =
+            firstScan + static_cast<qsizetype>((progressive.size() - firstScan) * kept);
+        const QByteArray closed = progressive.left(cut) + QByteArray("\xFF\xD9", 2);
+        const relcam::DecodeBounds::Verdict verdict = relcam::DecodeBounds::Check(
+            std::span(reinterpret_cast<const std::uint8_t*>(closed.constData()),
+                      static_cast<std::size_t>(closed.size())),
+            relcam::PictureFormat::Kind::kJpeg);
+        QVERIFY2(verdict.limit == relcam::DecodeBounds::Limit::kDamaged,
+                 qPrintable(QString::number(kept)));
+    }
 }
 
 // A BMP may store its rows top row first, with a negative height; it is

@@ -83,6 +83,25 @@ TEST(RenderArgumentsTest, ReadsRunsAndTheSheet) {
     EXPECT_EQ(upper.language, relcam::Language::kEnglish);
 }
 
+// A table of a frame or of a run's frames needs no picture besides it; with
+// --out both are written.
+TEST(RenderArgumentsTest, ReadsATableWithOrWithoutPictures) {
+    const RenderRequest alone = Request(Parse(Export({"--shift", "250", "--table", "a.CSV"})));
+    EXPECT_EQ(alone.output, RenderRequest::Output::kFrame);
+    EXPECT_EQ(alone.objectShift, 250);
+    EXPECT_EQ(alone.table, std::filesystem::path("a.CSV"));
+    EXPECT_TRUE(alone.out.empty());
+    const RenderRequest run =
+        Request(Parse(Export({"--run", "10", "--table=run.csv", "--view", "light-travel"})));
+    EXPECT_EQ(run.output, RenderRequest::Output::kRun);
+    EXPECT_EQ(run.stepWidth, 10);
+    EXPECT_EQ(run.view, ViewKind::kLightTravel);
+    const RenderRequest both = Request(Parse(Plus({"--table", "frame.csv"})));
+    EXPECT_EQ(both.out, "frame.png");
+    EXPECT_EQ(both.table, std::filesystem::path("frame.csv"));
+    EXPECT_FALSE(Request(Parse(Complete())).table.has_value());
+}
+
 TEST(RenderArgumentsTest, ReadsEveryViewByName) {
     for (const ViewKind view : kViewKinds) {
         EXPECT_EQ(Request(Parse(Plus({"--view", ViewKindName(view)}))).view, view);
@@ -256,6 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"LanguageAsLocale", Export({"--sheet", "--lang=en_US", "--out", "a.pdf"}),
                 "--lang must be de or en, not \"en_US\""},
         BadLine{"LanguageForAFrame", Plus({"--lang", "en"}), "--lang is only allowed with --sheet"},
+        BadLine{"TableNotCsv", Plus({"--table", "a.txt"}),
+                "--table must be a file name ending in .csv, not \"a.txt\""},
+        BadLine{"TableOnlyExtension", Plus({"--table", "out/.csv"}), "not \"out/.csv\""},
+        BadLine{"TableOfASheet", Export({"--sheet", "--table", "a.csv", "--out", "a.pdf"}),
+                "--table is only allowed with --shift or --run"},
+        BadLine{"TableWithoutFrames", Export({"--table", "a.csv"}),
+                "missing option --shift, --run or --sheet"},
         BadLine{"NewlineInValueIsEscaped", With("--speed", "0.8\nfast"), "not \"0.8\\nfast\""}),
     [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
 
@@ -306,7 +332,7 @@ TEST(RenderArgumentsTest, NamesEveryOptionOfTheUsageInItsOrder) {
         names(message.substr(message.find("options are")), " --");
     const std::vector<std::string> described = names(RenderArguments::Usage(), "\n  --");
     EXPECT_EQ(listed, described);
-    EXPECT_EQ(described.size(), 11U);
+    EXPECT_EQ(described.size(), 12U);
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ class RenderExportToolTest : public QObject {
     void reportsAFailedWriteAndLeavesNothingBehind();
     void leavesNothingBehindWhenInterrupted_data();
     void leavesNothingBehindWhenInterrupted();
+    void removesWhatAKilledRunLeft_data();
+    void removesWhatAKilledRunLeft();
 
   private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -523,6 +525,37 @@ void RenderExportToolTest::leavesNothingBehindWhenInterrupted() {
     QVERIFY2(run.err.contains("interrupted by " + name), qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 1);
     QCOMPARE(Entries(), QStringList());
+}
+
+void RenderExportToolTest::removesWhatAKilledRunLeft_data() {
+    QTest::addColumn<QString>("out");
+    QTest::newRow("GIF") << QStringLiteral("run.gif");
+    QTest::newRow("frames") << QStringLiteral("frames/");
+}
+
+// SIGKILL leaves the run's temporary behind (nothing can remove it then);
+// the next run to the same target removes it, and only it.
+void RenderExportToolTest::removesWhatAKilledRunLeft() {
+    QFETCH(QString, out);
+    QFile other(Path(QStringLiteral(".other.gif.1.0.tmp")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QProcess process;
+    relcam::test::StartRenderer(
+        process, Settings("car", "0.8", 40) + QStringList{"--run", "1", "--out", Path(out)});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(Entries().size() == 2, relcam::test::kProcessTimeoutMs);
+    process.kill();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(Entries().size(), 2);
+    const Run run =
+        RunRenderer(Settings("car", "0.8", 40) + QStringList{"--run", "20", "--out", Path(out)});
+    QCOMPARE(run.exitCode, 0);
+    QStringList expected{other.fileName().section(u'/', -1), out.section(u'/', 0, 0)};
+    expected.sort();
+    QStringList entries = Entries();
+    entries.sort();
+    QCOMPARE(entries, expected);
 }
 
 QTEST_GUILESS_MAIN(RenderExportToolTest)

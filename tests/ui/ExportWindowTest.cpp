@@ -38,6 +38,7 @@
 #include "export/Worksheet.h"
 #include "i18n/Language.h"
 #include "imaging/Geometry.h"
+#include "lesson/MeasurementTable.h"
 #include "simulation/Controls.h"
 #include "solid/SolidRenderer.h"
 #include "ui/ExportController.h"
@@ -142,6 +143,7 @@ class ExportWindowTest : public QObject {
     void writesTheRotationWorksheet();
     void refusesASolidsExportsWhereTheCameraIsTooClose_data();
     void refusesASolidsExportsWhereTheCameraIsTooClose();
+    void writesTheRunsMeasurementsAndRefusesASolid();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -576,6 +578,47 @@ void ExportWindowTest::refusesASolidsExportsWhereTheCameraIsTooClose() {
     QVERIFY(form.RefusalMessage()->text().contains(QStringLiteral("81")));
     QVERIFY(!form.ExportInProgress());
     QVERIFY(QDir(folder_->path()).isEmpty());
+}
+
+// The run's dialog offers the measurements as a third kind of file: a name
+// typed without extension gets ".csv", and the file holds the table of the
+// run the window is set to. A solid has no columns to follow.
+void ExportWindowTest::writesTheRunsMeasurementsAndRefusesASolid() {
+    TForm1& form = *form_;
+    form.ScrollBar2->setValue(0);
+    ClickIndicator(form.RadioButton7);  // step 20
+    bool typed = false;
+    ClickAnsweringNo(*form.RunExportButton, [&](QFileDialog& dialog) {
+        typed = true;
+        dialog.setDirectory(folder_->path());
+        // Chosen in the file type list: the dialog selects the filter
+        // and tells of it.
+        const QString csv = QStringLiteral("Messwerte, CSV-Tabelle (*.csv)");
+        dialog.selectNameFilter(csv);
+        QCOMPARE(dialog.selectedNameFilter(), csv);
+        emit dialog.filterSelected(csv);
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("bike"));
+        QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
+    QVERIFY(typed);
+    const QString path = folder_->filePath(QStringLiteral("bike.csv"));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const double speed = relcam::controls::SpeedRatioForPosition(form.ScrollBar1->value());
+    const std::vector<int> shifts = relcam::RunShifts::ForStepWidth(20);
+    const std::string expected = relcam::MeasurementTable::Csv(
+        relcam::MeasurementTable::Rows(speed, 0, relcam::ViewKind::kCamera, shifts));
+    QCOMPARE(written.readAll().toStdString(), expected);
+    QVERIFY(form.ExportInProgress() == nullptr);  // written at once
+
+    ClickIndicator(form.SolidChoices[0]);
+    const QString solidPath = folder_->filePath(QStringLiteral("die.csv"));
+    QVERIFY(!form.ExportMeasurements(solidPath));
+    QVERIFY(form.RefusalMessage() && form.RefusalMessage()->isVisible());
+    QVERIFY(form.RefusalMessage()->text().contains(QStringLiteral("410")));
+    QVERIFY(!QFileInfo::exists(solidPath));
 }
 
 QTEST_MAIN(ExportWindowTest)

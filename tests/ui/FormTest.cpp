@@ -305,10 +305,11 @@ void FormTest::windowChildrenStackInCreationOrder() {
         if (child->isWidgetType()) children << child->objectName();
     }
     const QStringList expected = {
-        "Image3",       "Image4",           "Image5",         "Image6",     "Image7",
-        "Panel5",       "ScrollBox1",       "Panel6",         "GroupBox1",  "GroupBox2",
-        "GroupBox3",    "GroupBox4",        "Panel2",         "Panel1",     "ViewChoice",
-        "ReadoutPanel", "ComparisonScroll", "LanguageChoice", "SolidChoice"};
+        "Image3",       "Image4",           "Image5",         "Image6",      "Image7",
+        "Panel5",       "ScrollBox1",       "Panel6",         "GroupBox1",   "GroupBox2",
+        "GroupBox3",    "GroupBox4",        "Panel2",         "Panel1",      "ViewChoice",
+        "ReadoutPanel", "ComparisonScroll", "LanguageChoice", "SolidChoice", "SpacetimeCheck",
+        "RunPlotCheck"};
     QCOMPARE(children, expected);
 }
 
@@ -331,7 +332,7 @@ void FormTest::tabOrderFollowsContainers() {
         "ComparisonCheck", "ComparisonChoice", "OwnPictureButton", "LoadingCancel", "SaveButton",
         "RunExportButton", "WorksheetButton", "ZoomOutButton", "ZoomResetButton", "ZoomInButton",
         "TempoChoice", "SamplingCheck", "ExplanationsButton", "LanguageGerman", "LanguageEnglish",
-        "SolidDie", "SolidGlobe", "SolidPoles",
+        "SolidDie", "SolidGlobe", "SolidPoles", "SpacetimeCheck", "RunPlotCheck",
         // The lesson prompts: the window's, then
         // presentation mode's.
         "LessonRun", "LessonNext", "LessonLeave", "LessonRun", "LessonNext", "LessonLeave"};

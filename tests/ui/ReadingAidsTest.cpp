@@ -110,8 +110,18 @@ void ReadingAidsTest::pointerShowsTheColumnAndWhenItsLightLeft() {
     const double emission = view == relcam::ViewKind::kContraction
                                 ? kCameraTime
                                 : kCameraTime - std::hypot(kCameraColumn - pixel, 40.0);
+    // In the camera's picture with the Doppler factor of the light,
+    // 1 / (gamma (1 - beta cos theta)), cos theta = X / sqrt(X^2 + d^2).
+    const auto german = [](double value, int decimals) {
+        return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    const double apparent = kCameraColumn - pixel;
+    const double doppler =
+        1 / (relcam::LorentzFactor(0.8) * (1 - 0.8 * apparent / std::hypot(apparent, 40.0)));
     QCOMPARE(form.EmissionTimeReadout->text(),
-             QString::number(emission, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+             view == relcam::ViewKind::kContraction
+                 ? german(emission, 1)
+                 : german(emission, 1) + QStringLiteral(" · D ") + german(doppler, 2));
     // Far left of the object the camera sees the background.
     QTest::mouseMove(form.PaintBox1, PixelPoint(10, kCameraRow));
     QCOMPARE(form.SeenColumnReadout->text(), QStringLiteral("—"));

@@ -360,10 +360,11 @@ describe('page behaviour', () => {
       name: 'riesig.svg', reason: /10000 × 6000 Pixel, höchstens 50 Megapixel/,
       content: '<svg xmlns="http://www.w3.org/2000/svg" width="10000" height="6000"></svg>',
     },
-    // The browser will not let a drawing with HTML inside be read back: its
-    // exception is worded in the page's language, not shown raw.
+    // A drawing with HTML inside is refused before the browser draws it (the
+    // window draws no HTML, and the browser would not let it be read back),
+    // in the page's language, not with the browser's raw exception.
     {
-      name: 'html.svg', reason: /^(?!.*Failed).*das Bild ist beschädigt oder unvollständig/,
+      name: 'html.svg', reason: /^(?!.*Failed).*Filter und eingebettetes HTML werden nicht gezeichnet/,
       content: '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><foreignObject width="40" height="30"><div xmlns="http://www.w3.org/1999/xhtml">x</div></foreignObject></svg>',
     },
   ];

@@ -11,7 +11,8 @@ import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, openPage } from './browser.mjs';
-import { bmp, gif, png, PngColour, withExifOrientation } from './picture-files.mjs';
+import { bmp, gif, png, PngColour, textBomb, withExifOrientation, withGifFields,
+  withPngChunk, withPngHeader, withPngImageData, withRepeatedScan } from './picture-files.mjs';
 
 const kObjectPictureTool = resolve(process.env.RELCAM_OBJECT_PICTURE ??
     new URL('../../build/tests/pictureio/relcam-object-picture', import.meta.url).pathname);
@@ -126,6 +127,13 @@ const kReasonText = {
   fileReference: 'die Zeichnung ist zu umfangreich (sie verweist auf eine andere Datei',
   bytes: 'die Zeichnung ist zu umfangreich (1048577 Bytes, höchstens 1048576)',
   tooManyPixels: 'das Bild ist zu groß (65000 × 65000 Pixel, höchstens 50 Megapixel)',
+  wideText: 'der Text ist in UTF-16 oder UTF-32 gespeichert',
+  metadata: 'das Entpacken wäre zu aufwendig (Text und Farbprofil ergäben mehr als 8 MB)',
+  imageData: 'das Entpacken wäre zu aufwendig (die Bilddaten ergäben mehr als die',
+  scans: 'das Entpacken wäre zu aufwendig (65 Durchgänge oder mehr; höchstens 64',
+  memory: 'das Entpacken wäre zu aufwendig (es bräuchte 600 MB Speicher, höchstens 512 MB)',
+  embeddedFormat: 'die Zeichnung ist zu umfangreich (sie bettet eine Zeichnung oder ein anderes Format ein',
+  filter: 'die Zeichnung ist zu umfangreich (Filter und eingebettetes HTML werden nicht gezeichnet)',
 };
 
 describe('own pictures in both editions', () => {
@@ -260,12 +268,58 @@ describe('own pictures in both editions', () => {
     const frameAt = huge.indexOf(Buffer.from([0xFF, 0xC0]));
     huge.writeUInt16BE(65000, frameAt + 5);
     huge.writeUInt16BE(65000, frameAt + 7);
+    // Each zTXt chunk of 9 KB inflates to 9 MB, over the 8 MB for text and
+    // profiles; the same as an iCCP profile.
+    const bomb = textBomb(9_000_000);
+    const small = png({ width: 40, height: 30, colour: PngColour.rgb, sample: rgbAt });
+    const rowBytes = 1 + 40 * 3;
+    // A drawing nesting a drawing that names a device (which would block a
+    // reader forever) or another file.
+    const nesting = (target) => '<svg xmlns="http://www.w3.org/2000/svg" ' +
+      'xmlns:xlink="http://www.w3.org/1999/xlink" width="40" height="30"><image width="40" ' +
+      `height="30" xlink:href="data:image/svg+xml;base64,${Buffer.from('<svg ' +
+        'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" ' +
+        `width="9" height="9"><image xlink:href="${target}" width="9" height="9"/></svg>`)
+        .toString('base64')}"/></svg>`;
+    const tenRows = gif({ width: 100, height: 10, palette: kPalette, index: (x, y) => level(x + y) });
+    let seed = 12345;
+    const randomBytes = Buffer.from(Array.from({ length: 3000 }, () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return seed >> 16 & 0xFF;
+    }));
     const cases = [
       ['65000-squared.jpg', huge],
+      ['text-bomb.png', withPngChunk(small, 'zTXt', bomb)],
+      ['profile-bomb.png', withPngChunk(small, 'iCCP', bomb)],
+      ['image-data-bomb.png', withPngImageData(small, Buffer.alloc(rowBytes * 30 + 10_000))],
+      ['image-data-short.png', withPngImageData(small, Buffer.alloc(rowBytes * 10))],
+      // 50 megapixels of 16 bits: 8 bytes a pixel and the 8-bit copy.
+      ['wide-samples.png', withPngHeader(small, { width: 10000, height: 5000, bitDepth: 16 })],
+      ['scans.jpg', withRepeatedScan(plainJpeg, 65)],
+      // An animated PNG (acTL: one frame, played forever) is its own format,
+      // whose first frame the two decoders would pick differently.
+      ['animated.png', withPngChunk(small, 'acTL', Buffer.from([0, 0, 0, 1, 0, 0, 0, 0]))],
+      // LZW data for 10 of 300 rows; random codes; no screen; a frame
+      // beyond the screen; code sizes no decoder takes.
+      ['ten-of-300-rows.gif', withGifFields(tenRows, { screenHeight: 300, height: 300 })],
+      ['random-codes.gif', withGifFields(tenRows, {}, randomBytes)],
+      ['no-screen.gif', withGifFields(tenRows, { screenWidth: 0, screenHeight: 0 })],
+      ['beyond-the-screen.gif', withGifFields(tenRows, { left: 50 })],
+      ['code-size-0.gif', withGifFields(tenRows, { codeSize: 0 })],
+      ['code-size-12.gif', withGifFields(tenRows, { codeSize: 12 })],
+      ['utf-16.svg', Buffer.from('\uFEFF<svg xmlns="http://www.w3.org/2000/svg"/>', 'utf16le')],
+      ['nested-device.svg', nesting('/dev/ptmx')],
+      ['nested-file.svg', nesting(write('outside.png', small))],
+      ['morphology.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">' +
+        `${'<filter id="f"><feMorphology radius="9999"/></filter>'.repeat(20)}` +
+        '<rect width="40" height="30" filter="url(#f)"/></svg>'],
       ['cut-before-iend.png', whole.subarray(0, whole.length - 12)],
       ['cut-in-the-data.png', whole.subarray(0, Math.floor(whole.length * 0.7))],
       ['cut-in-the-scan.jpg', plainJpeg.subarray(0, Math.floor(plainJpeg.length * 0.8))],
       ['without-end-of-image.jpg', plainJpeg.subarray(0, plainJpeg.length - 2)],
+      // Whole as a file, but its scan's data ends before the last block.
+      ['cut-scan-then-end.jpg', Buffer.concat([plainJpeg.subarray(0, Math.floor(plainJpeg.length * 0.6)),
+        Buffer.from([0xFF, 0xD9])])],
       ['without-trailer.gif', gifFile.subarray(0, gifFile.length - 1)],
       ['not-a-picture.png', Buffer.from('kein Bild')],
       ['deep.svg', deep],

@@ -176,3 +176,70 @@ export function withExifOrientation(jpeg, orientation) {
     (body.length + 2) & 0xFF]), body]);
   return Buffer.concat([jpeg.subarray(0, 2), segment, jpeg.subarray(2)]);
 }
+
+// Hostile variants of good files, for the table of files both editions
+// refuse for the same reason.
+
+// `file` (a PNG) with a chunk of `type` and `data` before its image data.
+export function withPngChunk(file, type, data) {
+  const imageDataAt = file.indexOf(Buffer.from('IDAT', 'latin1')) - 4;
+  return Buffer.concat([file.subarray(0, imageDataAt), pngChunk(type, data),
+    file.subarray(imageDataAt)]);
+}
+
+// `file` (a PNG of one IDAT chunk) with `rows` (filtered rows, compressed
+// here) as its image data.
+export function withPngImageData(file, rows) {
+  const imageDataAt = file.indexOf(Buffer.from('IDAT', 'latin1')) - 4;
+  const length = file.readUInt32BE(imageDataAt);
+  return Buffer.concat([file.subarray(0, imageDataAt), pngChunk('IDAT', deflateSync(rows)),
+    file.subarray(imageDataAt + 12 + length)]);
+}
+
+// `file` (a PNG) with its header declaring another size and bit depth
+// (RGB); the image data stays as it was.
+export function withPngHeader(file, { width, height, bitDepth }) {
+  const header = Buffer.concat([big32(width), big32(height), Buffer.from([bitDepth, 2, 0, 0, 0])]);
+  return Buffer.concat([file.subarray(0, 8), pngChunk('IHDR', header), file.subarray(33)]);
+}
+
+// A zTXt chunk's data whose text of zeros inflates to `bytes`.
+export function textBomb(bytes) {
+  return Buffer.concat([Buffer.from('Comment\0\0', 'latin1'),
+    deflateSync(Buffer.alloc(bytes), { level: 9 })]);
+}
+
+// `jpeg` with its first scan (start of scan up to the end of image)
+// repeated `times` times.
+export function withRepeatedScan(jpeg, times) {
+  const scanAt = jpeg.indexOf(Buffer.from([0xFF, 0xDA]));
+  const endAt = jpeg.length - 2;
+  const scan = jpeg.subarray(scanAt, endAt);
+  return Buffer.concat([jpeg.subarray(0, scanAt), ...Array(times).fill(scan),
+    jpeg.subarray(endAt)]);
+}
+
+// `file` (a GIF of gif() without transparency: screen, global colour
+// table, one image) with fields of its screen and first image replaced:
+// {screenWidth, screenHeight, left, top, width, height, codeSize}, or its
+// LZW data replaced by `lzw` (bytes, in sub-blocks here).
+export function withGifFields(file, fields, lzw) {
+  const gifFile = Buffer.from(file);
+  const descriptorAt = 13 + 768;
+  const set = (at, value) => { if (value !== undefined) gifFile.writeUInt16LE(value, at); };
+  set(6, fields.screenWidth);
+  set(8, fields.screenHeight);
+  set(descriptorAt + 1, fields.left);
+  set(descriptorAt + 3, fields.top);
+  set(descriptorAt + 5, fields.width);
+  set(descriptorAt + 7, fields.height);
+  const codeSizeAt = descriptorAt + 10;
+  if (fields.codeSize !== undefined) gifFile[codeSizeAt] = fields.codeSize;
+  if (!lzw) return gifFile;
+  const blocks = [];
+  for (let at = 0; at < lzw.length; at += 255) {
+    const part = lzw.subarray(at, at + 255);
+    blocks.push(Buffer.from([part.length]), part);
+  }
+  return Buffer.concat([gifFile.subarray(0, codeSizeAt + 1), ...blocks, Buffer.from([0, 0x3B])]);
+}

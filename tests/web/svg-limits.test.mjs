@@ -21,6 +21,12 @@ const kReasons = {
   useNesting: () => 'die Zeichnung ist zu umfangreich (Wiederholungen (<use>) mehr als 8 Ebenen ineinander)',
   fileReference: () => 'die Zeichnung ist zu umfangreich (sie verweist auf eine andere Datei; ' +
     'nur eingebettete Bilder werden gezeichnet)',
+  filter: () => 'die Zeichnung ist zu umfangreich (Filter und eingebettetes HTML werden nicht gezeichnet)',
+  embeddedFormat: () => 'die Zeichnung ist zu umfangreich (sie bettet eine Zeichnung oder ein ' +
+    'anderes Format ein; eingebettet werden nur PNG, JPEG, BMP und GIF)',
+  embeddedPixels: () => 'die Zeichnung ist zu umfangreich (eingebettete Bilder mit zusammen mehr ' +
+    'als 8 Megapixeln)',
+  metadata: () => 'das Entpacken wäre zu aufwendig (Text und Farbprofil ergäben mehr als 8 MB)',
 };
 
 describe('SVG drawing limits', () => {

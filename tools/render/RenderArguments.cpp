@@ -30,6 +30,7 @@ constexpr char kValueSeparator = '=';
 
 constexpr std::string_view kGifExtension = ".gif";
 constexpr std::string_view kPdfExtension = ".pdf";
+constexpr std::string_view kCsvExtension = ".csv";
 constexpr char kFolderSeparator = '/';
 
 // The usage text: the options' descriptions start in this column, and the
@@ -187,7 +188,8 @@ enum class Value {
     kStep,
     kLanguage,
     kView,
-    kSampling
+    kSampling,
+    kTable
 };
 
 // One option: parsing, its messages and its part of the usage text.
@@ -227,6 +229,9 @@ std::string RunOutAccepted() {
 }
 std::string SheetOutAccepted() {
     return "a file name ending in " + std::string(kPdfExtension);
+}
+std::string TableAccepted() {
+    return "a file name ending in " + std::string(kCsvExtension);
 }
 std::string StepAccepted() {
     return "a step width of " + StepWidthList();
@@ -321,6 +326,23 @@ std::string SheetHelp() {
            "in " +
            std::string(kPdfExtension) + ".";
 }
+std::string TableHelp() {
+    return "the measurements on the camera's row as comma-separated\n"
+           "values: one line per frame (--run: every frame of the run;\n"
+           "--shift: that frame), after the header line\n"
+           "shift,camera_time,leading_x,trailing_x,length,ratio,\n"
+           "leading_emitted,trailing_emitted: the frame's shift and\n"
+           "camera time; the apparent X (pixels along the path, 0 at\n"
+           "the camera's foot point, frame column 1150 - X) of the\n"
+           "picture's leading and trailing columns (column indices 1\n"
+           "and 410), unrounded; length = trailing_x - leading_x;\n"
+           "ratio = length / 409, their rest distance; and the lab\n"
+           "times at which the light from them left (contraction:\n"
+           "the time of the measurement). A '.' decimal point, 9\n"
+           "significant digits or as many more as read back exactly.\n"
+           "Pictures only (a solid has no such columns). With\n"
+           "--table, --out may be left out.";
+}
 std::string LanguageHelp() {
     return "the worksheet's language, " + LanguageList() +
            " (German, the\n"
@@ -368,6 +390,8 @@ constexpr std::array kOptions{
                {}, NoValue, SheetHelp},
     OptionEntry{"--lang",   "LANG",   Value::kLanguage,  false, kSheetMode, kNoMode,
                "frames carry no text", LanguageList, LanguageHelp},
+    OptionEntry{"--table",  "FILE.csv", Value::kTable,   false, kFrameMode | kRunMode, kNoMode,
+               "the table follows frames, not a worksheet", TableAccepted, TableHelp},
     OptionEntry{"--view",   "VIEW",   Value::kView,      false, kEveryMode, kNoMode,
                {}, ViewList, ViewHelp},
     OptionEntry{"--sampling", "HOW",  Value::kSampling,  false, kEveryMode, kNoMode,
@@ -511,6 +535,13 @@ std::optional<UsageError> Read(const OptionEntry& option, std::string_view value
             }
             return std::nullopt;
         }
+        case Value::kTable:
+            if (!EndsWithoutCase(value, kCsvExtension) ||
+                std::filesystem::path(std::string(value)).extension().empty()) {
+                return invalid(option.accepted());
+            }
+            request.table = std::filesystem::path(std::string(value));
+            return std::nullopt;
         case Value::kLanguage: {
             const std::optional<Language> language = LanguageInfo::FromOption(
                 QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
@@ -644,7 +675,13 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
         }
     }
 
+    // A table alone needs no --out.
+    const bool tableGiven =
+        std::any_of(kOptions.begin(), kOptions.end(), [&values](const OptionEntry& option) {
+            return option.value == Value::kTable && values[Index(option)].has_value();
+        });
     for (std::size_t index = 0; index < kOptionCount; ++index) {
+        if (kOptions[index].value == Value::kOut && tableGiven) continue;
         if (kOptions[index].required && !values[index]) {
             return UsageError{"missing option " + std::string(kOptions[index].name) + ": " +
                               kOptions[index].accepted()};
@@ -706,7 +743,7 @@ ParsedArguments RenderArguments::Parse(std::span<const std::string_view> argumen
         if (std::optional<UsageError> error = Read(option, *value, mode, request)) {
             return *error;
         }
-        if (option.selects == mode) {
+        if (option.selects == mode && values[Index(*out)]) {
             if (std::optional<UsageError> error = Read(*out, *values[Index(*out)], mode, request)) {
                 return *error;
             }
@@ -762,6 +799,8 @@ std::string RenderArguments::Usage() {
              "frame.png\n"
              "  relcam-render --object bike --speed 0.80 --distance 40 --run 10 --out run.gif\n"
              "  relcam-render --object car --speed 0.90 --distance 40 --run 5 --out frames/\n"
+             "  relcam-render --object bike --speed 0.80 --distance 40 --run 10 --table "
+             "run.csv\n"
              "  relcam-render --object rods-vertical --speed 0.80 --distance 40 --sheet --out "
              "sheet.pdf\n";
     return usage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,7 +31,10 @@ struct RenderRequest {
     int speedPosition = 0;  // v/c in hundredths, as the speed scroll bar
     int cameraDistance = 0;
     int objectShift = 0;  // kFrame only
+    // Empty where only a table is asked for.
     std::filesystem::path out;
+    // --table: the measurements as CSV (kFrame and kRun only).
+    std::optional<std::filesystem::path> table;
     FrameFile::Format format = FrameFile::Format::kPng;  // kFrame only
     ViewKind view = ViewKind::kCamera;
     Sampling sampling = Sampling::kPoints;
@@ -55,7 +59,8 @@ using ParsedArguments = std::variant<RenderRequest, HelpRequest, UsageError>;
 // The command line of relcam-render, checked completely before anything is
 // read or written:
 //   --object NAME|FILE --speed S --distance D --out OUT [--view V]
-//   and exactly one of --shift N, --run STEP or --sheet [--lang de|en].
+//   and exactly one of --shift N, --run STEP or --sheet [--lang de|en];
+//   --table FILE.csv with --shift or --run, which makes --out optional.
 // --object, --speed, --distance and --out are required; --view is camera
 // by default. An option with a value may be written "--name value" or
 // "--name=value". The ranges are those of the window's controls

@@ -17,12 +17,14 @@
 #include "assets/PictureSet.h"
 #include "export/RotationWorksheet.h"
 #include "export/RunExport.h"
+#include "export/RunShifts.h"
 #include "export/Worksheet.h"
 #include "fileio/FileWriter.h"
 #include "i18n/Translations.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "lesson/MeasurementTable.h"
 #include "pictureio/decoding/PictureFile.h"
 #include "solid/SolidRenderer.h"
 #include "tools/render/FrameFile.h"
@@ -151,6 +153,24 @@ int WriteSolidFrame(const relcam::SolidObject& object, const relcam::RenderReque
     return 0;
 }
 
+// The measurements of the request's frames (MeasurementTable) as the
+// --table file.
+int WriteTable(const relcam::RenderRequest& request, const std::string& table) {
+    using namespace relcam;
+    const std::vector<int> shifts = request.output == RenderRequest::Output::kRun
+                                        ? RunShifts::ForStepWidth(request.stepWidth)
+                                        : std::vector<int>{request.objectShift};
+    const std::string csv = MeasurementTable::Csv(
+        MeasurementTable::Rows(request.SpeedRatio(), request.cameraDistance, request.view, shifts));
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(csv.data()),
+                                              csv.size());
+    if (const std::optional<WriteFailure> failure = FileWriter::Write(*request.table, bytes)) {
+        return Fail(kExitWriteFailure,
+                    "--table: cannot write " + table + ": " + failure->EnglishText());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -171,9 +191,21 @@ int main(int argc, char* argv[]) {
     using Output = RenderRequest::Output;
     const bool frameFolder =
         request.output == Output::kRun && request.runFormat == RunExport::Format::kPngFolder;
-    if (const std::optional<WriteFailure> refusal = FileWriter::Check(
-            request.out, frameFolder ? FileWriter::Target::kFolder : FileWriter::Target::kFile)) {
-        return Fail(kExitBadInput, "--out: cannot write " + out + ": " + refusal->EnglishText());
+    if (!request.out.empty()) {
+        if (const std::optional<WriteFailure> refusal =
+                FileWriter::Check(request.out, frameFolder ? FileWriter::Target::kFolder
+                                                           : FileWriter::Target::kFile)) {
+            return Fail(kExitBadInput,
+                        "--out: cannot write " + out + ": " + refusal->EnglishText());
+        }
+    }
+    const std::string table = request.table ? TerminalText::Quoted(request.table->native()) : "";
+    if (request.table) {
+        if (const std::optional<WriteFailure> refusal =
+                FileWriter::Check(*request.table, FileWriter::Target::kFile)) {
+            return Fail(kExitBadInput,
+                        "--table: cannot write " + table + ": " + refusal->EnglishText());
+        }
     }
 
     qInstallMessageHandler(&KeepQtMessages);
@@ -191,6 +223,11 @@ int main(int argc, char* argv[]) {
     const std::optional<BuiltInSolid> solidName = BuiltInSolidFromName(request.object);
     std::optional<SolidObject> solid;
     if (solidName) {
+        if (request.table) {
+            return Fail(kExitBadInput, "--table: the table follows a picture's columns 1 and " +
+                                           std::to_string(kObjectWidth) + "; " + request.object +
+                                           " is a solid and has none: give a picture");
+        }
         solid = SolidObject::BuiltIn(*solidName);
         if (request.output == Output::kFrame) {
             return WriteSolidFrame(*solid, request, pictures.background, out);
@@ -221,6 +258,12 @@ int main(int argc, char* argv[]) {
         }
         filePicture = PictureFile::ObjectPicture(image);
         object = &filePicture;
+    }
+
+    if (request.table) {
+        if (const int status = WriteTable(request, table); status != 0 || request.out.empty()) {
+            return status;
+        }
     }
 
     if (request.output != Output::kFrame) {

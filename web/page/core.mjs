@@ -28,6 +28,10 @@ export class Core {
     this.Status = Object.freeze({ ...description.status });
     this.Surface = Object.freeze({ ...description.surfaces });
     this.Reading = Object.freeze({ ...description.reading });
+    this.Spacetime = Object.freeze({ ...description.spacetime.fields });
+    this.RunPlot = Object.freeze({ ...description.runPlot.fields });
+    const { intervalPoints, seenInterval } = description.spacetime;
+    this.spacetimeValues = seenInterval + 2 * intervalPoints;
     // The lesson's settings: {name: {index, minimum, maximum, start}}.
     this.Settings = Object.freeze({ ...description.settings });
     pictures.forEach((bytes, slot) => {
@@ -126,6 +130,44 @@ export class Core {
   // column of it is abreast any more).
   passedCameraInLab(name) { return this.module._web_passed_camera_in_lab(this.Surface[name]) === 1; }
 
+  // The spacetime diagram of the frame shown, by this.Spacetime's names;
+  // from `cone` on the cone's points and from the description's
+  // `spacetime.seenInterval` on the seen interval's, X and t of each in
+  // turn. Valid until the next call.
+  spacetime() {
+    const first = this.module._web_spacetime() / Float64Array.BYTES_PER_ELEMENT;
+    return this.module.HEAPF64.subarray(first, first + this.spacetimeValues);
+  }
+
+  // The object column whose world line passes through (X, t), NaN off it.
+  spacetimeColumn(position, time) { return this.module._web_spacetime_column(position, time); }
+
+  // The instant dragged to lab time t.
+  dragSpacetime(time) { this.module._web_spacetime_drag(time); }
+
+  // The run plot of the run set: its fields by this.RunPlot's names, and
+  // from `rows` on each view's frames (camera time, length, leading X,
+  // trailing X). Valid until the next call.
+  runPlot() {
+    const first = this.module._web_run_plot() / Float64Array.BYTES_PER_ELEMENT;
+    const frames = this.module.HEAPF64[first + this.RunPlot.frames];
+    const { valuesPerRow } = this.description.runPlot;
+    const count = this.RunPlot.rows + this.description.controls.views.length * frames * valuesPerRow;
+    return this.module.HEAPF64.subarray(first, first + count);
+  }
+
+  // A press at camera time t in the run plot.
+  dragRunPlot(time) { this.module._web_run_plot_drag(time); }
+
+  // The run's measurements as CSV text, or null while a solid is the
+  // object.
+  measurements() {
+    const bytes = this.module._web_measurements();
+    if (bytes < 0) return null;
+    const pointer = this.module._web_measurements_text();
+    return new TextDecoder().decode(this.module.HEAPU8.subarray(pointer, pointer + bytes));
+  }
+
   activate() { this.module._web_activate(); }
   // Resolves when the run ends; the only call that may suspend the module.
   startRun() { return this.module.ccall('web_start', null, [], [], { async: true }); }
@@ -180,13 +222,20 @@ export class Core {
   // before anything decodes it: {verdict, kind, width, height} by the names
   // of description.ownPicture (width and height as a header declares them,
   // 0 when it declares none). A file beyond the size limit is not copied.
-  checkOwnFile(bytes) {
+  checkOwnFile(bytes) { return this.checkInRoom(bytes, () => this.module._web_check_own_file()); }
+  // The same checks on the picture a drawing embeds: `url`, an <image>'s
+  // data: URL, read by the module.
+  checkEmbeddedPicture(url) {
+    return this.checkInRoom(new TextEncoder().encode(url),
+      () => this.module._web_check_embedded_picture());
+  }
+  checkInRoom(bytes, check) {
     const { verdicts, kinds, checkFields } = this.description.ownPicture;
     const verdictName = (value) => Object.keys(verdicts).find((name) => verdicts[name] === value);
     const pointer = this.module._web_own_file(bytes.length);
-    if (pointer === 0) return { verdict: 'fileTooLarge', kind: 'unknown', width: 0, height: 0 };
+    if (pointer === 0) return { verdict: 'fileTooLarge', kind: 'unknown', width: 0, height: 0, amount: 0 };
     this.module.HEAPU8.set(bytes, pointer);
-    const fieldsPointer = this.module._web_check_own_file() / Float64Array.BYTES_PER_ELEMENT;
+    const fieldsPointer = check() / Float64Array.BYTES_PER_ELEMENT;
     const fields = this.module.HEAPF64.subarray(fieldsPointer,
       fieldsPointer + Object.keys(checkFields).length);
     return {
@@ -194,6 +243,7 @@ export class Core {
       kind: Object.keys(kinds).find((name) => kinds[name] === fields[checkFields.kind]),
       width: fields[checkFields.width],
       height: fields[checkFields.height],
+      amount: fields[checkFields.amount],
     };
   }
 

@@ -9,7 +9,8 @@
 // translations.
 import { Core, inflate } from './core.mjs';
 import { buildChoices, wireControls } from './controls.mjs';
-import { RunExporter, wireSave } from './export.mjs';
+import { SpacetimeDiagram } from './diagram.mjs';
+import { RunExporter, wireMeasurements, wireSave } from './export.mjs';
 import { FramePainter } from './frame-painter.mjs';
 import { wireKeys } from './keys.mjs';
 import {
@@ -21,6 +22,7 @@ import { showStartFailure } from './message.mjs';
 import { wireOwnPicture } from './own-picture.mjs';
 import { RelcamPage } from './page.mjs';
 import { Lessons } from './lessons.mjs';
+import { RunPlot } from './plot.mjs';
 import { Presentation } from './presentation.mjs';
 import { wirePinch } from './pinch.mjs';
 
@@ -58,16 +60,20 @@ async function start() {
   wireControls(page);
   const ownPicture = wireOwnPicture(page, { width: controls.objectWidth,
     height: controls.objectHeight, maximumPixels: content.ownPictureMaxPixels,
-    svgLimits: content.svgLimits });
+    svgLimits: content.svgLimits, decodeLimits: content.decodeLimits });
   wirePinch(page, page.reading);
   wireSave(core);
   // The run export's worker runs the module's glue, then its own script.
   const runExporter = new RunExporter({ core, wasmBinary,
     source: `${$('relcam-core').textContent}\n${$('relcam-exporter').textContent}`,
     sheetFonts: data.sheetFonts, ownPictureName: () => page.ownPictureName });
+  wireMeasurements(core);
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);
   new Lessons(page, description, () => presentation.active);
+  // After presentation mode, whose hook on the frame's details it extends.
+  new SpacetimeDiagram(page);
+  new RunPlot(page);
   wireKeys(page, content.keys, {
     togglePresentation: () => presentation.toggle(),
     cancel: () => ownPicture.cancelLoad() || runExporter.cancel() || presentation.leave() ||

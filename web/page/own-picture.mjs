@@ -40,6 +40,8 @@ function damaged(file) {
   return refusal(file, () => tr(kPageTexts.damaged));
 }
 
+const kBytesPerMB = 1_000_000;
+
 // The SVG limit passed, in the window's words.
 function tooComplex(file, verdict, limits, byteLength) {
   const values = {
@@ -48,9 +50,32 @@ function tooComplex(file, verdict, limits, byteLength) {
     depth: [limits.depth],
     useNesting: [limits.useNesting],
     fileReference: [],
+    filter: [],
+    embeddedFormat: [],
+    embeddedPixels: [limits.embeddedPixels / kPixelsPerMegapixel],
   }[verdict];
   return refusal(file, () =>
     tr(kPageTexts.tooComplex, tr(kPageTexts.svgLimits[verdict], ...values)));
+}
+
+// The refusal of the module's checks (`check`, of the file or of a picture
+// a drawing embeds), or null when they accept it.
+function checkRefusal(file, check, { maximumPixels, decodeLimits }) {
+  const { verdict, amount } = check;
+  const decodeLimit = (...values) => refusal(file, () =>
+    tr(kPageTexts.decodeLimit, tr(kPageTexts.decodeLimits[verdict], ...values)));
+  switch (verdict) {
+    case 'accepted': return null;
+    case 'fileTooLarge': return refusal(file, () => tr(kPageTexts.fileTooLarge, file.size));
+    case 'unknownFormat': return refusal(file, () => tr(kPageTexts.unknownFormat));
+    case 'wideText': return refusal(file, () => tr(kPageTexts.wideText));
+    case 'tooManyPixels': return tooManyPixels(file, check.width, check.height, maximumPixels);
+    case 'metadata': return decodeLimit(decodeLimits.pngMetadataBytes / kBytesPerMB);
+    case 'imageData': return decodeLimit(amount);
+    case 'scans': return decodeLimit(amount, decodeLimits.jpegScans);
+    case 'memory': return decodeLimit(Math.ceil(amount / kBytesPerMB), decodeLimits.bytes / kBytesPerMB);
+    default: return damaged(file);
+  }
 }
 
 function loadImage(url) {
@@ -108,9 +133,11 @@ async function fitRaster(core, file, maximumPixels) {
   }
 }
 
-async function fitSvg(core, file, { maximumPixels, svgLimits, width, height }) {
+async function fitSvg(core, file, limits) {
+  const { maximumPixels, svgLimits, width, height } = limits;
   const text = await file.text();
-  const verdict = svgVerdict(text, file.size, svgLimits);
+  const verdict = svgVerdict(text, file.size, svgLimits, (url) => core.checkEmbeddedPicture(url));
+  if (verdict.embedded) throw checkRefusal(file, verdict.embedded, limits);
   if (verdict === 'damaged') throw damaged(file);
   if (verdict !== 'ok') throw tooComplex(file, verdict, svgLimits, file.size);
   const url = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
@@ -144,14 +171,8 @@ async function fitOwnPicture(core, file, limits) {
     throw refusal(file, () => tr(kPageTexts.fileTooLarge, file.size));
   }
   const check = core.checkOwnFile(new Uint8Array(await file.arrayBuffer()));
-  switch (check.verdict) {
-    case 'accepted': break;
-    case 'fileTooLarge': throw refusal(file, () => tr(kPageTexts.fileTooLarge, file.size));
-    case 'unknownFormat': throw refusal(file, () => tr(kPageTexts.unknownFormat));
-    case 'tooManyPixels':
-      throw tooManyPixels(file, check.width, check.height, limits.maximumPixels);
-    default: throw damaged(file);
-  }
+  const refused = checkRefusal(file, check, limits);
+  if (refused) throw refused;
   if (check.kind === 'svg') {
     await fitSvg(core, file, limits);
   } else {
@@ -159,8 +180,8 @@ async function fitOwnPicture(core, file, limits) {
   }
 }
 
-// `limits`: {width, height, maximumPixels, svgLimits}, the object's size
-// and the limits of content/PictureLimits.h.
+// `limits`: {width, height, maximumPixels, svgLimits, decodeLimits}, the
+// object's size and the limits of content/PictureLimits.h.
 export function wireOwnPicture(page, limits) {
   // One file at a time, in the order chosen: the module fits one picture.
   let pending = Promise.resolve();

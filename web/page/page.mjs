@@ -333,6 +333,8 @@ export class RelcamPage {
         core.reset();
         break;
       case 'compute': core.compute(); break;
+      case 'spacetime': core.dragSpacetime(action.time); break;
+      case 'runPlot': core.dragRunPlot(action.time); break;
       case 'speed': core.set('speed', action.value ?? $('speed').value); break;
       case 'distance': core.set('distance', action.value ?? $('distance').value); break;
       case 'shift':

@@ -24,6 +24,7 @@ export const kNoValue = '—';
 const kLengthDecimals = 1;
 const kRatioDecimals = 2;
 const kTimeDecimals = 1;
+const kDopplerDecimals = 2;
 
 function svgElement(name, attributes) {
   const element = document.createElementNS(kSvg, name);
@@ -205,10 +206,14 @@ export class FrameReading {
     const values = this.core.readPoint(surface, column, row);
     const index = values[Reading.columnIndex];
     if (Number.isNaN(index)) return { column: kNoValue, emission: kNoValue };
+    // With the Doppler factor of the light arriving there, in the camera
+    // view on the object.
+    const emission = fixedText(values[Reading.emissionTime], kTimeDecimals);
+    const doppler = values[Reading.dopplerFactor];
     return {
       column: surfaceText(values, Reading) ??
         String(Math.max(1, Math.min(this.core.description.controls.objectWidth, Math.round(index)))),
-      emission: fixedText(values[Reading.emissionTime], kTimeDecimals),
+      emission: Number.isNaN(doppler) ? emission : `${emission} · D ${fixedText(doppler, kDopplerDecimals)}`,
     };
   }
 

@@ -93,6 +93,8 @@ var kPageTexts = {
   readAbreastPassed: QT_TRANSLATE_NOOP("relcam::TForm1", "keine: im Labor schon vorbei"),
   readColumn: QT_TRANSLATE_NOOP("relcam::TForm1", "Objektspalte hier"),
   readEmission: QT_TRANSLATE_NOOP("relcam::TForm1", "Licht ausgesandt bei t"),
+  readDopplerTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "D: der Doppler-Faktor des Lichts, das die Kamera dort empfängt, D = 1/(γ(1 − β cos θ)), θ der Winkel zwischen Bewegung und Licht im Labor (nur im Kamerabild, auf dem Objekt). Eine echte Kamera sähe die Farbe um D verschoben (D > 1: blauer, D < 1: röter; quer zur Bahn D = 1/γ) und die Helligkeit etwa mit D⁴; die Bilder lassen beides weg, damit die Formen zu sehen sind."),
   // %1 the length in the frame, %2 the rest length, %3 their ratio.
   readRuler: QT_TRANSLATE_NOOP("relcam::TForm1", "Lineal: Bild / Ruhe"),
   readRulerValue: QT_TRANSLATE_NOOP("relcam::TForm1", "%1 / %2 = %3"),
@@ -163,6 +165,48 @@ var kPageTexts = {
   // A failed export: %1 is the file's name, %2 the reason.
   writeFailed: QT_TRANSLATE_NOOP("relcam::WriteFailureText", "„%1“ konnte nicht geschrieben werden: %2."),
   invalidSettings: QT_TRANSLATE_NOOP("relcam::WriteFailureText", "die Einstellungen sind ungültig"),
+  measurements: QT_TRANSLATE_NOOP("relcam::WebPage", "Messwerte (CSV)"),
+  measurementsTip: QT_TRANSLATE_NOOP("relcam::WebPage",
+    "Lädt die Messwerte des Laufs auf der Kamerazeile als CSV-Tabelle herunter: je Bild, wo die vorderste und die hinterste Spalte erscheinen, der Abstand, sein Verhältnis zur Ruhelänge und wann ihr Licht ausging"),
+  measurementsOfSolid: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Die Messwerte folgen den Spalten 1 und 410 eines Bildes; ein Körper hat keine solchen Spalten. Wählen Sie ein Bild."),
+  spacetimeCheck: QT_TRANSLATE_NOOP("relcam::TForm1", "Raumzeit-Diagramm"),
+  spacetimeTip: QT_TRANSLATE_NOOP("relcam::WebPage",
+    "Zeigt unten das Raumzeit-Diagramm der Kamerazeile: die Weltlinien des Objekts, den Lichtkegel der Kamera zum gezeigten Augenblick und die Linie der Gleichzeitigkeit, darunter, was das Bild zeigt und was eine Messung ergibt"),
+  spacetimeClose: QT_TRANSLATE_NOOP("relcam::WebPage", "Raumzeit-Diagramm schließen"),
+  runPlotCheck: QT_TRANSLATE_NOOP("relcam::TForm1", "Lauf als Kurve"),
+  runPlotTip: QT_TRANSLATE_NOOP("relcam::WebPage",
+    "Zeigt unten rechts den ganzen Lauf als Kurve: die Länge des Objekts auf der Kamerazeile und seine Kanten gegen die Kamerazeit, mit Ruhelänge und kontrahierter Länge"),
+  runPlotClose: QT_TRANSLATE_NOOP("relcam::WebPage", "Kurve des Laufs schließen"),
+  // The run plot's own texts, the window's (ui/RunPlotView.cpp).
+  runPlot: {
+    title: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Länge auf der Kamerazeile im gezeigten Bild (fett), in den anderen Ansichten (grau); vordere und hintere Kante"),
+    solid: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Körper: die Kurven gelten für ein Bild (Spalten 1 und 410)"),
+    onPath: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Kamera auf der Bahn: gedehnt √((1+β)/(1−β)) beim Nähern, gestaucht √((1−β)/(1+β)) beim Entfernen"),
+    limitsNote: QT_TRANSLATE_NOOP("relcam::RunPlotView", "√((1±β)/(1∓β)) gilt genau nur für Abstand 0, sonst nur weit vor und hinter der Kamera"),
+    axes: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Kamerazeit t (Pixel Lichtweg) → · senkrecht: Pixel längs der Bahn"),
+    rest: QT_TRANSLATE_NOOP("relcam::RunPlotView", "Ruhelänge %1"),
+    contracted: QT_TRANSLATE_NOOP("relcam::RunPlotView", "kontrahiert 409/γ = %1 (γ = %2)"),
+    approaching: QT_TRANSLATE_NOOP("relcam::RunPlotView", "beim Nähern 409·√((1+β)/(1−β)) = %1"),
+    receding: QT_TRANSLATE_NOOP("relcam::RunPlotView", "beim Entfernen 409·√((1−β)/(1+β)) = %1"),
+    instant: QT_TRANSLATE_NOOP("relcam::RunPlotView", "t = %1")
+  },
+  // The diagram's own texts, the window's (ui/SpacetimeDiagramView.cpp).
+  spacetime: {
+    hint: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Raumzeit-Diagramm der Kamerazeile: nach oben ziehen zeigt einen späteren Augenblick"),
+    timeAxis: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "↑ Laborzeit t (Pixel Lichtweg)"),
+    positionAxis: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Ort X längs der Bahn (Pixel), über den Spalten des Bildes"),
+    camera: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Kamera"),
+    simultaneous: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "gleichzeitig: t' = t"),
+    cone: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Lichtkegel: t' = t − √(X² + d²)"),
+    seenLength: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "im Bild (Lichtkegel): %1 Pixel"),
+    measuredLength: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "gemessen zur Laborzeit t: %1 Pixel"),
+    restLength: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "zur Laborzeit t, ohne Kontraktion: %1 Pixel"),
+    event: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Ereignis X = %1, t = %2: Objektspalte %3"),
+    noObject: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Ereignis X = %1, t = %2: kein Objekt"),
+    emission: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Licht von Objektspalte %1 ausgesandt bei X = %2, t = %3"),
+    backgroundEmission: QT_TRANSLATE_NOOP("relcam::SpacetimeDiagramView", "Licht vom Hintergrund ausgesandt bei X = %2, t = %3")
+  },
   zoom: QT_TRANSLATE_NOOP("relcam::WebPage", "Zoom"),
   zoomTip: QT_TRANSLATE_NOOP("relcam::WebPage", "Strg + Plus / Strg + Minus / Strg + 0"),
   zoomOutTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Verkleinern (Strg+−)"),
@@ -194,6 +238,18 @@ var kPageTexts = {
     "das Bild ist zu groß (%1 × %2 Pixel, höchstens %3 Megapixel)"),
   damaged: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
     "das Bild ist beschädigt oder unvollständig"),
+  wideText: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+    "der Text ist in UTF-16 oder UTF-32 gespeichert; SVG-Zeichnungen werden in UTF-8 gelesen"),
+  // %1 is one of the decode limits below, by the module's verdict names.
+  decodeLimit: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "das Entpacken wäre zu aufwendig (%1)"),
+  decodeLimits: {
+    metadata: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "Text und Farbprofil ergäben mehr als %1 MB"),
+    imageData: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "die Bilddaten ergäben mehr als die %1 Bytes, die das Bild braucht"),
+    scans: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "%1 Durchgänge oder mehr; höchstens %2, bei großen Bildern weniger"),
+    memory: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "es bräuchte %1 MB Speicher, höchstens %2 MB")
+  },
   // %1 is one of the SVG limits below, by the names of svg-limits.mjs.
   tooComplex: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "die Zeichnung ist zu umfangreich (%1)"),
   svgLimits: {
@@ -202,7 +258,13 @@ var kPageTexts = {
     depth: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "mehr als %1 Ebenen ineinander"),
     useNesting: QT_TRANSLATE_NOOP("relcam::PictureRefusalText", "Wiederholungen (<use>) mehr als %1 Ebenen ineinander"),
     fileReference: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
-      "sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet")
+      "sie verweist auf eine andere Datei; nur eingebettete Bilder werden gezeichnet"),
+    filter: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "Filter und eingebettetes HTML werden nicht gezeichnet"),
+    embeddedFormat: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "sie bettet eine Zeichnung oder ein anderes Format ein; eingebettet werden nur PNG, JPEG, BMP und GIF"),
+    embeddedPixels: QT_TRANSLATE_NOOP("relcam::PictureRefusalText",
+      "eingebettete Bilder mit zusammen mehr als %1 Megapixeln")
   },
   // The guided lessons and the teachers' page (lessons.mjs), in the
   // window's words; the lessons' own texts come with the description.
