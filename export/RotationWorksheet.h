@@ -3,37 +3,14 @@
 #include <QCoreApplication>
 #include <QString>
 #include <atomic>
-#include <cstddef>
 #include <filesystem>
+#include <string>
 
+#include "export/RotationSheet.h"
 #include "export/RunExport.h"
-#include "export/SheetSkeleton.h"
-#include "imaging/Raster.h"
-#include "imaging/Sampling.h"
-#include "imaging/ViewKind.h"
 #include "solid/SolidObject.h"
 
 namespace relcam {
-
-// What the rotation worksheet shows.
-struct RotationWorksheetSettings {
-    SolidObject solid;                      // a built-in solid (it refers to no picture)
-    QString objectTitle;                    // "Würfel" (RotationWorksheet::SolidTitle)
-    int speedPosition = 0;                  // v/c in hundredths
-    int cameraDistance = 0;                 // pixels, at least MinimumCameraDistance
-    ViewKind view = ViewKind::kCamera;      // the upper picture of each instant
-    Sampling sampling = Sampling::kPoints;  // how every picture is traced
-};
-
-class RotationWorksheet;
-
-// How many texts the pages have: those of every sheet (SheetSkeleton::Text)
-// and the sheet's own, which RotationWorksheet.cpp lists.
-inline constexpr std::size_t kRotationWorksheetTexts = 69;
-
-// The words and the number format of one sheet
-// (RotationWorksheet::InstalledWording).
-using RotationWorksheetWording = SheetSkeleton::Wording<RotationWorksheet, kRotationWorksheetTexts>;
 
 // Two A4 landscape pages on the apparent rotation of a solid, in the look
 // and scale of the picture worksheet (SheetSkeleton).
@@ -66,7 +43,7 @@ class RotationWorksheet {
 
   public:
     // The solid's title in the current language ("Würfel", "die").
-    static QString SolidTitle(BuiltInSolid solid);
+    static std::string SolidTitle(BuiltInSolid solid);
 
     // The pages' texts in the language of the installed translations, its
     // numbers in the default locale's format. Call it on the thread that

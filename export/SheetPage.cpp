@@ -1,71 +1,97 @@
 #include "export/SheetPage.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <cstdint>
-#include <optional>
-#include <span>
-
-#include "fileio/FileWriter.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
 
 namespace relcam::sheet {
 
 namespace {
 
-constexpr char kPdfName[] = "PDF";
+using Across = TextPlacement::Across;
+using Down = TextPlacement::Down;
 
-// The sheet as PDF bytes; nothing where it cannot be encoded.
-std::optional<QByteArray> Encode(const QString& title, const QLocale& numbers,
-                                 const SheetPage::Drawing& students,
-                                 const SheetPage::Drawing& teachers) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(),
-                                     QPageLayout::Millimeter));
-    writer.setResolution(kDotsPerInch);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("relcam"));
-    QPainter painter(&writer);
-    if (!painter.isActive()) return std::nullopt;
-    SheetPage page(painter, numbers);
-    students(page);
-    if (!writer.newPage()) return std::nullopt;
-    teachers(page);
-    if (!painter.end()) return std::nullopt;
-    return bytes;
+constexpr int kLongest = 400;  // digits of any number a sheet prints, with its exact expansion
+
+// Whether `value` lies exactly halfway between two numbers of `decimals`
+// places: its exact decimal expansion (a double's has at most 1074
+// fractional digits; those a sheet prints, near 1 to 10000, far fewer
+// than kExpansion) ends in a 5 right after them.
+bool IsHalfway(double value, int decimals) {
+    constexpr int kExpansion = 80;
+    std::array<char, kLongest> digits{};
+    const int length =
+        std::snprintf(digits.data(), digits.size(), "%.*f", decimals + kExpansion, value);
+    if (length <= 0 || length >= static_cast<int>(digits.size())) return false;
+    const std::string_view expansion(digits.data(), static_cast<std::size_t>(length));
+    const std::size_t point = expansion.find('.');
+    if (point == std::string_view::npos) return false;
+    const std::string_view rest = expansion.substr(point + 1 + static_cast<std::size_t>(decimals));
+    return rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos;
 }
 
 }  // namespace
 
-ExportOutcome SheetPage::Write(const QString& title, const QLocale& numbers,
-                               const Drawing& students, const Drawing& teachers,
-                               const std::filesystem::path& target,
-                               const std::atomic<bool>& cancel) {
-    const std::optional<QByteArray> bytes = Encode(title, numbers, students, teachers);
-    if (!bytes) return {WriteFailure::NotEncoded(kPdfName)};
-    if (cancel) return {WriteFailure::Of(WriteFailure::Kind::kCancelled)};
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
-    return {FileWriter::Write(target, std::span(data, static_cast<std::size_t>(bytes->size())))};
+std::string SheetPage::Number(double value, int decimals) const {
+    // Rounded from the double's exact value, an exact half away from zero
+    // (2.5 -> 3) as one rounds by hand, where printf would round it to
+    // even.
+    if (IsHalfway(value, decimals)) {
+        value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+    }
+    std::array<char, kLongest> digits{};
+    const int length = std::snprintf(digits.data(), digits.size(), "%.*f", decimals, value);
+    std::string number(digits.data(), static_cast<std::size_t>(std::max(length, 0)));
+    if (const std::size_t point = number.find('.'); point != std::string::npos) {
+        number[point] = numbers_.decimal;
+    }
+    return number;
 }
 
-void SheetPage::Header(const QString& heading, const QString& right) {
+void SheetPage::Picture(double x, double y, const Raster& picture) {
+    const double width = picture.Width() * kMillimetresPerPixel;
+    const double height = picture.Height() * kMillimetresPerPixel;
+    drawing_.Picture(x, y, width, height, picture);
+    Outline(x, y, width, height);
+    const double row = y + (kCameraRow + 0.5) * kMillimetresPerPixel;
+    Triangle(x - kMarkGap, row, MarkDirection::kRight);
+    Triangle(x + width + kMarkGap, row, MarkDirection::kLeft);
+}
+
+void SheetPage::Triangle(double x, double y, MarkDirection direction) {
+    const double half = kMarkSize / 2;
+    switch (direction) {
+        case MarkDirection::kRight:
+            drawing_.Triangle({x, y}, {x - kMarkSize, y - half}, {x - kMarkSize, y + half});
+            return;
+        case MarkDirection::kLeft:
+            drawing_.Triangle({x, y}, {x + kMarkSize, y - half}, {x + kMarkSize, y + half});
+            return;
+        case MarkDirection::kDown:
+            drawing_.Triangle({x, y}, {x - half, y - kMarkSize}, {x + half, y - kMarkSize});
+            return;
+        case MarkDirection::kUp:
+            break;
+    }
+    drawing_.Triangle({x, y}, {x - half, y + kMarkSize}, {x + half, y + kMarkSize});
+}
+
+void SheetPage::Header(std::string_view heading, std::string_view right) {
     Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTitlePoints, true, heading);
     Text(kMargin, kMargin, kPageWidth - 2 * kMargin, kTitleHeight, kTextPoints, false, right,
-         Qt::AlignRight | Qt::AlignVCenter);
+         {Across::kRight, Down::kCentre});
 }
 
-void SheetPage::Footer(const QString& text) {
+void SheetPage::Footer(std::string_view text) {
     Text(kMargin, kPageHeight - kMargin - kFooterHeight, kPageWidth - 2 * kMargin, kFooterHeight,
-         kSmallPoints, false, text, Qt::AlignHCenter | Qt::AlignBottom);
+         kSmallPoints, false, text, {Across::kCentre, Down::kBottom});
 }
 
-void SheetPage::ScaleBar(const QString& title, const QString& unit, double x, double y) {
+void SheetPage::ScaleBar(std::string_view title, std::string_view unit, double x, double y) {
     Text(x, y - kLineHeight - kTickHeight, kLeftWidth, kLineHeight, kSmallPoints, true, title,
-         Qt::AlignLeft | Qt::AlignBottom);
+         {Across::kLeft, Down::kBottom});
     const double length = kScaleBarPixels * kMillimetresPerPixel;
     Line(x, y, x + length, y);
     constexpr double kTickLabelWidth = 10.0;
@@ -73,39 +99,40 @@ void SheetPage::ScaleBar(const QString& title, const QString& unit, double x, do
         const double tick = x + pixels * kMillimetresPerPixel;
         Line(tick, y - kTickHeight, tick, y);
         Text(tick - kTickLabelWidth / 2, y + kMarkGap, kTickLabelWidth, kLineHeight, kLabelPoints,
-             false, Number(pixels), Qt::AlignHCenter | Qt::AlignTop);
+             false, Number(pixels), {Across::kCentre, Down::kTop});
     }
     Text(x + length + kTickLabelWidth / 2, y + kMarkGap, kTickLabelWidth, kLineHeight, kLabelPoints,
-         false, unit, Qt::AlignLeft | Qt::AlignTop);
+         false, unit, {Across::kLeft, Down::kTop});
 }
 
 // Drawn as the marks are: a pair of triangles, then what they mark.
-double SheetPage::MarkLegend(double y, const QString& rowMark, const QString& columnMark) {
+double SheetPage::MarkLegend(double y, std::string_view rowMark, std::string_view columnMark) {
     constexpr double kLegendGap = 1.0;
     constexpr double kLegendItem = 50.0;
     const double legendRow = y + kLegendGap + kLineHeight / 2;
     const double pairWidth = 2 * kMarkSize + kLegendGap;
-    Triangle(kMargin + kMarkSize, legendRow, Qt::RightArrow);
-    Triangle(kMargin + kMarkSize + kLegendGap, legendRow, Qt::LeftArrow);
+    Triangle(kMargin + kMarkSize, legendRow, MarkDirection::kRight);
+    Triangle(kMargin + kMarkSize + kLegendGap, legendRow, MarkDirection::kLeft);
     Text(kMargin + pairWidth + 2 * kLegendGap, y + kLegendGap, kLegendItem, kLineHeight,
          kSmallPoints, false, rowMark);
     const double columnMarks = kMargin + kLegendItem;
-    Triangle(columnMarks + kMarkSize / 2, legendRow + kMarkSize / 2, Qt::DownArrow);
-    Triangle(columnMarks + kMarkSize * 3 / 2 + kLegendGap, legendRow - kMarkSize / 2, Qt::UpArrow);
+    Triangle(columnMarks + kMarkSize / 2, legendRow + kMarkSize / 2, MarkDirection::kDown);
+    Triangle(columnMarks + kMarkSize * 3 / 2 + kLegendGap, legendRow - kMarkSize / 2,
+             MarkDirection::kUp);
     Text(columnMarks + pairWidth + 2 * kLegendGap, y + kLegendGap, kLegendItem, kLineHeight,
          kSmallPoints, false, columnMark);
     return kLineHeight + 2 * kLegendGap;
 }
 
-QString SheetPage::PictureName(int instant, int picture) const {
-    return Number(instant + 1) + QChar(u'a' + picture);
+std::string SheetPage::PictureName(int instant, int picture) const {
+    return Number(instant + 1) + static_cast<char>('a' + picture);
 }
 
 void SheetPage::InstantColumn(const std::array<SheetInstant, kInstants>& instants) {
     double top = kBodyTop;
     for (int index = 0; index < kInstants; ++index) {
         const SheetInstant& instant = instants[static_cast<std::size_t>(index)];
-        const QString number = Number(index + 1) + QStringLiteral("  ");
+        const std::string number = Number(index + 1) + "  ";
         const double pairHeight =
             2 * (kMarkSize + kMarkGap) + kPicturesPerInstant * kFrameHeightMm + kPairGap;
         Text(kFramesLeft, top, kFrameWidthMm, kCaptionLine, kTextPoints, true,
@@ -115,27 +142,27 @@ void SheetPage::InstantColumn(const std::array<SheetInstant, kInstants>& instant
         top += kCaptionHeight;
         if (!instant.shown) {
             const double inset = kMarkSize + kMarkGap;
-            Outline(Box(kFramesLeft, top + inset, kFrameWidthMm, pairHeight - 2 * inset));
+            Outline(kFramesLeft, top + inset, kFrameWidthMm, pairHeight - 2 * inset);
             Text(kFramesLeft + 2 * kCellPadding, top + inset, kFrameWidthMm - 4 * kCellPadding,
                  pairHeight - 2 * inset, kTextPoints, false, instant.absence,
-                 Qt::AlignCenter | Qt::TextWordWrap);
+                 {Across::kCentre, Down::kCentre, true});
             top += pairHeight + kInstantGap;
             continue;
         }
         // The camera's position, frame column 1150, above and below the
         // pair.
         const double camera = kFramesLeft + (kCameraColumn + 0.5) * kMillimetresPerPixel;
-        Triangle(camera, top + kMarkSize, Qt::DownArrow);
+        Triangle(camera, top + kMarkSize, MarkDirection::kDown);
         top += kMarkSize + kMarkGap;
         for (int picture = 0; picture < kPicturesPerInstant; ++picture) {
             Picture(kFramesLeft, top, *instant.pictures[static_cast<std::size_t>(picture)]);
             Label(kFramesLeft + kOutlineWidth, top + kOutlineWidth,
-                  PictureName(index, picture) + QStringLiteral("  ") +
+                  PictureName(index, picture) + "  " +
                       instant.labels[static_cast<std::size_t>(picture)]);
             top += kFrameHeightMm + kPairGap;
         }
         top += kMarkGap - kPairGap;
-        Triangle(camera, top, Qt::UpArrow);
+        Triangle(camera, top, MarkDirection::kUp);
         top += kMarkSize + kInstantGap;
     }
 }

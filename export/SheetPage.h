@@ -1,30 +1,21 @@
 #pragma once
 
-#include <QFont>
-#include <QLocale>
-#include <QPainter>
-#include <QPen>
-#include <QPolygonF>
-#include <QRectF>
-#include <QString>
 #include <array>
-#include <atomic>
 #include <cstddef>
-#include <filesystem>
-#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "assets/RasterImage.h"
-#include "export/RunExport.h"
+#include "export/SheetDrawing.h"
 #include "export/WorksheetInstants.h"
 #include "imaging/Geometry.h"
 #include "imaging/Raster.h"
 
 // The look both worksheets share: A4 landscape in millimetres, one scale
-// for every picture, Liberation Sans, black text and outlined pictures, the
+// for every picture, Liberation Sans (SheetFont), black text and outlined pictures, the
 // marks of the camera's row and position, and the right column of three
-// instants of two pictures each. Needs a QGuiApplication (for the fonts).
+// instants of two pictures each.
 namespace relcam {
 
 namespace sheet {
@@ -32,8 +23,6 @@ namespace sheet {
 using namespace geometry;
 
 // Page geometry in millimetres on A4 landscape (297 x 210 mm).
-constexpr int kDotsPerInch = 300;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kPageWidth = 297.0;
 constexpr double kPageHeight = 210.0;
 constexpr double kMargin = 10.0;
@@ -93,161 +82,88 @@ constexpr double kTextPoints = 9.5;
 constexpr double kSmallPoints = 8.0;
 constexpr double kLabelPoints = 7.0;
 
-constexpr char kFontFamily[] = "Liberation Sans";
-
 // One instant of the right column: when shown, its caption's two lines and
 // its two pictures with their labels; otherwise its phase, a line that it
 // cannot be shown and why.
 struct SheetInstant {
     bool shown = false;
-    QString title;
-    QString detail;
-    QString absence;
+    std::string title;
+    std::string detail;
+    std::string absence;
     std::array<const Raster*, kPicturesPerInstant> pictures{};
-    std::array<QString, kPicturesPerInstant> labels;
+    std::array<std::string, kPicturesPerInstant> labels;
 };
 
-// Drawing on one sheet's pages, in millimetres from the top left corner.
+// How a sheet writes its numbers: the decimal sign of its language ("0,8"
+// or "0.8"), no group separators, a hyphen-minus before negative ones.
+struct SheetNumbers {
+    char decimal = ',';
+};
+
+// Which way a mark's triangle points.
+enum class MarkDirection { kRight, kLeft, kDown, kUp };
+
+// Drawing on one sheet's pages, in millimetres from the top left corner:
+// the sheet's parts recorded as a SheetDrawing, the operations every
+// edition prints.
 class SheetPage {
   public:
-    // The pictures go into the PDF losslessly: a JPEG-compressed frame
-    // would blur the very edges the students measure.
-    SheetPage(QPainter& painter, const QLocale& numbers) : painter_(painter), numbers_(numbers) {
-        painter_.setRenderHint(QPainter::LosslessImageRendering);
-    }
-
-    using Drawing = std::function<void(SheetPage&)>;
-    // Writes a sheet to `target` as PDF: two A4 landscape pages titled
-    // `title`, the students' page drawn by `students`, the teacher's by
-    // `teachers`. Nothing is written where the PDF cannot be encoded or
-    // `cancel` is set once it is.
-    static ExportOutcome Write(const QString& title, const QLocale& numbers,
-                               const Drawing& students, const Drawing& teachers,
-                               const std::filesystem::path& target,
-                               const std::atomic<bool>& cancel);
-
-    static double Dots(double millimetres) {
-        return millimetres * kDotsPerInch / kMillimetresPerInch;
-    }
-    static QRectF Box(double x, double y, double width, double height) {
-        return {Dots(x), Dots(y), Dots(width), Dots(height)};
-    }
+    SheetPage(SheetDrawing& drawing, SheetNumbers numbers) : drawing_(drawing), numbers_(numbers) {}
 
     void Text(double x, double y, double width, double height, double points, bool bold,
-              const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-        UseFont(points, bold);
-        painter_.drawText(Box(x, y, width, height), flags, text);
+              std::string_view text, TextPlacement placement = {}) {
+        drawing_.Text(x, y, width, height, points, bold, text, placement);
     }
 
     // Text broken into lines within `width`; returns the height it takes
     // (millimetres).
     double Paragraph(double x, double y, double width, double points, bool bold,
-                     const QString& text) {
-        UseFont(points, bold);
-        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        const QRectF used = painter_.boundingRect(Box(x, y, width, kPageHeight), flags, text);
-        painter_.drawText(Box(x, y, width, kPageHeight), flags, text);
-        return used.height() * kMillimetresPerInch / kDotsPerInch;
+                     std::string_view text) {
+        return drawing_.Paragraph(x, y, width, points, bold, text);
     }
 
     // A small label on white over a picture's top-left corner.
-    void Label(double x, double y, const QString& text) {
-        UseFont(kLabelPoints, false);
-        const int flags = Qt::AlignLeft | Qt::AlignTop;
-        const QRectF box = painter_.boundingRect(Box(x, y, kPageWidth, kPageHeight), flags, text);
-        const double pad = Dots(kOutlineWidth * 2);
-        painter_.fillRect(box.adjusted(-pad, 0, pad, 0), Qt::white);
-        painter_.drawText(box, flags, text);
+    void Label(double x, double y, std::string_view text) {
+        drawing_.Label(x, y, kLabelPoints, kOutlineWidth * 2, text);
     }
 
     // A picture at the sheet's one scale, outlined, with its camera's row
     // marked on both sides.
-    void Picture(double x, double y, const Raster& picture) {
-        const double width = picture.Width() * kMillimetresPerPixel;
-        const double height = picture.Height() * kMillimetresPerPixel;
-        const QRectF box = Box(x, y, width, height);
-        painter_.drawImage(box, ImageView(picture));
-        Outline(box);
-        const double row = y + (kCameraRow + 0.5) * kMillimetresPerPixel;
-        Triangle(x - kMarkGap, row, Qt::RightArrow);
-        Triangle(x + width + kMarkGap, row, Qt::LeftArrow);
-    }
+    void Picture(double x, double y, const Raster& picture);
 
     // A filled triangle with its tip at (x, y), pointing as `direction`.
-    void Triangle(double x, double y, Qt::ArrowType direction) {
-        const double half = kMarkSize / 2;
-        QPolygonF corners;
-        switch (direction) {
-            case Qt::RightArrow:
-                corners << QPointF(x, y) << QPointF(x - kMarkSize, y - half)
-                        << QPointF(x - kMarkSize, y + half);
-                break;
-            case Qt::LeftArrow:
-                corners << QPointF(x, y) << QPointF(x + kMarkSize, y - half)
-                        << QPointF(x + kMarkSize, y + half);
-                break;
-            case Qt::DownArrow:
-                corners << QPointF(x, y) << QPointF(x - half, y - kMarkSize)
-                        << QPointF(x + half, y - kMarkSize);
-                break;
-            default:
-                corners << QPointF(x, y) << QPointF(x - half, y + kMarkSize)
-                        << QPointF(x + half, y + kMarkSize);
-                break;
-        }
-        for (QPointF& corner : corners) {
-            corner = QPointF(Dots(corner.x()), Dots(corner.y()));
-        }
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(Qt::black);
-        painter_.drawPolygon(corners);
-        painter_.setBrush(Qt::NoBrush);
-    }
+    void Triangle(double x, double y, MarkDirection direction);
 
     void Line(double x1, double y1, double x2, double y2, double width = kRuleWidth) {
-        painter_.setPen(QPen(Qt::black, Dots(width)));
-        painter_.drawLine(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2)));
+        drawing_.Line({x1, y1}, {x2, y2}, width);
     }
 
-    void Outline(const QRectF& box) {
-        painter_.setPen(QPen(Qt::black, Dots(kOutlineWidth)));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(box);
+    void Outline(double x, double y, double width, double height) {
+        drawing_.Outline(x, y, width, height, kOutlineWidth);
     }
 
-    QString Number(double value, int decimals) const {
-        return numbers_.toString(value, 'f', decimals);
-    }
-    QString Number(int value) const { return numbers_.toString(value); }
+    // `value` rounded to `decimals` places.
+    std::string Number(double value, int decimals) const;
+    std::string Number(int value) const { return std::to_string(value); }
 
     // The sheet's title row: `heading` left, `right` right.
-    void Header(const QString& heading, const QString& right);
-    void Footer(const QString& text);
+    void Header(std::string_view heading, std::string_view right);
+    void Footer(std::string_view text);
     // The scale bar with its left end at (x, y): ticks and their pixel
     // counts, `title` above, `unit` after the last.
-    void ScaleBar(const QString& title, const QString& unit, double x, double y);
+    void ScaleBar(std::string_view title, std::string_view unit, double x, double y);
     // The legend of the marks at `y` in the left column; returns the
     // height it takes.
-    double MarkLegend(double y, const QString& rowMark, const QString& columnMark);
+    double MarkLegend(double y, std::string_view rowMark, std::string_view columnMark);
     // "1a", "1b", "2a", ...: the name of an instant's picture.
-    QString PictureName(int instant, int picture) const;
+    std::string PictureName(int instant, int picture) const;
     // The right column of the students' page: the instants, each a caption
     // and its two pictures, or in their place why it cannot be shown.
     void InstantColumn(const std::array<SheetInstant, kInstants>& instants);
 
   private:
-    // Also the black pen text needs: with none, Qt neither draws nor
-    // measures text.
-    void UseFont(double points, bool bold) {
-        QFont font(QString::fromLatin1(kFontFamily));
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        painter_.setFont(font);
-        painter_.setPen(Qt::black);
-    }
-
-    QPainter& painter_;
-    const QLocale& numbers_;
+    SheetDrawing& drawing_;
+    SheetNumbers numbers_;
 };
 
 // A table: a header row and rows of cells, columns as shares of `width`;
@@ -257,19 +173,16 @@ class SheetTable {
     SheetTable(SheetPage& page, double x, double y, double width, std::vector<double> shares)
         : page_(page), x_(x), y_(y), width_(width), shares_(std::move(shares)) {}
 
-    void Row(const std::vector<QString>& cells, bool header = false) {
+    void Row(const std::vector<std::string>& cells, bool header = false) {
         const double height = header ? kTableHeaderHeight : kTableRowHeight;
         double x = x_;
         for (std::size_t column = 0; column < shares_.size(); ++column) {
             const double cell = width_ * shares_[column];
-            page_.Outline(SheetPage::Box(x, y_, cell, height));
-            const QString& text = cells.at(column);
-            if (!text.isEmpty()) {
-                page_.Text(x + kCellPadding, y_, cell - 2 * kCellPadding, height, kSmallPoints,
-                           header, text,
-                           (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter |
-                               Qt::TextWordWrap);
-            }
+            page_.Outline(x, y_, cell, height);
+            page_.Text(x + kCellPadding, y_, cell - 2 * kCellPadding, height, kSmallPoints, header,
+                       cells.at(column),
+                       {column == 0 ? TextPlacement::Across::kLeft : TextPlacement::Across::kCentre,
+                        TextPlacement::Down::kCentre, true});
             x += cell;
         }
         y_ += height;

@@ -1,9 +1,8 @@
 #include "export/SheetSkeleton.h"
 
-#include <cassert>
 #include <utility>
 
-#include "fileio/FileWriter.h"
+#include "export/SheetWords.h"
 #include "imaging/ApparentPositionModel.h"
 #include "simulation/Controls.h"
 
@@ -13,10 +12,15 @@ namespace {
 
 using namespace sheet;
 
+// The texts are marked for the window's translations (lupdate reads this
+// file); the program translates them where it takes a sheet's wording.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 constexpr int kGammaDecimals = 3;
 constexpr int kMillimetreDecimals = 1;
 
-// Marked for translation here, translated by Install.
 constexpr std::array<const char*, SheetSkeleton::kSharedTexts> kSharedSources = {
     QT_TRANSLATE_NOOP("relcam::SheetSkeleton", "relcam – Arbeitsblatt"),
     QT_TRANSLATE_NOOP("relcam::SheetSkeleton", "Name: ____________________   Datum: __________"),
@@ -59,14 +63,15 @@ SheetSkeleton::Text Caption(PassPhase phase, bool shown) {
 }
 
 // `first` followed by `rest`: a table's row or header.
-std::vector<QString> Cells(std::vector<QString> first, const std::vector<QString>& rest) {
+std::vector<std::string> Cells(std::vector<std::string> first,
+                               const std::vector<std::string>& rest) {
     first.insert(first.end(), rest.begin(), rest.end());
     return first;
 }
 
 }  // namespace
 
-std::vector<QString> SheetSkeleton::Content::MoreSettings(const SheetPage&) const {
+std::vector<std::string> SheetSkeleton::Content::MoreSettings(const SheetPage&) const {
     return {};
 }
 
@@ -74,40 +79,27 @@ std::size_t SheetSkeleton::Content::AbsenceText(PassInstant::Absence) const {
     return kNotInRun;
 }
 
-void SheetSkeleton::Install(std::span<QString> texts, QLocale& numbers,
-                            std::span<const char* const> sources,
-                            QString (*translate)(const char*)) {
-    assert(texts.size() == kSharedTexts + sources.size());
-    for (std::size_t text = 0; text < kSharedTexts; ++text) {
-        texts[text] = tr(kSharedSources[text]);
-    }
-    for (std::size_t text = 0; text < sources.size(); ++text) {
-        texts[kSharedTexts + text] = translate(sources[text]);
-    }
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+std::span<const char* const> SheetSkeleton::SharedSources() {
+    return kSharedSources;
 }
 
-QString SheetSkeleton::OnSheet(const SheetPage& page, const QString& words, int pixels) {
-    return words.arg(page.Number(pixels),
-                     page.Number(pixels * kMillimetresPerPixel, kMillimetreDecimals));
+std::string SheetSkeleton::OnSheet(const SheetPage& page, const std::string& words, int pixels) {
+    return SheetWords::Arg(words, {page.Number(pixels), page.Number(pixels * kMillimetresPerPixel,
+                                                                    kMillimetreDecimals)});
 }
 
-SheetSkeleton::SheetSkeleton(const Settings& settings, std::span<const QString> texts,
+SheetSkeleton::SheetSkeleton(const Settings& settings, std::span<const std::string> texts,
                              Content& content)
     : settings_(settings),
       texts_(texts),
       content_(content),
       speedRatio_(controls::SpeedRatioForPosition(settings.speedPosition)) {}
 
-ExportOutcome SheetSkeleton::Write(const Settings& settings, std::span<const QString> texts,
-                                   const QLocale& numbers, Content& content,
-                                   const std::filesystem::path& target,
-                                   const std::atomic<bool>& cancel) {
-    const ExportOutcome cancelled{WriteFailure::Of(WriteFailure::Kind::kCancelled)};
-    if (std::optional<WriteFailure> refusal =
-            FileWriter::Check(target, FileWriter::Target::kFile)) {
-        return {std::move(refusal)};
-    }
+std::variant<SheetDrawing, WriteFailure> SheetSkeleton::Draw(const Settings& settings,
+                                                             std::span<const std::string> texts,
+                                                             SheetNumbers numbers, Content& content,
+                                                             const std::atomic<bool>& cancel) {
+    const WriteFailure cancelled = WriteFailure::Of(WriteFailure::Kind::kCancelled);
     SheetSkeleton sheet(settings, texts, content);
 
     // The pictures and what the sheet measures in them first: drawing them
@@ -126,20 +118,23 @@ ExportOutcome SheetSkeleton::Write(const Settings& settings, std::span<const QSt
                                       printed.instant.shift, printed.views[picture]);
             state.sampling = settings.sampling;
             std::optional<Raster> frame = content.Draw(index, picture, state);
-            if (!frame) return {WriteFailure::Of(WriteFailure::Kind::kInvalidSettings)};
+            if (!frame) return WriteFailure::Of(WriteFailure::Kind::kInvalidSettings);
             printed.frames[picture] = std::move(*frame);
         }
     }
     sheet.rest_ = &content.Rest();
     if (cancel) return cancelled;
 
-    return SheetPage::Write(
-        sheet.Words(kDocumentTitle), numbers,
-        [&](SheetPage& page) { sheet.DrawStudentsPage(page); },
-        [&](SheetPage& page) { sheet.DrawTeachersPage(page); }, target, cancel);
+    SheetDrawing drawing(sheet.Words(kDocumentTitle));
+    SheetPage page(drawing, numbers);
+    drawing.NewPage();
+    sheet.DrawStudentsPage(page);
+    drawing.NewPage();
+    sheet.DrawTeachersPage(page);
+    return drawing;
 }
 
-const QString& SheetSkeleton::ViewTitle(ViewKind view) const {
+const std::string& SheetSkeleton::ViewTitle(ViewKind view) const {
     switch (view) {
         case ViewKind::kContraction:
             return Words(kContractionView);
@@ -152,14 +147,14 @@ const QString& SheetSkeleton::ViewTitle(ViewKind view) const {
 }
 
 // The settings, one per line, as both pages name them.
-std::vector<QString> SheetSkeleton::SettingLines(const SheetPage& page) const {
-    std::vector<QString> lines{
-        Words(kObject).arg(settings_.objectTitle),
-        Words(kSpeed).arg(page.Number(speedRatio_, controls::kSpeedDecimals)),
-        Words(kGamma).arg(page.Number(LorentzFactor(speedRatio_), kGammaDecimals)),
-        Words(kDistance).arg(page.Number(settings_.cameraDistance)),
+std::vector<std::string> SheetSkeleton::SettingLines(const SheetPage& page) const {
+    std::vector<std::string> lines{
+        SheetWords::Arg(Words(kObject), {settings_.objectTitle}),
+        SheetWords::Arg(Words(kSpeed), {page.Number(speedRatio_, controls::kSpeedDecimals)}),
+        SheetWords::Arg(Words(kGamma), {page.Number(LorentzFactor(speedRatio_), kGammaDecimals)}),
+        SheetWords::Arg(Words(kDistance), {page.Number(settings_.cameraDistance)}),
     };
-    for (QString& line : content_.MoreSettings(page)) {
+    for (std::string& line : content_.MoreSettings(page)) {
         lines.push_back(std::move(line));
     }
     lines.push_back(Words(settings_.sampling == Sampling::kArea ? kAreaSampling : kPointsSampling));
@@ -175,14 +170,14 @@ std::array<SheetInstant, kInstants> SheetSkeleton::InstantColumn(const SheetPage
         shown.title = Words(Caption(printed.phase, shown.shown));
         if (!shown.shown) {
             shown.detail = Words(kCannotBeShown);
-            shown.absence = Words(content_.AbsenceText(printed.instant.absence))
-                                .arg(page.Number(controls::kShiftMinimum),
-                                     page.Number(controls::kShiftMaximum));
+            shown.absence = SheetWords::Arg(
+                Words(content_.AbsenceText(printed.instant.absence)),
+                {page.Number(controls::kShiftMinimum), page.Number(controls::kShiftMaximum)});
             continue;
         }
-        shown.detail =
-            Words(kInstantTime)
-                .arg(page.Number(printed.instant.shift), page.Number(printed.instant.cameraTime));
+        shown.detail = SheetWords::Arg(
+            Words(kInstantTime),
+            {page.Number(printed.instant.shift), page.Number(printed.instant.cameraTime)});
         for (std::size_t picture = 0; picture < shown.pictures.size(); ++picture) {
             shown.pictures[picture] = &printed.frames[picture];
             shown.labels[picture] = ViewTitle(printed.views[picture]);
@@ -199,7 +194,7 @@ void SheetSkeleton::DrawStudentsPage(SheetPage& page) const {
     double y = kBodyTop;
     page.Text(kMargin, y, kLeftWidth, kHeadingHeight, kHeadingPoints, true, Words(kSettings));
     y += kHeadingHeight;
-    for (const QString& line : SettingLines(page)) {
+    for (const std::string& line : SettingLines(page)) {
         page.Text(kMargin, y, kLeftWidth, kLineHeight, kTextPoints, false, line);
         y += kLineHeight;
     }
@@ -223,7 +218,7 @@ void SheetSkeleton::DrawStudentsPage(SheetPage& page) const {
     if (!columns.atRest.empty()) table.Row(columns.atRest);
     for (int instant = 0; instant < kInstants; ++instant) {
         const bool shown = instants_[static_cast<std::size_t>(instant)].instant.Shown();
-        std::vector<QString> cells(columns.shares.size(), shown ? QString() : QStringLiteral("—"));
+        std::vector<std::string> cells(columns.shares.size(), shown ? "" : "—");
         for (int picture = 0; picture < kPicturesPerInstant; ++picture) {
             cells.front() = page.PictureName(instant, picture);
             table.Row(cells);
@@ -241,14 +236,15 @@ void SheetSkeleton::DrawTeachersPage(SheetPage& page) const {
     page.Header(Words(kSolutionsHeading), Words(kDocumentTitle));
     const double width = kPageWidth - 2 * kMargin;
     double y = kBodyTop;
-    QString settingsLine;
-    for (const QString& line : SettingLines(page)) {
-        settingsLine += (settingsLine.isEmpty() ? QString() : QStringLiteral("   ·   ")) + line;
+    std::string settingsLine;
+    for (const std::string& line : SettingLines(page)) {
+        settingsLine += (settingsLine.empty() ? "" : "   ·   ") + line;
     }
     y += page.Paragraph(kMargin, y, width, kTextPoints, false, settingsLine);
     y += page.Paragraph(
         kMargin, y, width, kTextPoints, false,
-        Words(kSolutionsScale).arg(page.Number(1.0 / kMillimetresPerPixel, kMillimetreDecimals)));
+        SheetWords::Arg(Words(kSolutionsScale),
+                        {page.Number(1.0 / kMillimetresPerPixel, kMillimetreDecimals)}));
     y += kSectionGap;
 
     const Table columns = content_.TeachersTable(page);
@@ -259,12 +255,12 @@ void SheetSkeleton::DrawTeachersPage(SheetPage& page) const {
         const Printed& printed = instants_[static_cast<std::size_t>(index)];
         for (int picture = 0; picture < kPicturesPerInstant; ++picture) {
             const auto at = static_cast<std::size_t>(picture);
-            const QString name = page.PictureName(index, picture) + QStringLiteral("  ") +
-                                 ViewTitle(printed.views[at]);
-            const QString instant = printed.instant.Shown()
-                                        ? Words(kInstantShort)
-                                              .arg(page.Number(printed.instant.shift),
-                                                   page.Number(printed.instant.cameraTime))
+            const std::string name =
+                page.PictureName(index, picture) + "  " + ViewTitle(printed.views[at]);
+            const std::string instant =
+                printed.instant.Shown() ? SheetWords::Arg(Words(kInstantShort),
+                                                          {page.Number(printed.instant.shift),
+                                                           page.Number(printed.instant.cameraTime)})
                                         : Words(kNotShown);
             table.Row(Cells({name, instant},
                             content_.Measured(page, printed, static_cast<std::size_t>(index), at)));
@@ -274,7 +270,7 @@ void SheetSkeleton::DrawTeachersPage(SheetPage& page) const {
 
     page.Text(kMargin, y, width, kHeadingHeight, kHeadingPoints, true, Words(kMeaningHeading));
     y += kHeadingHeight;
-    for (const QString& meaning : content_.Meanings(page)) {
+    for (const std::string& meaning : content_.Meanings(page)) {
         y += page.Paragraph(kMargin, y, width, kTextPoints, false, meaning) + kSectionGap / 2;
     }
     page.Footer(Words(kFooter));

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QLocale>
-#include <QString>
 #include <array>
 #include <atomic>
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
+#include <variant>
 #include <vector>
 
-#include "export/RunExport.h"
+#include "export/SheetDrawing.h"
 #include "export/SheetPage.h"
 #include "export/WorksheetInstants.h"
+#include "fileio/WriteFailure.h"
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
 #include "imaging/Sampling.h"
@@ -22,7 +21,8 @@
 namespace relcam {
 
 // What every worksheet is made of, whatever it measures: two A4 landscape
-// pages in the look of SheetPage, with vector text in Liberation Sans.
+// pages in the look of SheetPage, drawn as a SheetDrawing that each edition
+// writes into its PDF.
 //
 // The students' page: title, the settings, the rest picture, a scale bar,
 // the task, a table with a row for each printed picture and the questions;
@@ -37,14 +37,13 @@ namespace relcam {
 //
 // A sheet plugs its Content in: the instants it chooses, its pictures and
 // what it measures in them, its tables' columns and its explanations.
-// Needs a QGuiApplication (for the fonts).
+// Every text is UTF-8.
 class SheetSkeleton {
-    Q_DECLARE_TR_FUNCTIONS(relcam::SheetSkeleton)
-
   public:
     // The texts every sheet has, in the first places of its wording. Those
     // up to kSharedTexts read alike on every sheet and are translated in
-    // this class's context; the rest up to kTexts each sheet words for
+    // the context "relcam::SheetSkeleton" (SharedSources); the rest up to
+    // kTexts each sheet words for
     // what it shows, in its own context, and its own texts follow.
     enum Text : std::size_t {
         kDocumentTitle,
@@ -90,20 +89,20 @@ class SheetSkeleton {
         kTexts
     };
 
-    // The words and the number format of one sheet, taken on the thread
-    // that installs the translations (Install), so that a sheet written on
-    // another thread reads no global translator or locale there and stays
-    // in one language when the user switches meanwhile. `Sheet` keeps the
-    // sheets' wordings apart.
+    // The words and the number format of one sheet, in one language: the
+    // sheet's source texts (German) translated by the edition that writes
+    // it, taken before the sheet is drawn so that a sheet drawn on another
+    // thread stays in one language when the user switches meanwhile.
+    // `Sheet` keeps the sheets' wordings apart.
     template <class Sheet, std::size_t kCount>
     struct Wording {
-        std::array<QString, kCount> texts;
-        QLocale numbers;  // decimal comma or point, no group separators
+        std::array<std::string, kCount> texts;
+        sheet::SheetNumbers numbers;
     };
 
     // What every sheet's settings say besides its object.
     struct Settings {
-        QString objectTitle;
+        std::string objectTitle;
         int speedPosition = 0;                  // v/c in hundredths
         int cameraDistance = 0;                 // pixels
         ViewKind view = ViewKind::kCamera;      // the upper picture of each instant
@@ -116,8 +115,8 @@ class SheetSkeleton {
     // the row of the object at rest, every cell of it.
     struct Table {
         std::vector<double> shares;
-        std::vector<QString> headings;
-        std::vector<QString> atRest;  // empty: no such row
+        std::vector<std::string> headings;
+        std::vector<std::string> atRest;  // empty: no such row
     };
 
     // One instant as printed: its phase, its shift and camera time or why
@@ -149,7 +148,7 @@ class SheetSkeleton {
         virtual const Raster& Rest() = 0;
 
         // The lines of the settings after the camera's distance.
-        virtual std::vector<QString> MoreSettings(const sheet::SheetPage& page) const;
+        virtual std::vector<std::string> MoreSettings(const sheet::SheetPage& page) const;
         // The text (a Text or one of the sheet's own) that says why no
         // instant will do, with the shifts' range for %1 and %2.
         virtual std::size_t AbsenceText(PassInstant::Absence absence) const;
@@ -157,46 +156,44 @@ class SheetSkeleton {
         virtual Table TeachersTable(const sheet::SheetPage& page) const = 0;
         // The teacher's cells for picture `picture` of `printed`, the
         // `instant`th, after its name and instant, whether shown or not.
-        virtual std::vector<QString> Measured(const sheet::SheetPage& page, const Printed& printed,
-                                              std::size_t instant, std::size_t picture) const = 0;
+        virtual std::vector<std::string> Measured(const sheet::SheetPage& page,
+                                                  const Printed& printed, std::size_t instant,
+                                                  std::size_t picture) const = 0;
         // The paragraphs under the teacher's table.
-        virtual std::vector<QString> Meanings(const sheet::SheetPage& page) const = 0;
+        virtual std::vector<std::string> Meanings(const sheet::SheetPage& page) const = 0;
     };
 
-    // Fills a wording on the thread that installs the translations: the
-    // shared texts in this class's context, those from kSharedTexts on
-    // from `sources` through `translate` (the sheet's own tr), and the
-    // default locale's number format without group separators.
-    static void Install(std::span<QString> texts, QLocale& numbers,
-                        std::span<const char* const> sources, QString (*translate)(const char*));
+    // The source texts of those up to kSharedTexts, in Text's order.
+    static std::span<const char* const> SharedSources();
 
     // `words` ("%1 Pixel = %2 mm") with `pixels` and their millimetres on
     // the sheet.
-    static QString OnSheet(const sheet::SheetPage& page, const QString& words, int pixels);
+    static std::string OnSheet(const sheet::SheetPage& page, const std::string& words, int pixels);
 
-    // Writes the sheet with `content` to `target` (a PDF file), through a
-    // temporary file renamed at the end; any thread. kInvalidSettings
-    // where the content cannot draw a picture; `cancel` may be set from
-    // any thread: the sheet is given up before its next picture, with
-    // kCancelled. Nothing is left behind unless it is written.
-    static ExportOutcome Write(const Settings& settings, std::span<const QString> texts,
-                               const QLocale& numbers, Content& content,
-                               const std::filesystem::path& target,
-                               const std::atomic<bool>& cancel);
+    // The sheet with `content`, its texts `texts` (kTexts and the sheet's
+    // own): two pages, titled kDocumentTitle. A failure of kind
+    // kInvalidSettings where the content cannot draw a picture;
+    // `cancel` may be set from any thread: the sheet is given up before its
+    // next picture, with kCancelled.
+    static std::variant<sheet::SheetDrawing, WriteFailure> Draw(const Settings& settings,
+                                                                std::span<const std::string> texts,
+                                                                sheet::SheetNumbers numbers,
+                                                                Content& content,
+                                                                const std::atomic<bool>& cancel);
 
   private:
-    SheetSkeleton(const Settings& settings, std::span<const QString> texts, Content& content);
+    SheetSkeleton(const Settings& settings, std::span<const std::string> texts, Content& content);
 
-    const QString& Words(std::size_t text) const { return texts_[text]; }
-    const QString& ViewTitle(ViewKind view) const;
-    std::vector<QString> SettingLines(const sheet::SheetPage& page) const;
+    const std::string& Words(std::size_t text) const { return texts_[text]; }
+    const std::string& ViewTitle(ViewKind view) const;
+    std::vector<std::string> SettingLines(const sheet::SheetPage& page) const;
     std::array<sheet::SheetInstant, sheet::kInstants> InstantColumn(
         const sheet::SheetPage& page) const;
     void DrawStudentsPage(sheet::SheetPage& page) const;
     void DrawTeachersPage(sheet::SheetPage& page) const;
 
     const Settings& settings_;
-    std::span<const QString> texts_;
+    std::span<const std::string> texts_;
     Content& content_;
     double speedRatio_;
     std::array<Printed, sheet::kInstants> instants_;

@@ -3,36 +3,13 @@
 #include <QCoreApplication>
 #include <QString>
 #include <atomic>
-#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
+#include "export/PictureSheet.h"
 #include "export/RunExport.h"
-#include "export/SheetSkeleton.h"
-#include "imaging/Raster.h"
-#include "imaging/Sampling.h"
-#include "imaging/ViewKind.h"
 
 namespace relcam {
-
-// What the worksheet shows.
-struct WorksheetSettings {
-    const Raster* objectPicture = nullptr;  // 410 x 300
-    QString objectTitle;                    // "Fahrrad", or an own picture's file name
-    int speedPosition = 0;                  // v/c in hundredths
-    int cameraDistance = 0;                 // pixels
-    ViewKind view = ViewKind::kCamera;      // the upper picture of each instant
-    Sampling sampling = Sampling::kPoints;  // how every picture takes the object's pixels
-};
-
-class Worksheet;
-
-// How many texts the pages have: those of every sheet (SheetSkeleton::Text)
-// and the sheet's own, which Worksheet.cpp lists.
-inline constexpr std::size_t kWorksheetTexts = 56;
-
-// The words and the number format of one sheet (Worksheet::InstalledWording).
-using WorksheetWording = SheetSkeleton::Wording<Worksheet, kWorksheetTexts>;
 
 // Two A4 landscape pages for a lesson (SheetSkeleton), in the words and
 // number format of a WorksheetWording.
@@ -54,7 +31,8 @@ using WorksheetWording = SheetSkeleton::Wording<Worksheet, kWorksheetTexts>;
 // show.
 //
 // Black text and outlined pictures, so it prints in black and white.
-// Needs a QGuiApplication (for the fonts).
+// PictureSheet draws the pages; this writes them as PDF in the window's
+// language. Needs a QGuiApplication (for the fonts).
 class Worksheet {
     Q_DECLARE_TR_FUNCTIONS(relcam::Worksheet)
 
@@ -62,7 +40,7 @@ class Worksheet {
     // The title of a built-in object name in the current language
     // ("bike" -> "Fahrrad", "bicycle"),
     // or the file name of a picture's path.
-    static QString ObjectTitle(std::string_view object);
+    static std::string ObjectTitle(std::string_view object);
 
     // The pages' texts in the language of the installed translations
     // (German without any), its numbers in the default locale's format.

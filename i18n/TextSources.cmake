@@ -11,8 +11,10 @@ file(GLOB RELCAM_TEXT_SOURCES
   ${RELCAM_SOURCE_ROOT}/content/KeyTable.h
   ${RELCAM_SOURCE_ROOT}/lesson/GuidedLesson.h
   ${RELCAM_SOURCE_ROOT}/lesson/TeacherGuide.h
+  ${RELCAM_SOURCE_ROOT}/export/PictureSheet.cpp
   ${RELCAM_SOURCE_ROOT}/export/Worksheet.cpp
   ${RELCAM_SOURCE_ROOT}/export/Worksheet.h
+  ${RELCAM_SOURCE_ROOT}/export/RotationSheet.cpp
   ${RELCAM_SOURCE_ROOT}/export/RotationWorksheet.cpp
   ${RELCAM_SOURCE_ROOT}/export/RotationWorksheet.h
   ${RELCAM_SOURCE_ROOT}/export/SheetSkeleton.cpp

@@ -1485,6 +1485,10 @@ Do you want to replace it?</translation>
         <translation>PNG pictures (ZIP)</translation>
     </message>
     <message>
+        <source>Arbeitsblatt (PDF)</source>
+        <translation>Worksheet (PDF)</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>

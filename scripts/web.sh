@@ -8,8 +8,9 @@
 # optimiser needs, node (which also runs build-page.mjs), from Debian's
 # nodejs unless the command is there already, the deflater the page's
 # build packs the module and the pictures with, and npm for the libraries
-# the page bundles (package-lock.json).
-RELCAM_WEB_PACKAGES=(cmake make emscripten node-acorn node-pako)
+# the page bundles (package-lock.json); the worksheet's font, which the
+# page embeds into its PDF.
+RELCAM_WEB_PACKAGES=(cmake make emscripten node-acorn node-pako fonts-liberation)
 command -v node > /dev/null || RELCAM_WEB_PACKAGES+=(nodejs)
 command -v npm > /dev/null || RELCAM_WEB_PACKAGES+=(npm)
 # Its tests and benchmark, besides: the browser.

@@ -754,7 +754,7 @@ void TForm1::WriteWorksheet(const QString& path) {
     const LessonSnapshot lesson = model_->Snapshot();
     auto object = std::make_shared<Raster>(lesson.object.picture);
     WorksheetSettings settings;
-    settings.objectTitle = WorksheetObjectTitle(lesson);
+    settings.objectTitle = WorksheetObjectTitle(lesson).toStdString();
     settings.speedPosition = lesson.speedPosition;
     settings.cameraDistance = lesson.settings.cameraDistance;
     settings.view = lesson.settings.view;
@@ -787,8 +787,8 @@ std::array<QRadioButton*, ObjectCatalogue::kCount> TForm1::ObjectChoices() const
 
 QString TForm1::WorksheetObjectTitle(const LessonSnapshot& lesson) {
     if (lesson.builtInObject >= 0) {
-        return Worksheet::ObjectTitle(
-            ObjectCatalogue::kObjects[static_cast<std::size_t>(lesson.builtInObject)].name);
+        return QString::fromStdString(Worksheet::ObjectTitle(
+            ObjectCatalogue::kObjects[static_cast<std::size_t>(lesson.builtInObject)].name));
     }
     return QString::fromStdString(lesson.ownPictureName);
 }

@@ -21,6 +21,7 @@
 #include "web/WebApp.h"
 #include "web/WebRunPlot.h"
 #include "web/WebSpacetime.h"
+#include "web/WebWorksheet.h"
 
 namespace relcam {
 
@@ -160,7 +161,8 @@ const std::string& CoreDescription::Json() {
                ",\"ownPicture\":{\"maxFileBytes\":" + std::to_string(PictureFormat::kMaxFileBytes) +
                ",\"verdicts\":" + IndexObject(OwnPicture::kVerdictNames) +
                ",\"kinds\":" + IndexObject(OwnPicture::kKindNames) +
-               ",\"checkFields\":" + IndexObject(OwnPicture::kCheckFieldNames) + "}}";
+               ",\"checkFields\":" + IndexObject(OwnPicture::kCheckFieldNames) + "}" +
+               ",\"sheet\":" + WebWorksheet::SourcesJson() + "}";
     }();
     return json;
 }

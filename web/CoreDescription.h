@@ -11,7 +11,9 @@ namespace relcam {
 //   captionContext: the translation context of the objects' captions,
 //   pictures: the embedded pictures' file stems, in the module's slot order,
 //   surfaces, status: name -> index of WebApp::Surface and StatusField,
-//   lessons: the guided lessons and the teachers' page (LessonDescription).
+//   lessons: the guided lessons and the teachers' page (LessonDescription),
+//   sheet: the worksheets' source texts and the objects' and solids'
+//     titles on them, with their contexts (WebWorksheet).
 // The program relcam-description prints it under node: build-page.mjs
 // inlines it into the page, and the node tests read it the same way.
 class CoreDescription {

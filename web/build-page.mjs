@@ -60,6 +60,14 @@ const kExporterLibraries = {
   fflate: { package: 'fflate', file: 'umd/index.js', licence: 'LICENSE' },
 };
 
+// The worksheet's font, both faces, which the export worker embeds whole
+// into the sheet's PDF (Debian's fonts-liberation, the font the window's
+// sheets print in), and its licence, which goes with it: GPL 2 with the
+// exception that a document embedding it is not thereby covered.
+const kSheetFontFolder = '/usr/share/fonts/truetype/liberation';
+const kSheetFonts = { regular: 'LiberationSans-Regular.ttf', bold: 'LiberationSans-Bold.ttf' };
+const kSheetFontLicence = '/usr/share/doc/fonts-liberation/copyright';
+
 // The info page by language: its parts in order (the flat pictures; the
 // solids and their apparent rotation), each by the stem of its picture
 // (assets/<stem>.bmp) and of the text it is typeset from
@@ -235,6 +243,21 @@ function libraryScript(root, name, { package: packageName, file, licence }) {
     `${source}\nreturn module.exports;\n})();`;
 }
 
+// The sheet font's faces, packed; its licence as a comment for the
+// exporter's script.
+function sheetFonts() {
+  const fonts = {};
+  for (const [face, file] of Object.entries(kSheetFonts)) {
+    const path = join(kSheetFontFolder, file);
+    if (!existsSync(path)) {
+      throw new Error(`build-page: ${path} is missing: install Debian's fonts-liberation`);
+    }
+    fonts[face] = packed(readFileSync(path));
+  }
+  const licence = readFileSync(kSheetFontLicence, 'utf8').replace(/\*\//g, '* /').trim();
+  return { fonts, notice: `/* Liberation Sans, embedded in the worksheets' PDF\n${licence}\n*/` };
+}
+
 // Inline scripts end at the first "</script"; none of ours may contain one.
 function inlineScript(source, attributes = '') {
   const safe = source.replace(/<\/script/gi, '<\\/script');
@@ -255,7 +278,9 @@ function main() {
   const painterScript = `${readFileSync(painterPath, 'utf8')}\n${bundleModules(join(here, 'page'), kPainterModule)}`;
   const painterWasm = readFileSync(painterPath.replace(/\.js$/, '.wasm'));
   // The page puts the module's glue in front of it (export.mjs).
+  const sheetFont = sheetFonts();
   const exporterScript = [
+    sheetFont.notice,
     ...Object.entries(kExporterLibraries).map(([name, library]) =>
       libraryScript(options.root, name, library)),
     bundleModules(join(here, 'page'), kExporterModule),
@@ -276,11 +301,17 @@ function main() {
       .map((source) => ({ context: teachers.context, source })),
     ...description.content.keys.map(({ description: source }) => ({ context: teachers.keyContext, source })),
   ];
+  // The worksheets' texts, and the objects' and solids' titles on them.
+  const { sheet } = description;
+  const sheetTexts = [...sheet.picture, ...sheet.rotation, ...sheet.solidTitles,
+    ...description.content.objects.map(({ title }) => ({ context: sheet.objectTitleContext, source: title }))];
   const data = {
     description,
     wasm: packed(wasm),
     painterWasm: packed(painterWasm),
-    translations: translationTables(options.root, [...pageTexts(textsScript), ...captions, ...lessonTexts]),
+    translations: translationTables(options.root,
+      [...pageTexts(textsScript), ...captions, ...lessonTexts, ...sheetTexts]),
+    sheetFonts: sheetFont.fonts,
     pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
     info: infoParts(options.root),
   };

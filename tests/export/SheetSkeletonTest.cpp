@@ -12,8 +12,10 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "export/SheetPdf.h"
 #include "imaging/Geometry.h"
 #include "support/ScratchFolder.h"
 
@@ -54,11 +56,11 @@ class RecordingContent final : public SheetSkeleton::Content {
     }
     SheetSkeleton::Table StudentsTable() const override { return {}; }
     SheetSkeleton::Table TeachersTable(const sheet::SheetPage&) const override { return {}; }
-    std::vector<QString> Measured(const sheet::SheetPage&, const SheetSkeleton::Printed&,
-                                  std::size_t, std::size_t) const override {
+    std::vector<std::string> Measured(const sheet::SheetPage&, const SheetSkeleton::Printed&,
+                                      std::size_t, std::size_t) const override {
         return {};
     }
-    std::vector<QString> Meanings(const sheet::SheetPage&) const override { return {}; }
+    std::vector<std::string> Meanings(const sheet::SheetPage&) const override { return {}; }
 
     mutable int choices = 0;
     int rests = 0;
@@ -70,13 +72,15 @@ class RecordingContent final : public SheetSkeleton::Content {
 };
 
 // v/c 0.7, the camera 60 pixels from the path, light travel above.
-const SheetSkeleton::Settings kSettings{QStringLiteral("Fahrrad"), 70, 60, ViewKind::kLightTravel,
-                                        Sampling::kArea};
-const std::array<QString, SheetSkeleton::kTexts> kTexts{};
+const SheetSkeleton::Settings kSettings{"Fahrrad", 70, 60, ViewKind::kLightTravel, Sampling::kArea};
+const std::array<std::string, SheetSkeleton::kTexts> kTexts{};
 
+// The sheet drawn and written as the window writes it.
 ExportOutcome Write(RecordingContent& content, const fs::path& target, bool cancelled = false) {
     const std::atomic<bool> cancel{cancelled};
-    return SheetSkeleton::Write(kSettings, kTexts, QLocale::c(), content, target, cancel);
+    return sheet::SheetPdf::Write(
+        [&] { return SheetSkeleton::Draw(kSettings, kTexts, {'.'}, content, cancel); }, target,
+        cancel);
 }
 
 TEST(SheetSkeletonTest, DrawsOnlyTheShownInstantsAndStopsAtAPictureItCannotDraw) {

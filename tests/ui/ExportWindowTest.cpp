@@ -348,10 +348,9 @@ void ExportWindowTest::aCancelledWorksheetLeavesNothing_data() {
 void ExportWindowTest::aCancelledWorksheetLeavesNothing() {
     QFETCH(bool, solid);
     const relcam::Raster object = relcam::PictureSet::LoadEmbedded().bike;
-    const relcam::WorksheetSettings settings{&object, QStringLiteral("Fahrrad"), 80, 40,
-                                             relcam::ViewKind::kCamera};
+    const relcam::WorksheetSettings settings{&object, "Fahrrad", 80, 40, relcam::ViewKind::kCamera};
     const relcam::RotationWorksheetSettings rotation{
-        relcam::SolidObject::BuiltIn(relcam::BuiltInSolid::kDie), QStringLiteral("Würfel"), 80, 200,
+        relcam::SolidObject::BuiltIn(relcam::BuiltInSolid::kDie), "Würfel", 80, 200,
         relcam::ViewKind::kCamera};
     const std::filesystem::path target(
         QFile::encodeName(folder_->filePath(QStringLiteral("sheet.pdf"))).toStdString());

@@ -1,14 +1,18 @@
 // The export worker: writes a run as the window's "Lauf exportieren …"
-// does, in its own instance of the page's module (web/WebRunExport.h),
+// does, or the picture worksheet as its "Arbeitsblatt …" does, in its own
+// instance of the page's module (web/WebRunExport.h, web/WebWorksheet.h),
 // off the page's main thread. The module draws every frame and maps it to
 // the run's palette (the window's FramePalette); the GIF is encoded by
 // gifenc, the PNG frames by the browser's canvas and put into a ZIP by
-// fflate. One export per worker: the page ends the worker to cancel, so
+// fflate; the worksheet's PDF by sheet-pdf.mjs. One export per worker: the page ends the worker to cancel, so
 // nothing half-written is ever handed over. build-page.mjs puts this
 // script behind the libraries; the page puts the module's glue, which
 // defines createRelcamCore, in front.
 
+import { writeSheetPdf } from './sheet-pdf.mjs';
+
 const kRgbaBytes = 4;
+const kRgbBytes = 3;
 const kMillisecondsPerCentisecond = 10;
 // The GIF loops forever (its NETSCAPE loop count 0), as the window's.
 const kLoopForever = 0;
@@ -105,7 +109,41 @@ async function exportRun({ wasmBinary, settings, objectWords, format, width, hei
   self.postMessage({ kind: 'written', blob });
 }
 
+// Text `index` of the picture or the rotation worksheet, or the object's
+// title just past them.
+function writeText(module, rotation, index, text) {
+  const bytes = new TextEncoder().encode(text);
+  const at = module._sheet_text_buffer(bytes.length);
+  module.HEAPU8.set(bytes, at);
+  module._sheet_set_text(rotation, index);
+}
+
+// The worksheet, the rotation worksheet while a solid is the object: the
+// module draws it (its pictures are the long step), this writes the PDF.
+async function exportSheet({ wasmBinary, objectWords, texts, objectTitle, settings, fonts }) {
+  const module = await self.createRelcamCore({ wasmBinary });
+  module.HEAPU32.set(objectWords, module._sheet_object_words() / Uint32Array.BYTES_PER_ELEMENT);
+  const rotation = settings.solid >= 0 ? 1 : 0;
+  texts.forEach((text, index) => writeText(module, rotation, index, text));
+  writeText(module, rotation, texts.length, objectTitle);
+  // export.mjs words a refusal (the camera closer than the solid allows)
+  // as the window does.
+  const failure = module._sheet_draw(settings.speedPosition, settings.cameraDistance, settings.view,
+    settings.gapFree ? 1 : 0, settings.solid, settings.decimalComma ? 1 : 0);
+  if (failure !== 0) throw new Error('invalid settings');
+  const drawing = JSON.parse(module.UTF8ToString(module._sheet_operations()));
+  const pictureRgb = (index) => {
+    const { width, height } = drawing.pictures[index];
+    const first = module._sheet_picture_rgb(index);
+    return module.HEAPU8.slice(first, first + width * height * kRgbBytes);
+  };
+  const blob = writeSheetPdf(drawing, pictureRgb,
+    { regular: fflate.unzlibSync(fonts.regular), bold: fflate.unzlibSync(fonts.bold) },
+    (bytes) => fflate.zlibSync(bytes, { level: 6 }));
+  self.postMessage({ kind: 'written', blob });
+}
+
 self.onmessage = ({ data }) => {
-  exportRun(data).catch((error) =>
+  (data.format === 'pdf' ? exportSheet(data) : exportRun(data)).catch((error) =>
     self.postMessage({ kind: 'failed', message: String(error?.message ?? error) }));
 };

@@ -1,9 +1,10 @@
 // The page's exports. "Bild speichern": the frame as a PNG download, with
 // the comparison frame under it while that is shown. The frames come from
 // the module, which draws them for it: the frame views' canvases belong to
-// their painter. "Lauf exportieren …": RunExporter below.
+// their painter. "Lauf exportieren …" and "Arbeitsblatt …": RunExporter
+// below.
 
-import { tr } from './language.mjs';
+import { currentLanguage, kLanguages, tr } from './language.mjs';
 import { showMessage } from './message.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -58,24 +59,43 @@ export function wireMeasurements(core) {
 // temporary file that takes the chosen name only when closed, so a
 // cancelled or failed export leaves the chosen file as it was. Elsewhere
 // the finished file is downloaded.
+// "Arbeitsblatt …" writes the window's worksheet the same way, as PDF
+// (format 'pdf'): the picture worksheet, or a solid's rotation
+// worksheet, with the window's texts in the page's language.
 const kRunFormats = {
   gif: { text: 'exportGif', mime: 'image/gif', extension: '.gif', fileName: 'relcam-lauf.gif' },
   zip: { text: 'exportZip', mime: 'application/zip', extension: '.zip', fileName: 'relcam-lauf.zip' },
+  pdf: { text: 'worksheetFile', mime: 'application/pdf', extension: '.pdf',
+    fileName: 'relcam-arbeitsblatt.pdf' },
 };
+
+// The panel's title and its progress label while a run or a sheet is
+// written.
+const kPanelTexts = { run: ['runExport', 'runWriting'], pdf: ['worksheet', 'worksheetWriting'] };
+
+function bytesOf(base64) {
+  return Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
+}
 
 export class RunExporter {
   // `core`: the module's binding; `wasmBinary`: the module's bytes;
-  // `source`: the worker's script (the module's glue, then the worker's).
-  constructor({ core, wasmBinary, source }) {
+  // `source`: the worker's script (the module's glue, then the worker's);
+  // `sheetFonts`: the sheet font's faces, packed; `ownPictureName()`: the
+  // file name of the own picture chosen last.
+  constructor({ core, wasmBinary, source, sheetFonts, ownPictureName }) {
     this.core = core;
     this.wasmBinary = wasmBinary;
+    this.packedSheetFonts = sheetFonts;
+    this.sheetFonts = null;
+    this.ownPictureName = ownPictureName;
     this.workerUrl = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
     // The export being written: {worker, writable, format}, or null; the
     // save dialog is open.
     this.running = null;
     this.picking = false;
     $('runExport').addEventListener('click', () => this.offer());
-    for (const format of Object.keys(kRunFormats)) {
+    $('worksheet').addEventListener('click', () => this.start('pdf'));
+    for (const format of ['gif', 'zip']) {
       $(`${format}Export`).addEventListener('click', () => this.start(format));
     }
     for (const id of ['exportBack', 'exportCancel']) {
@@ -88,11 +108,18 @@ export class RunExporter {
     this.show({ choosing: true });
   }
 
-  show({ choosing = false, writing = false }) {
+  show({ choosing = false, writing = false, sheet = false }) {
+    const [title, label] = kPanelTexts[sheet ? 'pdf' : 'run'];
+    $('exportTitle').dataset.text = title;
+    $('exportTitle').textContent = tr(kPageTexts[title]);
+    const progressLabel = $('exportProgress').querySelector('label');
+    progressLabel.dataset.text = label;
+    progressLabel.textContent = tr(kPageTexts[label]);
     $('exportPanel').hidden = !choosing && !writing;
     $('exportChoice').hidden = !choosing;
     $('exportProgress').hidden = !writing;
     $('runExport').disabled = choosing || writing;
+    $('worksheet').disabled = choosing || writing;
     if (choosing) $('gifExport').focus();
   }
 
@@ -110,11 +137,48 @@ export class RunExporter {
     };
   }
 
+  // The worksheet's settings, its texts in the page's language and the
+  // object's title on it: the rotation worksheet while a solid is the
+  // object, else the picture worksheet.
+  sheetJob() {
+    const status = this.core.statusObject();
+    const { controls, content, sheet } = this.core.description;
+    const { solid } = status;
+    const object = this.core.get('object');
+    let objectTitle = this.ownPictureName() ?? '';
+    if (solid >= 0) {
+      objectTitle = tr(sheet.solidTitles[solid]);
+    } else if (object >= 0) {
+      objectTitle = tr({ context: sheet.objectTitleContext, source: content.objects[object].title });
+    }
+    return {
+      settings: {
+        speedPosition: Math.round(status.settingSpeedRatio * controls.speedPositionsPerLightSpeed),
+        cameraDistance: status.settingCameraDistance,
+        view: status.view,
+        gapFree: status.sampling !== 0,
+        solid,
+        decimalComma: kLanguages[currentLanguage()].decimalSeparator === ',',
+      },
+      texts: (solid >= 0 ? sheet.rotation : sheet.picture).map((text) => tr(text)),
+      objectTitle,
+      fonts: this.fonts(),
+    };
+  }
+
+  // The sheet font's faces (zlib streams), decoded at the first sheet.
+  fonts() {
+    const { regular, bold } = this.packedSheetFonts;
+    this.sheetFonts ??= { regular: bytesOf(regular), bold: bytesOf(bold) };
+    return this.sheetFonts;
+  }
+
   async start(format) {
     // One export at a time: a second click while the save dialog is open
     // does nothing.
     if (this.running || this.picking) return;
-    const settings = this.runSettings();
+    const sheet = format === 'pdf';
+    const job = sheet ? this.sheetJob() : { settings: this.runSettings() };
     const objectWords = this.core.pictureWords('object').slice();
     const { frameWidth: width, frameHeight: height } = this.core.description.controls;
     let writable = null;
@@ -126,7 +190,7 @@ export class RunExporter {
         // Closed without a choice; a dialog the browser refuses (a page
         // in a frame, a policy) leaves the download.
         if (error?.name === 'AbortError') {
-          this.show({});
+          this.show({ sheet });
           return;
         }
       } finally {
@@ -136,11 +200,16 @@ export class RunExporter {
     const worker = new Worker(this.workerUrl);
     const running = { worker, writable, format };
     this.running = running;
-    $('exportBar').value = 0;
-    this.show({ writing: true });
+    // The sheet is drawn in one step: its bar shows only that it is busy.
+    if (sheet) {
+      $('exportBar').removeAttribute('value');
+    } else {
+      $('exportBar').value = 0;
+    }
+    this.show({ writing: true, sheet });
     worker.onmessage = ({ data }) => this.receive(running, data);
     worker.onerror = (event) => this.receive(running, { kind: 'failed', message: event.message });
-    worker.postMessage({ wasmBinary: this.wasmBinary, settings, objectWords, format, width, height });
+    worker.postMessage({ wasmBinary: this.wasmBinary, ...job, objectWords, format, width, height });
   }
 
   async pickFile(format) {
@@ -173,10 +242,11 @@ export class RunExporter {
   }
 
   finish() {
+    const sheet = this.running.format === 'pdf';
     this.running.worker.terminate();
     this.running = null;
-    this.show({});
-    $('runExport').focus();
+    this.show({ sheet });
+    $(sheet ? 'worksheet' : 'runExport').focus();
   }
 
   // Ends the export being written, or the choice of format; false when

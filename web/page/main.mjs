@@ -65,7 +65,8 @@ async function start() {
   wireSave(core);
   // The run export's worker runs the module's glue, then its own script.
   const runExporter = new RunExporter({ core, wasmBinary,
-    source: `${$('relcam-core').textContent}\n${$('relcam-exporter').textContent}` });
+    source: `${$('relcam-core').textContent}\n${$('relcam-exporter').textContent}`,
+    sheetFonts: data.sheetFonts, ownPictureName: () => page.ownPictureName });
   wireMeasurements(core);
   wireInfoPage(() => page.paintInfo());
   const presentation = new Presentation(page);

@@ -202,7 +202,7 @@ export function wireOwnPicture(page, limits) {
         await fitOwnPicture(page.core, file, limits);
         if (cancelled()) return;
         showMessage(null);
-        page.act({ kind: 'own' });
+        page.act({ kind: 'own', name: file.name });
       } catch (error) {
         // The browser's own exceptions (a tainted canvas, say) come in its
         // words, in English: the page words them as a damaged picture.

@@ -354,7 +354,11 @@ export class RelcamPage {
       case 'own':
         // A later picture may have replaced this one before a run handed
         // the action over: the latest is chosen once.
-        if (core.chooseOwnPicture()) this.showRunNote(false);
+        if (core.chooseOwnPicture()) {
+          this.showRunNote(false);
+          // The worksheet names an own picture by its file name.
+          this.ownPictureName = action.name;
+        }
         break;
       case 'view': core.set('view', action.index); break;
       case 'comparison':

@@ -155,6 +155,11 @@ var kPageTexts = {
     "Schreibt die Vorbeifahrt mit den jetzigen Einstellungen als GIF-Animation oder als ZIP-Archiv von PNG-Bildern"),
   exportGif: QT_TRANSLATE_NOOP("relcam::WebPage", "GIF-Animation"),
   exportZip: QT_TRANSLATE_NOOP("relcam::WebPage", "PNG-Bilder (ZIP)"),
+  worksheet: QT_TRANSLATE_NOOP("relcam::TForm1", "Arbeitsblatt …"),
+  worksheetTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Ein Arbeitsblatt (PDF, A4 quer) mit dem Ruhebild und den Bildern beim Nähern, Vorbeifahren und Entfernen, alle im selben Maßstab, und eine zweite Seite mit den Lösungen für die Lehrkraft; ist ein Körper (3D) gewählt, ein Blatt zu seiner scheinbaren Drehung"),
+  worksheetWriting: QT_TRANSLATE_NOOP("relcam::TForm1", "Das Arbeitsblatt wird geschrieben …"),
+  worksheetFile: QT_TRANSLATE_NOOP("relcam::WebPage", "Arbeitsblatt (PDF)"),
   runWriting: QT_TRANSLATE_NOOP("relcam::TForm1", "Der Lauf wird geschrieben …"),
   cancel: QT_TRANSLATE_NOOP("relcam::ExportJob", "Abbrechen"),
   // A failed export: %1 is the file's name, %2 the reason.
