@@ -28,12 +28,24 @@ endfunction()
 
 # The layers below the window are standard C++ only. Qt headers are not on
 # their include path, so a stray Qt include already fails to compile; this
-# check also names the offending file at configure time.
+# check also names the offending file at configure time. It reads every
+# header of the target's folder, or with OWN_HEADERS (a folder shared with
+# a Qt target) the headers named as the target's sources.
 function(relcam_forbid_qt target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
-  file(GLOB headers "${source_dir}/*.h")
+  if(ARGV1 STREQUAL "OWN_HEADERS")
+    set(headers "")
+    foreach(file IN LISTS sources)
+      get_filename_component(stem "${file}" NAME_WE)
+      if(EXISTS "${source_dir}/${stem}.h")
+        list(APPEND headers "${source_dir}/${stem}.h")
+      endif()
+    endforeach()
+  else()
+    file(GLOB headers "${source_dir}/*.h")
+  endif()
   foreach(file IN LISTS sources headers)
     if(NOT IS_ABSOLUTE "${file}")
       set(file "${source_dir}/${file}")
