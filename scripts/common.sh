@@ -23,14 +23,19 @@ RELCAM_PACKAGES=(
 # test reads the page's content back, the validators for the desktop
 # files, a virtual X server with a driver for the test of a window
 # destroyed from outside, poppler's PDF tools that read the worksheets
-# back, and dpkg-dev and file, with which the package's dependencies are
-# computed from the binaries.
+# back, dpkg-dev and file, with which the package's dependencies are
+# computed from the binaries, zlib, with which the picture checks' tests
+# make compressed streams of known sizes, and a window manager with X's
+# property reader and ImageMagick, under which the window's maximised
+# starts are tested as a desktop maximises it.
 RELCAM_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   desktop-file-utils appstream
   xvfb xauth xdotool libxcb1-dev
+  openbox x11-utils imagemagick
   poppler-utils
   dpkg-dev file
+  zlib1g-dev
 )
 
 relcam_install_dependencies() {
