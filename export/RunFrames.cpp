@@ -6,6 +6,7 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "imaging/SkyProjection.h"
 #include "solid/SolidRenderer.h"
 
 namespace relcam {
@@ -38,6 +39,16 @@ bool RunFrames::Valid(const RunSettings& settings) {
 
 bool RunFrames::Draw(Raster& frame, const Raster& background, const RunSettings& settings,
                      int shift) {
+    if (settings.projection == Projection::kSky) {
+        // The map's tables, made once for each thread that writes a run.
+        thread_local SkyProjection sky;
+        sky.Prepare(settings.cameraDistance, settings.sampling);
+        RunSettings plane = settings;
+        plane.projection = Projection::kPlane;
+        const bool drawn = Draw(sky.PlaneFrame(), background, plane, shift);
+        sky.Remap(sky.PlaneFrame(), background, frame);
+        return drawn;
+    }
     RenderState state =
         RenderState::ForShift(settings.speedRatio, settings.cameraDistance, shift, settings.view);
     state.sampling = settings.sampling;

@@ -1104,6 +1104,14 @@ Do you want to replace it?</translation>
         <source>Jeder Lauf zeigt gleich viele Bilder, wie schnell das Objekt auch ist: Die Verschiebung wächst je Bild um die Schrittweite. Die Kamerazeit t ist die Zeit der Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. Tempo verlangsamt nur das Abspielen.</source>
         <translation>Every run shows the same number of frames, however fast the object is: the shift grows by the step width with each frame. The camera time t is the physical time; at 0.1 c about 13 times as much of it passes in a run as at 0.8 c. Tempo only slows the playback.</translation>
     </message>
+    <message>
+        <source>Himmelsansicht</source>
+        <translation>Sky view</translation>
+    </message>
+    <message>
+        <source>Zeigt die Richtungen, in die die Kamera blickt, winkeltreu um das Lot zur Bahn (stereografisch, Brennweite gleich dem Abstand): jeder Kreis am Himmel, etwa der Umriss einer Kugel, ist ein Kreis im Bild. Was mehr als 90° vom Lot abliegt oder außerhalb des Bilds der Bahnebene, bleibt Hintergrund; im Abstand 0 liegt die Kamera in der Ebene, und das Bild bleibt das der Ebene.</source>
+        <translation>Shows the directions the camera looks in, conformally about the perpendicular to the path (stereographic, focal length equal to the distance): every circle on the sky, such as the outline of a ball, is a circle in the frame. What lies more than 90° from the perpendicular or outside the frame of the plane of the path stays background; at distance 0 the camera lies in the plane, and the frame stays that of the plane.</translation>
+    </message>
 </context>
 <context>
     <name>relcam::TeacherGuide</name>

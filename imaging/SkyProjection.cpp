@@ -41,13 +41,16 @@ Direction DirectionOf(FramePoint sky, int distance) {
 
 }  // namespace
 
-SkyProjection::SkyProjection()
-    : nearest_(kPixels, -1), footprint_(kPixels), sums_(kSumsWidth * kSumsHeight * kChannels, 0) {}
-
 void SkyProjection::Prepare(int cameraDistance, Sampling sampling) {
     if (cameraDistance == distance_ && sampling == sampling_) return;
     distance_ = cameraDistance;
     sampling_ = sampling;
+    if (nearest_.empty()) {
+        nearest_.assign(kPixels, -1);
+        footprint_.assign(kPixels, Footprint{});
+        sums_.assign(kSumsWidth * kSumsHeight * kChannels, 0);
+        plane_ = Raster(kFrameWidth, kFrameHeight);
+    }
     if (!Defined()) return;
     for (int row = 0; row < kFrameHeight; ++row) {
         for (int column = 0; column < kFrameWidth; ++column) {

@@ -29,12 +29,11 @@ namespace relcam {
 // the plane (d = 0) every plane point lies at 90 degrees, the projection is
 // undefined, and the sky frame is the plane frame (Defined() is false).
 //
-// Prepare computes the map for one distance and sampling into tables made
-// once at construction; Remap then allocates nothing.
+// The tables are made at the first Prepare (a window that never shows the
+// sky view holds none); Prepare then fills them for one distance and
+// sampling, and Remap allocates nothing.
 class SkyProjection {
   public:
-    SkyProjection();
-
     // Makes the map for this distance (0..) and sampling; nothing is done
     // when both are those of the last call.
     void Prepare(int cameraDistance, Sampling sampling);
@@ -47,6 +46,10 @@ class SkyProjection {
     // (area). Pixels whose direction misses the plane frame take
     // `background`'s pixel.
     void Remap(const Raster& plane, const Raster& background, Raster& sky);
+
+    // Where the plane frame to remap is drawn first (frame-sized after the
+    // first Prepare).
+    Raster& PlaneFrame() { return plane_; }
 
     // The plane frame point whose ray has the direction of sky frame point
     // `sky` (pixel centres at whole numbers); none at 90 degrees and beyond.
@@ -70,6 +73,7 @@ class SkyProjection {
     std::vector<Footprint> footprint_;
     // Per channel sums of the plane frame over [0, x) x [0, y), (W+1) x (H+1).
     std::vector<std::uint32_t> sums_;
+    Raster plane_;
 };
 
 }  // namespace relcam

@@ -69,6 +69,7 @@ bool LessonModel::Set(Setting setting, int value) {
         case Setting::kComparison:
         case Setting::kComparisonView:
         case Setting::kSampling:
+        case Setting::kProjection:
             ShowChange(true);
             break;
         case Setting::kObject:
@@ -111,6 +112,9 @@ void LessonModel::Apply(Setting setting) {
             break;
         case Setting::kSampling:
             settings_.sampling = value != 0 ? Sampling::kArea : Sampling::kPoints;
+            break;
+        case Setting::kProjection:
+            settings_.projection = value != 0 ? Projection::kSky : Projection::kPlane;
             break;
         case Setting::kTempo:
             settings_.slowdown = controls::kSlowdowns[Index(value)];

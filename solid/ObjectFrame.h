@@ -3,6 +3,7 @@
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
 #include "imaging/RowPool.h"
+#include "imaging/SkyProjection.h"
 #include "solid/SolidObject.h"
 
 namespace relcam {
@@ -13,8 +14,11 @@ namespace relcam {
 // frame shows the background and the marker only. The run control and the
 // page's painter both draw their frames with it, so both draw the same
 // pixels. A solid's rows are shared among the threads of `pool` where one
-// is given (RenderSolidFrame). Allocates nothing.
+// is given (RenderSolidFrame). In the sky projection, given a `sky`, the
+// frame is drawn into its plane frame and remapped (SkyProjection::Remap).
+// Allocates nothing (but the sky's tables at its first use).
 void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
-                     const SolidObject* solid, const RenderState& state, RowPool* pool = nullptr);
+                     const SolidObject* solid, const RenderState& state, RowPool* pool = nullptr,
+                     SkyProjection* sky = nullptr);
 
 }  // namespace relcam

@@ -89,6 +89,7 @@ TEST(LessonModel, EverySettingStartsAtItsStartValueAndClampsToItsRange) {
         {Setting::kSampling, 0, 1, 0},   {Setting::kTempo, 0, 3, 0},
         {Setting::kZoom, 0, 3, 0},       {Setting::kLanguage, 0, 1, 0},
         {Setting::kObject, 0, 4, 0},     {Setting::kSolid, 0, 2, -1},
+        {Setting::kProjection, 0, 1, 0},
     };
     ASSERT_EQ(std::size(cases), kSettingCount);
     for (const RangeCase& range : cases) {

@@ -330,8 +330,8 @@ void FormTest::tabOrderFollowsContainers() {
         "Button8", "ScrollBar3", "ShiftEdit", "ViewCamera", "ViewContraction", "ViewLightTravel",
         "ComparisonCheck", "ComparisonChoice", "OwnPictureButton", "LoadingCancel", "SaveButton",
         "RunExportButton", "WorksheetButton", "ZoomOutButton", "ZoomResetButton", "ZoomInButton",
-        "TempoChoice", "SamplingCheck", "ExplanationsButton", "LanguageGerman", "LanguageEnglish",
-        "SolidDie", "SolidGlobe", "SolidPoles",
+        "TempoChoice", "SamplingCheck", "ProjectionCheck", "ExplanationsButton", "LanguageGerman",
+        "LanguageEnglish", "SolidDie", "SolidGlobe", "SolidPoles",
         // The lesson prompts: the window's, then
         // presentation mode's.
         "LessonRun", "LessonNext", "LessonLeave", "LessonRun", "LessonNext", "LessonLeave"};
