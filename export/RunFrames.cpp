@@ -38,15 +38,13 @@ bool RunFrames::Valid(const RunSettings& settings) {
 }
 
 bool RunFrames::Draw(Raster& frame, const Raster& background, const RunSettings& settings,
-                     int shift) {
-    if (settings.projection == Projection::kSky) {
-        // The map's tables, made once for each thread that writes a run.
-        thread_local SkyProjection sky;
-        sky.Prepare(settings.cameraDistance, settings.sampling);
+                     int shift, SkyProjection* sky) {
+    if (settings.projection == Projection::kSky && sky != nullptr) {
+        sky->Prepare(settings.cameraDistance, settings.sampling);
         RunSettings plane = settings;
         plane.projection = Projection::kPlane;
-        const bool drawn = Draw(sky.PlaneFrame(), background, plane, shift);
-        sky.Remap(sky.PlaneFrame(), background, frame);
+        const bool drawn = Draw(sky->PlaneFrame(), background, plane, shift);
+        sky->Remap(sky->PlaneFrame(), background, frame);
         return drawn;
     }
     RenderState state =
@@ -69,8 +67,9 @@ std::vector<int> RunFrames::PaletteSampleShifts(int stepWidth) {
 }
 
 void RunFrames::CountSampleColours(const RunSettings& settings, int shift, Raster& frame,
-                                   const Raster& background, FramePalette::ColourCounts& counts) {
-    Draw(frame, background, settings, shift);
+                                   const Raster& background, FramePalette::ColourCounts& counts,
+                                   SkyProjection* sky) {
+    Draw(frame, background, settings, shift, sky);
     FramePalette::CountColours(frame, counts);
 }
 

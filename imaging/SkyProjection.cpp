@@ -172,28 +172,28 @@ void SkyProjection::Remap(const Raster& plane, const Raster& background, Raster&
     }
 }
 
-std::optional<FramePoint> SkyProjection::PlanePoint(FramePoint sky) const {
-    if (!Defined()) return sky;
+std::optional<FramePoint> SkyProjection::PlanePoint(int cameraDistance, FramePoint sky) {
+    if (cameraDistance <= 0) return sky;
     const double u = sky.column - kCameraColumn;
     const double v = sky.row - kCameraRow;
-    const std::optional<double> scale = PlaneScale(u * u + v * v, distance_);
+    const std::optional<double> scale = PlaneScale(u * u + v * v, cameraDistance);
     if (!scale) return std::nullopt;
     return FramePoint{kCameraColumn + u * *scale, kCameraRow + v * *scale};
 }
 
-FramePoint SkyProjection::SkyPoint(FramePoint plane) const {
-    if (!Defined()) return plane;
+FramePoint SkyProjection::SkyPoint(int cameraDistance, FramePoint plane) {
+    if (cameraDistance <= 0) return plane;
+    const double d = cameraDistance;
     const double x = plane.column - kCameraColumn;
     const double y = plane.row - kCameraRow;
-    const double scale =
-        2.0 * distance_ / (distance_ + std::sqrt(1.0 * distance_ * distance_ + x * x + y * y));
+    const double scale = 2.0 * d / (d + std::sqrt(d * d + x * x + y * y));
     return {kCameraColumn + x * scale, kCameraRow + y * scale};
 }
 
-double SkyProjection::AngleDegrees(FramePoint from, FramePoint to) const {
-    const int distance = Defined() ? distance_ : 1;
-    const Direction a = DirectionOf(from, distance);
-    const Direction b = DirectionOf(to, distance);
+double SkyProjection::AngleDegrees(int cameraDistance, FramePoint from, FramePoint to) {
+    if (cameraDistance <= 0) return 0.0;
+    const Direction a = DirectionOf(from, cameraDistance);
+    const Direction b = DirectionOf(to, cameraDistance);
     const double cross =
         std::hypot(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
     return std::atan2(cross, a.x * b.x + a.y * b.y + a.z * b.z) * kRadiansToDegrees;

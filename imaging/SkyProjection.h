@@ -53,11 +53,21 @@ class SkyProjection {
 
     // The plane frame point whose ray has the direction of sky frame point
     // `sky` (pixel centres at whole numbers); none at 90 degrees and beyond.
-    std::optional<FramePoint> PlanePoint(FramePoint sky) const;
+    std::optional<FramePoint> PlanePoint(FramePoint sky) const {
+        return PlanePoint(distance_, sky);
+    }
     // The sky frame point of plane frame point `plane`.
-    FramePoint SkyPoint(FramePoint plane) const;
+    FramePoint SkyPoint(FramePoint plane) const { return SkyPoint(distance_, plane); }
     // The angle between the directions of two sky frame points, degrees.
-    double AngleDegrees(FramePoint from, FramePoint to) const;
+    double AngleDegrees(FramePoint from, FramePoint to) const {
+        return AngleDegrees(distance_, from, to);
+    }
+    // The same for the sky view at a camera distance, without the tables
+    // (for readings). At distance 0 the sky frame is the plane frame: the
+    // points are their own, and there is no angle (0).
+    static std::optional<FramePoint> PlanePoint(int cameraDistance, FramePoint sky);
+    static FramePoint SkyPoint(int cameraDistance, FramePoint plane);
+    static double AngleDegrees(int cameraDistance, FramePoint from, FramePoint to);
 
   private:
     // A sky pixel's footprint on the plane frame, in the coordinates of the

@@ -133,6 +133,7 @@ class LessonModel {
     LessonSnapshot Snapshot() const;
 
   private:
+    static std::optional<FramePoint> PlanePointOf(const RenderState& state, FramePoint point);
     // The surface's view, and the model's ear on every frame painted.
     class ShownFrameView final : public SimulationView {
       public:

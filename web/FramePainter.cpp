@@ -39,12 +39,12 @@ bool FramePainter::SetSolid(int index) {
 
 void FramePainter::Paint(const RenderState& frame, std::optional<ViewKind> comparison) {
     const SolidObject* solid = solid_ ? &*solid_ : nullptr;
-    DrawObjectFrame(frame_, background_, objectPicture_, solid, frame);
+    DrawObjectFrame(frame_, background_, objectPicture_, solid, frame, nullptr, &sky_);
     ToRgba(frame_, frameRgba_.data());
     if (comparison) {
         RenderState instant = frame;
         instant.view = *comparison;
-        DrawObjectFrame(comparison_, background_, objectPicture_, solid, instant);
+        DrawObjectFrame(comparison_, background_, objectPicture_, solid, instant, nullptr, &sky_);
         ToRgba(comparison_, comparisonRgba_.data());
     }
 }

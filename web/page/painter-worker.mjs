@@ -38,7 +38,7 @@ function setPicture({ picture, words }) {
 function paint({ state }) {
   const { module, views } = painter;
   const painted = module._painter_paint(state.speedRatio, state.lorentzFactor, state.cameraDistance,
-    state.cameraTime, state.view, state.gapFree ? 1 : 0, state.comparison);
+    state.cameraTime, state.view, state.gapFree ? 1 : 0, state.comparison, state.sky ? 1 : 0);
   if (!painted) throw new Error(`the painter has no view ${state.view}`);
   views.frame.context.putImageData(views.frame.image, 0, 0);
   if (state.comparison >= 0) views.comparison.context.putImageData(views.comparison.image, 0, 0);
