@@ -102,6 +102,7 @@ struct GlobeCase {
     std::string name;
     double speedRatio;
     int cameraDistance;
+    Sampling sampling = Sampling::kPoints;
 };
 
 class SkyGlobeTest : public testing::TestWithParam<GlobeCase> {};
@@ -117,7 +118,7 @@ TEST_P(SkyGlobeTest, GlobeIsRoundWhereverItLiesWhole) {
     const GlobeCase& c = GetParam();
     const SolidObject globe = SolidObject::BuiltIn(BuiltInSolid::kGlobe);
     SkyProjection sky;
-    sky.Prepare(c.cameraDistance, Sampling::kPoints);
+    sky.Prepare(c.cameraDistance, c.sampling);
     const Raster background(kFrameWidth, kFrameHeight, kEmpty);
     Raster plane(kFrameWidth, kFrameHeight, kEmpty);
     Raster frame(kFrameWidth, kFrameHeight);
@@ -125,7 +126,8 @@ TEST_P(SkyGlobeTest, GlobeIsRoundWhereverItLiesWhole) {
     double worstSky = 1.0;
     double worstPlane = 1.0;
     for (int shift = 0; shift <= controls::kEndOfRunShift; shift += kShiftStep) {
-        const RenderState state = RenderState::ForShift(c.speedRatio, c.cameraDistance, shift);
+        RenderState state = RenderState::ForShift(c.speedRatio, c.cameraDistance, shift);
+        state.sampling = c.sampling;
         plane.Draw(0, 0, background);
         ASSERT_EQ(RenderSolidFrame(plane, globe, state), SolidFrameOutcome::kDrawn);
         // The camera marker, drawn over the frame, is no part of the globe:
@@ -185,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, SkyGlobeTest,
     testing::Values(GlobeCase{"SlowNearest", 0.10, 141}, GlobeCase{"MiddleNearest", 0.60, 141},
                     GlobeCase{"FastNearest", 0.90, 141}, GlobeCase{"SlowFar", 0.10, 500},
-                    GlobeCase{"MiddleFar", 0.60, 500}, GlobeCase{"FastFar", 0.90, 500}),
+                    GlobeCase{"MiddleFar", 0.60, 500}, GlobeCase{"FastFar", 0.90, 500},
+                    GlobeCase{"MiddleFarGapFree", 0.60, 500, Sampling::kArea}),
     [](const testing::TestParamInfo<GlobeCase>& info) { return info.param.name; });
 
 }  // namespace
