@@ -159,6 +159,8 @@ inline constexpr Rect kTempoLabel{12, 278, 70, 20};
 inline constexpr Rect kTempoChoice{86, 274, 90, 24};
 // Area sampling on or off, beside the Tempo.
 inline constexpr Rect kSamplingCheck{186, 276, 108, 20};
+// The sky view (directions) instead of the plane of the path, below them.
+inline constexpr Rect kProjectionCheck{12, 298, 280, 20};
 inline constexpr Rect kReadoutGroup{1213, 336, 300, 297};
 inline constexpr int kReadoutTop = 30;
 inline constexpr int kReadoutSpacing = 30;

@@ -88,6 +88,7 @@ class Pipeline {
         try {
             const Raster background(geometry::kFrameWidth, geometry::kFrameHeight);
             Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
+            SkyProjection sky;
             Bytes scratch;
             for (;;) {
                 const int index = next_.fetch_add(1);
@@ -107,7 +108,7 @@ class Pipeline {
                 }
                 std::optional<Bytes> bytes;
                 if (RunFrames::Draw(frame, background, settings_,
-                                    shifts_[static_cast<std::size_t>(index)])) {
+                                    shifts_[static_cast<std::size_t>(index)], &sky)) {
                     bytes = encode(frame, scratch);
                 }
                 const std::lock_guard lock(mutex_);
@@ -198,10 +199,11 @@ std::optional<FramePalette> RunExport::SolidRunPalette(const RunSettings& settin
         pool.emplace_back([&, worker] {
             const Raster background(geometry::kFrameWidth, geometry::kFrameHeight);
             Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
+            SkyProjection sky;
             for (std::size_t index = next++; index < samples.size() && !cancel.load();
                  index = next++) {
                 RunFrames::CountSampleColours(settings, samples[index], frame, background,
-                                              counts[worker]);
+                                              counts[worker], &sky);
             }
         });
     }

@@ -6,6 +6,7 @@
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/RenderState.h"
+#include "imaging/SkyProjection.h"
 #include "solid/SolidRenderer.h"
 
 namespace relcam {
@@ -37,7 +38,15 @@ bool RunFrames::Valid(const RunSettings& settings) {
 }
 
 bool RunFrames::Draw(Raster& frame, const Raster& background, const RunSettings& settings,
-                     int shift) {
+                     int shift, SkyProjection* sky) {
+    if (settings.projection == Projection::kSky && sky != nullptr) {
+        sky->Prepare(settings.cameraDistance, settings.sampling);
+        RunSettings plane = settings;
+        plane.projection = Projection::kPlane;
+        const bool drawn = Draw(sky->PlaneFrame(), background, plane, shift);
+        sky->Remap(sky->PlaneFrame(), background, frame);
+        return drawn;
+    }
     RenderState state =
         RenderState::ForShift(settings.speedRatio, settings.cameraDistance, shift, settings.view);
     state.sampling = settings.sampling;
@@ -58,8 +67,9 @@ std::vector<int> RunFrames::PaletteSampleShifts(int stepWidth) {
 }
 
 void RunFrames::CountSampleColours(const RunSettings& settings, int shift, Raster& frame,
-                                   const Raster& background, FramePalette::ColourCounts& counts) {
-    Draw(frame, background, settings, shift);
+                                   const Raster& background, FramePalette::ColourCounts& counts,
+                                   SkyProjection* sky) {
+    Draw(frame, background, settings, shift, sky);
     FramePalette::CountColours(frame, counts);
 }
 

@@ -6,6 +6,7 @@
 #include "export/FramePalette.h"
 #include "export/RunSettings.h"
 #include "imaging/Raster.h"
+#include "imaging/SkyProjection.h"
 
 namespace relcam {
 
@@ -30,9 +31,11 @@ class RunFrames {
 
     // The frame at object shift `shift`: the picture's (RenderFreshFrame)
     // or the solid's, traced over `background`, in the run's view and
-    // sampling. False where the camera is too close to the solid.
+    // sampling; in the sky view, given the caller's `sky` (each thread its
+    // own), remapped to directions. False where the camera is too close to
+    // the solid.
     static bool Draw(Raster& frame, const Raster& background, const RunSettings& settings,
-                     int shift);
+                     int shift, SkyProjection* sky = nullptr);
 
     // The shifts of the solid palette's sample frames for a step width
     // (empty for one that is not a step width).
@@ -41,7 +44,8 @@ class RunFrames {
     // Draws the sample frame at `shift` into `frame` and adds its colours
     // to `counts` (FramePalette::CountColours).
     static void CountSampleColours(const RunSettings& settings, int shift, Raster& frame,
-                                   const Raster& background, FramePalette::ColourCounts& counts);
+                                   const Raster& background, FramePalette::ColourCounts& counts,
+                                   SkyProjection* sky = nullptr);
 };
 
 }  // namespace relcam

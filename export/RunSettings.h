@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/Projection.h"
 #include "imaging/Raster.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
@@ -19,6 +20,7 @@ struct RunSettings {
     int slowdown = 1;   // the pace of a GIF: 1, 2, 4 or 8 frame periods a frame
     Sampling sampling = Sampling::kPoints;
     const SolidObject* solid = nullptr;  // traced (solid/SolidRenderer.h) in place of the picture
+    Projection projection = Projection::kPlane;  // the sky view remaps each frame
 };
 
 }  // namespace relcam

@@ -52,6 +52,10 @@ struct RulerReading {
     // below 1 where it is squeezed. Empty without a rest length or when it
     // is zero.
     std::optional<double> ratio;
+    // In the sky view: the angle between the two ends' directions, in
+    // degrees (the frame length is then in sky frame pixels, and the rest
+    // length that of the plane points the directions meet).
+    std::optional<double> angleDegrees;
 };
 
 RulerReading Measure(const RenderState& state, FramePoint from, FramePoint to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/Projection.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 
@@ -13,6 +14,7 @@ struct RenderState {
     int cameraTime = 0;          // pixels of light travel, 0..10149
     ViewKind view = ViewKind::kCamera;
     Sampling sampling = Sampling::kPoints;
+    Projection projection = Projection::kPlane;  // applied after the frame is drawn
 
     // The state of the frame a run shows at `objectShift`: gamma for the
     // speed and camera time round(shift / (beta * gamma)), which is 0 for

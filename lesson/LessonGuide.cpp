@@ -30,6 +30,8 @@ void LessonGuide::Begin(int lesson) {
     model_.Set(Setting::kSampling, chosen.sampling);
     model_.Set(Setting::kTempo, chosen.tempo);
     model_.Set(Setting::kStepWidth, kDefaultStepIndex);
+    // The lessons' questions and explanations describe the plane view.
+    model_.Set(Setting::kProjection, 0);
     lesson_ = lesson;
     MoveTo(LessonStep::kPrediction);
 }

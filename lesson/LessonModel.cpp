@@ -1,10 +1,12 @@
 #include "lesson/LessonModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "imaging/DopplerFactor.h"
 #include "imaging/Geometry.h"
+#include "imaging/SkyProjection.h"
 #include "lesson/MeasurementTable.h"
 #include "solid/SolidRenderer.h"
 #include "solid/SolidRestPicture.h"
@@ -71,6 +73,7 @@ bool LessonModel::Set(Setting setting, int value) {
         case Setting::kComparison:
         case Setting::kComparisonView:
         case Setting::kSampling:
+        case Setting::kProjection:
             ShowChange(true);
             break;
         case Setting::kObject:
@@ -113,6 +116,9 @@ void LessonModel::Apply(Setting setting) {
             break;
         case Setting::kSampling:
             settings_.sampling = value != 0 ? Sampling::kArea : Sampling::kPoints;
+            break;
+        case Setting::kProjection:
+            settings_.projection = value != 0 ? Projection::kSky : Projection::kPlane;
             break;
         case Setting::kTempo:
             settings_.slowdown = controls::kSlowdowns[Index(value)];
@@ -273,9 +279,28 @@ std::optional<RenderState> LessonModel::ShownState(FrameSurface surface) const {
     return state;
 }
 
-std::optional<PointReading> LessonModel::ReadPoint(FrameSurface surface, FramePoint point) const {
+// The plane frame point a frame point of `state` shows: in the sky view the
+// point whose ray has its direction; none where the sky frame shows the
+// background for want of one (beyond 90 degrees from the axis, or outside
+// the plane frame).
+std::optional<FramePoint> LessonModel::PlanePointOf(const RenderState& state, FramePoint point) {
+    using namespace geometry;
+    constexpr double kHalfPixel = 0.5;
+    if (state.projection != Projection::kSky) return point;
+    const std::optional<FramePoint> plane = SkyProjection::PlanePoint(state.cameraDistance, point);
+    if (!plane || plane->column < -kHalfPixel || plane->column > kFrameWidth - kHalfPixel ||
+        plane->row < -kHalfPixel || plane->row > kFrameHeight - kHalfPixel) {
+        return std::nullopt;
+    }
+    return plane;
+}
+
+std::optional<PointReading> LessonModel::ReadPoint(FrameSurface surface, FramePoint shown) const {
     const std::optional<RenderState> state = ShownState(surface);
     if (!state) return std::nullopt;
+    const std::optional<FramePoint> plane = PlanePointOf(*state, shown);
+    if (!plane) return std::nullopt;
+    const FramePoint point = *plane;
     PointReading reading;
     reading.seen = SeenAt(*state, point);
     const SolidObject* const solid = object_.Solid();
@@ -305,8 +330,23 @@ std::optional<RulerReading> LessonModel::ReadRuler(FrameSurface surface, FramePo
                                                    FramePoint to) const {
     const std::optional<RenderState> state = ShownState(surface);
     if (!state) return std::nullopt;
-    const SolidObject* const solid = object_.Solid();
-    return solid ? MeasureSolid(*solid, *state, from, to) : Measure(*state, from, to);
+    const std::optional<FramePoint> planeFrom = PlanePointOf(*state, from);
+    const std::optional<FramePoint> planeTo = PlanePointOf(*state, to);
+    RulerReading reading;
+    if (planeFrom && planeTo) {
+        const SolidObject* const solid = object_.Solid();
+        reading = solid ? MeasureSolid(*solid, *state, *planeFrom, *planeTo)
+                        : Measure(*state, *planeFrom, *planeTo);
+    }
+    if (state->projection == Projection::kSky && state->cameraDistance > 0) {
+        // The ruler in the sky view measures directions: its length in sky
+        // frame pixels and the angle between them; the ratio of a sky
+        // length to a rest length is no stretch factor.
+        reading.frameLength = std::hypot(to.column - from.column, to.row - from.row);
+        reading.angleDegrees = SkyProjection::AngleDegrees(state->cameraDistance, from, to);
+        reading.ratio.reset();
+    }
+    return reading;
 }
 
 std::optional<double> LessonModel::ColumnAbreast(FrameSurface surface) const {

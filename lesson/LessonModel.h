@@ -144,6 +144,7 @@ class LessonModel {
     std::optional<std::string> MeasurementCsv(std::span<const int> shifts) const;
 
   private:
+    static std::optional<FramePoint> PlanePointOf(const RenderState& state, FramePoint point);
     // The surface's view, and the model's ear on every frame painted.
     class ShownFrameView final : public SimulationView {
       public:

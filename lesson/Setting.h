@@ -28,6 +28,7 @@ enum class Setting {
     kLanguage,        // 0 German (the texts' own language), 1 English
     kObject,          // index into the object catalogue; -1 while another object is
     kSolid,           // index into kBuiltInSolids; -1 while a picture is the object
+    kProjection,      // 1: the sky view (directions, stereographic), 0: the plane of the path
     kCount
 };
 
@@ -66,12 +67,13 @@ inline constexpr std::array<SettingRange, kSettingCount> kSettingRanges{{
     {0, kLanguageCount - 1, 0},
     {0, kBuiltInObjectCount - 1, 0},
     {0, kBuiltInSolidCount - 1, -1},
+    {0, 1, 0},
 }};
 
 // The page's names of the settings, in the order of Setting.
 inline constexpr std::array<std::string_view, kSettingCount> kSettingNames{
-    "speed",    "distance", "stepWidth", "view",     "comparison", "comparisonView",
-    "sampling", "tempo",    "zoom",      "language", "object",     "solid"};
+    "speed", "distance", "stepWidth", "view",   "comparison", "comparisonView", "sampling",
+    "tempo", "zoom",     "language",  "object", "solid",      "projection"};
 
 static_assert(controls::kStepWidths[kDefaultStepIndex] == controls::kDefaultStepWidth);
 static_assert(controls::kSlowdowns[0] == controls::kDefaultSlowdown);

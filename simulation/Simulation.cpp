@@ -211,6 +211,7 @@ void Simulation::RedrawViews() {
     RenderViews(lastComputedFrame_.renderState);
     lastComputedFrame_.renderState.view = settings_.view;
     lastComputedFrame_.renderState.sampling = settings_.sampling;
+    lastComputedFrame_.renderState.projection = settings_.projection;
     view_.FrameComputed();
     view_.PaintFrame();
 }
@@ -286,6 +287,7 @@ void Simulation::RenderObjectPass() {
     renderState.cameraTime = state_.cameraTime;
     renderState.view = settings_.view;
     renderState.sampling = settings_.sampling;
+    renderState.projection = settings_.projection;
     ScheduleDrawing(renderState);
     lastComputedFrame_ = ComputedFrame{state_.objectShift, renderState};
     frameComputed_ = true;
@@ -316,7 +318,7 @@ void Simulation::DrawScheduledFrames() const {
 
 void Simulation::DrawFrame(Raster& frame, const RenderState& state) const {
     DrawObjectFrame(frame, background_, object_.picture, object_.Solid(), state,
-                    rowPool_ ? &*rowPool_ : nullptr);
+                    rowPool_ ? &*rowPool_ : nullptr, &sky_);
 }
 
 void Simulation::SetRenderThreads(unsigned threads) {
@@ -330,6 +332,7 @@ void Simulation::RenderViews(const RenderState& instant) {
     RenderState main = instant;
     main.view = settings_.view;
     main.sampling = settings_.sampling;
+    main.projection = settings_.projection;
     ScheduleDrawing(main);
 }
 

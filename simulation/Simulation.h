@@ -6,6 +6,7 @@
 
 #include "imaging/Raster.h"
 #include "imaging/RowPool.h"
+#include "imaging/SkyProjection.h"
 #include "imaging/ViewKind.h"
 #include "simulation/ComputedFrame.h"
 #include "simulation/Controls.h"
@@ -171,6 +172,8 @@ class Simulation {
     std::chrono::nanoseconds framePeriod_ = kDefaultFramePeriod;
     // Shares the rows of a solid's frames (SetRenderThreads).
     mutable std::optional<RowPool> rowPool_;
+    // The sky view's map and its plane frame, made at the first sky frame.
+    mutable SkyProjection sky_;
     // The shift of the running run's first frame, the lower end of ◀.
     int firstRunShift_ = 0;
     // The earliest time the run may paint its next frame: the start of the

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "imaging/Projection.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Controls.h"
@@ -19,6 +20,7 @@ struct SimulationSettings {
     ViewKind view = ViewKind::kCamera;            // what FrameBitmap shows
     std::optional<ViewKind> comparisonView;       // none: no comparison frame
     Sampling sampling = Sampling::kPoints;        // how frames take the object's pixels
+    Projection projection = Projection::kPlane;   // the plane of the path or the sky
     // Tempo: each frame of a run stays on screen this many frame periods
     // (1, 2, 4 or 8: 60, 30, 15 or 7.5 frames a second).
     int slowdown = controls::kDefaultSlowdown;

@@ -8,7 +8,13 @@ namespace relcam {
 
 void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
                      const SolidObject* solid, const RenderState& state, RowPool* pool,
-                     RowBand band) {
+                     RowBand band, SkyProjection* sky) {
+    if (sky != nullptr && state.projection == Projection::kSky) {
+        sky->Prepare(state.cameraDistance, state.sampling);
+        DrawObjectFrame(sky->PlaneFrame(), background, objectPicture, solid, state, pool);
+        sky->Remap(sky->PlaneFrame(), background, frame);
+        return;
+    }
     ClearToBackground(frame, background);
     if (solid == nullptr) {
         RenderSampledFrame(frame, objectPicture, state);

@@ -3,6 +3,7 @@
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
 #include "imaging/RowPool.h"
+#include "imaging/SkyProjection.h"
 #include "solid/SolidObject.h"
 #include "solid/SolidRenderer.h"
 
@@ -16,9 +17,12 @@ namespace relcam {
 // pixels. A solid's rows are shared among the threads of `pool` where one
 // is given (RenderSolidFrame), and only the object rows of `band` are
 // traced where one is given (the rest of the frame then shows the
-// background and the marker). Allocates nothing.
+// background and the marker). In the sky projection, given a `sky`, the
+// whole frame is drawn into its plane frame and remapped
+// (SkyProjection::Remap), whatever the band. Allocates nothing (but the
+// sky's tables at its first use).
 void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& objectPicture,
                      const SolidObject* solid, const RenderState& state, RowPool* pool = nullptr,
-                     RowBand band = {});
+                     RowBand band = {}, SkyProjection* sky = nullptr);
 
 }  // namespace relcam

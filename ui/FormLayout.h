@@ -65,6 +65,7 @@ inline constexpr QRect kZoomInButton = ToRect(form::kZoomInButton);
 inline constexpr QRect kTempoLabel = ToRect(form::kTempoLabel);
 inline constexpr QRect kTempoChoice = ToRect(form::kTempoChoice);
 inline constexpr QRect kSamplingCheck = ToRect(form::kSamplingCheck);
+inline constexpr QRect kProjectionCheck = ToRect(form::kProjectionCheck);
 inline constexpr QRect kStepBackButton = ToRect(form::kStepBackButton);
 inline constexpr QRect kStepForwardButton = ToRect(form::kStepForwardButton);
 inline constexpr QRect kPresentationButton = ToRect(form::kPresentationButton);

@@ -161,6 +161,7 @@ void PresentationView::Attach(LessonModel& model, SettingBinding& binding) {
     binding.Bind(Setting::kComparison, comparison_);
     binding.Bind(Setting::kComparisonView, comparisonChoice_);
     binding.Bind(Setting::kSampling, sampling_);
+    binding.Bind(Setting::kProjection, projection_);
     binding.Bind(Setting::kSpeed, speed_);
     binding.Bind(Setting::kDistance, distance_);
     binding.Bind(Setting::kStepWidth, step_);
@@ -255,7 +256,9 @@ void PresentationView::CreateBar() {
     distance_ = new QSlider(Qt::Horizontal, bar_);
     for (QSlider* slider : {speed_, distance_}) slider->setMinimumWidth(kSliderWidth);
     sampling_ = new QCheckBox(bar_);
-    QHBoxLayout* const settings = row({speedLabel_, speed_, distanceLabel_, distance_, sampling_});
+    projection_ = new QCheckBox(bar_);
+    QHBoxLayout* const settings =
+        row({speedLabel_, speed_, distanceLabel_, distance_, sampling_, projection_});
     settings->setStretch(1, 1);
     settings->setStretch(3, 1);
 
@@ -434,6 +437,8 @@ void PresentationView::Retranslate() {
     comparison_->setText(texts_.comparison);
     sampling_->setText(texts_.sampling);
     sampling_->setToolTip(texts_.samplingTip);
+    projection_->setText(texts_.projection);
+    projection_->setToolTip(texts_.projectionTip);
     stepLabel_->setText(texts_.step);
     for (std::size_t index = 0; index < captions_.size(); ++index) {
         captions_[index]->setText(texts_.readouts[index]);

@@ -41,6 +41,7 @@ class PresentationView : public QWidget {
     struct Captions {
         QString start, pause, resume, reset, stepBackTip, stepForwardTip;
         QString tempo, speed, distance, step, comparison, sampling, samplingTip;
+        QString projection, projectionTip;
         QString object, solid;
         QStringList tempos, views, steps, objects, solids;
         // v/c, gamma, t, shift; the column abreast, the object column and
@@ -147,6 +148,7 @@ class PresentationView : public QWidget {
     QCheckBox* comparison_;
     QComboBox* comparisonChoice_;
     QCheckBox* sampling_;
+    QCheckBox* projection_;
     QLabel* speedLabel_;
     QSlider* speed_;
     QLabel* distanceLabel_;

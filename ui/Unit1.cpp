@@ -183,6 +183,7 @@ void TForm1::ConnectHandlers() {
     connect(StepBackButton, &QPushButton::clicked, this, &TForm1::StepBackClick);
     connect(TempoChoice, &QComboBox::currentIndexChanged, this, &TForm1::TempoChange);
     connect(SamplingCheck, &QCheckBox::toggled, this, &TForm1::SamplingChange);
+    connect(ProjectionCheck, &QCheckBox::toggled, this, &TForm1::ProjectionChange);
     connect(ZoomInButton, &QPushButton::clicked, this,
             [this] { KeyPressed(keys::KeyAction::kZoomIn); });
     connect(ZoomOutButton, &QPushButton::clicked, this,
@@ -333,6 +334,7 @@ void TForm1::CreateBindings() {
     binding_->Follow(Setting::kComparison, ComparisonCheck);
     binding_->Follow(Setting::kComparisonView, ComparisonChoice);
     binding_->Follow(Setting::kSampling, SamplingCheck);
+    binding_->Follow(Setting::kProjection, ProjectionCheck);
     binding_->Follow(Setting::kTempo, TempoChoice);
     binding_->Follow(Setting::kSolid, {SolidChoices[0], SolidChoices[1], SolidChoices[2]});
     binding_->Follow(Setting::kLanguage, {LanguageGerman, LanguageEnglish});
@@ -729,6 +731,7 @@ void TForm1::ExportRun(const QString& path) {
     settings.stepWidth = lesson->settings.stepWidth;
     settings.slowdown = lesson->settings.slowdown;
     settings.sampling = lesson->settings.sampling;
+    settings.projection = lesson->settings.projection;
     const bool gif = path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
     const int frames = static_cast<int>(RunShifts::ForStepWidth(settings.stepWidth).size());
@@ -891,6 +894,10 @@ void TForm1::StepBackClick() {
 
 void TForm1::SamplingChange() {
     model_->Set(Setting::kSampling, SamplingCheck->isChecked() ? 1 : 0);
+}
+
+void TForm1::ProjectionChange() {
+    model_->Set(Setting::kProjection, ProjectionCheck->isChecked() ? 1 : 0);
 }
 
 void TForm1::TempoChange() {

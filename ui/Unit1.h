@@ -226,6 +226,7 @@ class TForm1 : public QWidget {
     QCheckBox* SamplingCheck;       // "Lückenlos": area sampling, unchecked at start
     QCheckBox* SpacetimeCheck;      // "Raumzeit-Diagramm": its window, unchecked at start
     QCheckBox* RunPlotCheck;        // "Lauf als Kurve": its window, unchecked at start
+    QCheckBox* ProjectionCheck;     // "Himmelsansicht": the sky view, unchecked at start
 
     // Readouts of the instant shown, updated with every frame.
     GroupBox* ReadoutPanel;        // " Momentaufnahme "
@@ -369,6 +370,7 @@ class TForm1 : public QWidget {
     void StepBackClick();
     void TempoChange();
     void SamplingChange();
+    void ProjectionChange();
     void LanguageClick();
     // A value typed into Edit1, Edit2 or ShiftEdit, taken when Return is
     // pressed or the box is left: the setting (or the hand-shift bar)

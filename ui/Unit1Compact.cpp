@@ -131,6 +131,7 @@ void TForm1::FillCompactMenu(CompactMenu which) {
             comparison->setEnabled(model_->Get(Setting::kComparison) != 0);
             binding_->AddChoices(*comparison, Setting::kComparisonView, ViewCaptions());
             binding_->AddCheck(menu, Setting::kSampling, SamplingCheck->text());
+            binding_->AddCheck(menu, Setting::kProjection, ProjectionCheck->text());
             menu.addSeparator();
             QMenu* const zoom = AddSubmenu(menu, ZoomLabel->text());
             for (QAbstractButton* button : {ZoomOutButton, ZoomResetButton, ZoomInButton}) {

@@ -323,6 +323,8 @@ void TForm1::CreateViewPanel() {
     Factory::SetColour(*TempoChoice, QPalette::WindowText, layout::kBlack);
     SamplingCheck = Factory::Named(new QCheckBox(QString(), ViewChoice), u"SamplingCheck");
     SamplingCheck->setGeometry(layout::kSamplingCheck);
+    ProjectionCheck = Factory::Named(new QCheckBox(QString(), ViewChoice), u"ProjectionCheck");
+    ProjectionCheck->setGeometry(layout::kProjectionCheck);
 }
 
 void TForm1::CreateReadouts() {
@@ -473,6 +475,7 @@ void TForm1::SetTabOrder() {
                               ZoomInButton,
                               TempoChoice,
                               SamplingCheck,
+                              ProjectionCheck,
                               ExplanationsButton,
                               LanguageGerman,
                               LanguageEnglish,

@@ -26,6 +26,7 @@ constexpr int kEmissionTimeDecimals = 1;
 constexpr int kDopplerDecimals = 2;
 constexpr int kLengthDecimals = 1;
 constexpr int kRatioDecimals = 2;
+constexpr int kAngleDecimals = 1;
 
 }  // namespace
 
@@ -106,6 +107,15 @@ void TForm1::UpdateReadingReadouts() {
         ruler ? model_->ReadRuler(SurfaceOf(*rulerProbe_), ruler->from, ruler->to) : std::nullopt;
     if (!reading) {
         RulerReadout->setText(none);
+    } else if (reading->angleDegrees) {
+        // The sky view: the angle between the ends' directions and the rest
+        // length between the points they see.
+        RulerReadout->setText(
+            tr("%1° / %2")
+                .arg(DisplayFormat::Decimal(*reading->angleDegrees, kAngleDecimals),
+                     reading->restLength
+                         ? DisplayFormat::Decimal(*reading->restLength, kLengthDecimals)
+                         : none));
     } else {
         RulerReadout->setText(
             QStringLiteral("%1 / %2 = %3")

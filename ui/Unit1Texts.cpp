@@ -186,6 +186,13 @@ void TForm1::RetranslateUi() {
         tr("Wie ein Kamerasensor: jedes Bildpixel mittelt das Objekt über das, was seine Breite "
            "sieht, ohne Lücken. Ohne Haken landet jedes Objektpixel auf einer Bildspalte, und wo "
            "das Objekt gedehnt erscheint, bleiben Lücken."));
+    ProjectionCheck->setText(tr("Himmelsansicht"));
+    ProjectionCheck->setToolTip(
+        tr("Zeigt die Richtungen, in die die Kamera blickt, winkeltreu um das Lot zur Bahn "
+           "(stereografisch, Brennweite gleich dem Abstand): jeder Kreis am Himmel, etwa der "
+           "Umriss einer Kugel, ist ein Kreis im Bild. Was mehr als 90° vom Lot abliegt oder "
+           "außerhalb des Bilds der Bahnebene, bleibt Hintergrund; im Abstand 0 liegt die Kamera "
+           "in der Ebene, und das Bild bleibt das der Ebene."));
     TempoChoice->setToolTip(
         tr("Zeitlupe: ½× zeigt jedes Bild doppelt so lange, ⅛× achtmal so lange"));
     zoom_->UpdateLabel();
@@ -293,6 +300,8 @@ void TForm1::RetranslateUi() {
     if (captions.comparison.endsWith(QLatin1Char(':'))) captions.comparison.chop(1);
     captions.sampling = SamplingCheck->text();
     captions.samplingTip = SamplingCheck->toolTip();
+    captions.projection = ProjectionCheck->text();
+    captions.projectionTip = ProjectionCheck->toolTip();
     for (int index = 0; index < TempoChoice->count(); ++index) {
         captions.tempos.append(TempoChoice->itemText(index));
     }

@@ -47,12 +47,12 @@ bool FramePainter::SetBand(int first, int last) {
 
 void FramePainter::Paint(const RenderState& frame, std::optional<ViewKind> comparison) {
     const SolidObject* solid = solid_ ? &*solid_ : nullptr;
-    DrawObjectFrame(frame_, background_, objectPicture_, solid, frame, nullptr, band_);
+    DrawObjectFrame(frame_, background_, objectPicture_, solid, frame, nullptr, band_, &sky_);
     ToRgba(frame_, frameRgba_.data());
     if (comparison) {
         RenderState instant = frame;
         instant.view = *comparison;
-        DrawObjectFrame(comparison_, background_, objectPicture_, solid, instant, nullptr, band_);
+        DrawObjectFrame(comparison_, background_, objectPicture_, solid, instant, nullptr, band_, &sky_);
         ToRgba(comparison_, comparisonRgba_.data());
     }
 }

@@ -6,6 +6,7 @@
 
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
+#include "imaging/SkyProjection.h"
 #include "imaging/ViewKind.h"
 #include "solid/SolidObject.h"
 #include "solid/SolidRenderer.h"
@@ -19,7 +20,8 @@ namespace relcam {
 // sends the background once and the object whenever it changes: the words
 // of its object picture, or a built-in solid. The frames are those of the
 // run control (DrawObjectFrame), pixel for pixel. Everything is made at
-// construction; painting allocates nothing.
+// construction but the sky view's map, made at its first frame; painting
+// allocates nothing.
 class FramePainter {
   public:
     FramePainter();
@@ -51,6 +53,7 @@ class FramePainter {
     RowBand band_;
     Raster frame_;
     Raster comparison_;
+    SkyProjection sky_;
     std::vector<std::uint8_t> frameRgba_;
     std::vector<std::uint8_t> comparisonRgba_;
 };

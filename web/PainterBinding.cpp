@@ -39,10 +39,11 @@ EMSCRIPTEN_KEEPALIVE int painter_set_band(int first, int last) {
 }
 
 // The frame's state as the main module's status gives it: view and
-// comparison by their index in kViewKinds (comparison -1: none); 0 when
-// the view names none.
+// comparison by their index in kViewKinds (comparison -1: none), sky 1 for
+// the sky view; 0 when the view names none.
 EMSCRIPTEN_KEEPALIVE int painter_paint(double speedRatio, double lorentzFactor, int cameraDistance,
-                                       int cameraTime, int view, int gapFree, int comparison) {
+                                       int cameraTime, int view, int gapFree, int comparison,
+                                       int sky) {
     const auto frameView = relcam::ViewKindFromIndex(view);
     if (!frameView) return 0;
     relcam::RenderState state;
@@ -52,6 +53,7 @@ EMSCRIPTEN_KEEPALIVE int painter_paint(double speedRatio, double lorentzFactor, 
     state.cameraTime = cameraTime;
     state.view = *frameView;
     state.sampling = gapFree != 0 ? relcam::Sampling::kArea : relcam::Sampling::kPoints;
+    state.projection = sky != 0 ? relcam::Projection::kSky : relcam::Projection::kPlane;
     Painter().Paint(state, relcam::ViewKindFromIndex(comparison));
     return 1;
 }

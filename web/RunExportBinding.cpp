@@ -21,12 +21,13 @@ EMSCRIPTEN_KEEPALIVE relcam::Raster::Word* export_object_words() {
     return Export().ObjectWords();
 }
 
-// The run's settings as the main module's status gives them; the frame
-// count, 0 where the run cannot be drawn.
+// The run's settings as the main module's status gives them (sky 1: the
+// sky view); the frame count, 0 where the run cannot be drawn.
 EMSCRIPTEN_KEEPALIVE int export_begin(double speedRatio, int cameraDistance, int view,
-                                      int stepWidth, int slowdown, int gapFree, int solid) {
+                                      int stepWidth, int slowdown, int gapFree, int solid,
+                                      int sky) {
     return Export().Begin(speedRatio, cameraDistance, view, stepWidth, slowdown, gapFree != 0,
-                          solid);
+                          solid, sky != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int export_palette_samples() {

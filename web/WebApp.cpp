@@ -189,6 +189,7 @@ void WebApp::ReadRuler(Surface surface, FramePoint from, FramePoint to) {
         reading_[static_cast<std::size_t>(ReadingField::kFrameLength)] = ruler->frameLength;
         reading_[static_cast<std::size_t>(ReadingField::kRestLength)] = ValueOr(ruler->restLength);
         reading_[static_cast<std::size_t>(ReadingField::kRatio)] = ValueOr(ruler->ratio);
+        reading_[static_cast<std::size_t>(ReadingField::kAngle)] = ValueOr(ruler->angleDegrees);
     }
 }
 
@@ -258,6 +259,8 @@ const double* WebApp::Status() {
     set(StatusField::kView, static_cast<double>(settings.view));
     set(StatusField::kSampling, settings.sampling == Sampling::kArea ? 1.0 : 0.0);
     set(StatusField::kLastSampling, frame.sampling == Sampling::kArea ? 1.0 : 0.0);
+    set(StatusField::kLastProjection, frame.projection == Projection::kSky ? 1.0 : 0.0);
+    set(StatusField::kProjection, settings.projection == Projection::kSky ? 1.0 : 0.0);
     const std::optional<ViewKind> comparison = settings.comparisonView;
     set(StatusField::kComparisonView, comparison ? static_cast<double>(*comparison) : -1.0);
     set(StatusField::kSlowdown, settings.slowdown);

@@ -195,6 +195,11 @@ enum class StatusField {
     // sight; both 0 before the first frame.
     kObjectLeftColumn,
     kObjectRightColumn,
+    // The sky view: 1 for directions, 0 for the plane of the path; of the
+    // last frame.
+    kLastProjection,
+    // The sky view as told (a run export follows it).
+    kProjection,
     kCount
 };
 
@@ -235,6 +240,8 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kSettingsVersion, "settingsVersion"},
         {StatusField::kObjectLeftColumn, "objectLeftColumn"},
         {StatusField::kObjectRightColumn, "objectRightColumn"},
+        {StatusField::kLastProjection, "lastProjection"},
+        {StatusField::kProjection, "projection"},
     }};
 
 // Positions in WebApp's readings (ReadPoint, ReadRuler), by the names of
@@ -256,6 +263,7 @@ enum class ReadingField {
     kRestLength,
     kRatio,
     kDopplerFactor,
+    kAngle,  // the sky view's ruler: degrees between the ends' directions
     kCount
 };
 
@@ -272,6 +280,7 @@ inline constexpr std::array<BindingName<ReadingField>,
         {ReadingField::kRestLength, "restLength"},
         {ReadingField::kRatio, "ratio"},
         {ReadingField::kDopplerFactor, "dopplerFactor"},
+        {ReadingField::kAngle, "angle"},
     }};
 
 // The page's names of the typed fields and of the refusals.

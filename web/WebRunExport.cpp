@@ -28,7 +28,7 @@ WebRunExport::WebRunExport()
       rgba_(kFramePixels * kRgbaBytes) {}
 
 int WebRunExport::Begin(double speedRatio, int cameraDistance, int view, int stepWidth,
-                        int slowdown, bool gapFree, int solid) {
+                        int slowdown, bool gapFree, int solid, bool sky) {
     shifts_.clear();
     samples_.clear();
     counts_.clear();
@@ -47,7 +47,8 @@ int WebRunExport::Begin(double speedRatio, int cameraDistance, int view, int ste
                             stepWidth,
                             slowdown,
                             gapFree ? Sampling::kArea : Sampling::kPoints,
-                            solid_ ? &*solid_ : nullptr};
+                            solid_ ? &*solid_ : nullptr,
+                            sky ? Projection::kSky : Projection::kPlane};
     if (!RunFrames::Valid(settings_)) return 0;
     shifts_ = RunShifts::ForStepWidth(stepWidth);
     if (solid_) samples_ = RunFrames::PaletteSampleShifts(stepWidth);
@@ -57,7 +58,7 @@ int WebRunExport::Begin(double speedRatio, int cameraDistance, int view, int ste
 void WebRunExport::CountSample(int sample) {
     if (sample < 0 || sample >= PaletteSamples()) return;
     RunFrames::CountSampleColours(settings_, samples_[static_cast<std::size_t>(sample)], frame_,
-                                  background_, counts_);
+                                  background_, counts_, &sky_);
 }
 
 int WebRunExport::MakePalette() {
@@ -72,7 +73,8 @@ int WebRunExport::FrameDelayCentiseconds() const {
 }
 
 void WebRunExport::DrawFrame(int index) {
-    RunFrames::Draw(frame_, background_, settings_, shifts_[static_cast<std::size_t>(index)]);
+    RunFrames::Draw(frame_, background_, settings_, shifts_[static_cast<std::size_t>(index)],
+                    &sky_);
 }
 
 const std::uint8_t* WebRunExport::FrameIndices(int index) {

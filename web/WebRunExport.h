@@ -8,6 +8,7 @@
 #include "export/FramePalette.h"
 #include "export/RunSettings.h"
 #include "imaging/Raster.h"
+#include "imaging/SkyProjection.h"
 #include "solid/SolidObject.h"
 
 namespace relcam {
@@ -26,10 +27,11 @@ class WebRunExport {
 
     // A run of these settings (the run's units, as the main module's status
     // gives them; `view` an index of kViewKinds, `solid` one of
-    // kBuiltInSolids or -1 for the object picture): its frame count, 0
-    // where it cannot be drawn (the camera too close to the solid).
+    // kBuiltInSolids or -1 for the object picture, `sky` the sky view): its
+    // frame count, 0 where it cannot be drawn (the camera too close to the
+    // solid).
     int Begin(double speedRatio, int cameraDistance, int view, int stepWidth, int slowdown,
-              bool gapFree, int solid);
+              bool gapFree, int solid, bool sky);
 
     // A GIF's palette. A picture's comes from its colours at once (0 sample
     // frames); a solid's from the colours of its sample frames, each
@@ -56,6 +58,7 @@ class WebRunExport {
     Raster background_;
     Raster objectPicture_;
     Raster frame_;
+    SkyProjection sky_;
     std::optional<SolidObject> solid_;
     RunSettings settings_;
     std::vector<int> shifts_;

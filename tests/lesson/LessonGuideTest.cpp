@@ -91,6 +91,7 @@ TEST(LessonGuideTest, EachLessonSetsItsSettingsAndLeadsFromQuestionToExplanation
         rig.model.Set(Setting::kSpeed, 33);
         rig.model.Set(Setting::kComparison, 1);
         rig.model.Set(Setting::kStepWidth, 0);
+        rig.model.Set(Setting::kProjection, 1);
         const GuidedLesson& lesson = kGuidedLessons[static_cast<std::size_t>(index)];
         rig.guide.Begin(index);
         EXPECT_EQ(rig.guide.Lesson(), index);
@@ -104,6 +105,7 @@ TEST(LessonGuideTest, EachLessonSetsItsSettingsAndLeadsFromQuestionToExplanation
         EXPECT_EQ(rig.model.Get(Setting::kSampling), lesson.sampling);
         EXPECT_EQ(rig.model.Get(Setting::kTempo), lesson.tempo);
         EXPECT_EQ(rig.model.Get(Setting::kStepWidth), kDefaultStepIndex);
+        EXPECT_EQ(rig.model.Get(Setting::kProjection), 0);
         EXPECT_FALSE(rig.model.CameraTooClose());
 
         rig.steps.clear();

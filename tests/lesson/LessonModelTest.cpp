@@ -12,6 +12,7 @@
 
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/Geometry.h"
+#include "imaging/SkyProjection.h"
 #include "solid/ObjectFrame.h"
 #include "solid/SolidRenderer.h"
 #include "solid/SolidRestPicture.h"
@@ -90,6 +91,7 @@ TEST(LessonModel, EverySettingStartsAtItsStartValueAndClampsToItsRange) {
         {Setting::kSampling, 0, 1, 0},   {Setting::kTempo, 0, 3, 0},
         {Setting::kZoom, 0, 3, 0},       {Setting::kLanguage, 0, 1, 0},
         {Setting::kObject, 0, 4, 0},     {Setting::kSolid, 0, 2, -1},
+        {Setting::kProjection, 0, 1, 0},
     };
     ASSERT_EQ(std::size(cases), kSettingCount);
     for (const RangeCase& range : cases) {
@@ -332,6 +334,54 @@ TEST(LessonModel, ReadingsServePicturesAndSolidsAlike) {
     const auto globe = rig.model.ReadPoint(FrameSurface::kFrame, OnObject(rig.model));
     ASSERT_TRUE(globe && globe->globe);
     EXPECT_FALSE(globe->dieFace);
+}
+
+// The sky view shows the plane frame remapped to directions; its readings
+// name what the plane frame shows at the point the direction meets, and its
+// ruler gives the angle between two directions.
+TEST(LessonModel, SkyViewRemapsTheFrameAndReadsThePlanePoints) {
+    constexpr int kDistance = 300;
+    ModelRig rig;
+    rig.model.Set(Setting::kDistance, kDistance);
+    rig.model.Run().ResetSimulation();
+    const Raster plane = rig.model.Run().FrameBitmap();
+    const FramePoint onObject = OnObject(rig.model);
+    const auto planeReading = rig.model.ReadPoint(FrameSurface::kFrame, onObject);
+    ASSERT_TRUE(planeReading && planeReading->seen.columnIndex);
+    const FramePoint along{onObject.column + 30, kCameraRow + 20};
+    const auto planeRuler = rig.model.ReadRuler(FrameSurface::kFrame, onObject, along);
+    ASSERT_TRUE(planeRuler && planeRuler->restLength);
+    EXPECT_FALSE(planeRuler->angleDegrees);
+
+    rig.model.Set(Setting::kProjection, 1);
+    SkyProjection sky;
+    sky.Prepare(kDistance, Sampling::kPoints);
+    Raster expected(kFrameWidth, kFrameHeight);
+    sky.Remap(plane, rig.model.Background(), expected);
+    EXPECT_TRUE(rig.model.Run().FrameBitmap() == expected);
+
+    const FramePoint skyObject = SkyProjection::SkyPoint(kDistance, onObject);
+    const auto reading = rig.model.ReadPoint(FrameSurface::kFrame, skyObject);
+    ASSERT_TRUE(reading && reading->seen.columnIndex);
+    EXPECT_NEAR(*reading->seen.columnIndex, *planeReading->seen.columnIndex, 1e-9);
+    EXPECT_NEAR(reading->seen.emissionTime, planeReading->seen.emissionTime, 1e-9);
+    const auto ruler = rig.model.ReadRuler(FrameSurface::kFrame, skyObject,
+                                           SkyProjection::SkyPoint(kDistance, along));
+    ASSERT_TRUE(ruler && ruler->restLength && ruler->angleDegrees);
+    EXPECT_NEAR(*ruler->restLength, *planeRuler->restLength, 1e-9);
+    EXPECT_FALSE(ruler->ratio);
+    // From the foot point to 2d tan 15 degrees off it: 30 degrees.
+    const double r = 2 * kDistance * std::tan(15 * M_PI / 180);
+    const auto angle = rig.model.ReadRuler(FrameSurface::kFrame, {kCameraColumn, kCameraRow},
+                                           {kCameraColumn - r, kCameraRow});
+    ASSERT_TRUE(angle && angle->angleDegrees);
+    EXPECT_NEAR(*angle->angleDegrees, 30.0, 1e-9);
+    // Beyond 90 degrees nothing is seen.
+    EXPECT_FALSE(rig.model.ReadPoint(FrameSurface::kFrame,
+                                     {kCameraColumn - 2.0 * kDistance - 1, kCameraRow}));
+
+    rig.model.Set(Setting::kProjection, 0);
+    EXPECT_TRUE(rig.model.Run().FrameBitmap() == plane);
 }
 
 // The column abreast of the camera in the lab runs over the object's 410

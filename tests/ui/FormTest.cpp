@@ -331,8 +331,8 @@ void FormTest::tabOrderFollowsContainers() {
         "Button8", "ScrollBar3", "ShiftEdit", "ViewCamera", "ViewContraction", "ViewLightTravel",
         "ComparisonCheck", "ComparisonChoice", "OwnPictureButton", "LoadingCancel", "SaveButton",
         "RunExportButton", "WorksheetButton", "ZoomOutButton", "ZoomResetButton", "ZoomInButton",
-        "TempoChoice", "SamplingCheck", "ExplanationsButton", "LanguageGerman", "LanguageEnglish",
-        "SolidDie", "SolidGlobe", "SolidPoles", "SpacetimeCheck", "RunPlotCheck",
+        "TempoChoice", "SamplingCheck", "ProjectionCheck", "ExplanationsButton", "LanguageGerman",
+        "LanguageEnglish", "SolidDie", "SolidGlobe", "SolidPoles", "SpacetimeCheck", "RunPlotCheck",
         // The lesson prompts: the window's, then
         // presentation mode's.
         "LessonRun", "LessonNext", "LessonLeave", "LessonRun", "LessonNext", "LessonLeave"};

@@ -49,4 +49,21 @@ describe('the canvases show relcam-render\'s frames', () => {
     assert.equal(await page.$eval('#readSpeed', (element) => element.value), '0,9');
     assert.equal((await status(page)).lastShift, c.shift);
   });
+
+  test('the sky view, with one ray a pixel and gap-free', async () => {
+    const c = { object: 'globe', speed: 60, distance: 300, shift: 400, view: 'camera', projection: 'sky' };
+    await page.click('#compare');
+    await chooseOption(page, 'Globus');
+    await setSlider(page, 'Geschwindigkeit', c.speed);
+    await setSlider(page, 'Abstand zur Kamera', c.distance);
+    await setSlider(page, 'Objekt manuell verschieben', c.shift);
+    await clickButton(page, 'Bild berechnen');
+    await page.click('#projection');
+    await settle(page);
+    assert.equal((await status(page)).lastProjection, 1);
+    assert.equal(await compareCanvas(page, nativeFrame(c)), null);
+    await page.click('#sampling');
+    await settle(page);
+    assert.equal(await compareCanvas(page, nativeFrame({ ...c, sampling: 'area' })), null);
+  });
 });

@@ -32,8 +32,11 @@ function readPpm(file) {
 
 // What relcam-render writes into the file `name` for a state (`what`:
 // ['--shift', N] or ['--run', STEP]), read by `read`. `sampling`:
-// 'points' (the default) or 'area'.
-function rendered({ object, speed, distance, view, sampling = 'points' }, what, name, read) {
+// 'points' (the default) or 'area'; `projection`: 'plane' (the default) or
+// 'sky'.
+function rendered({
+  object, speed, distance, view, sampling = 'points', projection = 'plane',
+}, what, name, read) {
   const folder = mkdtempSync(join(tmpdir(), 'relcam-render-'));
   try {
     const out = join(folder, name);
@@ -41,6 +44,7 @@ function rendered({ object, speed, distance, view, sampling = 'points' }, what, 
       String(distance), ...what, '--out', out];
     if (view !== 'camera') args.push('--view', view);
     if (sampling !== 'points') args.push('--sampling', sampling);
+    if (projection !== 'plane') args.push('--projection', projection);
     execFileSync(kRenderTool, args);
     return read(out);
   } finally {

@@ -159,12 +159,15 @@ describe('the run export on the page', () => {
     return page;
   }
 
-  // Picture and solid, point and area sampling: the page's GIF is the
-  // window's, frame for frame (pixels, palette, delays, loop).
+  // Picture and solid, point and area sampling, plane and sky view: the
+  // page's GIF is the window's, frame for frame (pixels, palette, delays,
+  // loop).
   const kRuns = [
     { object: 'bike', speed: 80, distance: 40, step: 20, view: 'camera', settings: { stepWidth: 4 } },
     { object: 'die', speed: 60, distance: 200, step: 20, view: 'light-travel',
       settings: { solid: 0, distance: 200, speed: 60, stepWidth: 4, view: 2 } },
+    { object: 'globe', speed: 60, distance: 300, step: 20, view: 'camera', projection: 'sky',
+      settings: { solid: 1, distance: 300, speed: 60, stepWidth: 4, projection: 1 } },
   ];
   for (const run of kRuns) {
     test(`the GIF of the ${run.object}'s run is the window's`, async () => {

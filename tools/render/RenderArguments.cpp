@@ -189,7 +189,8 @@ enum class Value {
     kLanguage,
     kView,
     kSampling,
-    kTable
+    kTable,
+    kProjection
 };
 
 // One option: parsing, its messages and its part of the usage text.
@@ -364,6 +365,17 @@ std::string SamplingHelp() {
            "or area (each frame pixel averages what its width sees, as\n"
            "a camera's sensor records it).";
 }
+std::string ProjectionList() {
+    return "plane or sky";
+}
+std::string ProjectionHelp() {
+    return "how the frames show what the camera records: plane (as\n"
+           "points of the plane of the path; the default) or sky (as\n"
+           "directions, stereographic about the line of sight to the\n"
+           "camera's foot point with focal length D, so a ball's\n"
+           "outline is a circle; beyond 90 degrees and outside the\n"
+           "plane frame: background; at D = 0 the plane frame).";
+}
 std::string HelpHelp() {
     return "show this text.";
 }
@@ -396,6 +408,8 @@ constexpr std::array kOptions{
                {}, ViewList, ViewHelp},
     OptionEntry{"--sampling", "HOW",  Value::kSampling,  false, kEveryMode, kNoMode,
                {}, SamplingList, SamplingHelp},
+    OptionEntry{"--projection", "HOW", Value::kProjection, false, kFrameMode | kRunMode, kNoMode,
+               "worksheets show the plane", ProjectionList, ProjectionHelp},
     OptionEntry{kHelp,      {},       Value::kNone,      false, kNoMode,    kNoMode,
                {}, NoValue, HelpHelp},
 };
@@ -551,6 +565,15 @@ std::optional<UsageError> Read(const OptionEntry& option, std::string_view value
             request.language = *language;
             return std::nullopt;
         }
+        case Value::kProjection:
+            if (value == "plane") {
+                request.projection = Projection::kPlane;
+            } else if (value == "sky") {
+                request.projection = Projection::kSky;
+            } else {
+                return invalid(option.accepted());
+            }
+            return std::nullopt;
         case Value::kSampling:
             if (value == "points") {
                 request.sampling = Sampling::kPoints;

@@ -9,6 +9,7 @@
 
 #include "export/RunExport.h"
 #include "i18n/Language.h"
+#include "imaging/Projection.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
 #include "simulation/Controls.h"
@@ -38,6 +39,7 @@ struct RenderRequest {
     FrameFile::Format format = FrameFile::Format::kPng;  // kFrame only
     ViewKind view = ViewKind::kCamera;
     Sampling sampling = Sampling::kPoints;
+    Projection projection = Projection::kPlane;
     Output output = Output::kFrame;
     int stepWidth = 0;                                      // kRun only
     RunExport::Format runFormat = RunExport::Format::kGif;  // kRun only

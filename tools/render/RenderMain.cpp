@@ -26,6 +26,7 @@
 #include "imaging/RenderState.h"
 #include "lesson/MeasurementTable.h"
 #include "pictureio/decoding/PictureFile.h"
+#include "solid/ObjectFrame.h"
 #include "solid/SolidRenderer.h"
 #include "tools/render/FrameFile.h"
 #include "tools/render/QuietStandardError.h"
@@ -137,10 +138,13 @@ int WriteSolidFrame(const relcam::SolidObject& object, const relcam::RenderReque
     RenderState state = RenderState::ForShift(request.SpeedRatio(), request.cameraDistance,
                                               request.objectShift, request.view);
     state.sampling = request.sampling;
-    Raster frame = background;
-    if (RenderSolidFrame(frame, object, state) == SolidFrameOutcome::kCameraTooClose) {
+    state.projection = request.projection;
+    if (request.cameraDistance < MinimumCameraDistance(object)) {
         return CameraTooClose(object, request);
     }
+    Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
+    SkyProjection sky;
+    DrawObjectFrame(frame, background, Raster(), &object, state, nullptr, &sky);
     std::optional<WriteFailure> failure;
     {
         const QuietStandardError quiet;
@@ -295,6 +299,7 @@ int main(int argc, char* argv[]) {
             RunSettings settings{object, request.SpeedRatio(), request.cameraDistance, request.view,
                                  request.stepWidth};
             settings.sampling = request.sampling;
+            settings.projection = request.projection;
             settings.solid = solid ? &*solid : nullptr;
             RunExport::Progress progress;
             if (QuietStandardError::IsTerminal()) {
@@ -322,8 +327,10 @@ int main(int argc, char* argv[]) {
     RenderState state = RenderState::ForShift(request.SpeedRatio(), request.cameraDistance,
                                               request.objectShift, request.view);
     state.sampling = request.sampling;
+    state.projection = request.projection;
     Raster frame(kFrameWidth, kFrameHeight);
-    RenderFreshFrame(frame, pictures.background, *object, state);
+    SkyProjection sky;
+    DrawObjectFrame(frame, pictures.background, *object, nullptr, state, nullptr, &sky);
 
     std::optional<WriteFailure> failure;
     {

@@ -126,6 +126,8 @@ export function wireControls(page) {
   });
   $('compare').addEventListener('change', comparison);
   $('sampling').addEventListener('change', () => page.act({ kind: 'sampling', gapFree: $('sampling').checked }));
+  $('projection').addEventListener('change', () => page.act(
+    { kind: 'setting', name: 'projection', value: $('projection').checked ? 1 : 0 }));
   $('comparisonKind').addEventListener('change', comparison);
 
   followScrolling($('frameView'), $('comparisonView'));

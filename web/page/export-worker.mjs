@@ -101,7 +101,7 @@ async function exportRun({ wasmBinary, settings, objectWords, format, width, hei
   const module = await self.createRelcamCore({ wasmBinary });
   module.HEAPU32.set(objectWords, module._export_object_words() / Uint32Array.BYTES_PER_ELEMENT);
   const frames = module._export_begin(settings.speedRatio, settings.cameraDistance, settings.view,
-    settings.stepWidth, settings.slowdown, settings.gapFree ? 1 : 0, settings.solid);
+    settings.stepWidth, settings.slowdown, settings.gapFree ? 1 : 0, settings.solid, settings.sky ? 1 : 0);
   // export.mjs words this one as the window does.
   if (frames === 0) throw new Error('invalid settings');
   const blob = format === 'gif' ? writeGif(module, frames, width, height)

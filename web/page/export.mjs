@@ -134,6 +134,7 @@ export class RunExporter {
       slowdown: status.slowdown,
       gapFree: status.sampling !== 0,
       solid: status.solid,
+      sky: status.projection === 1,
     };
   }
 

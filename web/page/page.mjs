@@ -92,7 +92,7 @@ export class RelcamPage {
     this.paintersObject = -1;
     this.frameState = {
       speedRatio: 0, lorentzFactor: 0, cameraDistance: 0, cameraTime: 0, view: 0, gapFree: false,
-      comparison: -1,
+      comparison: -1, sky: false,
     };
     this.objectPainter = new CanvasPainter($('restObject'), objectWidth, objectHeight);
     this.infoPainter = new CanvasPainter($('infoPicture'), infoWidth, infoHeight);
@@ -211,6 +211,7 @@ export class RelcamPage {
     state.cameraTime = status[Status.lastCameraTime];
     state.view = status[Status.lastView];
     state.gapFree = status[Status.lastSampling] === 1;
+    state.sky = status[Status.lastProjection] === 1;
     state.comparison = status[Status.comparisonView];
     this.framePainter.paint(state);
     keepObjectInView(status[Status.objectLeftColumn], status[Status.objectRightColumn]);
@@ -468,6 +469,7 @@ export class RelcamPage {
     const comparison = core.get('comparison') === 1;
     $('compare').checked = comparison;
     $('sampling').checked = core.get('sampling') === 1;
+    $('projection').checked = core.get('projection') === 1;
     showComparisonView(comparison);
     this.showViewCaptions();
     this.showSolidNote();

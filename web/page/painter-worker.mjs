@@ -78,7 +78,8 @@ function setPicture({ picture, words }) {
 
 function draw(state) {
   const painted = painter.module._painter_paint(state.speedRatio, state.lorentzFactor,
-    state.cameraDistance, state.cameraTime, state.view, state.gapFree ? 1 : 0, state.comparison);
+    state.cameraDistance, state.cameraTime, state.view, state.gapFree ? 1 : 0, state.comparison,
+    state.sky ? 1 : 0);
   if (!painted) throw new Error(`the painter has no view ${state.view}`);
 }
 

@@ -193,6 +193,8 @@ export class Presentation {
     $('presentComparisonKind').addEventListener('change', comparison);
     $('presentSampling').addEventListener('change', () => page.act(
       { kind: 'sampling', gapFree: $('presentSampling').checked }));
+    $('presentProjection').addEventListener('change', () => page.act(
+      { kind: 'setting', name: 'projection', value: $('presentProjection').checked ? 1 : 0 }));
     $('presentObject').addEventListener('change', () => page.act(
       { kind: 'object', index: $('presentObject').selectedIndex }));
     $('presentSolid').addEventListener('change', () => page.act(
@@ -246,6 +248,7 @@ export class Presentation {
     $('presentComparisonKind').selectedIndex = core.get('comparisonView');
     $('presentComparisonKind').disabled = !comparison;
     $('presentSampling').checked = core.get('sampling') === 1;
+    $('presentProjection').checked = core.get('projection') === 1;
     const captions = (selector) => [...document.querySelectorAll(selector)].map((caption) => caption.textContent);
     showText($('presentObjectText'), tr(kPageTexts.objects).trim());
     copyOptions(captions('#objects [data-object]'), $('presentObject'), (caption) => caption);

@@ -23,6 +23,7 @@ const kRulerEndRadius = 2.5;
 export const kNoValue = '—';
 const kLengthDecimals = 1;
 const kRatioDecimals = 2;
+const kAngleDecimals = 1;
 const kTimeDecimals = 1;
 const kDopplerDecimals = 2;
 
@@ -231,8 +232,12 @@ export class FrameReading {
       const { marks, from, to } = this.ruler;
       const values = this.core.readRuler(marks.surface, from, to);
       const part = (value, decimals) => (Number.isNaN(value) ? kNoValue : fixedText(value, decimals));
-      text = tr(kPageTexts.readRulerValue, part(values[Reading.frameLength], kLengthDecimals),
-        part(values[Reading.restLength], kLengthDecimals), part(values[Reading.ratio], kRatioDecimals));
+      const angle = values[Reading.angle];
+      text = Number.isNaN(angle)
+        ? tr(kPageTexts.readRulerValue, part(values[Reading.frameLength], kLengthDecimals),
+          part(values[Reading.restLength], kLengthDecimals), part(values[Reading.ratio], kRatioDecimals))
+        : tr(kPageTexts.readRulerAngleValue, fixedText(angle, kAngleDecimals),
+          part(values[Reading.restLength], kLengthDecimals));
     }
     showValue($('readRuler'), text);
   }

@@ -98,6 +98,7 @@ var kPageTexts = {
   // %1 the length in the frame, %2 the rest length, %3 their ratio.
   readRuler: QT_TRANSLATE_NOOP("relcam::TForm1", "Lineal: Bild / Ruhe"),
   readRulerValue: QT_TRANSLATE_NOOP("relcam::TForm1", "%1 / %2 = %3"),
+  readRulerAngleValue: QT_TRANSLATE_NOOP("relcam::TForm1", "%1° / %2"),
   rulerTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Ziehen misst eine Strecke; Esc oder ein Klick löscht sie."),
   legendRing: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts."),
@@ -144,6 +145,9 @@ var kPageTexts = {
   sampling: QT_TRANSLATE_NOOP("relcam::TForm1", "Lückenlos"),
   samplingTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Wie ein Kamerasensor: jedes Bildpixel mittelt das Objekt über das, was seine Breite sieht, ohne Lücken. Ohne Haken landet jedes Objektpixel auf einer Bildspalte, und wo das Objekt gedehnt erscheint, bleiben Lücken."),
+  projection: QT_TRANSLATE_NOOP("relcam::TForm1", "Himmelsansicht"),
+  projectionTip: QT_TRANSLATE_NOOP("relcam::TForm1",
+    "Zeigt die Richtungen, in die die Kamera blickt, winkeltreu um das Lot zur Bahn (stereografisch, Brennweite gleich dem Abstand): jeder Kreis am Himmel, etwa der Umriss einer Kugel, ist ein Kreis im Bild. Was mehr als 90° vom Lot abliegt oder außerhalb des Bilds der Bahnebene, bleibt Hintergrund; im Abstand 0 liegt die Kamera in der Ebene, und das Bild bleibt das der Ebene."),
   ownPicture: QT_TRANSLATE_NOOP("relcam::TForm1", "Eigenes Bild …"),
   ownPictureTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; es kann auch auf die Ruheansicht gezogen werden"),

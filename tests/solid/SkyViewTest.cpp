@@ -1,0 +1,195 @@
+// The sky view: its map is the stereographic projection with focal length
+// d about the foot point, and it shows the globe round wherever the globe
+// lies whole in the frame, while the plane view shows it as an ellipse.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "imaging/FrameRenderer.h"
+#include "imaging/Geometry.h"
+#include "imaging/SkyProjection.h"
+#include "simulation/Controls.h"
+#include "solid/SolidRenderer.h"
+
+namespace relcam {
+namespace {
+
+using namespace geometry;
+
+TEST(SkyProjection, IsStereographicAboutTheFootPoint) {
+    constexpr int kDistance = 300;
+    SkyProjection sky;
+    sky.Prepare(kDistance, Sampling::kPoints);
+    // 60 degrees off the axis, straight up: r = 2d tan 30, rho = d tan 60.
+    const double r = 2 * kDistance * std::tan(M_PI / 6);
+    const auto plane = sky.PlanePoint({kCameraColumn, kCameraRow - r});
+    ASSERT_TRUE(plane.has_value());
+    EXPECT_NEAR(plane->column, kCameraColumn, 1e-9);
+    EXPECT_NEAR(kCameraRow - plane->row, kDistance * std::tan(M_PI / 3), 1e-9);
+    EXPECT_NEAR(sky.AngleDegrees({kCameraColumn, kCameraRow}, {kCameraColumn, kCameraRow - r}),
+                60.0, 1e-9);
+    // Round trip, and opposite directions 2 x 80 degrees apart.
+    const FramePoint back = sky.SkyPoint({100.0, 20.0});
+    const auto again = sky.PlanePoint(back);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_NEAR(again->column, 100.0, 1e-9);
+    EXPECT_NEAR(again->row, 20.0, 1e-9);
+    const double r80 = 2 * kDistance * std::tan(40 * M_PI / 180);
+    EXPECT_NEAR(
+        sky.AngleDegrees({kCameraColumn - r80, kCameraRow}, {kCameraColumn + r80, kCameraRow}),
+        160.0, 1e-9);
+    // 90 degrees and beyond never meet the plane.
+    EXPECT_FALSE(sky.PlanePoint({kCameraColumn - 2.0 * kDistance, kCameraRow}).has_value());
+}
+
+TEST(SkyProjection, MatchesThePlaneFrameAtTheFootPointAndShowsBackgroundBeyond) {
+    constexpr int kDistance = 200;
+    Raster plane(kFrameWidth, kFrameHeight);
+    for (int row = 0; row < kFrameHeight; ++row) {
+        for (int column = 0; column < kFrameWidth; ++column) {
+            plane.SetPixel(column, row,
+                           Colour::FromRgb(column % 256, row % 256, (column / 256) * 40));
+        }
+    }
+    const Raster background(kFrameWidth, kFrameHeight, colours::kBlack);
+    for (const Sampling sampling : {Sampling::kPoints, Sampling::kArea}) {
+        SkyProjection sky;
+        sky.Prepare(kDistance, sampling);
+        Raster frame(kFrameWidth, kFrameHeight);
+        sky.Remap(plane, background, frame);
+        EXPECT_EQ(frame.GetPixel(kCameraColumn, kCameraRow),
+                  plane.GetPixel(kCameraColumn, kCameraRow));
+        // 2d = 400 from the foot point lies at 90 degrees.
+        EXPECT_EQ(frame.GetPixel(kCameraColumn - 401, kCameraRow), colours::kBlack);
+        // In the corner the direction's plane point lies above the frame.
+        EXPECT_EQ(frame.GetPixel(kCameraColumn - 300, 0), colours::kBlack);
+    }
+    // The camera in the plane: the sky frame is the plane frame.
+    SkyProjection inPlane;
+    inPlane.Prepare(0, Sampling::kPoints);
+    Raster frame(kFrameWidth, kFrameHeight);
+    inPlane.Remap(plane, background, frame);
+    EXPECT_EQ(frame, plane);
+}
+
+// The ratio of the axes of the region `inside` covers, from its second
+// moments (for an ellipse the eigenvalues of the covariance are a^2/4 and
+// b^2/4).
+double AxisRatio(const std::vector<std::pair<int, int>>& inside) {
+    double sx = 0, sy = 0;
+    for (const auto& [x, y] : inside) {
+        sx += x;
+        sy += y;
+    }
+    const double n = static_cast<double>(inside.size());
+    const double mx = sx / n;
+    const double my = sy / n;
+    double xx = 0, yy = 0, xy = 0;
+    for (const auto& [x, y] : inside) {
+        xx += (x - mx) * (x - mx);
+        yy += (y - my) * (y - my);
+        xy += (x - mx) * (y - my);
+    }
+    const double mean = (xx + yy) / 2;
+    const double spread = std::hypot((xx - yy) / 2, xy);
+    return std::sqrt((mean + spread) / (mean - spread));
+}
+
+struct GlobeCase {
+    std::string name;
+    double speedRatio;
+    int cameraDistance;
+    Sampling sampling = Sampling::kPoints;
+};
+
+class SkyGlobeTest : public testing::TestWithParam<GlobeCase> {};
+
+// Every 25th frame of a run; where the globe lies whole in the sky frame
+// (touching neither its edges nor directions outside the plane frame), its
+// outline is a circle within 1 %.
+TEST_P(SkyGlobeTest, GlobeIsRoundWhereverItLiesWhole) {
+    constexpr int kShiftStep = 25;
+    constexpr double kTolerance = 0.01;
+    constexpr double kHalfPixel = 0.5;
+    const Colour kEmpty = Colour::FromRgb(0xFF00FF);
+    const GlobeCase& c = GetParam();
+    const SolidObject globe = SolidObject::BuiltIn(BuiltInSolid::kGlobe);
+    SkyProjection sky;
+    sky.Prepare(c.cameraDistance, c.sampling);
+    const Raster background(kFrameWidth, kFrameHeight, kEmpty);
+    Raster plane(kFrameWidth, kFrameHeight, kEmpty);
+    Raster frame(kFrameWidth, kFrameHeight);
+    int whole = 0;
+    double worstSky = 1.0;
+    double worstPlane = 1.0;
+    for (int shift = 0; shift <= controls::kEndOfRunShift; shift += kShiftStep) {
+        RenderState state = RenderState::ForShift(c.speedRatio, c.cameraDistance, shift);
+        state.sampling = c.sampling;
+        plane.Draw(0, 0, background);
+        ASSERT_EQ(RenderSolidFrame(plane, globe, state), SolidFrameOutcome::kDrawn);
+        // The camera marker, drawn over the frame, is no part of the globe:
+        // there the tracer says what the globe covers.
+        constexpr int kMarkerReach = kMarkerRadius + kMarkerPenWidth;
+        for (int row = kCameraRow - kMarkerReach; row <= kCameraRow + kMarkerReach; ++row) {
+            for (int column = MarkerColumn(state) - kMarkerReach;
+                 column <= MarkerColumn(state) + kMarkerReach; ++column) {
+                if (!SolidHitAt(globe, state, column, row)) plane.SetPixel(column, row, kEmpty);
+            }
+        }
+        sky.Remap(plane, background, frame);
+        // Cut where the globe meets the frame's edge or an empty pixel whose
+        // direction misses the plane frame (the globe may go on there).
+        const auto recorded = [&](int column, int row) {
+            const auto seen = sky.PlanePoint({column + 0.0, row + 0.0});
+            return seen && seen->column > -kHalfPixel && seen->column < kFrameWidth - kHalfPixel &&
+                   seen->row > kFirstObjectRow - kHalfPixel &&
+                   seen->row < kFrameHeight - kHalfPixel;
+        };
+        std::vector<std::pair<int, int>> inside;
+        std::vector<std::pair<int, int>> inPlane;
+        bool cut = false;
+        for (int row = 0; row < kFrameHeight; ++row) {
+            for (int column = 0; column < kFrameWidth; ++column) {
+                if (plane.GetPixel(column, row) != kEmpty) inPlane.emplace_back(column, row);
+                if (frame.GetPixel(column, row) == kEmpty) continue;
+                inside.emplace_back(column, row);
+                cut = cut || row <= kFirstObjectRow || row == kFrameHeight - 1 || column == 0 ||
+                      column == kFrameWidth - 1;
+                for (const auto& [dx, dy] :
+                     {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    cut = cut || !recorded(column + dx, row + dy);
+                }
+            }
+        }
+        if (cut || inside.empty()) continue;
+        ++whole;
+        const double ratio = AxisRatio(inside);
+        worstSky = std::max(worstSky, ratio);
+        worstPlane = std::max(worstPlane, AxisRatio(inPlane));
+        EXPECT_LT(ratio, 1 + kTolerance) << "shift " << shift;
+    }
+    RecordProperty("whole_frames", whole);
+    RecordProperty("worst_sky_ratio", std::to_string(worstSky));
+    RecordProperty("worst_plane_ratio", std::to_string(worstPlane));
+    // From the least distance the globe fills some 80 degrees about its
+    // centre and never lies whole in the frame; from 500 it does, and there
+    // the plane view shows it as an ellipse.
+    if (c.cameraDistance >= 500) {
+        EXPECT_GT(whole, 0) << "the globe lies whole in some frame";
+        EXPECT_GT(worstPlane, 1.1) << "the plane view shows the globe oblique";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SkyGlobeTest,
+    testing::Values(GlobeCase{"SlowNearest", 0.10, 141}, GlobeCase{"MiddleNearest", 0.60, 141},
+                    GlobeCase{"FastNearest", 0.90, 141}, GlobeCase{"SlowFar", 0.10, 500},
+                    GlobeCase{"MiddleFar", 0.60, 500}, GlobeCase{"FastFar", 0.90, 500},
+                    GlobeCase{"MiddleFarGapFree", 0.60, 500, Sampling::kArea}),
+    [](const testing::TestParamInfo<GlobeCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace relcam
