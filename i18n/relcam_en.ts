@@ -1298,6 +1298,18 @@ Do you want to replace it?</translation>
         <source>Der Lauf auf der Kamerazeile</source>
         <translation>The run on the camera&apos;s row</translation>
     </message>
+    <message>
+        <source>%1° / %2</source>
+        <translation>%1° / %2</translation>
+    </message>
+    <message>
+        <source>Himmelsansicht</source>
+        <translation>Sky view</translation>
+    </message>
+    <message>
+        <source>Zeigt die Richtungen, in die die Kamera blickt, winkeltreu um das Lot zur Bahn (stereografisch, Brennweite gleich dem Abstand): jeder Kreis am Himmel, etwa der Umriss einer Kugel, ist ein Kreis im Bild. Was mehr als 90° vom Lot abliegt oder außerhalb des Bilds der Bahnebene, bleibt Hintergrund; im Abstand 0 liegt die Kamera in der Ebene, und das Bild bleibt das der Ebene.</source>
+        <translation>Shows the directions the camera looks in, conformally about the perpendicular to the path (stereographic, focal length equal to the distance): every circle on the sky, such as the outline of a ball, is a circle in the frame. What lies more than 90° from the perpendicular or outside the frame of the plane of the path stays background; at distance 0 the camera lies in the plane, and the frame stays that of the plane.</translation>
+    </message>
 </context>
 <context>
     <name>relcam::TeacherGuide</name>

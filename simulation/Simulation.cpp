@@ -318,7 +318,7 @@ void Simulation::DrawScheduledFrames() const {
 
 void Simulation::DrawFrame(Raster& frame, const RenderState& state) const {
     DrawObjectFrame(frame, background_, object_.picture, object_.Solid(), state,
-                    rowPool_ ? &*rowPool_ : nullptr, &sky_);
+                    rowPool_ ? &*rowPool_ : nullptr, {}, &sky_);
 }
 
 void Simulation::SetRenderThreads(unsigned threads) {

@@ -144,7 +144,7 @@ int WriteSolidFrame(const relcam::SolidObject& object, const relcam::RenderReque
     }
     Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
     SkyProjection sky;
-    DrawObjectFrame(frame, background, Raster(), &object, state, nullptr, &sky);
+    DrawObjectFrame(frame, background, Raster(), &object, state, nullptr, {}, &sky);
     std::optional<WriteFailure> failure;
     {
         const QuietStandardError quiet;
@@ -330,7 +330,7 @@ int main(int argc, char* argv[]) {
     state.projection = request.projection;
     Raster frame(kFrameWidth, kFrameHeight);
     SkyProjection sky;
-    DrawObjectFrame(frame, pictures.background, *object, nullptr, state, nullptr, &sky);
+    DrawObjectFrame(frame, pictures.background, *object, nullptr, state, nullptr, {}, &sky);
 
     std::optional<WriteFailure> failure;
     {
