@@ -52,7 +52,8 @@ void FramePainter::Paint(const RenderState& frame, std::optional<ViewKind> compa
     if (comparison) {
         RenderState instant = frame;
         instant.view = *comparison;
-        DrawObjectFrame(comparison_, background_, objectPicture_, solid, instant, nullptr, band_, &sky_);
+        DrawObjectFrame(comparison_, background_, objectPicture_, solid, instant, nullptr, band_,
+                        &sky_);
         ToRgba(comparison_, comparisonRgba_.data());
     }
 }
