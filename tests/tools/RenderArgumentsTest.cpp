@@ -332,7 +332,7 @@ TEST(RenderArgumentsTest, NamesEveryOptionOfTheUsageInItsOrder) {
         names(message.substr(message.find("options are")), " --");
     const std::vector<std::string> described = names(RenderArguments::Usage(), "\n  --");
     EXPECT_EQ(listed, described);
-    EXPECT_EQ(described.size(), 12U);
+    EXPECT_EQ(described.size(), 13U);
 }
 
 }  // namespace
