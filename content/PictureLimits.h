@@ -21,6 +21,12 @@ inline constexpr std::int64_t kMaxDecodeBytes = 512'000'000;
 //   to kMaxPngMetadataBytes together; a real profile or XMP packet takes
 //   kilobytes, a hostile chunk of 8 KB inflates to 8 MB;
 inline constexpr std::int64_t kMaxPngMetadataBytes = 8'000'000;
+// The refusals name these sizes in decimal megabytes; a need is rounded up,
+// so it never reads as the limit it exceeds.
+inline constexpr std::int64_t kBytesPerMegabyte = 1'000'000;
+constexpr std::int64_t MegabytesUp(std::int64_t bytes) {
+    return (bytes + kBytesPerMegabyte - 1) / kBytesPerMegabyte;
+}
 // - a PNG's image data must inflate to exactly the bytes its rows need
 //   (fewer leave part of the picture undefined; the counting stops at the
 //   first byte beyond);

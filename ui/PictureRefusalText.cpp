@@ -9,7 +9,6 @@ namespace relcam {
 namespace {
 
 constexpr qint64 kPixelsPerMegapixel = 1'000'000;
-constexpr qint64 kBytesPerMB = 1'000'000;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ QString PictureRefusalText::DecodeLimit(const PictureFile::Refusal& refusal) {
     switch (refusal.decodeLimit) {
         case Limit::kMetadata:
             return tr("Text und Farbprofil ergäben mehr als %1 MB")
-                .arg(limits::kMaxPngMetadataBytes / kBytesPerMB);
+                .arg(limits::kMaxPngMetadataBytes / limits::kBytesPerMegabyte);
         case Limit::kImageData:
             return tr("die Bilddaten ergäben mehr als die %1 Bytes, die das Bild braucht")
                 .arg(refusal.amount);
@@ -66,8 +65,8 @@ QString PictureRefusalText::DecodeLimit(const PictureFile::Refusal& refusal) {
                 .arg(limits::kMaxJpegScans);
         case Limit::kMemory:
             return tr("es bräuchte %1 MB Speicher, höchstens %2 MB")
-                .arg((refusal.amount + kBytesPerMB - 1) / kBytesPerMB)
-                .arg(limits::kMaxDecodeBytes / kBytesPerMB);
+                .arg(limits::MegabytesUp(refusal.amount))
+                .arg(limits::kMaxDecodeBytes / limits::kBytesPerMegabyte);
         case Limit::kNone:
         case Limit::kDamaged:
         case Limit::kAnimated:

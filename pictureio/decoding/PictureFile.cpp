@@ -38,8 +38,6 @@ QImage StraightRgba8(const QImage& picture) {
     return rgba;
 }
 
-constexpr qint64 kBytesPerMB = 1'000'000;
-
 QString DecodeLimitText(const PictureFile::Refusal& refusal) {
     using Limit = DecodeBounds::Limit;
     switch (refusal.decodeLimit) {
@@ -56,8 +54,8 @@ QString DecodeLimitText(const PictureFile::Refusal& refusal) {
                 .arg(limits::kMaxJpegScanPixels);
         case Limit::kMemory:
             return QStringLiteral("needs %1 MB of memory, at most %2 MB")
-                .arg((refusal.amount + kBytesPerMB - 1) / kBytesPerMB)
-                .arg(limits::kMaxDecodeBytes / kBytesPerMB);
+                .arg(limits::MegabytesUp(refusal.amount))
+                .arg(limits::kMaxDecodeBytes / limits::kBytesPerMegabyte);
         case Limit::kNone:
         case Limit::kDamaged:
         case Limit::kAnimated:

@@ -1,6 +1,6 @@
 // Shared helpers of the browser tests: Debian's chromium, headless, driven
 // by puppeteer-core; the page from file:// as a teacher opens it.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -160,4 +160,28 @@ export async function compareCanvas(page, reference, id = 'frame') {
 // The module's status by the names of its generated table.
 export async function status(page) {
   return page.evaluate(() => window.relcam.statusObject());
+}
+
+// The page's settings by the lesson's names, as keys or controls set them.
+export async function setSettings(page, settings) {
+  for (const [name, value] of Object.entries(settings)) {
+    await page.evaluate((setting, to) => window.relcam.setSetting(setting, to), name, value);
+  }
+  await settle(page);
+}
+
+// A browser without a save dialog: the finished file is downloaded.
+export const withoutSaveDialog = (page) => page.evaluateOnNewDocument(() => {
+  delete Window.prototype.showSaveFilePicker;
+  delete window.showSaveFilePicker;
+});
+
+// The path of the download `name` in `folder` once it is there (at most two
+// minutes).
+export async function downloadedFile(folder, name) {
+  const file = join(folder, name);
+  for (let attempt = 0; attempt < 1200 && !existsSync(file); ++attempt) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return file;
 }

@@ -6,24 +6,18 @@
 // and the page stays usable meanwhile; a camera too close to a solid is
 // refused in the window's words.
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import omggif from 'omggif';
-import { clickButton, kPageUrl, launchBrowser, openPage, settle } from './browser.mjs';
+import {
+  clickButton, downloadedFile, kPageUrl, launchBrowser, openPage, setSettings, withoutSaveDialog,
+} from './browser.mjs';
 import { frameDifference, nativeFrame, nativeRunGif } from './native.mjs';
 
 const kWidth = 1500;
 const kHeight = 300;
-
-// The page's settings by the lesson's names, as keys or controls set them.
-async function setSettings(page, settings) {
-  for (const [name, value] of Object.entries(settings)) {
-    await page.evaluate((setting, to) => window.relcam.setSetting(setting, to), name, value);
-  }
-  await settle(page);
-}
 
 // A GIF as its reader sees it: the global palette (0xRRGGBB entries), each
 // frame's delay in centiseconds and its pixels as RGBA.
@@ -52,23 +46,13 @@ async function allowDownloads(page, folder) {
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
 }
 async function downloaded(folder, name) {
-  const file = join(folder, name);
-  for (let attempt = 0; attempt < 1200 && !existsSync(file); ++attempt) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  return readFileSync(file);
+  return readFileSync(await downloadedFile(folder, name));
 }
 
 async function exportRun(page, format) {
   await clickButton(page, 'Lauf exportieren …');
   await clickButton(page, format === 'gif' ? 'GIF-Animation' : 'PNG-Bilder (ZIP)');
 }
-
-// A browser without a save dialog: the finished file is downloaded.
-const withoutSaveDialog = (page) => page.evaluateOnNewDocument(() => {
-  delete Window.prototype.showSaveFilePicker;
-  delete window.showSaveFilePicker;
-});
 
 // A save dialog that records what it was asked, what was written and
 // whether the writer was closed or aborted.

@@ -8,11 +8,13 @@
 // refuses are refused in its words.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { clickButton, launchBrowser, openPage, settle } from './browser.mjs';
+import {
+  clickButton, downloadedFile, launchBrowser, openPage, setSettings, withoutSaveDialog,
+} from './browser.mjs';
 import { frameDifference, kRenderTool, nativeFrame } from './native.mjs';
 import { bmp } from './picture-files.mjs';
 
@@ -29,27 +31,6 @@ function ownPicture(file) {
     if (!bar(x, y)) return [255, 255, 255];
     return stripe(y) ? [240, 200, 40] : [30, 60, 120];
   } }));
-}
-
-async function setSettings(page, settings) {
-  for (const [name, value] of Object.entries(settings)) {
-    await page.evaluate((setting, to) => window.relcam.setSetting(setting, to), name, value);
-  }
-  await settle(page);
-}
-
-// A browser without a save dialog: the finished file is downloaded.
-const withoutSaveDialog = (page) => page.evaluateOnNewDocument(() => {
-  delete Window.prototype.showSaveFilePicker;
-  delete window.showSaveFilePicker;
-});
-
-async function downloaded(folder, name) {
-  const file = join(folder, name);
-  for (let attempt = 0; attempt < 1200 && !existsSync(file); ++attempt) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  return file;
 }
 
 // The text of a PDF in the order it is drawn, white space as single spaces.
@@ -140,7 +121,7 @@ describe('the worksheet on the page', () => {
       }
       await setSettings(page, sheet.settings);
       await clickButton(page, sheet.language === 'de' ? 'Arbeitsblatt …' : 'Worksheet …');
-      const pagePdf = await downloaded(downloads, kFileName);
+      const pagePdf = await downloadedFile(downloads, kFileName);
       const windowPdf = join(downloads, 'window.pdf');
       windowSheet(sheet, windowPdf);
 

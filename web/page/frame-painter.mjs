@@ -84,8 +84,10 @@ export class FramePainter {
       return;
     }
     this.busy = true;
-    this.message.banded = this.banded;
-    const painters = this.banded ? this.workers.length : 1;
+    // The sky view remaps the whole plane frame, which no band holds: the
+    // lead draws it alone.
+    this.message.banded = this.banded && !state.sky;
+    const painters = this.message.banded ? this.workers.length : 1;
     for (let index = 0; index < painters; ++index) this.workers[index].postMessage(this.message);
   }
 
