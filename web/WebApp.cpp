@@ -297,7 +297,15 @@ bool WebApp::FrameIsExpected() {
             DrawCameraMarker(expectedFrame_, state);
         }
     }
-    return expectedFrame_ == Run().FrameBitmap();
+    if (state.projection != Projection::kSky) return expectedFrame_ == Run().FrameBitmap();
+    // The plane frame drawn afresh, remapped by a map of its own.
+    if (!expectedSky_) {
+        expectedSky_ = std::make_unique<SkyProjection>();
+        expectedSkyFrame_ = Raster(background.Width(), background.Height());
+    }
+    expectedSky_->Prepare(state.cameraDistance, state.sampling);
+    expectedSky_->Remap(expectedFrame_, background, expectedSkyFrame_);
+    return expectedSkyFrame_ == Run().FrameBitmap();
 }
 
 }  // namespace relcam

@@ -15,6 +15,7 @@
 #include "imaging/Raster.h"
 #include "imaging/RenderState.h"
 #include "imaging/Sampling.h"
+#include "imaging/SkyProjection.h"
 #include "imaging/ViewKind.h"
 #include "lesson/LessonGuide.h"
 #include "lesson/LessonModel.h"
@@ -121,6 +122,10 @@ class WebApp {
     OwnPicture ownPicture_;
     std::array<std::vector<std::uint8_t>, kSurfaceCount> surfaces_;
     Raster expectedFrame_;
+    // The sky view's check: its own map and the remapped frame, made at the
+    // first check of a sky frame.
+    std::unique_ptr<SkyProjection> expectedSky_;
+    Raster expectedSkyFrame_;
     std::vector<double> status_;
     std::vector<double> reading_;
     std::vector<double> settings_;

@@ -298,6 +298,10 @@ describe('a desktop with a mouse keeps the window\'s layout', () => {
         shown.start.forEach((value, index) => assert.ok(Math.abs(value - 1 - shown.expected[index]) < 0.5,
           `"Start" at ${shown.start}, the window has it at ${shown.expected}`));
         assert.ok(shown.readingHidden, 'the readings stay behind the info page');
+        // Every control of the fixed layout's rows within its row.
+        const overflowing = await page.$$eval('#work .panel', (panels) => panels
+          .filter((panel) => panel.scrollWidth > panel.clientWidth).map((panel) => panel.id));
+        assert.deepEqual(overflowing, []);
       }
       await page.close();
     });
