@@ -100,6 +100,29 @@ describe('guided lessons', () => {
     await page.close();
   });
 
+  test('on a phone the page\'s last controls scroll clear of the prompt', async () => {
+    const page = await openPage(browser, { width: 390, height: 844, touch: true });
+    await page.click('#lessonButtons button[data-lesson="0"]');
+    await settle(page);
+    const covered = async () => page.evaluate(() => {
+      window.scrollTo(0, document.documentElement.scrollHeight);
+      const box = document.getElementById('lessonPrompt').getBoundingClientRect();
+      return [...document.querySelectorAll('button, input, select')]
+        .filter((control) => !control.closest('#lessonPrompt, #teacherPage, [hidden]'))
+        .filter((control) => {
+          const rect = control.getBoundingClientRect();
+          return rect.width > 0 && rect.bottom > box.top && rect.top < box.bottom &&
+            rect.right > box.left && rect.left < box.right;
+        })
+        .map((control) => control.id || control.textContent);
+    });
+    assert.deepEqual(await covered(), []);
+    await page.click('#lessonLeave');
+    assert.equal(await page.evaluate(() => document.body.style.paddingBottom), '');
+    assert.deepEqual(page.relcamErrors, []);
+    await page.close();
+  });
+
   test('the teachers\' page lists its sections and the keys', async () => {
     const page = await openPage(browser, { width: 1024, height: 768, touch: true });
     await page.click('#teachersOpen');

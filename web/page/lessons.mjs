@@ -31,6 +31,7 @@ export class Lessons {
     page.lessonShown = () => this.refresh();
     page.lessonTextsShown = () => this.showTexts();
     window.addEventListener('resize', () => this.place());
+    new ResizeObserver(() => this.place()).observe($('lessonPrompt'));
     new MutationObserver(() => this.place())
       .observe($('presentation'), { attributes: true, attributeFilter: ['hidden'] });
   }
@@ -62,7 +63,10 @@ export class Lessons {
     this.shown = key;
     const prompt = $('lessonPrompt');
     prompt.hidden = index < 0;
-    if (index < 0) return;
+    if (index < 0) {
+      this.place();
+      return;
+    }
     const lesson = this.lessons.list[index];
     const words = {
       prediction: [kPageTexts.lessonPrediction, lesson.prediction],
@@ -81,11 +85,16 @@ export class Lessons {
 
   // In the window's layout in the readings' column under the legend, where
   // it covers nothing; on touch screens and narrow windows over the bottom
-  // right corner; in presentation mode above its bar and readouts.
+  // right corner, with as much room kept at the page's end, so that the
+  // page's last controls scroll clear of it; in presentation mode above its
+  // bar and readouts.
   place() {
     const prompt = $('lessonPrompt');
-    if (prompt.hidden) return;
     const inColumn = !this.presenting() && !document.documentElement.classList.contains('flow');
+    const floating = !prompt.hidden && !inColumn && !this.presenting();
+    const room = floating ? `${prompt.offsetHeight + 2 * kPromptMargin}px` : '';
+    if (document.body.style.paddingBottom !== room) document.body.style.paddingBottom = room;
+    if (prompt.hidden) return;
     if (inColumn && prompt.parentElement !== $('reading')) $('legend').after(prompt);
     if (!inColumn && prompt.parentElement !== document.body) $('teacherPage').before(prompt);
     const bar = $('presentation');
