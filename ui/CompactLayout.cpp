@@ -177,7 +177,7 @@ void CompactLayout::Fit(QWidget& widget) {
 
 void CompactLayout::SizeArea() {
     if (!compact_) {
-        controls_.area->setFixedSize(fullAreaSize_ + QSize(widening_, 0));
+        controls_.area->setFixedSize(fullAreaSize_ + QSize(widening_, bottomRoom_));
         return;
     }
     const QRect fixed =
@@ -185,7 +185,13 @@ void CompactLayout::SizeArea() {
     const QRect shown = controls_.comparison->isVisibleTo(controls_.area)
                             ? fixed.united(controls_.comparison->geometry())
                             : fixed;
-    controls_.area->setFixedSize(shown.right() + 1, shown.bottom() + 1);
+    controls_.area->setFixedSize(shown.right() + 1, shown.bottom() + 1 + bottomRoom_);
+}
+
+void CompactLayout::SetBottomRoom(int pixels) {
+    if (pixels == bottomRoom_) return;
+    bottomRoom_ = pixels;
+    SizeArea();
 }
 
 }  // namespace relcam

@@ -70,8 +70,12 @@ class CompactLayout {
     bool IsCompact() const { return compact_; }
     qreal Scale() const { return scale_; }
     // Sizes the working area for what it shows (the comparison view under
-    // the layout included while it is shown).
+    // the layout included while it is shown), `BottomRoom` pixels taller.
     void SizeArea();
+    // Room kept under the controls, so that they scroll clear of what
+    // covers the working area's bottom (a guided lesson's prompt).
+    void SetBottomRoom(int pixels);
+    int BottomRoom() const { return bottomRoom_; }
 
   private:
     struct Placed {
@@ -92,6 +96,7 @@ class CompactLayout {
     int frameViewWidth_ = 0;
     int widestWidening_ = 0;
     int widening_ = 0;
+    int bottomRoom_ = 0;
     QSize fullAreaSize_;
     bool compact_ = false;
     qreal scale_ = 1.0;

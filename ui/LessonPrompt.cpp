@@ -18,10 +18,8 @@ namespace relcam {
 
 namespace {
 
-// The prompt's width in type heights: about 40 characters a line, and its
-// distance from the parent's edges.
+// The prompt's width in type heights: about 40 characters a line.
 constexpr int kWidthInTypeHeights = 30;
-constexpr int kMargin = 8;
 
 QString LessonText(const char* text) {
     return QCoreApplication::translate(kGuidedLessonContext, text);
@@ -91,6 +89,7 @@ void LessonPrompt::ShowStep() {
     const GuidedLesson* const lesson = guide_.Shown();
     if (lesson == nullptr) {
         hide();
+        emit Placed();
         return;
     }
     title_->setText(LessonText(lesson->title));
@@ -120,6 +119,7 @@ void LessonPrompt::ShowStep() {
     Place();
     show();
     raise();
+    emit Placed();
 }
 
 void LessonPrompt::Place() {
@@ -129,6 +129,7 @@ void LessonPrompt::Place() {
     const QRect room = room_();
     move(room.right() + 1 - width() - kMargin,
          std::max(kMargin, room.bottom() + 1 - height() - kMargin));
+    emit Placed();
 }
 
 bool LessonPrompt::eventFilter(QObject* watched, QEvent* event) {

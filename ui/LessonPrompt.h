@@ -27,6 +27,8 @@ class LessonPrompt final : public QFrame {
   public:
     // Presentation mode's type height in pixels, for the back of a room.
     static constexpr int kPresentationPixels = 22;
+    // Its distance from the room's edges and from what it must not cover.
+    static constexpr int kMargin = 8;
 
     // The free part of the parent, in its coordinates.
     using Room = std::function<QRect()>;
@@ -41,6 +43,10 @@ class LessonPrompt final : public QFrame {
     QPushButton* LeaveButton() const { return leave_; }
     // The texts shown: the step's caption and its sentence.
     QString StepText() const;
+
+  signals:
+    // Shown, hidden, moved or grown.
+    void Placed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -455,6 +455,7 @@ void TForm1::CreateLessonPrompts() {
         new LessonPrompt(*guide_, *presentation_, LessonPrompt::kPresentationPixels, band,
                          {frame, comparison, readouts});
     presentation_->KeepRoomFor(presentationPrompt_);
+    connect(lessonPrompt_, &LessonPrompt::Placed, this, &TForm1::KeepRoomForLessonPrompt);
     // The window's prompt last in the window's tab order.
     QWidget* previous = RunPlotCheck;
     for (QWidget* button :
@@ -462,6 +463,34 @@ void TForm1::CreateLessonPrompts() {
         setTabOrder(previous, button);
         previous = button;
     }
+}
+
+// Where the prompt covers controls (the compact layout on a small screen),
+// the working area grows under them by as much as it takes to scroll the
+// lowest of them, at the area's end, above the prompt.
+void TForm1::KeepRoomForLessonPrompt() {
+    QWidget* const area = workingArea_->widget();
+    QWidget* const viewport = workingArea_->viewport();
+    int room = 0;
+    if (!lessonPrompt_->isHidden()) {
+        const QRect prompt(area->mapFrom(viewport, lessonPrompt_->pos()), lessonPrompt_->size());
+        int lowest = 0;
+        for (const QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect place = control->geometry();
+            if (control->isHidden() || place.right() < prompt.left() ||
+                place.left() > prompt.right()) {
+                continue;
+            }
+            lowest = std::max(lowest, place.bottom() + 1);
+        }
+        // The prompt's top in the viewport, where the lowest control must end.
+        const int free = lessonPrompt_->y() - LessonPrompt::kMargin;
+        const int shownHeight = area->height() - compactLayout_->BottomRoom();
+        if (lowest > free) room = std::max(0, viewport->height() - free + lowest - shownHeight);
+    }
+    if (room == compactLayout_->BottomRoom()) return;
+    compactLayout_->SetBottomRoom(room);
+    ArrangeFor(size());
 }
 
 void TForm1::ShowTeacherPage() {

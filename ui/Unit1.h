@@ -410,6 +410,7 @@ class TForm1 : public QWidget {
     QRect OnScreen(QPoint topLeft, int width, std::optional<int> bottom = std::nullopt) const;
     void CreateShortcuts();
     void CreateLessonPrompts();
+    void KeepRoomForLessonPrompt();
     void SetTabOrder();
 
     // Unit1Texts.cpp

@@ -217,13 +217,19 @@ void TForm1::ArrangeFor(QSize window) {
     if (compact != compactLayout_->IsCompact()) {
         MoveReadouts(compact);
     }
+    // Room kept under the controls for a lesson's prompt brings the
+    // vertical scroll bar, which the layout leaves room for.
+    const int scrollBar = compactLayout_->BottomRoom() > 0
+                              ? workingArea_->verticalScrollBar()->sizeHint().width()
+                              : 0;
+    const QSize beside = window - QSize(scrollBar, 0);
     qreal scale = 1.0;
     if (compact) {
-        const QSize room(window.width(), window.height() - menuBar_->sizeHint().height() -
+        const QSize room(beside.width(), window.height() - menuBar_->sizeHint().height() -
                                              readoutBar_->sizeHint().height());
         scale = CompactLayout::ScaleFor(room);
     }
-    const int widening = compactLayout_->WideningFor(window, compact, scale);
+    const int widening = compactLayout_->WideningFor(beside, compact, scale);
     if (compact == compactLayout_->IsCompact() && scale == compactLayout_->Scale() &&
         widening == compactLayout_->Widening()) {
         return;

@@ -54,6 +54,7 @@ class LessonsTest : public QObject {
     void theNextLessonAndPresentationModeShowTheSamePrompt();
     void theCompactHelpMenuOffersTheLessonsAndTheTeachersPage();
     void theExplanationsNeedNoHoverAndNoToolTipCoversTheFrame();
+    void inTheCompactLayoutEveryControlScrollsClearOfThePrompt();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -185,6 +186,42 @@ void LessonsTest::theExplanationsNeedNoHoverAndNoToolTipCoversTheFrame() {
             QVERIFY2(widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
         }
     }
+}
+
+void LessonsTest::inTheCompactLayoutEveryControlScrollsClearOfThePrompt() {
+    TForm1& form = *form_;
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1024, 698);
+    QCoreApplication::processEvents();
+    QVERIFY(form.IsCompact());
+    QWidget& area = *form.WorkingArea()->widget();
+    // The controls under the prompt, with the working area scrolled to its end.
+    const auto covered = [&form, &area] {
+        QScrollBar& bar = *form.WorkingArea()->verticalScrollBar();
+        bar.setValue(bar.maximum());
+        QCoreApplication::processEvents();
+        const relcam::LessonPrompt& prompt = *form.Prompt();
+        const QRect box(prompt.mapToGlobal(QPoint(0, 0)), prompt.size());
+        QStringList names;
+        for (const QWidget* control : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible()) continue;
+            if (QRect(control->mapToGlobal(QPoint(0, 0)), control->size()).intersects(box)) {
+                names << control->objectName();
+            }
+        }
+        return names;
+    };
+    Click(form.Lessons()->LessonButton(0));
+    QVERIFY(form.Prompt()->isVisible());
+    QCOMPARE(covered(), QStringList());
+    // The explanation is longer: the room grows with the prompt.
+    Click(form.Prompt()->RunButton());
+    QTRY_VERIFY(!form.IsRunning());
+    QCOMPARE(covered(), QStringList());
+    // Without a lesson the layout fills the window again, without scrolling.
+    Click(form.Prompt()->LeaveButton());
+    QTRY_COMPARE(area.width(), form.WorkingArea()->viewport()->width());
+    QVERIFY(area.height() <= form.WorkingArea()->viewport()->height());
 }
 
 QTEST_MAIN(LessonsTest)
