@@ -146,21 +146,22 @@ inline constexpr Rect kViewChoice1{12, 26, 280, 20};
 inline constexpr int kViewChoiceSpacing = 24;
 inline constexpr Rect kComparisonCheck{12, 104, 280, 20};
 inline constexpr Rect kComparisonChoice{30, 128, 262, 24};
-inline constexpr Rect kOwnPictureButton{12, 166, 137, 25};
-inline constexpr Rect kSaveButton{155, 166, 137, 25};
-inline constexpr Rect kRunExportButton{12, 198, 137, 25};
-inline constexpr Rect kWorksheetButton{155, 198, 137, 25};
-inline constexpr Rect kZoomLabel{12, 240, 140, 20};
+inline constexpr Rect kOwnPictureButton{12, 162, 137, 25};
+inline constexpr Rect kSaveButton{155, 162, 137, 25};
+inline constexpr Rect kRunExportButton{12, 192, 137, 25};
+inline constexpr Rect kWorksheetButton{155, 192, 137, 25};
+inline constexpr Rect kZoomLabel{12, 232, 140, 20};
 // The magnification's buttons "−", "1×", "+" beside it, and slow motion.
-inline constexpr Rect kZoomOutButton{156, 238, 40, 24};
-inline constexpr Rect kZoomResetButton{200, 238, 44, 24};
-inline constexpr Rect kZoomInButton{248, 238, 40, 24};
-inline constexpr Rect kTempoLabel{12, 278, 70, 20};
-inline constexpr Rect kTempoChoice{86, 274, 90, 24};
+inline constexpr Rect kZoomOutButton{156, 230, 40, 24};
+inline constexpr Rect kZoomResetButton{200, 230, 44, 24};
+inline constexpr Rect kZoomInButton{248, 230, 40, 24};
+inline constexpr Rect kTempoLabel{12, 266, 70, 20};
+inline constexpr Rect kTempoChoice{86, 264, 90, 24};
 // Area sampling on or off, beside the Tempo.
-inline constexpr Rect kSamplingCheck{186, 276, 108, 20};
-// The sky view (directions) instead of the plane of the path, below them.
-inline constexpr Rect kProjectionCheck{12, 298, 280, 20};
+inline constexpr Rect kSamplingCheck{186, 266, 108, 20};
+// The sky view (directions) instead of the plane of the path, below them,
+// clear of the group's lower edge.
+inline constexpr Rect kProjectionCheck{12, 292, 280, 20};
 inline constexpr Rect kReadoutGroup{1213, 336, 300, 297};
 inline constexpr int kReadoutTop = 30;
 inline constexpr int kReadoutSpacing = 30;
