@@ -18,9 +18,9 @@ void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& obje
     ClearToBackground(frame, background);
     if (solid == nullptr) {
         RenderSampledFrame(frame, objectPicture, state);
-    } else if (RenderSolidFrame(frame, *solid, state, pool, band) ==
-               SolidFrameOutcome::kCameraTooClose) {
-        DrawCameraMarker(frame, state);
+    } else {
+        // A camera too close to the solid leaves the background alone.
+        static_cast<void>(RenderSolidFrame(frame, *solid, state, pool, band));
     }
 }
 

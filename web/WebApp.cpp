@@ -291,11 +291,9 @@ bool WebApp::FrameIsExpected() {
     if (!solid) {
         RenderFreshFrame(expectedFrame_, background, ObjectPicture(), state);
     } else {
-        // Where the camera is too close, the background and the marker.
+        // Where the camera is too close, the background alone.
         ClearToBackground(expectedFrame_, background);
-        if (RenderSolidFrame(expectedFrame_, *solid, state) != SolidFrameOutcome::kDrawn) {
-            DrawCameraMarker(expectedFrame_, state);
-        }
+        static_cast<void>(RenderSolidFrame(expectedFrame_, *solid, state));
     }
     if (state.projection != Projection::kSky) return expectedFrame_ == Run().FrameBitmap();
     // The plane frame drawn afresh, remapped by a map of its own.

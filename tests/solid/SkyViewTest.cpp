@@ -130,15 +130,6 @@ TEST_P(SkyGlobeTest, GlobeIsRoundWhereverItLiesWhole) {
         state.sampling = c.sampling;
         plane.Draw(0, 0, background);
         ASSERT_EQ(RenderSolidFrame(plane, globe, state), SolidFrameOutcome::kDrawn);
-        // The camera marker, drawn over the frame, is no part of the globe:
-        // there the tracer says what the globe covers.
-        constexpr int kMarkerReach = kMarkerRadius + kMarkerPenWidth;
-        for (int row = kCameraRow - kMarkerReach; row <= kCameraRow + kMarkerReach; ++row) {
-            for (int column = MarkerColumn(state) - kMarkerReach;
-                 column <= MarkerColumn(state) + kMarkerReach; ++column) {
-                if (!SolidHitAt(globe, state, column, row)) plane.SetPixel(column, row, kEmpty);
-            }
-        }
         sky.Remap(plane, background, frame);
         // Cut where the globe meets the frame's edge or an empty pixel whose
         // direction misses the plane frame (the globe may go on there).

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"DieNearest", BuiltInSolid::kDie, 0.99, 81, 150, ViewKind::kCamera},
         SweepCase{"DieContraction", BuiltInSolid::kDie, 0.90, 120, 400, ViewKind::kContraction},
         SweepCase{"DieLightTravel", BuiltInSolid::kDie, 0.60, 300, 600, ViewKind::kLightTravel},
-        SweepCase{"GlobeSlow", BuiltInSolid::kGlobe, 0.10, 160, 1000, ViewKind::kCamera},
+        SweepCase{"GlobeSlow", BuiltInSolid::kGlobe, 0.10, 160, 800, ViewKind::kCamera},
         SweepCase{"GlobeReceding", BuiltInSolid::kGlobe, 0.80, 300, 500, ViewKind::kCamera},
         SweepCase{"GlobeNearest", BuiltInSolid::kGlobe, 0.99, 141, 300, ViewKind::kCamera},
         SweepCase{"GlobeContraction", BuiltInSolid::kGlobe, 0.50, 200, 200, ViewKind::kContraction},
@@ -143,7 +143,6 @@ TEST_P(BoardTest, IsTheFlatInverseMap) {
         RenderState::ForShift(c.speedRatio, c.cameraDistance, c.objectShift, c.view);
     Raster frame(kFrameWidth, kFrameHeight);
     ASSERT_EQ(RenderSolidFrame(frame, board, state), SolidFrameOutcome::kDrawn);
-    const int markerColumn = MarkerColumn(state);
     int boardPixels = 0;
     int wrongColumns = 0;
     std::string firstWrong;
@@ -164,11 +163,7 @@ TEST_P(BoardTest, IsTheFlatInverseMap) {
             ASSERT_EQ(hit->face, SolidFace::kFront);
             const long double rounded = std::floor(index + 0.5L);
             const bool nearTie = std::abs(index + 0.5L - std::nearbyint(index + 0.5L)) < kTieBand;
-            // The marker's ring reaches half its pen beyond its radius.
-            const bool underMarker =
-                std::abs(x - markerColumn) <= kMarkerRadius + kMarkerPenWidth &&
-                std::abs(j - kCameraRow) <= kMarkerRadius + kMarkerPenWidth;
-            if (nearTie || underMarker || rounded > kObjectWidth) continue;
+            if (nearTie || rounded > kObjectWidth) continue;
             if (frame.GetPixel(x, j) !=
                     picture.GetPixel(kObjectWidth - static_cast<int>(rounded), j) &&
                 wrongColumns++ == 0) {
@@ -277,8 +272,7 @@ TEST(SolidFrame, BandsOfRowsMakeTheWholeFrame) {
                   SolidFrameOutcome::kDrawn);
         ASSERT_EQ(RenderSolidFrame(lower, globe, state, nullptr, {kSplit, kFrameHeight - 1}),
                   SolidFrameOutcome::kDrawn);
-        Raster blank(kFrameWidth, kFrameHeight, colours::kWhite);
-        DrawCameraMarker(blank, state);
+        const Raster blank(kFrameWidth, kFrameHeight, colours::kWhite);
         for (int j = 0; j < kFrameHeight; ++j) {
             const Raster& drawn = j < kSplit ? upper : lower;
             const Raster& other = j < kSplit ? lower : upper;
