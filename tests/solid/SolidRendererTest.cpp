@@ -15,6 +15,7 @@
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
+#include "solid/ObjectFrame.h"
 #include "solid/SolidReferenceRenderer.h"
 
 namespace relcam {
@@ -253,6 +254,44 @@ TEST(SolidFrame, RefusesACameraInsideTheObject) {
         EXPECT_EQ(RenderSolidFrame(frame, object, nearest), SolidFrameOutcome::kDrawn);
         EXPECT_NE(frame, untouched);
     }
+}
+
+// The marker ring marks where the camera sees a flat picture's leading
+// column at t = 0; a solid has no such column, and its frames carry no
+// ring: every pixel where the tracer meets nothing keeps the background,
+// in every view and sampling, the ring's place included, and a frame of a
+// camera too close is the background alone.
+TEST(SolidFrame, CarriesNoMarkerRing) {
+    const SolidObject globe = SolidObject::BuiltIn(BuiltInSolid::kGlobe);
+    const Raster background(kFrameWidth, kFrameHeight, colours::kBlack);
+    Raster frame(kFrameWidth, kFrameHeight);
+    for (const ViewKind view :
+         {ViewKind::kCamera, ViewKind::kContraction, ViewKind::kLightTravel}) {
+        for (const Sampling sampling : {Sampling::kPoints, Sampling::kArea}) {
+            // At 0.1 c, d = 160, the globe has left the frame by shift 1000
+            // in the camera view; the ring would stand at column 1149.
+            for (const int shift : {400, 1000}) {
+                RenderState state = RenderState::ForShift(0.10, 160, shift, view);
+                state.sampling = sampling;
+                DrawObjectFrame(frame, background, Raster(), &globe, state);
+                for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j) {
+                    for (int x = 0; x < kFrameWidth; ++x) {
+                        if (SolidHitAt(globe, state, x, j)) continue;
+                        // Area sampling blends the outline's neighbours.
+                        const bool nearOutline =
+                            sampling == Sampling::kArea && (SolidHitAt(globe, state, x - 1, j) ||
+                                                            SolidHitAt(globe, state, x + 1, j) ||
+                                                            SolidHitAt(globe, state, x, j - 1) ||
+                                                            SolidHitAt(globe, state, x, j + 1));
+                        if (nearOutline) continue;
+                        ASSERT_EQ(frame.GetPixel(x, j), colours::kBlack) << x << ", " << j;
+                    }
+                }
+            }
+        }
+    }
+    DrawObjectFrame(frame, background, Raster(), &globe, RenderState::ForShift(0.80, 0, 300));
+    EXPECT_EQ(frame, background);
 }
 
 // The page's painters each trace one band of rows: the bands' rows put

@@ -429,7 +429,7 @@ export class RelcamPage {
   }
 
   // A solid needs the camera in front of it: below its least distance the
-  // frames show the background and the marker, and a note says why.
+  // frames show the background alone, and a note says why.
   showSolidNote() {
     const { Status } = this.core;
     const status = this.core.status();
