@@ -1310,6 +1310,10 @@ Do you want to replace it?</translation>
         <source>Ring (nur bei Bildern, nicht bei Körpern): Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Bildes.</source>
         <translation>Ring (pictures only, not solids): where the camera sees the picture&apos;s front column at t = 0.</translation>
     </message>
+    <message>
+        <source>Abstand 0: Himmelsansicht undefiniert</source>
+        <translation>Distance 0: sky view undefined</translation>
+    </message>
 </context>
 <context>
     <name>relcam::TeacherGuide</name>

@@ -270,6 +270,7 @@ const double* WebApp::Status() {
     set(StatusField::kObjectVersion, lesson_->ObjectVersion());
     set(StatusField::kCameraTooClose, lesson_->CameraTooClose() ? 1.0 : 0.0);
     set(StatusField::kRunEndNote, lesson_->RunEndNoteShown() ? 1.0 : 0.0);
+    set(StatusField::kSkyViewUndefined, lesson_->SkyViewUndefined() ? 1.0 : 0.0);
     set(StatusField::kSettingsVersion, settingsVersion_);
     const bool speedValid = frame.speedRatio > 0.0 && frame.speedRatio < 1.0;
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;

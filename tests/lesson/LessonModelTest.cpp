@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "imaging/ApparentPositionModel.h"
@@ -227,6 +228,24 @@ TEST(LessonModel, ASolidTooCloseIsNotedAndDrawnOnceTheCameraMovesBack) {
     rig.model.Set(Setting::kObject, 2);
     EXPECT_EQ(rig.model.LeastCameraDistance(), 0);
     EXPECT_FALSE(rig.model.Object().solid);
+}
+
+// The sky view is undefined with the camera in the plane of the path: the
+// note is on while the sky view is chosen at distance 0 and goes with a
+// distance above 0 or the plane view; each change is one notice.
+TEST(LessonModel, SkyViewAtDistanceZeroIsNoted) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    rig.model.Set(Setting::kDistance, 0);
+    EXPECT_FALSE(rig.model.SkyViewUndefined());
+    int notes = rig.Count(LessonModel::Change::kNotes);
+    for (const auto& [setting, value, undefined] :
+         {std::tuple{Setting::kProjection, 1, true}, std::tuple{Setting::kDistance, 1, false},
+          std::tuple{Setting::kDistance, 0, true}, std::tuple{Setting::kProjection, 0, false}}) {
+        rig.model.Set(setting, value);
+        EXPECT_EQ(rig.model.SkyViewUndefined(), undefined) << value;
+        EXPECT_EQ(rig.Count(LessonModel::Change::kNotes), ++notes) << value;
+    }
 }
 
 // A solid's camera may stand up to 10000 away, a picture's up to 500.
