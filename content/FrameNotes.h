@@ -21,7 +21,7 @@ class FrameNotes {
     // line, the projection has no image of it, and the frame shows the
     // plane.
     static constexpr const char* kSkyViewUndefined =
-        QT_TRANSLATE_NOOP("relcam::TForm1", "Abstand 0: Himmelsansicht undefiniert");
+        QT_TRANSLATE_NOOP("relcam::TForm1", "Abstand 0: keine Himmelsansicht");
 };
 
 }  // namespace relcam

@@ -1311,8 +1311,8 @@ Do you want to replace it?</translation>
         <translation>Ring (pictures only, not solids): where the camera sees the picture&apos;s front column at t = 0.</translation>
     </message>
     <message>
-        <source>Abstand 0: Himmelsansicht undefiniert</source>
-        <translation>Distance 0: sky view undefined</translation>
+        <source>Abstand 0: keine Himmelsansicht</source>
+        <translation>Distance 0: no sky view</translation>
     </message>
 </context>
 <context>

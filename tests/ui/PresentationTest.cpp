@@ -348,7 +348,7 @@ void PresentationTest::objectSolidAndZoomActThroughTheModel() {
     QVERIFY(view.Note()->isVisible());
     QVERIFY(!form.SolidDistanceNote->isHidden());
     QCOMPARE(form.SolidDistanceNote->text(),
-             QStringLiteral("Abstand 0: Himmelsansicht undefiniert"));
+             QStringLiteral("Abstand 0: keine Himmelsansicht"));
     QCOMPARE(view.Note()->text(), form.SolidDistanceNote->text());
     view.DistanceSlider()->setValue(1);
     QVERIFY(!view.Note()->isVisible());

@@ -80,15 +80,15 @@ describe('the canvases show relcam-render\'s frames', () => {
     const shown = await status(page);
     assert.equal(shown.lastProjection, 1);
     assert.deepEqual([shown.lastShift, shown.lastCameraDistance, shown.lastSampling], [c.shift, 0, 0]);
-    assert.equal(await note(), 'Abstand 0: Himmelsansicht undefiniert');
+    assert.equal(await note(), 'Abstand 0: keine Himmelsansicht');
     assert.equal(await compareCanvas(page, nativeFrame(c)), null);
     await clickButton(page, 'English');
-    assert.equal(await note(), 'Distance 0: sky view undefined');
+    assert.equal(await note(), 'Distance 0: no sky view');
     await clickButton(page, 'Deutsch');
     await setSlider(page, 'Abstand zur Kamera', 1);
     assert.equal(await note(), null);
     await setSlider(page, 'Abstand zur Kamera', 0);
-    assert.equal(await note(), 'Abstand 0: Himmelsansicht undefiniert');
+    assert.equal(await note(), 'Abstand 0: keine Himmelsansicht');
     await page.click('#projection');
     await settle(page);
     assert.equal(await note(), null);
