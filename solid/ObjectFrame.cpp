@@ -13,6 +13,7 @@ void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& obje
         sky->Prepare(state.cameraDistance, state.sampling);
         DrawObjectFrame(sky->PlaneFrame(), background, objectPicture, solid, state, pool);
         sky->Remap(sky->PlaneFrame(), background, frame);
+        if (solid == nullptr) DrawSkyCameraMarker(frame, state);
         return;
     }
     ClearToBackground(frame, background);

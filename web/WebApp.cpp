@@ -304,6 +304,7 @@ bool WebApp::FrameIsExpected() {
     }
     expectedSky_->Prepare(state.cameraDistance, state.sampling);
     expectedSky_->Remap(expectedFrame_, background, expectedSkyFrame_);
+    if (!solid) DrawSkyCameraMarker(expectedSkyFrame_, state);
     return expectedSkyFrame_ == Run().FrameBitmap();
 }
 

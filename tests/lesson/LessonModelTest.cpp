@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/SkyProjection.h"
 #include "solid/ObjectFrame.h"
@@ -373,10 +374,18 @@ TEST(LessonModel, SkyViewRemapsTheFrameAndReadsThePlanePoints) {
     EXPECT_FALSE(planeRuler->angleDegrees);
 
     rig.model.Set(Setting::kProjection, 1);
+    // The plane frame without its ring, remapped, and the ring drawn round
+    // where its direction lies.
+    const RenderState state = *rig.model.ShownState(FrameSurface::kFrame);
+    Raster withoutRing(kFrameWidth, kFrameHeight);
+    DrawObjectFrame(withoutRing, rig.model.Background(), rig.model.Object().picture, nullptr,
+                    state);
+    EXPECT_NE(withoutRing, plane);
     SkyProjection sky;
     sky.Prepare(kDistance, Sampling::kPoints);
     Raster expected(kFrameWidth, kFrameHeight);
-    sky.Remap(plane, rig.model.Background(), expected);
+    sky.Remap(withoutRing, rig.model.Background(), expected);
+    DrawSkyCameraMarker(expected, state);
     EXPECT_TRUE(rig.model.Run().FrameBitmap() == expected);
 
     const FramePoint skyObject = SkyProjection::SkyPoint(kDistance, onObject);
