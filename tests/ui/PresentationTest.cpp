@@ -347,8 +347,7 @@ void PresentationTest::objectSolidAndZoomActThroughTheModel() {
     form.ProjectionCheck->setChecked(true);
     QVERIFY(view.Note()->isVisible());
     QVERIFY(!form.SolidDistanceNote->isHidden());
-    QCOMPARE(form.SolidDistanceNote->text(),
-             QStringLiteral("Abstand 0: keine Himmelsansicht"));
+    QCOMPARE(form.SolidDistanceNote->text(), QStringLiteral("Abstand 0: keine Himmelsansicht"));
     QCOMPARE(view.Note()->text(), form.SolidDistanceNote->text());
     view.DistanceSlider()->setValue(1);
     QVERIFY(!view.Note()->isVisible());
