@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/FormGeometry.h"
+#include "content/FrameNotes.h"
 #include "content/KeyTable.h"
 #include "content/ObjectCatalogue.h"
 #include "content/PictureLimits.h"
@@ -196,6 +197,11 @@ std::string ContentJson() {
         json += '}';
     }
     json += ']';
+    json += ",\"notes\":{\"context\":";
+    AppendString(json, FrameNotes::kContext);
+    json += ",\"skyViewUndefined\":";
+    AppendString(json, FrameNotes::kSkyViewUndefined);
+    json += '}';
     json += ",\"layout\":{";
     for (const Entry& entry : kLayoutEntries) {
         if (json.back() != '{') json += ',';

@@ -41,15 +41,22 @@ bool RunFrames::Draw(Raster& frame, const Raster& background, const RunSettings&
                      int shift, SkyProjection* sky) {
     if (settings.projection == Projection::kSky && sky != nullptr) {
         sky->Prepare(settings.cameraDistance, settings.sampling);
-        RunSettings plane = settings;
-        plane.projection = Projection::kPlane;
-        const bool drawn = Draw(sky->PlaneFrame(), background, plane, shift);
+        // The plane frame of a sky state, without the ring, which is drawn
+        // after the remap.
+        const bool drawn = Draw(sky->PlaneFrame(), background, settings, shift);
         sky->Remap(sky->PlaneFrame(), background, frame);
+        if (settings.solid == nullptr) {
+            RenderState state = RenderState::ForShift(settings.speedRatio, settings.cameraDistance,
+                                                      shift, settings.view);
+            state.projection = Projection::kSky;
+            DrawSkyCameraMarker(frame, state);
+        }
         return drawn;
     }
     RenderState state =
         RenderState::ForShift(settings.speedRatio, settings.cameraDistance, shift, settings.view);
     state.sampling = settings.sampling;
+    state.projection = settings.projection;
     if (settings.solid == nullptr) {
         RenderFreshFrame(frame, background, *settings.objectPicture, state);
         return true;

@@ -32,8 +32,9 @@ class RunFrames {
     // The frame at object shift `shift`: the picture's (RenderFreshFrame)
     // or the solid's, traced over `background`, in the run's view and
     // sampling; in the sky view, given the caller's `sky` (each thread its
-    // own), remapped to directions. False where the camera is too close to
-    // the solid.
+    // own), remapped to directions, a picture's ring drawn after the remap
+    // (DrawSkyCameraMarker); without a `sky`, the plane frame to remap,
+    // without the ring. False where the camera is too close to the solid.
     static bool Draw(Raster& frame, const Raster& background, const RunSettings& settings,
                      int shift, SkyProjection* sky = nullptr);
 

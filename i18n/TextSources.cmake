@@ -9,6 +9,7 @@ file(GLOB RELCAM_TEXT_SOURCES
   ${RELCAM_SOURCE_ROOT}/ui/*.h
   ${RELCAM_SOURCE_ROOT}/content/ObjectCatalogue.h
   ${RELCAM_SOURCE_ROOT}/content/KeyTable.h
+  ${RELCAM_SOURCE_ROOT}/content/FrameNotes.h
   ${RELCAM_SOURCE_ROOT}/lesson/GuidedLesson.h
   ${RELCAM_SOURCE_ROOT}/lesson/TeacherGuide.h
   ${RELCAM_SOURCE_ROOT}/export/PictureSheet.cpp

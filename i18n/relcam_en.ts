@@ -1123,10 +1123,6 @@ Do you want to replace it?</translation>
         <translation>Length of the dragged line in the picture, the rest length of the part of the object between its ends (both in pixels) and their ratio: above 1 stretched, below 1 squeezed</translation>
     </message>
     <message>
-        <source>Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts.</source>
-        <translation>Ring: where the camera sees the object&apos;s front column at t = 0.</translation>
-    </message>
-    <message>
         <source>Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr.</source>
         <translation>Triangle: the camera&apos;s foot point, the point of the object plane straight in front of it.</translation>
     </message>
@@ -1309,6 +1305,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Zeigt die Richtungen, in die die Kamera blickt, winkeltreu um das Lot zur Bahn (stereografisch, Brennweite gleich dem Abstand): jeder Kreis am Himmel, etwa der Umriss einer Kugel, ist ein Kreis im Bild. Was mehr als 90° vom Lot abliegt oder außerhalb des Bilds der Bahnebene, bleibt Hintergrund; im Abstand 0 liegt die Kamera in der Ebene, und das Bild bleibt das der Ebene.</source>
         <translation>Shows the directions the camera looks in, conformally about the perpendicular to the path (stereographic, focal length equal to the distance): every circle on the sky, such as the outline of a ball, is a circle in the frame. What lies more than 90° from the perpendicular or outside the frame of the plane of the path stays background; at distance 0 the camera lies in the plane, and the frame stays that of the plane.</translation>
+    </message>
+    <message>
+        <source>Ring (nur bei Bildern, nicht bei Körpern): Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Bildes.</source>
+        <translation>Ring (pictures only, not solids): where the camera sees the picture&apos;s front column at t = 0.</translation>
+    </message>
+    <message>
+        <source>Abstand 0: keine Himmelsansicht</source>
+        <translation>Distance 0: no sky view</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "imaging/AreaRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/ReferenceRenderer.h"
+#include "imaging/SkyProjection.h"
 #include "imaging/VectorKernel.h"
 
 // How the fast object pass stays exact.
@@ -206,13 +207,30 @@ int MarkerColumn(const RenderState& state) {
                                                           state.cameraDistance, state.view)));
 }
 
-void DrawCameraMarker(Raster& frame, const RenderState& state) {
+namespace {
+
+void DrawMarkerRing(Raster& frame, int centre) {
     using namespace geometry;
     frame.CurrentPen() = Raster::Pen{colours::kBlack, kMarkerPenWidth};
     frame.SetBrush(colours::kWhite);
-    const int centre = MarkerColumn(state);
     frame.Ellipse(centre - kMarkerRadius, kCameraRow - kMarkerRadius, centre + kMarkerRadius,
                   kCameraRow + kMarkerRadius);
+}
+
+}  // namespace
+
+void DrawCameraMarker(Raster& frame, const RenderState& state) {
+    if (state.projection == Projection::kSky) return;
+    DrawMarkerRing(frame, MarkerColumn(state));
+}
+
+void DrawSkyCameraMarker(Raster& frame, const RenderState& state) {
+    const int plane = MarkerColumn(state);
+    if (plane < 0 || plane >= frame.Width()) return;
+    // On the camera's row the sky point stays on the row (same azimuth).
+    const FramePoint sky = SkyProjection::SkyPoint(
+        state.cameraDistance, {static_cast<double>(plane), static_cast<double>(kCameraRow)});
+    DrawMarkerRing(frame, static_cast<int>(std::lround(sky.column)));
 }
 
 }  // namespace relcam

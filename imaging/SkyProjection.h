@@ -37,7 +37,10 @@ class SkyProjection {
     // Makes the map for this distance (0..) and sampling; nothing is done
     // when both are those of the last call.
     void Prepare(int cameraDistance, Sampling sampling);
-    bool Defined() const { return distance_ > 0; }
+    bool Defined() const { return DefinedAt(distance_); }
+    // Whether the projection is defined at a camera distance: only off the
+    // plane of the path (d > 0).
+    static bool DefinedAt(int cameraDistance) { return cameraDistance > 0; }
 
     // Fills `sky` (frame-sized) from the plane frame `plane`: per pixel the
     // plane pixel nearest its direction's plane point (points), or the

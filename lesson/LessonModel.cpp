@@ -263,9 +263,15 @@ bool LessonModel::CameraTooClose() const {
     return object_.solid && settings_.cameraDistance < LeastCameraDistance();
 }
 
+bool LessonModel::SkyViewUndefined() const {
+    return settings_.projection == Projection::kSky &&
+           !SkyProjection::DefinedAt(settings_.cameraDistance);
+}
+
 void LessonModel::UpdateNotes() {
-    if (CameraTooClose() == cameraTooClose_) return;
-    cameraTooClose_ = !cameraTooClose_;
+    if (CameraTooClose() == cameraTooClose_ && SkyViewUndefined() == skyViewUndefined_) return;
+    cameraTooClose_ = CameraTooClose();
+    skyViewUndefined_ = SkyViewUndefined();
     Notify({Change::kNotes});
 }
 

@@ -51,7 +51,7 @@ class LessonModel {
         kSetting,     // Event::setting has a new value
         kObject,      // another object (ObjectVersion counts them)
         kFrameShown,  // a new frame is on show (SimulationView::FrameComputed)
-        kNotes,       // CameraTooClose or RunEndNoteShown changed
+        kNotes,       // CameraTooClose, SkyViewUndefined or RunEndNoteShown changed
         kRunState,    // a run began or returned, or was paused or continued
     };
     struct Event {
@@ -112,10 +112,14 @@ class LessonModel {
     void ChooseOwnPicture(const Raster& picture, std::string name);
 
     // The least camera distance the solid allows (0 for pictures), and
-    // whether the camera is closer: the frames then show the background and
-    // the marker, and the exports refuse.
+    // whether the camera is closer: the frames then show the background,
+    // and the exports refuse.
     int LeastCameraDistance() const;
     bool CameraTooClose() const;
+    // The sky view is chosen with the camera in the plane of the path
+    // (distance 0), where it is undefined: the frames show the plane
+    // (SkyProjection::Defined), and a note says so (FrameNotes).
+    bool SkyViewUndefined() const;
     // A run ran to its end before the object appeared to pass the camera
     // (the light of its end has not arrived yet); shown until another frame
     // is, or the frame shown no longer says so.
@@ -186,6 +190,7 @@ class LessonModel {
     std::string ownPictureName_;
     std::uint32_t objectVersion_ = 0;
     bool cameraTooClose_ = false;
+    bool skyViewUndefined_ = false;
     bool runEndNote_ = false;
     // The pictures' distance while a solid is the object.
     int pictureDistance_ = controls::kDistanceInitial;

@@ -83,7 +83,7 @@ class Simulation {
 
     // Where the object is a solid and the camera distance does not exceed
     // its depth in front of the plane (MinimumCameraDistance) a frame shows
-    // the background and the camera marker only.
+    // the background only.
     const SolidObject* Solid() const { return object_.Solid(); }
     // Recomputes the instant last shown in the current views and sampling
     // and paints it, without pumping events or touching the run; speed and

@@ -13,14 +13,15 @@ void DrawObjectFrame(Raster& frame, const Raster& background, const Raster& obje
         sky->Prepare(state.cameraDistance, state.sampling);
         DrawObjectFrame(sky->PlaneFrame(), background, objectPicture, solid, state, pool);
         sky->Remap(sky->PlaneFrame(), background, frame);
+        if (solid == nullptr) DrawSkyCameraMarker(frame, state);
         return;
     }
     ClearToBackground(frame, background);
     if (solid == nullptr) {
         RenderSampledFrame(frame, objectPicture, state);
-    } else if (RenderSolidFrame(frame, *solid, state, pool, band) ==
-               SolidFrameOutcome::kCameraTooClose) {
-        DrawCameraMarker(frame, state);
+    } else {
+        // A camera too close to the solid leaves the background alone.
+        static_cast<void>(RenderSolidFrame(frame, *solid, state, pool, band));
     }
 }
 

@@ -185,7 +185,6 @@ void RenderSolidFrameReference(Raster& frame, const SolidObject& object, const R
             if (hit) frame.SetPixel(x, j, hit->colour);
         }
     }
-    DrawCameraMarker(frame, state);
 }
 
 }  // namespace relcam

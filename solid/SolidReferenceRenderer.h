@@ -40,7 +40,7 @@ std::optional<SolidHit> SolidHitReference(const SolidObject& object, const Rende
                                           double frameX, double frameRow);
 
 // One ray through each pixel's centre (whatever the state's sampling), rows
-// 1..299, then the camera marker; nothing when the camera is too close.
+// 1..299; nothing when the camera is too close.
 void RenderSolidFrameReference(Raster& frame, const SolidObject& object, const RenderState& state);
 
 }  // namespace relcam

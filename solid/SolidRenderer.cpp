@@ -510,7 +510,6 @@ SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
     } else {
         trace(0);
     }
-    DrawCameraMarker(frame, state);
     return SolidFrameOutcome::kDrawn;
 }
 

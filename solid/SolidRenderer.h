@@ -26,9 +26,10 @@ enum class SolidFrameOutcome {
     kCameraTooClose,
 };
 
-// The object pass of the state's view and sampling, then the camera marker,
-// as RenderSampledFrame does for flat pictures; the caller clears the frame
-// first. Rows 1..299 (row 0 keeps the background, as for flat pictures):
+// The object pass of the state's view and sampling, as RenderSampledFrame
+// does for flat pictures but without their camera marker (it marks a
+// picture's leading column, which a solid has not); the caller clears the
+// frame first. Rows 1..299 (row 0 keeps the background, as for flat pictures):
 //   points  one ray through each pixel's centre;
 //   area    16 rays a pixel on a fixed 4 x 4 grid (offsets -3/8, -1/8,
 //           1/8, 3/8 of a pixel on each axis), averaged per channel and
@@ -42,7 +43,7 @@ enum class SolidFrameOutcome {
 // (each row is traced by one thread, so the frame is the same with any
 // number of threads); without one the calling thread traces them all.
 // Allocates nothing. With a `band` only its object rows are traced (the
-// rest of the frame is left as it was; the marker is drawn whole): the
+// rest of the frame is left as it was): the
 // page's painters each draw one band of a frame, whose rows are the
 // whole frame's, since every row is traced on its own.
 struct RowBand {

@@ -18,15 +18,9 @@ constexpr double kRestSpeed = 1.0 / 16384;
 // tenth of a pixel), and the faces' depths scale them by d/(d - z) < 1 +
 // 2e-5.
 constexpr int kRestViewDistance = 10'000'000;
-// The solid is traced moved 600 columns toward the motion's start
-// (X = i + 600, lab time -600 / beta in the contraction view), so that
-// the camera marker, which stands near column 1150 - 1, lies outside the
-// columns copied.
-constexpr int kRestLead = 600;
-constexpr int kRestTime = -static_cast<int>(kRestLead / kRestSpeed);
-// Frame column x shows X = 1150 - x, column index i = X - 600, picture
-// column 410 - i: frame columns 740 - 600 .. hold the picture's 410.
-constexpr int kFirstRestColumn = geometry::kCameraColumn - geometry::kObjectWidth - kRestLead;
+// Frame column x shows X = 1150 - x, at lab time 0 column index i = X,
+// picture column 410 - i: frame columns 740 .. hold the picture's 410.
+constexpr int kFirstRestColumn = geometry::kCameraColumn - geometry::kObjectWidth;
 
 }  // namespace
 
@@ -35,7 +29,7 @@ Raster SolidRestPicture(const SolidObject& solid) {
     state.speedRatio = kRestSpeed;
     state.lorentzFactor = LorentzFactor(kRestSpeed);
     state.cameraDistance = kRestViewDistance;
-    state.cameraTime = kRestTime;
+    state.cameraTime = 0;
     state.view = ViewKind::kContraction;
     Raster frame(geometry::kFrameWidth, geometry::kFrameHeight);
     Raster picture(geometry::kObjectWidth, geometry::kObjectHeight);

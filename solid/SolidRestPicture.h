@@ -10,8 +10,7 @@ namespace relcam {
 // the object picture's lie (picture column 410 - i for column index i).
 // Drawn by the tracer (RenderSolidFrame) at a speed too slow for any
 // contraction worth the name, in the contraction view, with the camera so
-// far away that no side face shows, and away from the camera marker, which
-// the picture does not carry. Allocates the picture and a frame.
+// far away that no side face shows. Allocates the picture and a frame.
 Raster SolidRestPicture(const SolidObject& solid);
 
 }  // namespace relcam

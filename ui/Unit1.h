@@ -258,7 +258,8 @@ class TForm1 : public QWidget {
     // frame; choosing one takes the check from the object choice.
     GroupBox* SolidChoice;                      // " Körper (3D) "
     std::array<QRadioButton*, 3> SolidChoices;  // in the order of kBuiltInSolids
-    QLabel* SolidDistanceNote;                  // the least distance, while the camera is closer
+    QLabel* SolidDistanceNote;  // the least distance, while the camera is closer; the sky
+                                // view undefined at distance 0
 
     // The language switch, under the readouts.
     GroupBox* LanguageChoice;       // " Sprache "

@@ -1,7 +1,8 @@
 // TForm1's notes (the camera too close to a solid, which refuses its
-// exports too; a run that ended before the object appeared to pass the
-// camera) and the rotation worksheet of a solid.
+// exports too; the sky view undefined at distance 0; a run that ended before the object appeared to
+// pass the camera) and the rotation worksheet of a solid.
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 
+#include "content/FrameNotes.h"
 #include "export/RotationWorksheet.h"
 #include "solid/SolidRestPicture.h"
 #include "ui/DisplayFormat.h"
@@ -19,12 +21,20 @@
 
 namespace relcam {
 
+// The note under the distance bar names the solid's least distance while
+// the camera is closer, else that the sky view is undefined at distance 0.
 void TForm1::UpdateNotes() {
-    SolidDistanceNote->setText(tr("Abstand zu klein: mindestens %1 Pixel")
-                                   .arg(DisplayFormat::Number(model_->LeastCameraDistance())));
-    SolidDistanceNote->setVisible(model_->CameraTooClose());
+    const bool distanceNote = model_->CameraTooClose() || model_->SkyViewUndefined();
+    SolidDistanceNote->setText(model_->CameraTooClose()
+                                   ? tr("Abstand zu klein: mindestens %1 Pixel")
+                                         .arg(DisplayFormat::Number(model_->LeastCameraDistance()))
+                                   : tr(FrameNotes::kSkyViewUndefined));
+    // The sky view's tip tells why: the camera lies in the plane.
+    SolidDistanceNote->setToolTip(model_->CameraTooClose() ? QString()
+                                                           : ProjectionCheck->toolTip());
+    SolidDistanceNote->setVisible(distanceNote);
     RunEndNote->setVisible(model_->RunEndNoteShown());
-    presentation_->ShowNote(model_->CameraTooClose()    ? SolidDistanceNote->text()
+    presentation_->ShowNote(distanceNote                ? SolidDistanceNote->text()
                             : model_->RunEndNoteShown() ? RunEndNote->text()
                                                         : QString());
 }

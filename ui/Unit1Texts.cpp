@@ -263,7 +263,8 @@ void TForm1::RetranslateUi() {
             "Physik; bei 0,1 c vergeht in einem Lauf rund 13-mal so viel davon wie bei 0,8 c. "
             "Tempo verlangsamt nur das Abspielen.")});
     for (const QString& mark :
-         {tr("Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts."),
+         {tr("Ring (nur bei Bildern, nicht bei Körpern): Hier sieht die Kamera zur Zeit t = 0 die "
+             "vorderste Spalte des Bildes."),
           tr("Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr."),
           tr("Ziehen misst eine Strecke; Esc oder ein Klick löscht sie."), ZoomLabel->toolTip()}) {
         explanations.append({QString(), mark});

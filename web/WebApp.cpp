@@ -270,6 +270,7 @@ const double* WebApp::Status() {
     set(StatusField::kObjectVersion, lesson_->ObjectVersion());
     set(StatusField::kCameraTooClose, lesson_->CameraTooClose() ? 1.0 : 0.0);
     set(StatusField::kRunEndNote, lesson_->RunEndNoteShown() ? 1.0 : 0.0);
+    set(StatusField::kSkyViewUndefined, lesson_->SkyViewUndefined() ? 1.0 : 0.0);
     set(StatusField::kSettingsVersion, settingsVersion_);
     const bool speedValid = frame.speedRatio > 0.0 && frame.speedRatio < 1.0;
     const double gamma = speedValid ? LorentzFactor(frame.speedRatio) : 0.0;
@@ -291,11 +292,9 @@ bool WebApp::FrameIsExpected() {
     if (!solid) {
         RenderFreshFrame(expectedFrame_, background, ObjectPicture(), state);
     } else {
-        // Where the camera is too close, the background and the marker.
+        // Where the camera is too close, the background alone.
         ClearToBackground(expectedFrame_, background);
-        if (RenderSolidFrame(expectedFrame_, *solid, state) != SolidFrameOutcome::kDrawn) {
-            DrawCameraMarker(expectedFrame_, state);
-        }
+        static_cast<void>(RenderSolidFrame(expectedFrame_, *solid, state));
     }
     if (state.projection != Projection::kSky) return expectedFrame_ == Run().FrameBitmap();
     // The plane frame drawn afresh, remapped by a map of its own.
@@ -305,6 +304,7 @@ bool WebApp::FrameIsExpected() {
     }
     expectedSky_->Prepare(state.cameraDistance, state.sampling);
     expectedSky_->Remap(expectedFrame_, background, expectedSkyFrame_);
+    if (!solid) DrawSkyCameraMarker(expectedSkyFrame_, state);
     return expectedSkyFrame_ == Run().FrameBitmap();
 }
 

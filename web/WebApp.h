@@ -205,6 +205,9 @@ enum class StatusField {
     kLastProjection,
     // The sky view as told (a run export follows it).
     kProjection,
+    // The sky view chosen at distance 0, where it is undefined and the
+    // frames show the plane (1 or 0).
+    kSkyViewUndefined,
     kCount
 };
 
@@ -247,6 +250,7 @@ inline constexpr std::array<BindingName<StatusField>, static_cast<std::size_t>(S
         {StatusField::kObjectRightColumn, "objectRightColumn"},
         {StatusField::kLastProjection, "lastProjection"},
         {StatusField::kProjection, "projection"},
+        {StatusField::kSkyViewUndefined, "skyViewUndefined"},
     }};
 
 // Positions in WebApp's readings (ReadPoint, ReadRuler), by the names of

@@ -305,12 +305,15 @@ function main() {
   const { sheet } = description;
   const sheetTexts = [...sheet.picture, ...sheet.rotation, ...sheet.solidTitles,
     ...description.content.objects.map(({ title }) => ({ context: sheet.objectTitleContext, source: title }))];
+  // The frame's notes, in their context.
+  const { context: noteContext, ...notes } = description.content.notes;
+  const noteTexts = Object.values(notes).map((source) => ({ context: noteContext, source }));
   const data = {
     description,
     wasm: packed(wasm),
     painterWasm: packed(painterWasm),
     translations: translationTables(options.root,
-      [...pageTexts(textsScript), ...captions, ...lessonTexts, ...sheetTexts]),
+      [...pageTexts(textsScript), ...captions, ...lessonTexts, ...sheetTexts, ...noteTexts]),
     sheetFonts: sheetFont.fonts,
     pictures: pictureFiles(options.root, description).map((file) => packed(readFileSync(file))),
     info: infoParts(options.root),

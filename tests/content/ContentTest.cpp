@@ -11,6 +11,7 @@
 
 #include "content/ContentJson.h"
 #include "content/FormGeometry.h"
+#include "content/FrameNotes.h"
 #include "content/KeyTable.h"
 #include "content/ObjectCatalogue.h"
 #include "content/PictureLimits.h"
@@ -42,8 +43,16 @@ class ContentJsonTest : public testing::Test {
 TEST_F(ContentJsonTest, HoldsWhatThePageReadsAndNothingElse) {
     std::set<std::string> names;
     for (const auto& [name, value] : content_.items()) names.insert(name);
-    EXPECT_EQ(names, (std::set<std::string>{"objects", "zoomFactors", "ownPictureMaxPixels",
-                                            "svgLimits", "decodeLimits", "keys", "layout"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"objects", "zoomFactors", "ownPictureMaxPixels", "svgLimits",
+                                     "decodeLimits", "keys", "notes", "layout"}));
+}
+
+// The notes' German words, which the page translates as the window does.
+TEST_F(ContentJsonTest, GivesTheFrameNotesWords) {
+    EXPECT_EQ(content_.at("notes"),
+              (nlohmann::json{{"context", FrameNotes::kContext},
+                              {"skyViewUndefined", FrameNotes::kSkyViewUndefined}}));
 }
 
 TEST_F(ContentJsonTest, ListsTheCataloguesObjectsInTheChoicesOrder) {

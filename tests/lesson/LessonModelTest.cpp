@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "imaging/ApparentPositionModel.h"
+#include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/SkyProjection.h"
 #include "solid/ObjectFrame.h"
@@ -229,6 +231,24 @@ TEST(LessonModel, ASolidTooCloseIsNotedAndDrawnOnceTheCameraMovesBack) {
     EXPECT_FALSE(rig.model.Object().solid);
 }
 
+// The sky view is undefined with the camera in the plane of the path: the
+// note is on while the sky view is chosen at distance 0 and goes with a
+// distance above 0 or the plane view; each change is one notice.
+TEST(LessonModel, SkyViewAtDistanceZeroIsNoted) {
+    ModelRig rig;
+    rig.model.Run().ResetSimulation();
+    rig.model.Set(Setting::kDistance, 0);
+    EXPECT_FALSE(rig.model.SkyViewUndefined());
+    int notes = rig.Count(LessonModel::Change::kNotes);
+    for (const auto& [setting, value, undefined] :
+         {std::tuple{Setting::kProjection, 1, true}, std::tuple{Setting::kDistance, 1, false},
+          std::tuple{Setting::kDistance, 0, true}, std::tuple{Setting::kProjection, 0, false}}) {
+        rig.model.Set(setting, value);
+        EXPECT_EQ(rig.model.SkyViewUndefined(), undefined) << value;
+        EXPECT_EQ(rig.Count(LessonModel::Change::kNotes), ++notes) << value;
+    }
+}
+
 // A solid's camera may stand up to 10000 away, a picture's up to 500.
 // Choosing a solid after a picture sets 5000, where the die shows its
 // apparent turn; a picture chosen again gets back the pictures' distance,
@@ -354,10 +374,18 @@ TEST(LessonModel, SkyViewRemapsTheFrameAndReadsThePlanePoints) {
     EXPECT_FALSE(planeRuler->angleDegrees);
 
     rig.model.Set(Setting::kProjection, 1);
+    // The plane frame without its ring, remapped, and the ring drawn round
+    // where its direction lies.
+    const RenderState state = *rig.model.ShownState(FrameSurface::kFrame);
+    Raster withoutRing(kFrameWidth, kFrameHeight);
+    DrawObjectFrame(withoutRing, rig.model.Background(), rig.model.Object().picture, nullptr,
+                    state);
+    EXPECT_NE(withoutRing, plane);
     SkyProjection sky;
     sky.Prepare(kDistance, Sampling::kPoints);
     Raster expected(kFrameWidth, kFrameHeight);
-    sky.Remap(plane, rig.model.Background(), expected);
+    sky.Remap(withoutRing, rig.model.Background(), expected);
+    DrawSkyCameraMarker(expected, state);
     EXPECT_TRUE(rig.model.Run().FrameBitmap() == expected);
 
     const FramePoint skyObject = SkyProjection::SkyPoint(kDistance, onObject);

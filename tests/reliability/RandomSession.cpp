@@ -42,15 +42,15 @@ namespace relcam::test {
 
 namespace {
 
-// The object pass and marker a frame of the window shows: the solid's where
-// one is the object (the marker alone where the camera is too close for
-// it), else the picture's.
+// The object pass a frame of the window shows: the solid's where one is the
+// object (nothing where the camera is too close for it), else the picture's
+// with its marker.
 void DrawObject(Raster& frame, const Raster& picture, const SolidObject* solid,
                 const RenderState& state) {
     if (solid == nullptr) {
         RenderSampledFrame(frame, picture, state);
-    } else if (RenderSolidFrame(frame, *solid, state) != SolidFrameOutcome::kDrawn) {
-        DrawCameraMarker(frame, state);
+    } else {
+        static_cast<void>(RenderSolidFrame(frame, *solid, state));
     }
 }
 

@@ -1,6 +1,7 @@
 // The sky view: its map is the stereographic projection with focal length
-// d about the foot point, and it shows the globe round wherever the globe
-// lies whole in the frame, while the plane view shows it as an ellipse.
+// d about the foot point, a picture's ring stays round at its direction,
+// and it shows the globe round wherever the globe lies whole in the frame,
+// while the plane view shows it as an ellipse.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "imaging/AreaRenderer.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
 #include "imaging/SkyProjection.h"
 #include "simulation/Controls.h"
+#include "solid/ObjectFrame.h"
 #include "solid/SolidRenderer.h"
 
 namespace relcam {
@@ -43,6 +46,69 @@ TEST(SkyProjection, IsStereographicAboutTheFootPoint) {
         160.0, 1e-9);
     // 90 degrees and beyond never meet the plane.
     EXPECT_FALSE(sky.PlanePoint({kCameraColumn - 2.0 * kDistance, kCameraRow}).has_value());
+}
+
+// A picture's ring marks a direction: in the sky view it is the plane
+// view's round ring, centred on the sky point of the plane ring's centre,
+// over the remapped plane frame, which carries no ring of its own (the
+// remap would squeeze it). At distance 0 it is the plane ring; with its
+// centre beyond the plane frame there is none.
+TEST(SkyProjection, APicturesRingIsRoundAtItsDirection) {
+    const Raster grey(kObjectWidth, kObjectHeight, Colour::FromRgb(128, 128, 128));
+    const Raster background(kFrameWidth, kFrameHeight, colours::kWhite);
+    struct Case {
+        double speedRatio;
+        int distance;
+        int shift;
+    };
+    // The plane ring's centre in the frame (d = 0, 60, 500), and beyond its
+    // left edge (0.99 c, d = 500: column -2366).
+    for (const Case c :
+         {Case{0.8, 0, 300}, Case{0.8, 60, 300}, Case{0.5, 500, 600}, Case{0.99, 500, 300}}) {
+        RenderState state = RenderState::ForShift(c.speedRatio, c.distance, c.shift);
+        state.projection = Projection::kSky;
+        SkyProjection sky;
+        Raster frame(kFrameWidth, kFrameHeight);
+        DrawObjectFrame(frame, background, grey, nullptr, state, nullptr, {}, &sky);
+
+        Raster plane(kFrameWidth, kFrameHeight);
+        ClearToBackground(plane, background);
+        RenderSampledFrame(plane, grey, state);
+        RenderState planeState = state;
+        planeState.projection = Projection::kPlane;
+        Raster planeRinged(kFrameWidth, kFrameHeight);
+        ClearToBackground(planeRinged, background);
+        RenderSampledFrame(planeRinged, grey, planeState);
+        const int planeCentre = MarkerColumn(state);
+        // The plane frame of a sky state lacks the plane view's ring.
+        EXPECT_EQ(plane == planeRinged, planeCentre < 0) << planeCentre;
+        Raster expected(kFrameWidth, kFrameHeight);
+        sky.Remap(plane, background, expected);
+        if (planeCentre >= 0 && planeCentre < kFrameWidth) {
+            // The usual ring, over blue so that its white inside shows.
+            const int centre = static_cast<int>(std::lround(
+                SkyProjection::SkyPoint(c.distance, {planeCentre + 0.0, kCameraRow + 0.0}).column));
+            if (c.distance == 0) {
+                EXPECT_EQ(centre, planeCentre);
+            }
+            constexpr Colour kBlue = Colour::FromRgb(0, 0, 255);
+            Raster ring(kFrameWidth, kFrameHeight, kBlue);
+            ring.CurrentPen() = Raster::Pen{colours::kBlack, kMarkerPenWidth};
+            ring.SetBrush(colours::kWhite);
+            ring.Ellipse(centre - kMarkerRadius, kCameraRow - kMarkerRadius, centre + kMarkerRadius,
+                         kCameraRow + kMarkerRadius);
+            int ringPixels = 0;
+            for (int row = 0; row < kFrameHeight; ++row) {
+                for (int column = 0; column < kFrameWidth; ++column) {
+                    if (ring.GetPixel(column, row) == kBlue) continue;
+                    expected.SetPixel(column, row, ring.GetPixel(column, row));
+                    ++ringPixels;
+                }
+            }
+            EXPECT_GT(ringPixels, 0);
+        }
+        EXPECT_TRUE(frame == expected) << c.speedRatio << " c, d = " << c.distance;
+    }
 }
 
 TEST(SkyProjection, MatchesThePlaneFrameAtTheFootPointAndShowsBackgroundBeyond) {
@@ -130,15 +196,6 @@ TEST_P(SkyGlobeTest, GlobeIsRoundWhereverItLiesWhole) {
         state.sampling = c.sampling;
         plane.Draw(0, 0, background);
         ASSERT_EQ(RenderSolidFrame(plane, globe, state), SolidFrameOutcome::kDrawn);
-        // The camera marker, drawn over the frame, is no part of the globe:
-        // there the tracer says what the globe covers.
-        constexpr int kMarkerReach = kMarkerRadius + kMarkerPenWidth;
-        for (int row = kCameraRow - kMarkerReach; row <= kCameraRow + kMarkerReach; ++row) {
-            for (int column = MarkerColumn(state) - kMarkerReach;
-                 column <= MarkerColumn(state) + kMarkerReach; ++column) {
-                if (!SolidHitAt(globe, state, column, row)) plane.SetPixel(column, row, kEmpty);
-            }
-        }
         sky.Remap(plane, background, frame);
         // Cut where the globe meets the frame's edge or an empty pixel whose
         // direction misses the plane frame (the globe may go on there).

@@ -29,8 +29,7 @@ TEST(SolidAllocation, FramesAndReadoutsAllocateNothing) {
                 EXPECT_EQ(outcome, SolidFrameOutcome::kDrawn);
             }
         }
-        // A readout where the object is seen: the row's last coloured pixel
-        // (the camera marker lies left of it).
+        // A readout where the object is seen: the row's last coloured pixel.
         const RenderState state = RenderState::ForShift(0.80, 300, 300);
         int x = kFrameWidth - 1;
         while (x > 0 && frame.GetPixel(x, kCameraRow) == colours::kWhite) --x;

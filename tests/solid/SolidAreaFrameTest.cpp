@@ -67,7 +67,6 @@ Raster SixteenRays(const SolidObject& object, const RenderState& state) {
             frame.SetPixel(x, j, Colour::FromRgb(levels[0], levels[1], levels[2]));
         }
     }
-    DrawCameraMarker(frame, state);
     return frame;
 }
 
@@ -118,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"DieNearestSlower", BuiltInSolid::kDie, 0.80, 0, 300, ViewKind::kCamera},
         AreaCase{"DieContraction", BuiltInSolid::kDie, 0.90, 120, 400, ViewKind::kContraction},
         AreaCase{"DieLightTravel", BuiltInSolid::kDie, 0.60, 300, 600, ViewKind::kLightTravel},
-        AreaCase{"GlobeSlow", BuiltInSolid::kGlobe, 0.10, 160, 1000, ViewKind::kCamera},
+        AreaCase{"GlobeSlow", BuiltInSolid::kGlobe, 0.10, 160, 800, ViewKind::kCamera},
         AreaCase{"GlobeReceding", BuiltInSolid::kGlobe, 0.80, 300, 500, ViewKind::kCamera},
         AreaCase{"GlobeTypical", BuiltInSolid::kGlobe, 0.80, 200, 300, ViewKind::kCamera},
         AreaCase{"GlobeNearest", BuiltInSolid::kGlobe, 0.99, 0, 300, ViewKind::kCamera},

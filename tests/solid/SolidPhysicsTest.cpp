@@ -80,7 +80,6 @@ TEST_P(SlowSpeedTest, IsThePerspectivePictureAtRest) {
             }
         }
     }
-    DrawCameraMarker(resting, state);
 
     const auto edgeNear = [](const Raster& frame, int x, int j) {
         return frame.GetPixel(x - 1, j) != frame.GetPixel(x, j) ||

@@ -15,6 +15,7 @@
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
+#include "solid/ObjectFrame.h"
 #include "solid/SolidReferenceRenderer.h"
 
 namespace relcam {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"DieNearest", BuiltInSolid::kDie, 0.99, 81, 150, ViewKind::kCamera},
         SweepCase{"DieContraction", BuiltInSolid::kDie, 0.90, 120, 400, ViewKind::kContraction},
         SweepCase{"DieLightTravel", BuiltInSolid::kDie, 0.60, 300, 600, ViewKind::kLightTravel},
-        SweepCase{"GlobeSlow", BuiltInSolid::kGlobe, 0.10, 160, 1000, ViewKind::kCamera},
+        SweepCase{"GlobeSlow", BuiltInSolid::kGlobe, 0.10, 160, 800, ViewKind::kCamera},
         SweepCase{"GlobeReceding", BuiltInSolid::kGlobe, 0.80, 300, 500, ViewKind::kCamera},
         SweepCase{"GlobeNearest", BuiltInSolid::kGlobe, 0.99, 141, 300, ViewKind::kCamera},
         SweepCase{"GlobeContraction", BuiltInSolid::kGlobe, 0.50, 200, 200, ViewKind::kContraction},
@@ -143,7 +144,6 @@ TEST_P(BoardTest, IsTheFlatInverseMap) {
         RenderState::ForShift(c.speedRatio, c.cameraDistance, c.objectShift, c.view);
     Raster frame(kFrameWidth, kFrameHeight);
     ASSERT_EQ(RenderSolidFrame(frame, board, state), SolidFrameOutcome::kDrawn);
-    const int markerColumn = MarkerColumn(state);
     int boardPixels = 0;
     int wrongColumns = 0;
     std::string firstWrong;
@@ -164,11 +164,7 @@ TEST_P(BoardTest, IsTheFlatInverseMap) {
             ASSERT_EQ(hit->face, SolidFace::kFront);
             const long double rounded = std::floor(index + 0.5L);
             const bool nearTie = std::abs(index + 0.5L - std::nearbyint(index + 0.5L)) < kTieBand;
-            // The marker's ring reaches half its pen beyond its radius.
-            const bool underMarker =
-                std::abs(x - markerColumn) <= kMarkerRadius + kMarkerPenWidth &&
-                std::abs(j - kCameraRow) <= kMarkerRadius + kMarkerPenWidth;
-            if (nearTie || underMarker || rounded > kObjectWidth) continue;
+            if (nearTie || rounded > kObjectWidth) continue;
             if (frame.GetPixel(x, j) !=
                     picture.GetPixel(kObjectWidth - static_cast<int>(rounded), j) &&
                 wrongColumns++ == 0) {
@@ -260,6 +256,44 @@ TEST(SolidFrame, RefusesACameraInsideTheObject) {
     }
 }
 
+// The marker ring marks where the camera sees a flat picture's leading
+// column at t = 0; a solid has no such column, and its frames carry no
+// ring: every pixel where the tracer meets nothing keeps the background,
+// in every view and sampling, the ring's place included, and a frame of a
+// camera too close is the background alone.
+TEST(SolidFrame, CarriesNoMarkerRing) {
+    const SolidObject globe = SolidObject::BuiltIn(BuiltInSolid::kGlobe);
+    const Raster background(kFrameWidth, kFrameHeight, colours::kBlack);
+    Raster frame(kFrameWidth, kFrameHeight);
+    for (const ViewKind view :
+         {ViewKind::kCamera, ViewKind::kContraction, ViewKind::kLightTravel}) {
+        for (const Sampling sampling : {Sampling::kPoints, Sampling::kArea}) {
+            // At 0.1 c, d = 160, the globe has left the frame by shift 1000
+            // in the camera view; the ring would stand at column 1149.
+            for (const int shift : {400, 1000}) {
+                RenderState state = RenderState::ForShift(0.10, 160, shift, view);
+                state.sampling = sampling;
+                DrawObjectFrame(frame, background, Raster(), &globe, state);
+                for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j) {
+                    for (int x = 0; x < kFrameWidth; ++x) {
+                        if (SolidHitAt(globe, state, x, j)) continue;
+                        // Area sampling blends the outline's neighbours.
+                        const bool nearOutline =
+                            sampling == Sampling::kArea && (SolidHitAt(globe, state, x - 1, j) ||
+                                                            SolidHitAt(globe, state, x + 1, j) ||
+                                                            SolidHitAt(globe, state, x, j - 1) ||
+                                                            SolidHitAt(globe, state, x, j + 1));
+                        if (nearOutline) continue;
+                        ASSERT_EQ(frame.GetPixel(x, j), colours::kBlack) << x << ", " << j;
+                    }
+                }
+            }
+        }
+    }
+    DrawObjectFrame(frame, background, Raster(), &globe, RenderState::ForShift(0.80, 0, 300));
+    EXPECT_EQ(frame, background);
+}
+
 // The page's painters each trace one band of rows: the bands' rows put
 // together are the whole frame, in both samplings, and a band leaves the
 // other rows as they were.
@@ -277,8 +311,7 @@ TEST(SolidFrame, BandsOfRowsMakeTheWholeFrame) {
                   SolidFrameOutcome::kDrawn);
         ASSERT_EQ(RenderSolidFrame(lower, globe, state, nullptr, {kSplit, kFrameHeight - 1}),
                   SolidFrameOutcome::kDrawn);
-        Raster blank(kFrameWidth, kFrameHeight, colours::kWhite);
-        DrawCameraMarker(blank, state);
+        const Raster blank(kFrameWidth, kFrameHeight, colours::kWhite);
         for (int j = 0; j < kFrameHeight; ++j) {
             const Raster& drawn = j < kSplit ? upper : lower;
             const Raster& other = j < kSplit ? lower : upper;

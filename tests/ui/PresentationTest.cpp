@@ -339,6 +339,24 @@ void PresentationTest::objectSolidAndZoomActThroughTheModel() {
     QCOMPARE(view.ObjectChoice()->currentIndex(), 3);
     QCOMPARE(view.SolidChoice()->currentIndex(), -1);
     QVERIFY(!view.Note()->isVisible());
+    // The sky view with the camera in the plane of the path is undefined:
+    // the note under the distance bar says so, and here too, until the
+    // camera leaves the plane or the sky view is off.
+    view.DistanceSlider()->setValue(0);
+    QVERIFY(!view.Note()->isVisible());
+    form.ProjectionCheck->setChecked(true);
+    QVERIFY(view.Note()->isVisible());
+    QVERIFY(!form.SolidDistanceNote->isHidden());
+    QCOMPARE(form.SolidDistanceNote->text(), QStringLiteral("Abstand 0: keine Himmelsansicht"));
+    QCOMPARE(view.Note()->text(), form.SolidDistanceNote->text());
+    view.DistanceSlider()->setValue(1);
+    QVERIFY(!view.Note()->isVisible());
+    QVERIFY(form.SolidDistanceNote->isHidden());
+    view.DistanceSlider()->setValue(0);
+    QVERIFY(view.Note()->isVisible());
+    form.ProjectionCheck->setChecked(false);
+    QVERIFY(!view.Note()->isVisible());
+    QVERIFY(form.SolidDistanceNote->isHidden());
 
     const int unmagnified = view.FrameView()->height();
     Click(view.ZoomInButton());

@@ -23,15 +23,12 @@ namespace {
 
 constexpr double kSpeed = 0.8;
 
-// The frame the tracer draws over the white background, or the marker
+// The frame the tracer draws over the white background, or the background
 // alone where the camera is too close.
 relcam::Raster SolidFrame(relcam::BuiltInSolid kind, int distance, int shift) {
     relcam::Raster frame(relcam::geometry::kFrameWidth, relcam::geometry::kFrameHeight);
     const relcam::RenderState state = relcam::RenderState::ForShift(kSpeed, distance, shift);
-    if (relcam::RenderSolidFrame(frame, relcam::SolidObject::BuiltIn(kind), state) !=
-        relcam::SolidFrameOutcome::kDrawn) {
-        relcam::DrawCameraMarker(frame, state);
-    }
+    static_cast<void>(relcam::RenderSolidFrame(frame, relcam::SolidObject::BuiltIn(kind), state));
     return frame;
 }
 

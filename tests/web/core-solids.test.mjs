@@ -1,17 +1,13 @@
 // The solid objects in the page's module: their frames equal
 // relcam-render's (--object die|globe|poles) pixel for pixel, in every
 // view and both samplings; a camera closer than a solid's depth gets the
-// background and the marker alone; the readings name what the ray meets;
+// background alone; the readings name what the ray meets;
 // choosing a picture goes back to pictures. Under node, driven through
 // page/core.mjs.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { startCore } from './core.mjs';
 import { frameDifference, nativeFrame } from './native.mjs';
-import { bmp } from './picture-files.mjs';
 
 // speed in hundredths of c, as the slider holds it. Typical frames, the
 // camera at a solid's least distance at 0.99 c (the heaviest), a slow one,
@@ -72,27 +68,17 @@ describe('the module\'s solid objects', () => {
     });
   }
 
-  test('too close: the least distances, and frames of the background and the marker only', () => {
-    // The background is white: a white picture's frame is the background
-    // with the marker.
-    const folder = mkdtempSync(join(tmpdir(), 'relcam-white-'));
-    try {
-      const white = join(folder, 'white.bmp');
-      const { objectWidth: width, objectHeight: height } = core.description.controls;
-      writeFileSync(white, bmp({ width, height, rgb: () => [255, 255, 255] }));
-      for (const [object, least] of [['die', 81], ['globe', 141], ['poles', 21]]) {
-        const state = { object, speed: 99, distance: least - 1, shift: 300, view: 'camera' };
-        show(state);
-        assert.equal(core.statusObject().solidMinimumDistance, least, object);
-        assert.equal(frameDifference(core.surface('frame'), nativeFrame({ ...state, object: white })), null,
-          object);
-        assert.ok(core.frameIsExpected());
-        // Nothing is seen, so nothing is read.
-        const reading = core.readPoint('frame', core.description.controls.cameraColumn - 100, 150);
-        assert.ok(Number.isNaN(reading[core.Reading.columnIndex]));
-      }
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
+  test('too close: the least distances, and frames of the background alone, with no ring', () => {
+    // The background is white; a solid's frame carries no marker ring.
+    for (const [object, least] of [['die', 81], ['globe', 141], ['poles', 21]]) {
+      const state = { object, speed: 99, distance: least - 1, shift: 300, view: 'camera' };
+      show(state);
+      assert.equal(core.statusObject().solidMinimumDistance, least, object);
+      assert.ok(core.surface('frame').every((level) => level === 255), object);
+      assert.ok(core.frameIsExpected());
+      // Nothing is seen, so nothing is read.
+      const reading = core.readPoint('frame', core.description.controls.cameraColumn - 100, 150);
+      assert.ok(Number.isNaN(reading[core.Reading.columnIndex]));
     }
   });
 

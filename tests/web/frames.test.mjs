@@ -66,4 +66,31 @@ describe('the canvases show relcam-render\'s frames', () => {
     await settle(page);
     assert.equal(await compareCanvas(page, nativeFrame({ ...c, sampling: 'area' })), null);
   });
+
+  test('the sky view at distance 0 shows the plane, and the note under the distance bar says so', async () => {
+    const note = () => page.$eval('#solidNote', (shown) => (shown.hidden ? null : shown.textContent));
+    const c = { object: 'car', speed: 60, distance: 0, shift: 400, view: 'camera' };
+    await chooseOption(page, 'Auto');
+    await page.click('#sampling');
+    await setSlider(page, 'Geschwindigkeit', c.speed);
+    await setSlider(page, 'Abstand zur Kamera', c.distance);
+    await setSlider(page, 'Objekt manuell verschieben', c.shift);
+    await clickButton(page, 'Bild berechnen');
+    await settle(page);
+    const shown = await status(page);
+    assert.equal(shown.lastProjection, 1);
+    assert.deepEqual([shown.lastShift, shown.lastCameraDistance, shown.lastSampling], [c.shift, 0, 0]);
+    assert.equal(await note(), 'Abstand 0: keine Himmelsansicht');
+    assert.equal(await compareCanvas(page, nativeFrame(c)), null);
+    await clickButton(page, 'English');
+    assert.equal(await note(), 'Distance 0: no sky view');
+    await clickButton(page, 'Deutsch');
+    await setSlider(page, 'Abstand zur Kamera', 1);
+    assert.equal(await note(), null);
+    await setSlider(page, 'Abstand zur Kamera', 0);
+    assert.equal(await note(), 'Abstand 0: keine Himmelsansicht');
+    await page.click('#projection');
+    await settle(page);
+    assert.equal(await note(), null);
+  });
 });

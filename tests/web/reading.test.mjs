@@ -79,7 +79,7 @@ describe('reading aids', () => {
         window.relcam.canvasShowsFrame('comparison')));
     const legend = await page.$eval('#legend', (list) => list.textContent);
     assert.match(legend, /Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr\./);
-    assert.match(legend, /Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts\./);
+    assert.match(legend, /Ring \(nur bei Bildern, nicht bei Körpern\): Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Bildes\./);
   });
 
   test('with the comparison each frame names its view, in the page\'s language', async () => {

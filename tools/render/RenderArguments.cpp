@@ -788,8 +788,8 @@ std::string RenderArguments::Usage() {
     usage += "\nWrites the " + std::to_string(geometry::kFrameWidth) + "x" +
              std::to_string(geometry::kFrameHeight) +
              " picture that the camera records of an object passing it,\n"
-             "as the program shows it: white background, the distorted object, and the\n"
-             "black ring that marks where the camera sees the object's leading edge;\n"
+             "as the program shows it: white background, the distorted object, and, for a\n"
+             "picture, the black ring that marks where the camera sees its leading edge;\n"
              "or every frame of a run; or a worksheet for a lesson, with its solutions.\n\n";
 
     const std::string indent(kHelpColumn, ' ');

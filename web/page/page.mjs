@@ -429,14 +429,20 @@ export class RelcamPage {
   }
 
   // A solid needs the camera in front of it: below its least distance the
-  // frames show the background and the marker, and a note says why.
+  // frames show the background alone, and a note says why. Else the note
+  // says when the sky view is undefined (distance 0) and the plane shows.
   showSolidNote() {
     const { Status } = this.core;
     const status = this.core.status();
     const note = $('solidNote');
-    note.hidden = status[Status.cameraTooClose] !== 1;
-    const text = tr(kPageTexts.solidTooClose, status[Status.solidMinimumDistance]);
+    const tooClose = status[Status.cameraTooClose] === 1;
+    note.hidden = !tooClose && status[Status.skyViewUndefined] !== 1;
+    const { context, skyViewUndefined } = this.core.description.content.notes;
+    const text = tooClose ? tr(kPageTexts.solidTooClose, status[Status.solidMinimumDistance])
+      : tr({ context, source: skyViewUndefined });
     if (note.textContent !== text) note.textContent = text;
+    // The sky view's tip tells why: the camera lies in the plane.
+    note.title = tooClose ? '' : tr(kPageTexts.projectionTip);
   }
 
   // Every control shows the lesson's settings as the model holds them,

@@ -101,7 +101,7 @@ var kPageTexts = {
   readRulerAngleValue: QT_TRANSLATE_NOOP("relcam::TForm1", "%1° / %2"),
   rulerTip: QT_TRANSLATE_NOOP("relcam::TForm1", "Ziehen misst eine Strecke; Esc oder ein Klick löscht sie."),
   legendRing: QT_TRANSLATE_NOOP("relcam::TForm1",
-    "Ring: Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Objekts."),
+    "Ring (nur bei Bildern, nicht bei Körpern): Hier sieht die Kamera zur Zeit t = 0 die vorderste Spalte des Bildes."),
   legendTriangle: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Dreieck: Fußpunkt der Kamera, der Punkt der Bildebene direkt vor ihr."),
   runEndsBeforePassing: QT_TRANSLATE_NOOP("relcam::TForm1",
