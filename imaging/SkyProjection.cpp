@@ -18,24 +18,25 @@ constexpr std::size_t kPixels = static_cast<std::size_t>(kFrameWidth) * kFrameHe
 constexpr std::size_t kSumsWidth = kFrameWidth + 1;
 constexpr std::size_t kSumsHeight = kFrameHeight + 1;
 
-// Plane offset per sky offset from the foot point, rho / r = 1 / (1 - t^2)
-// with t = r / 2d, for r^2 = squaredRadius; none at 90 degrees and beyond.
-std::optional<double> PlaneScale(double squaredRadius, int distance) {
-    const double fourD2 = 4.0 * distance * distance;
-    if (squaredRadius >= fourD2) return std::nullopt;
-    return fourD2 / (fourD2 - squaredRadius);
+// Plane offset per sky offset from the foot point, rho / r = (d / f) /
+// (1 - t^2) = 4 f d / (4 f^2 - r^2) with t = r / 2f, for r^2 =
+// squaredRadius; none at 90 degrees and beyond.
+std::optional<double> PlaneScale(double squaredRadius, double focal, int distance) {
+    const double fourF2 = 4.0 * focal * focal;
+    if (squaredRadius >= fourF2) return std::nullopt;
+    return 4.0 * focal * distance / (fourF2 - squaredRadius);
 }
 
-// The unit direction of sky offset (u, v) from the foot point, with t = r / 2d:
+// The unit direction of sky offset (u, v) from the foot point, with t = r / 2f:
 // sin theta = 2t / (1 + t^2), cos theta = (1 - t^2) / (1 + t^2).
 struct Direction {
     double x, y, z;
 };
-Direction DirectionOf(FramePoint sky, int distance) {
+Direction DirectionOf(FramePoint sky, double focal) {
     const double u = sky.column - kCameraColumn;
     const double v = sky.row - kCameraRow;
-    const double t2 = (u * u + v * v) / (4.0 * distance * distance);
-    const double k = 1.0 / (distance * (1.0 + t2));
+    const double t2 = (u * u + v * v) / (4.0 * focal * focal);
+    const double k = 1.0 / (focal * (1.0 + t2));
     return {u * k, v * k, (1.0 - t2) / (1.0 + t2)};
 }
 
@@ -52,6 +53,7 @@ void SkyProjection::Prepare(int cameraDistance, Sampling sampling) {
         plane_ = Raster(kFrameWidth, kFrameHeight);
     }
     if (!Defined()) return;
+    const double focal = FocalLength(distance_);
     for (int row = 0; row < kFrameHeight; ++row) {
         for (int column = 0; column < kFrameWidth; ++column) {
             const std::size_t index = static_cast<std::size_t>(row) * kFrameWidth + column;
@@ -59,7 +61,7 @@ void SkyProjection::Prepare(int cameraDistance, Sampling sampling) {
             const double v = row - kCameraRow;
             if (sampling == Sampling::kPoints) {
                 nearest_[index] = -1;
-                const std::optional<double> scale = PlaneScale(u * u + v * v, distance_);
+                const std::optional<double> scale = PlaneScale(u * u + v * v, focal, distance_);
                 if (!scale) continue;
                 const double x = std::round(kCameraColumn + u * *scale);
                 const double y = std::round(kCameraRow + v * *scale);
@@ -74,7 +76,8 @@ void SkyProjection::Prepare(int cameraDistance, Sampling sampling) {
             bool meets = true;
             for (const double du : {u - kHalf, u + kHalf}) {
                 for (const double dv : {v - kHalf, v + kHalf}) {
-                    const std::optional<double> scale = PlaneScale(du * du + dv * dv, distance_);
+                    const std::optional<double> scale =
+                        PlaneScale(du * du + dv * dv, focal, distance_);
                     if (!scale) {
                         meets = false;
                         continue;
@@ -172,11 +175,18 @@ void SkyProjection::Remap(const Raster& plane, const Raster& background, Raster&
     }
 }
 
+double SkyProjection::FocalLength(int cameraDistance) {
+    const double d = cameraDistance;
+    const double h = kCameraRow;
+    return kHalf * (d + std::sqrt(d * d + h * h));
+}
+
 std::optional<FramePoint> SkyProjection::PlanePoint(int cameraDistance, FramePoint sky) {
     if (cameraDistance <= 0) return sky;
     const double u = sky.column - kCameraColumn;
     const double v = sky.row - kCameraRow;
-    const std::optional<double> scale = PlaneScale(u * u + v * v, cameraDistance);
+    const std::optional<double> scale =
+        PlaneScale(u * u + v * v, FocalLength(cameraDistance), cameraDistance);
     if (!scale) return std::nullopt;
     return FramePoint{kCameraColumn + u * *scale, kCameraRow + v * *scale};
 }
@@ -186,14 +196,15 @@ FramePoint SkyProjection::SkyPoint(int cameraDistance, FramePoint plane) {
     const double d = cameraDistance;
     const double x = plane.column - kCameraColumn;
     const double y = plane.row - kCameraRow;
-    const double scale = 2.0 * d / (d + std::sqrt(d * d + x * x + y * y));
+    const double scale = 2.0 * FocalLength(cameraDistance) / (d + std::sqrt(d * d + x * x + y * y));
     return {kCameraColumn + x * scale, kCameraRow + y * scale};
 }
 
 double SkyProjection::AngleDegrees(int cameraDistance, FramePoint from, FramePoint to) {
     if (cameraDistance <= 0) return 0.0;
-    const Direction a = DirectionOf(from, cameraDistance);
-    const Direction b = DirectionOf(to, cameraDistance);
+    const double focal = FocalLength(cameraDistance);
+    const Direction a = DirectionOf(from, focal);
+    const Direction b = DirectionOf(to, focal);
     const double cross =
         std::hypot(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
     return std::atan2(cross, a.x * b.x + a.y * b.y + a.z * b.z) * kRadiansToDegrees;

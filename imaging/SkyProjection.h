@@ -17,13 +17,19 @@ namespace relcam {
 //   r = 2 f tan(theta / 2)
 // from the foot point, in the same azimuth (stereographic projection, which
 // is conformal and maps every circle on the sky to a circle). The focal
-// length f is the camera distance d, so near the foot point the sky frame
-// matches the plane frame pixel for pixel (r ~ d theta ~ the plane
-// distance rho). The plane point of a direction lies at rho = d tan theta;
-// with t = r / 2d that is
-//   rho = r / (1 - t^2),  r = 2 d rho / (d + sqrt(d^2 + rho^2)),
-// rational in r, so the map is exact in IEEE arithmetic on every machine.
-// Directions at 90 degrees and more (r >= 2d) never meet the plane; those
+// length
+//   f = (d + sqrt(d^2 + H^2)) / 2,  H = kCameraRow = 150 pixels,
+// maps the plane frame's top and bottom edge above and below the foot point
+// (rho = H) onto the sky frame's, so that the frame's whole height is
+// filled at every distance d, as in the plane view; for d >> H, f -> d and
+// near the foot point the sky frame matches the plane frame pixel for
+// pixel (r ~ f theta ~ the plane distance rho), for d -> 0, f -> H / 2.
+// The plane point of a direction lies at rho = d tan theta; with
+// t = r / 2f = tan(theta / 2) that is
+//   rho = (d / f) r / (1 - t^2),  r = 2 f rho / (d + sqrt(d^2 + rho^2)),
+// rational in r once f is known (a correctly rounded square root), so the
+// map is exact in IEEE arithmetic on every machine. Directions at 90
+// degrees and more (r >= 2f) never meet the plane; those
 // whose plane point lies outside the plane frame (1500 x 300 pixels) are
 // not recorded there either: both show the background. With the camera in
 // the plane (d = 0) every plane point lies at 90 degrees, the projection is
@@ -69,6 +75,8 @@ class SkyProjection {
     // (for readings). At distance 0 the sky frame is the plane frame: the
     // points are their own, and there is no angle (0).
     static std::optional<FramePoint> PlanePoint(int cameraDistance, FramePoint sky);
+    // The focal length f above, pixels (distance > 0).
+    static double FocalLength(int cameraDistance);
     static FramePoint SkyPoint(int cameraDistance, FramePoint plane);
     static double AngleDegrees(int cameraDistance, FramePoint from, FramePoint to);
 

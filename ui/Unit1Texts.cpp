@@ -189,8 +189,10 @@ void TForm1::RetranslateUi() {
     ProjectionCheck->setText(tr("Himmelsansicht"));
     ProjectionCheck->setToolTip(
         tr("Zeigt die Richtungen, in die die Kamera blickt, winkeltreu um das Lot zur Bahn "
-           "(stereografisch, Brennweite gleich dem Abstand): jeder Kreis am Himmel, etwa der "
-           "Umriss einer Kugel, ist ein Kreis im Bild. Was mehr als 90° vom Lot abliegt oder "
+           "(stereografisch; die Brennweite ½(d + √(d² + 150²)) lässt das Bild über und unter "
+           "dem Lot wie in der Ebene bis an den Rand reichen, weit weg ist sie der Abstand d): "
+           "jeder Kreis am Himmel, etwa der Umriss einer Kugel, ist ein Kreis im Bild. Was mehr "
+           "als 90° vom Lot abliegt oder "
            "außerhalb des Bilds der Bahnebene, bleibt Hintergrund; im Abstand 0 liegt die Kamera "
            "in der Ebene, und das Bild bleibt das der Ebene."));
     TempoChoice->setToolTip(

@@ -398,15 +398,16 @@ TEST(LessonModel, SkyViewRemapsTheFrameAndReadsThePlanePoints) {
     ASSERT_TRUE(ruler && ruler->restLength && ruler->angleDegrees);
     EXPECT_NEAR(*ruler->restLength, *planeRuler->restLength, 1e-9);
     EXPECT_FALSE(ruler->ratio);
-    // From the foot point to 2d tan 15 degrees off it: 30 degrees.
-    const double r = 2 * kDistance * std::tan(15 * M_PI / 180);
+    // From the foot point to 2f tan 15 degrees off it: 30 degrees.
+    const double focal = SkyProjection::FocalLength(kDistance);
+    const double r = 2 * focal * std::tan(15 * M_PI / 180);
     const auto angle = rig.model.ReadRuler(FrameSurface::kFrame, {kCameraColumn, kCameraRow},
                                            {kCameraColumn - r, kCameraRow});
     ASSERT_TRUE(angle && angle->angleDegrees);
     EXPECT_NEAR(*angle->angleDegrees, 30.0, 1e-9);
     // Beyond 90 degrees nothing is seen.
     EXPECT_FALSE(rig.model.ReadPoint(FrameSurface::kFrame,
-                                     {kCameraColumn - 2.0 * kDistance - 1, kCameraRow}));
+                                     {kCameraColumn - 2.0 * focal - 1, kCameraRow}));
 
     rig.model.Set(Setting::kProjection, 0);
     EXPECT_TRUE(rig.model.Run().FrameBitmap() == plane);

@@ -1,7 +1,7 @@
-// The sky view: its map is the stereographic projection with focal length
-// d about the foot point, a picture's ring stays round at its direction,
-// and it shows the globe round wherever the globe lies whole in the frame,
-// while the plane view shows it as an ellipse.
+// The sky view: its map is the stereographic projection about the foot
+// point, with the focal length that fills the frame's height, a picture's ring stays round at its
+// direction, and it shows the globe round wherever the globe lies whole in the frame, while the
+// plane view shows it as an ellipse.
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,11 @@ TEST(SkyProjection, IsStereographicAboutTheFootPoint) {
     constexpr int kDistance = 300;
     SkyProjection sky;
     sky.Prepare(kDistance, Sampling::kPoints);
-    // 60 degrees off the axis, straight up: r = 2d tan 30, rho = d tan 60.
-    const double r = 2 * kDistance * std::tan(M_PI / 6);
+    // f = (300 + sqrt(300^2 + 150^2)) / 2.
+    const double focal = SkyProjection::FocalLength(kDistance);
+    EXPECT_NEAR(focal, 317.7050983124842, 1e-9);
+    // 60 degrees off the axis, straight up: r = 2f tan 30, rho = d tan 60.
+    const double r = 2 * focal * std::tan(M_PI / 6);
     const auto plane = sky.PlanePoint({kCameraColumn, kCameraRow - r});
     ASSERT_TRUE(plane.has_value());
     EXPECT_NEAR(plane->column, kCameraColumn, 1e-9);
@@ -40,12 +43,31 @@ TEST(SkyProjection, IsStereographicAboutTheFootPoint) {
     ASSERT_TRUE(again.has_value());
     EXPECT_NEAR(again->column, 100.0, 1e-9);
     EXPECT_NEAR(again->row, 20.0, 1e-9);
-    const double r80 = 2 * kDistance * std::tan(40 * M_PI / 180);
+    const double r80 = 2 * focal * std::tan(40 * M_PI / 180);
     EXPECT_NEAR(
         sky.AngleDegrees({kCameraColumn - r80, kCameraRow}, {kCameraColumn + r80, kCameraRow}),
         160.0, 1e-9);
     // 90 degrees and beyond never meet the plane.
-    EXPECT_FALSE(sky.PlanePoint({kCameraColumn - 2.0 * kDistance, kCameraRow}).has_value());
+    EXPECT_FALSE(sky.PlanePoint({kCameraColumn - 2.0 * focal, kCameraRow}).has_value());
+}
+
+// The frame's height is filled at every distance: the plane frame's top and
+// bottom edge at the foot column (150 pixels off the foot point) are the sky
+// frame's, however near the camera; far away the sky frame matches the
+// plane frame near the foot point.
+TEST(SkyProjection, FillsTheFramesHeightAtEveryDistance) {
+    for (const int distance : {1, 40, 141, 500, 5000}) {
+        const FramePoint top = SkyProjection::SkyPoint(distance, {kCameraColumn, 0.0});
+        EXPECT_NEAR(top.row, 0.0, 1e-9) << distance;
+        EXPECT_NEAR(top.column, kCameraColumn, 1e-9) << distance;
+        const auto back = SkyProjection::PlanePoint(distance, {kCameraColumn, 2.0 * kCameraRow});
+        ASSERT_TRUE(back.has_value());
+        EXPECT_NEAR(back->row, 2.0 * kCameraRow, 1e-9) << distance;
+    }
+    const auto near = SkyProjection::PlanePoint(5000, {kCameraColumn - 10.0, kCameraRow + 10.0});
+    ASSERT_TRUE(near.has_value());
+    EXPECT_NEAR(near->column, kCameraColumn - 10.0, 0.01);
+    EXPECT_NEAR(near->row, kCameraRow + 10.0, 0.01);
 }
 
 // A picture's ring marks a direction: in the sky view it is the plane
@@ -128,8 +150,9 @@ TEST(SkyProjection, MatchesThePlaneFrameAtTheFootPointAndShowsBackgroundBeyond) 
         sky.Remap(plane, background, frame);
         EXPECT_EQ(frame.GetPixel(kCameraColumn, kCameraRow),
                   plane.GetPixel(kCameraColumn, kCameraRow));
-        // 2d = 400 from the foot point lies at 90 degrees.
-        EXPECT_EQ(frame.GetPixel(kCameraColumn - 401, kCameraRow), colours::kBlack);
+        // 2f from the foot point lies at 90 degrees.
+        const int ninety = static_cast<int>(std::ceil(2 * SkyProjection::FocalLength(kDistance)));
+        EXPECT_EQ(frame.GetPixel(kCameraColumn - ninety - 1, kCameraRow), colours::kBlack);
         // In the corner the direction's plane point lies above the frame.
         EXPECT_EQ(frame.GetPixel(kCameraColumn - 300, 0), colours::kBlack);
     }

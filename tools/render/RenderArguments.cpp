@@ -372,7 +372,9 @@ std::string ProjectionHelp() {
     return "how the frames show what the camera records: plane (as\n"
            "points of the plane of the path; the default) or sky (as\n"
            "directions, stereographic about the line of sight to the\n"
-           "camera's foot point with focal length D, so a ball's\n"
+           "camera's foot point with focal length\n"
+           "(D + sqrt(D^2 + 150^2)) / 2, which fills the frame's\n"
+           "height, so a ball's\n"
            "outline is a circle; beyond 90 degrees and outside the\n"
            "plane frame: background; at D = 0 the plane frame).";
 }

@@ -147,7 +147,7 @@ var kPageTexts = {
     "Wie ein Kamerasensor: jedes Bildpixel mittelt das Objekt über das, was seine Breite sieht, ohne Lücken. Ohne Haken landet jedes Objektpixel auf einer Bildspalte, und wo das Objekt gedehnt erscheint, bleiben Lücken."),
   projection: QT_TRANSLATE_NOOP("relcam::TForm1", "Himmelsansicht"),
   projectionTip: QT_TRANSLATE_NOOP("relcam::TForm1",
-    "Zeigt die Richtungen, in die die Kamera blickt, winkeltreu um das Lot zur Bahn (stereografisch, Brennweite gleich dem Abstand): jeder Kreis am Himmel, etwa der Umriss einer Kugel, ist ein Kreis im Bild. Was mehr als 90° vom Lot abliegt oder außerhalb des Bilds der Bahnebene, bleibt Hintergrund; im Abstand 0 liegt die Kamera in der Ebene, und das Bild bleibt das der Ebene."),
+    "Zeigt die Richtungen, in die die Kamera blickt, winkeltreu um das Lot zur Bahn (stereografisch; die Brennweite ½(d + √(d² + 150²)) lässt das Bild über und unter dem Lot wie in der Ebene bis an den Rand reichen, weit weg ist sie der Abstand d): jeder Kreis am Himmel, etwa der Umriss einer Kugel, ist ein Kreis im Bild. Was mehr als 90° vom Lot abliegt oder außerhalb des Bilds der Bahnebene, bleibt Hintergrund; im Abstand 0 liegt die Kamera in der Ebene, und das Bild bleibt das der Ebene."),
   ownPicture: QT_TRANSLATE_NOOP("relcam::TForm1", "Eigenes Bild …"),
   ownPictureTip: QT_TRANSLATE_NOOP("relcam::TForm1",
     "Lädt ein eigenes Bild (PNG, JPEG, BMP, GIF oder SVG) als Objekt; es kann auch auf die Ruheansicht gezogen werden"),
