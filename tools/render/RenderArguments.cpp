@@ -374,9 +374,9 @@ std::string ProjectionHelp() {
            "directions, stereographic about the line of sight to the\n"
            "camera's foot point with focal length\n"
            "(D + sqrt(D^2 + 150^2)) / 2, which fills the frame's\n"
-           "height, so a ball's\n"
-           "outline is a circle; beyond 90 degrees and outside the\n"
-           "plane frame: background; at D = 0 the plane frame).";
+           "height, so a ball's outline is a circle; beyond 90\n"
+           "degrees and outside the plane frame: background; at\n"
+           "D = 0 the plane frame).";
 }
 std::string HelpHelp() {
     return "show this text.";
