@@ -1314,6 +1314,10 @@ Do you want to replace it?</translation>
         <source>Abstand 0: keine Himmelsansicht</source>
         <translation>Distance 0: no sky view</translation>
     </message>
+    <message>
+        <source>Zu nah: mindestens %1 Pixel</source>
+        <translation>Too close: at least %1 pixels</translation>
+    </message>
 </context>
 <context>
     <name>relcam::TeacherGuide</name>

@@ -121,6 +121,11 @@ class TForm1 : public QWidget {
     void SetLanguage(Language language);
     Language CurrentLanguage() const;
 
+    // The distance note's whole sentence (the camera too close to a solid,
+    // the sky view at distance 0), which presentation mode and refusals
+    // show; the note under the distance bar may show its short form.
+    QString DistanceNote() const;
+
     // The scroll area that holds every control; it scrolls only where the
     // window is smaller than the layout.
     QScrollArea* WorkingArea() const { return workingArea_; }

@@ -235,6 +235,7 @@ void TForm1::ArrangeFor(QSize window) {
         return;
     }
     compactLayout_->Apply(compact, scale, widening);
+    UpdateNotes();
     ShowCompactBars();
     zoom_->SetLayoutScale(compactLayout_->Scale());
     view_->SetRestViewScale(compactLayout_->Scale());

@@ -574,7 +574,7 @@ void ExportWindowTest::refusesASolidsExportsWhereTheCameraIsTooClose() {
     QVERIFY(asked.isEmpty());
     QVERIFY(!dialog);
     QVERIFY(form.RefusalMessage() && form.RefusalMessage()->isVisible());
-    QCOMPARE(form.RefusalMessage()->text(), form.SolidDistanceNote->text());
+    QCOMPARE(form.RefusalMessage()->text(), form.DistanceNote());
     QVERIFY(form.RefusalMessage()->text().contains(QStringLiteral("81")));
     QVERIFY(!form.ExportInProgress());
     QVERIFY(QDir(folder_->path()).isEmpty());

@@ -331,7 +331,8 @@ void PresentationTest::objectSolidAndZoomActThroughTheModel() {
     // the window's note says why, above the readouts.
     view.DistanceSlider()->setValue(0);
     QVERIFY(view.Note()->isVisible());
-    QCOMPARE(view.Note()->text(), form.SolidDistanceNote->text());
+    QCOMPARE(view.Note()->text(), form.DistanceNote());
+    QVERIFY(view.Note()->text().startsWith(QStringLiteral("Abstand zu klein: mindestens")));
     QVERIFY(view.Note()->geometry().bottom() < view.ReadoutValues()[0]->parentWidget()->y());
     QVERIFY(AllInside(view));
     // And back from the window.

@@ -3,6 +3,7 @@
 // the camera is too close, read under the pointer, and left for a picture
 // again.
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +46,8 @@ class SolidsTest : public QObject {
     void pointerReadsTheSolidsSurface();
     void pointerNamesTheDiesFace();
     void aPictureReplacesTheSolid();
+    void theDistanceNoteFitsItsBox_data();
+    void theDistanceNoteFitsItsBox();
 
   private:
     std::unique_ptr<TForm1> form_;
@@ -132,6 +135,37 @@ void SolidsTest::aPictureReplacesTheSolid() {
     QVERIFY(form.RunExportButton->isEnabled());
     QVERIFY(form.SolidDistanceNote->isHidden());
     QVERIFY(form.FrameBitmap() == ResetFrame(form.Image4->Picture()));
+}
+
+void SolidsTest::theDistanceNoteFitsItsBox_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("full layout") << QSize(1920, 1050) << false;
+    QTest::newRow("full layout, English") << QSize(1920, 1050) << true;
+    QTest::newRow("compact 1024x768") << QSize(1024, 698) << false;
+    QTest::newRow("compact 1024x768, English") << QSize(1024, 698) << true;
+}
+
+// The globe's least distance has three digits: the note under the distance
+// bar shows all its words, the short form where the whole sentence is too
+// wide, with the sentence in its tip.
+void SolidsTest::theDistanceNoteFitsItsBox() {
+    QFETCH(QSize, window);
+    QFETCH(bool, english);
+    TForm1& form = *form_;
+    if (english) form.SetLanguage(relcam::Language::kEnglish);
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(window);
+    QCoreApplication::processEvents();
+    ShowSimulation(form);
+    ClickIndicator(form.SolidChoices[1]);
+    form.ScrollBar2->setValue(100);
+    const QLabel& note = *form.SolidDistanceNote;
+    QVERIFY(note.isVisible());
+    QVERIFY(note.text().contains(QStringLiteral("141")));
+    QVERIFY2(QFontMetrics(note.font()).horizontalAdvance(note.text()) <= note.width(),
+             qPrintable(note.text()));
+    QVERIFY(note.text() == form.DistanceNote() || note.toolTip() == form.DistanceNote());
 }
 
 QTEST_MAIN(SolidsTest)
