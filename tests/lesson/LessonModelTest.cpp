@@ -406,8 +406,8 @@ TEST(LessonModel, SkyViewRemapsTheFrameAndReadsThePlanePoints) {
     ASSERT_TRUE(angle && angle->angleDegrees);
     EXPECT_NEAR(*angle->angleDegrees, 30.0, 1e-9);
     // Beyond 90 degrees nothing is seen.
-    EXPECT_FALSE(rig.model.ReadPoint(FrameSurface::kFrame,
-                                     {kCameraColumn - 2.0 * focal - 1, kCameraRow}));
+    EXPECT_FALSE(
+        rig.model.ReadPoint(FrameSurface::kFrame, {kCameraColumn - 2.0 * focal - 1, kCameraRow}));
 
     rig.model.Set(Setting::kProjection, 0);
     EXPECT_TRUE(rig.model.Run().FrameBitmap() == plane);
