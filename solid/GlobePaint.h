@@ -71,6 +71,12 @@ class GlobePaint {
         return true;
     }
 
+    // The brightness step every depth in [lowZ, highZ] has, where one.
+    bool OneScaleOver(double lowZ, double highZ, int& scale) const {
+        scale = ScaleOf(Brightness(lowZ));
+        return ScaleOf(Brightness(highZ)) == scale;
+    }
+
     // The colour at a point of the surface.
     Colour At(const RestPoint& point) const {
         long long paint = 0;
@@ -78,13 +84,39 @@ class GlobePaint {
         return Scaled(kPaints[paint], ScaleOf(Brightness(point.z)));
     }
 
+    // Mirror images about the equator. For a globe centred on y = 0 the
+    // point (i, -y, z) has the normal of (i, y, z) with n_y negated
+    // exactly (y enters only as y - 0 and products): |n_y|, n_i, n_z and
+    // so every line, the red meridian and the brightness are the same;
+    // only the test n_y < 0 of the chequer's parity turns (n_y is never 0
+    // off the camera row: |y| >= 1/8 there), so the light and the dark
+    // patch trade places. MirroredPaint is that trade on a painted colour
+    // before shading.
+    bool MirrorsAboutEquator() const { return centre_.y == 0.0; }
+    static constexpr Colour MirroredPaint(Colour painted) {
+        if (painted == kLightPatch) return kDarkPatch;
+        if (painted == kDarkPatch) return kLightPatch;
+        return painted;
+    }
+    // At of a point and of its mirror image (i, -y, z), at once.
+    void AtAndMirrored(const RestPoint& point, Colour& colour, Colour& mirrored) const {
+        long long paint = 0;
+        PaintIndices(point.i, point.y, point.z, paint);
+        const int scale = ScaleOf(Brightness(point.z));
+        colour = Scaled(kPaints[paint], scale);
+        mirrored = Scaled(kPaints[MirroredIndex(paint)], scale);
+    }
+
     // At of `count` (at most four) points given by coordinates, four at
     // once in GCC's vector extension (GCC and Clang make packed
     // instructions of it), lane by lane the same operations as At.
     static constexpr int kLanes = 4;
+    // With `mirrored`, also the colours of the points' mirror images
+    // (AtAndMirrored's).
     void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
                    const std::array<double, kLanes>& z, int count,
-                   std::array<Colour, kLanes>& colours) const {
+                   std::array<Colour, kLanes>& colours,
+                   std::array<Colour, kLanes>* mirrored = nullptr) const {
         Lanes pointI;
         Lanes pointY;
         Lanes pointZ;
@@ -99,6 +131,10 @@ class GlobePaint {
         for (int l = 0; l < count; ++l) {
             colours[l] = Scaled(kPaints[paints[l]], static_cast<int>(scales[l]));
         }
+        if (mirrored == nullptr) return;
+        for (int l = 0; l < count; ++l) {
+            (*mirrored)[l] = Scaled(kPaints[MirroredIndex(paints[l])], static_cast<int>(scales[l]));
+        }
     }
 
   private:
@@ -107,6 +143,10 @@ class GlobePaint {
                                                         kPrimeColour};
     static constexpr long long kLinePaint = 2;
     static constexpr long long kPrimePaint = 3;
+    // The light (0) and the dark patch (1) trade places, lines keep theirs.
+    static constexpr long long MirroredIndex(long long paint) {
+        return paint < kLinePaint ? paint ^ 1 : paint;
+    }
 
     using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
     using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));

@@ -44,10 +44,17 @@ enum class SolidFrameOutcome {
 // Allocates nothing. With a `band` only its object rows are traced (the
 // rest of the frame is left as it was; the marker is drawn whole): the
 // page's painters each draw one band of a frame, whose rows are the
-// whole frame's, since every row is traced on its own.
+// whole frame's, since every row is traced on its own. A `mirrored` band
+// (first >= kCameraRow) holds rows first..last and their mirror images
+// 2 kCameraRow - last .. 2 kCameraRow - first about the camera row: an
+// object that is its own mirror image about the plane of motion (a globe
+// centred on it) is anti-aliased from the rows at and above the camera
+// row alone, each row below derived from its mirror row's rays, so a band
+// at an equal distance on both sides costs what its upper half costs.
 struct RowBand {
     int first = geometry::kFirstObjectRow;
     int last = geometry::kLastObjectRow;
+    bool mirrored = false;
 };
 [[nodiscard]] SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
                                                  const RenderState& state, RowPool* pool = nullptr,
