@@ -586,6 +586,27 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
 
 }  // namespace
 
+RowBand PainterBand(int painter, int painters) {
+    // Distances from the camera row in equal steps (rounded down).
+    const auto limit = [painters](int inner) { return inner * kCameraRow / painters; };
+    const int inner = painters - 1 - painter;
+    RowBand band;
+    band.mirrored = true;
+    band.first = kCameraRow + limit(inner);
+    band.last = std::min(kCameraRow + limit(inner + 1) - 1, kLastObjectRow);
+    return band;
+}
+
+std::array<RowBand, 2> RowRunsOf(const RowBand& band) {
+    const RowBand own{std::max(band.first, kFirstObjectRow), std::min(band.last, kLastObjectRow)};
+    RowBand below{1, 0};
+    if (band.mirrored) {
+        below = {std::max(2 * kCameraRow - band.last, kFirstObjectRow),
+                 std::min(2 * kCameraRow - band.first, own.first - 1)};
+    }
+    return {below, own};
+}
+
 SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
                                    const RenderState& state, RowPool* pool, RowBand band) {
     if (state.cameraDistance < MinimumCameraDistance(object))

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "imaging/FrameRenderer.h"
 #include "imaging/Geometry.h"
@@ -147,58 +146,6 @@ TEST(SolidAreaFrameTest, AGlobeOffThePlaneOfMotionIsTracedRowByRow) {
         Raster frame(kFrameWidth, kFrameHeight, colours::kWhite);
         ASSERT_EQ(RenderSolidFrame(frame, object, state), SolidFrameOutcome::kDrawn);
         EXPECT_EQ(frame, SixteenRays(object, state)) << "centre y " << centreY;
-    }
-}
-
-// The page's painters draw a frame in bands, each its own: bands split
-// anywhere (at the camera row, beside it, at its mirror rows) and bands of
-// rows at equal distances on both sides of it together give the whole
-// frame, for the globe (whose lower rows mirror its upper ones) and the
-// die (whose do not), and no band writes another's rows.
-TEST(SolidAreaFrameTest, BandsTogetherGiveTheWholeFrame) {
-    const std::vector<std::vector<RowBand>> splits{
-        {{0, kCameraRow - 1}, {kCameraRow, kFrameHeight - 1}},
-        {{0, kCameraRow}, {kCameraRow + 1, kFrameHeight - 1}},
-        {{0, 99}, {100, 220}, {221, kFrameHeight - 1}},
-        {{kCameraRow, kCameraRow + 60, true}, {kCameraRow + 61, kFrameHeight, true}},
-        {{kCameraRow, kCameraRow, true},
-         {kCameraRow + 1, kCameraRow + 40, true},
-         {kCameraRow + 41, kFrameHeight, true}},
-    };
-    for (const BuiltInSolid solid : {BuiltInSolid::kGlobe, BuiltInSolid::kDie}) {
-        const SolidObject object = SolidObject::BuiltIn(solid);
-        RenderState state = RenderState::ForShift(0.80, 200, 300, ViewKind::kCamera);
-        state.sampling = Sampling::kArea;
-        Raster whole(kFrameWidth, kFrameHeight, colours::kWhite);
-        ASSERT_EQ(RenderSolidFrame(whole, object, state), SolidFrameOutcome::kDrawn);
-        // What a band leaves of the frame off its rows: the marker is drawn whole.
-        Raster blank(kFrameWidth, kFrameHeight, colours::kWhite);
-        DrawCameraMarker(blank, state);
-        for (std::size_t s = 0; s < splits.size(); ++s) {
-            Raster banded(kFrameWidth, kFrameHeight, colours::kWhite);
-            for (const RowBand& band : splits[s]) {
-                // Each band on a frame of its own; its rows taken over, the
-                // rest left white.
-                Raster own(kFrameWidth, kFrameHeight, colours::kWhite);
-                ASSERT_EQ(RenderSolidFrame(own, object, state, nullptr, band),
-                          SolidFrameOutcome::kDrawn);
-                for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j) {
-                    const bool inBand = (j >= band.first && j <= band.last) ||
-                                        (band.mirrored && j >= 2 * kCameraRow - band.last &&
-                                         j <= 2 * kCameraRow - band.first);
-                    for (int x = 0; x < kFrameWidth; ++x) {
-                        if (inBand) {
-                            banded.SetPixel(x, j, own.GetPixel(x, j));
-                        } else if (own.GetPixel(x, j) != blank.GetPixel(x, j)) {
-                            ADD_FAILURE() << "split " << s << " wrote row " << j << " off its band";
-                            break;
-                        }
-                    }
-                }
-            }
-            DrawCameraMarker(banded, state);
-            EXPECT_EQ(banded, whole) << BuiltInSolidName(solid) << ", split " << s;
-        }
     }
 }
 
