@@ -41,6 +41,8 @@ class GlobePaint {
     // (integers: a frame costs no rounding calls).
     static constexpr int kScaleBits = 8;
     static constexpr int kScaleOne = 1 << kScaleBits;
+    // Points taken at once by ScalesOf and ColoursOf.
+    static constexpr int kLanes = 4;
 
     explicit GlobePaint(const SolidPart& globe)
         : centre_(globe.Centre()), inverseRadius_(1.0 / globe.Radius()) {}
@@ -77,6 +79,31 @@ class GlobePaint {
         return ScaleOf(Brightness(highZ)) == scale;
     }
 
+    // The brightness steps (ScaleOf(Brightness(z))) of four depths at
+    // once, lane by lane the same operations.
+    void ScalesOf(const std::array<double, kLanes>& z, std::array<int, kLanes>& scales) const {
+        Lanes depth;
+        std::memcpy(&depth, z.data(), sizeof depth);
+        Lanes brightness;
+        BrightnessOf(depth, brightness);
+        const Mask steps = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+        for (int l = 0; l < kLanes; ++l) scales[l] = static_cast<int>(steps[l]);
+    }
+    // The channels of `colour` Scaled by each of four steps, summed into
+    // `sums` (red, green, blue).
+    static void AddScaled(Colour colour, const std::array<int, kLanes>& scales,
+                          std::array<std::uint32_t, 3>& sums) {
+        const std::array<int, 3> channels{colour.Red(), colour.Green(), colour.Blue()};
+        for (int c = 0; c < 3; ++c) {
+            std::uint32_t sum = 0;
+            for (int l = 0; l < kLanes; ++l) {
+                sum += static_cast<std::uint32_t>((channels[c] * scales[l] + kScaleOne / 2) >>
+                                                  kScaleBits);
+            }
+            sums[c] += sum;
+        }
+    }
+
     // The colour at a point of the surface.
     Colour At(const RestPoint& point) const {
         long long paint = 0;
@@ -110,7 +137,6 @@ class GlobePaint {
     // At of `count` (at most four) points given by coordinates, four at
     // once in GCC's vector extension (GCC and Clang make packed
     // instructions of it), lane by lane the same operations as At.
-    static constexpr int kLanes = 4;
     // With `mirrored`, also the colours of the points' mirror images
     // (AtAndMirrored's).
     void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,

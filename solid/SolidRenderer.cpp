@@ -397,13 +397,60 @@ bool MirrorsAboutCameraRow(const SolidObject& object, const GlobePaints& globes)
     return !parts.empty();
 }
 
+// A pixel's 16 rays where each is known to meet the sphere `part`, a
+// globe, first, on its patch `unshaded` (HitsOver's kOne and
+// UniformUnshadedColour over bounds that hold them): only the depths of
+// their points and their brightness steps, a sub-row at a time; with a
+// `mirror`, the mirror images' too.
+[[gnu::always_inline]] inline void SumShadedRays(const std::array<SubRow, kGridSteps>& subRows,
+                                                 int x, int part, const GlobePaint& globe,
+                                                 Colour unshaded, PixelRays& rays,
+                                                 PixelRays* mirror) {
+    const Colour mirrorPatch = GlobePaint::MirroredPaint(unshaded);
+    std::array<std::array<double, kGridSteps>, kGridSteps> depths{};
+    for (int s = 0; s < kGridSteps; ++s) {
+        subRows[s].tracer.SphereDepths(&subRows[s].offsets[x * kGridSteps], part, depths[s]);
+    }
+    for (const std::array<double, kGridSteps>& subRowDepths : depths) {
+        std::array<int, kGridSteps> scales{};
+        globe.ScalesOf(subRowDepths, scales);
+        GlobePaint::AddScaled(unshaded, scales, rays.sums);
+        if (mirror != nullptr) GlobePaint::AddScaled(mirrorPatch, scales, mirror->sums);
+    }
+    rays.met += kGridRays;
+    if (mirror != nullptr) mirror->met += kGridRays;
+}
+
+// A pixel's 16 rays where each is known to meet the sphere `part`, a
+// globe, first (HitsOver's kOne): their points and colours four at once
+// (GlobePaint::ColoursOf); with a `mirror`, the mirror images' too.
+[[gnu::always_inline]] inline void SumPaintedRays(const std::array<SubRow, kGridSteps>& subRows,
+                                                  int x, int part, const GlobePaint& globe,
+                                                  PixelRays& rays, PixelRays* mirror) {
+    for (const SubRow& sub : subRows) {
+        std::array<double, kGridSteps> pointI{};
+        std::array<double, kGridSteps> pointY{};
+        std::array<double, kGridSteps> pointZ{};
+        sub.tracer.SpherePoints(&sub.offsets[x * kGridSteps], part, pointI, pointY, pointZ);
+        std::array<Colour, kGridSteps> colours{};
+        std::array<Colour, kGridSteps> mirrors{};
+        globe.ColoursOf(pointI, pointY, pointZ, kGridSteps, colours,
+                        mirror != nullptr ? &mirrors : nullptr);
+        for (int k = 0; k < kGridSteps; ++k) {
+            rays.Add(colours[k], 1);
+            if (mirror != nullptr) mirror->Add(mirrors[k], 1);
+        }
+    }
+}
+
 // A pixel's 16 rays, summed, and with a `mirror` those of the mirror
 // images of the rays (the pixel of the mirror row). Where the ranges tell
 // that every ray meets one part, that part alone is traced (the first hit
 // of every ray, so the same hits), and where the globe's patch is one over
 // the bounds of their points (`blockUnshaded`: over the block's, which
-// hold the pixel's), only the shading is taken ray by ray; else every ray
-// is traced among the sub-row's candidate parts.
+// hold the pixel's), only the shading is taken ray by ray (a globe's rays
+// four at once, SumShadedRays and SumPaintedRays); else every ray is
+// traced among the sub-row's candidate parts.
 [[gnu::always_inline]] inline void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
                                             const SolidTracer<double>::RowRange& allRows,
                                             const SolidObject& object, int x,
@@ -436,9 +483,17 @@ bool MirrorsAboutCameraRow(const SolidObject& object, const GlobePaints& globes)
     } else {
         unshaded.reset();
     }
+    const GlobePaint* globe = all.kind == RangeKind::kOne ? GlobeOf(globes, all.part) : nullptr;
+    if (globe != nullptr && subRows[0].tracer.IsSphere(all.part)) {
+        if (unshaded) {
+            SumShadedRays(subRows, x, all.part, *globe, *unshaded, rays, mirror);
+        } else {
+            SumPaintedRays(subRows, x, all.part, *globe, rays, mirror);
+        }
+        return;
+    }
     std::array<double, kGridSteps> offsets{};
     std::array<SolidTracer<double>::Hit, kGridSteps> hits;
-    const GlobePaint* globe = all.kind == RangeKind::kOne ? GlobeOf(globes, all.part) : nullptr;
     for (const SubRow& sub : subRows) {
         unsigned traced = 0;
         if (all.kind == RangeKind::kOne) {
@@ -448,33 +503,6 @@ bool MirrorsAboutCameraRow(const SolidObject& object, const GlobePaints& globes)
         }
         if (traced == 0) continue;
         const int met = TraceSubRow(sub, x, traced, offsets, hits);
-        if (globe) {
-            // The sub-row's points on the one globe, four colours at once.
-            std::array<double, kGridSteps> pointI{};
-            std::array<double, kGridSteps> pointY{};
-            std::array<double, kGridSteps> pointZ{};
-            for (int k = 0; k < kGridSteps; ++k) {
-                const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
-                pointI[k] = point.i;
-                pointY[k] = point.y;
-                pointZ[k] = point.z;
-            }
-            std::array<Colour, kGridSteps> colours{};
-            std::array<Colour, kGridSteps> mirrors{};
-            if (unshaded) {
-                const Colour mirrorPatch = GlobePaint::MirroredPaint(*unshaded);
-                for (int k = 0; k < met; ++k) {
-                    const int scale = GlobePaint::ScaleOf(globe->Brightness(pointZ[k]));
-                    colours[k] = GlobePaint::Scaled(*unshaded, scale);
-                    mirrors[k] = GlobePaint::Scaled(mirrorPatch, scale);
-                }
-            } else {
-                globe->ColoursOf(pointI, pointY, pointZ, met, colours,
-                                 mirror != nullptr ? &mirrors : nullptr);
-            }
-            for (int k = 0; k < met; ++k) add(colours[k], mirrors[k], 1);
-            continue;
-        }
         for (int k = 0; k < met; ++k) {
             const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
             if (mirror != nullptr) {
@@ -499,6 +527,58 @@ constexpr int kBlock = 4;
 // it has.
 void PutAverage(const PixelRays& rays, Raster::Word& pixel) {
     pixel = Raster::ToWord(GridAverage(rays.sums, rays.met, Raster::ToColour(pixel)));
+}
+
+// A block of pixels whose rays are all known to meet the globe `part`
+// first on its patch `unshaded`, where only the brightness varies over
+// the block: each pixel one colour where its rays' depths have one
+// brightness step (SphereDepthBounds, four pixels at once), else its rays
+// summed by SumShadedRays; into `row` and `mirrorRow` where given.
+[[gnu::always_inline]] inline void ShadeBlock(const std::array<SubRow, kGridSteps>& subRows,
+                                              const SolidTracer<double>::RowRange& allRows,
+                                              int first, int last, int part,
+                                              const GlobePaint& globe, Colour unshaded,
+                                              Raster::Word* row, Raster::Word* mirrorRow) {
+    static_assert(kBlock == GlobePaint::kLanes);
+    std::array<double, kBlock> low{};
+    std::array<double, kBlock> high{};
+    for (int p = 0; p < kBlock; ++p) {
+        // Lanes past the block's last pixel repeat it.
+        const int x = std::min(first + p, last);
+        low[p] = subRows[0].offsets[x * kGridSteps];
+        high[p] = low[p];
+        for (const SubRow& sub : subRows) {
+            for (int step = 0; step < kGridSteps; ++step) {
+                const double offset = sub.offsets[x * kGridSteps + step];
+                low[p] = offset < low[p] ? offset : low[p];
+                high[p] = offset > high[p] ? offset : high[p];
+            }
+        }
+    }
+    std::array<double, kBlock> lowZ{};
+    std::array<double, kBlock> highZ{};
+    subRows[0].tracer.SphereDepthBounds(allRows, part, low, high, lowZ, highZ);
+    std::array<int, kBlock> lowScales{};
+    std::array<int, kBlock> highScales{};
+    globe.ScalesOf(lowZ, lowScales);
+    globe.ScalesOf(highZ, highScales);
+    const Colour mirrorPatch = GlobePaint::MirroredPaint(unshaded);
+    for (int x = first; x <= last; ++x) {
+        const int p = x - first;
+        if (lowScales[p] == highScales[p]) {
+            if (row != nullptr) row[x] = Raster::ToWord(GlobePaint::Scaled(unshaded, lowScales[p]));
+            if (mirrorRow != nullptr) {
+                mirrorRow[x] = Raster::ToWord(GlobePaint::Scaled(mirrorPatch, lowScales[p]));
+            }
+            continue;
+        }
+        PixelRays rays;
+        PixelRays mirrorRays;
+        SumShadedRays(subRows, x, part, globe, unshaded, rays,
+                      mirrorRow != nullptr ? &mirrorRays : nullptr);
+        if (row != nullptr) PutAverage(rays, row[x]);
+        if (mirrorRow != nullptr) PutAverage(mirrorRays, mirrorRow[x]);
+    }
 }
 
 // One thread's share of an anti-aliased frame, its tables (about 200 kB)
@@ -569,6 +649,13 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
                 if (mirrorRow != nullptr) {
                     std::fill(mirrorRow + x, mirrorRow + last + 1, Raster::ToWord(mirrored));
                 }
+                continue;
+            }
+            const GlobePaint* globe =
+                block.kind == RangeKind::kOne ? GlobeOf(globes, block.part) : nullptr;
+            if (globe != nullptr && unshaded && frameTracer.IsSphere(block.part)) {
+                ShadeBlock(subRows, allRows, x, last, block.part, *globe, *unshaded, row,
+                           mirrorRow);
                 continue;
             }
             for (int pixel = x; pixel <= last; ++pixel) {
