@@ -104,6 +104,31 @@ class GlobePaint {
         }
     }
 
+    // The colours (At) of four points given by coordinates, summed into
+    // `sums` (red, green, blue), and with `mirrored` those of their mirror
+    // images (AtAndMirrored's) into it: ColoursOf's operations, the
+    // channels taken and scaled in lanes too.
+    void AddColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
+                      const std::array<double, kLanes>& z, std::array<std::uint32_t, 3>& sums,
+                      std::array<std::uint32_t, 3>* mirrored) const {
+        Lanes pointI;
+        Lanes pointY;
+        Lanes pointZ;
+        std::memcpy(&pointI, i.data(), sizeof pointI);
+        std::memcpy(&pointY, y.data(), sizeof pointY);
+        std::memcpy(&pointZ, z.data(), sizeof pointZ);
+        Mask paints;
+        PaintIndices(pointI, pointY, pointZ, paints);
+        Lanes brightness;
+        BrightnessOf(pointZ, brightness);
+        const Mask scales = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+        AddScaledPaints(paints, scales, sums);
+        if (mirrored == nullptr) return;
+        // MirroredIndex in lanes.
+        const Mask traded = paints ^ ((paints < kLinePaint) & 1);
+        AddScaledPaints(traded, scales, *mirrored);
+    }
+
     // The colour at a point of the surface.
     Colour At(const RestPoint& point) const {
         long long paint = 0;
@@ -137,12 +162,9 @@ class GlobePaint {
     // At of `count` (at most four) points given by coordinates, four at
     // once in GCC's vector extension (GCC and Clang make packed
     // instructions of it), lane by lane the same operations as At.
-    // With `mirrored`, also the colours of the points' mirror images
-    // (AtAndMirrored's).
     void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
                    const std::array<double, kLanes>& z, int count,
-                   std::array<Colour, kLanes>& colours,
-                   std::array<Colour, kLanes>* mirrored = nullptr) const {
+                   std::array<Colour, kLanes>& colours) const {
         Lanes pointI;
         Lanes pointY;
         Lanes pointZ;
@@ -157,25 +179,39 @@ class GlobePaint {
         for (int l = 0; l < count; ++l) {
             colours[l] = Scaled(kPaints[paints[l]], static_cast<int>(scales[l]));
         }
-        if (mirrored == nullptr) return;
-        for (int l = 0; l < count; ++l) {
-            (*mirrored)[l] = Scaled(kPaints[MirroredIndex(paints[l])], static_cast<int>(scales[l]));
-        }
     }
 
   private:
     static constexpr double kHalf = 0.5;
     static constexpr std::array<Colour, kLanes> kPaints{kLightPatch, kDarkPatch, kLineColour,
                                                         kPrimeColour};
+    static constexpr long long kDarkPaint = 1;
     static constexpr long long kLinePaint = 2;
     static constexpr long long kPrimePaint = 3;
+
+    using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+    using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
+
+    // kPaints[paints] Scaled by `scales`, lane by lane, channel by channel
+    // (Scaled's integer operations), the four lanes summed into `sums`.
+    static void AddScaledPaints(const Mask& paints, const Mask& scales,
+                                std::array<std::uint32_t, 3>& sums) {
+        const auto channel = [](Colour colour, int c) {
+            return c == 0 ? colour.Red() : c == 1 ? colour.Green() : colour.Blue();
+        };
+        for (int c = 0; c < 3; ++c) {
+            Mask value = Mask{} + channel(kPaints[0], c);
+            value = paints == kDarkPaint ? Mask{} + channel(kPaints[kDarkPaint], c) : value;
+            value = paints == kLinePaint ? Mask{} + channel(kPaints[kLinePaint], c) : value;
+            value = paints == kPrimePaint ? Mask{} + channel(kPaints[kPrimePaint], c) : value;
+            const Mask scaled = (value * scales + kScaleOne / 2) >> kScaleBits;
+            sums[c] += static_cast<std::uint32_t>(scaled[0] + scaled[1] + scaled[2] + scaled[3]);
+        }
+    }
     // The light (0) and the dark patch (1) trade places, lines keep theirs.
     static constexpr long long MirroredIndex(long long paint) {
         return paint < kLinePaint ? paint ^ 1 : paint;
     }
-
-    using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
-    using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
 
     // The point's tests on one double (At) or on four lanes (ColoursOf),
     // the same operations: a truth as a mask of all bits set, std::abs as

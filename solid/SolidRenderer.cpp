@@ -423,7 +423,7 @@ bool MirrorsAboutCameraRow(const SolidObject& object, const GlobePaints& globes)
 
 // A pixel's 16 rays where each is known to meet the sphere `part`, a
 // globe, first (HitsOver's kOne): their points and colours four at once
-// (GlobePaint::ColoursOf); with a `mirror`, the mirror images' too.
+// (GlobePaint::AddColoursOf); with a `mirror`, the mirror images' too.
 [[gnu::always_inline]] inline void SumPaintedRays(const std::array<SubRow, kGridSteps>& subRows,
                                                   int x, int part, const GlobePaint& globe,
                                                   PixelRays& rays, PixelRays* mirror) {
@@ -432,15 +432,11 @@ bool MirrorsAboutCameraRow(const SolidObject& object, const GlobePaints& globes)
         std::array<double, kGridSteps> pointY{};
         std::array<double, kGridSteps> pointZ{};
         sub.tracer.SpherePoints(&sub.offsets[x * kGridSteps], part, pointI, pointY, pointZ);
-        std::array<Colour, kGridSteps> colours{};
-        std::array<Colour, kGridSteps> mirrors{};
-        globe.ColoursOf(pointI, pointY, pointZ, kGridSteps, colours,
-                        mirror != nullptr ? &mirrors : nullptr);
-        for (int k = 0; k < kGridSteps; ++k) {
-            rays.Add(colours[k], 1);
-            if (mirror != nullptr) mirror->Add(mirrors[k], 1);
-        }
+        globe.AddColoursOf(pointI, pointY, pointZ, rays.sums,
+                           mirror != nullptr ? &mirror->sums : nullptr);
     }
+    rays.met += kGridRays;
+    if (mirror != nullptr) mirror->met += kGridRays;
 }
 
 // A pixel's 16 rays, summed, and with a `mirror` those of the mirror
