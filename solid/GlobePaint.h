@@ -81,7 +81,8 @@ class GlobePaint {
 
     // The brightness steps (ScaleOf(Brightness(z))) of four depths at
     // once, lane by lane the same operations.
-    void ScalesOf(const std::array<double, kLanes>& z, std::array<int, kLanes>& scales) const {
+    [[gnu::always_inline]] void ScalesOf(const std::array<double, kLanes>& z,
+                                         std::array<int, kLanes>& scales) const {
         Lanes depth;
         std::memcpy(&depth, z.data(), sizeof depth);
         Lanes brightness;
@@ -91,8 +92,9 @@ class GlobePaint {
     }
     // The channels of `colour` Scaled by each of four steps, summed into
     // `sums` (red, green, blue).
-    static void AddScaled(Colour colour, const std::array<int, kLanes>& scales,
-                          std::array<std::uint32_t, 3>& sums) {
+    [[gnu::always_inline]] static void AddScaled(Colour colour,
+                                                 const std::array<int, kLanes>& scales,
+                                                 std::array<std::uint32_t, 3>& sums) {
         const std::array<int, 3> channels{colour.Red(), colour.Green(), colour.Blue()};
         for (int c = 0; c < 3; ++c) {
             std::uint32_t sum = 0;
@@ -108,9 +110,11 @@ class GlobePaint {
     // `sums` (red, green, blue), and with `mirrored` those of their mirror
     // images (AtAndMirrored's) into it: ColoursOf's operations, the
     // channels taken and scaled in lanes too.
-    void AddColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
-                      const std::array<double, kLanes>& z, std::array<std::uint32_t, 3>& sums,
-                      std::array<std::uint32_t, 3>* mirrored) const {
+    [[gnu::always_inline]] void AddColoursOf(const std::array<double, kLanes>& i,
+                                             const std::array<double, kLanes>& y,
+                                             const std::array<double, kLanes>& z,
+                                             std::array<std::uint32_t, 3>& sums,
+                                             std::array<std::uint32_t, 3>* mirrored) const {
         Lanes pointI;
         Lanes pointY;
         Lanes pointZ;
@@ -162,9 +166,10 @@ class GlobePaint {
     // At of `count` (at most four) points given by coordinates, four at
     // once in GCC's vector extension (GCC and Clang make packed
     // instructions of it), lane by lane the same operations as At.
-    void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
-                   const std::array<double, kLanes>& z, int count,
-                   std::array<Colour, kLanes>& colours) const {
+    [[gnu::always_inline]] void ColoursOf(const std::array<double, kLanes>& i,
+                                          const std::array<double, kLanes>& y,
+                                          const std::array<double, kLanes>& z, int count,
+                                          std::array<Colour, kLanes>& colours) const {
         Lanes pointI;
         Lanes pointY;
         Lanes pointZ;
@@ -194,8 +199,8 @@ class GlobePaint {
 
     // kPaints[paints] Scaled by `scales`, lane by lane, channel by channel
     // (Scaled's integer operations), the four lanes summed into `sums`.
-    static void AddScaledPaints(const Mask& paints, const Mask& scales,
-                                std::array<std::uint32_t, 3>& sums) {
+    [[gnu::always_inline]] static void AddScaledPaints(const Mask& paints, const Mask& scales,
+                                                       std::array<std::uint32_t, 3>& sums) {
         const auto channel = [](Colour colour, int c) {
             return c == 0 ? colour.Red() : c == 1 ? colour.Green() : colour.Blue();
         };
@@ -233,7 +238,7 @@ class GlobePaint {
     }
 
     template <typename Value>
-    void BrightnessOf(const Value& z, Value& brightness) const {
+    [[gnu::always_inline]] void BrightnessOf(const Value& z, Value& brightness) const {
         Value facing;
         Positive((z - centre_.z) * inverseRadius_, facing);
         brightness = kAmbient + kDiffuse * facing;
@@ -252,8 +257,8 @@ class GlobePaint {
     // planes on whose far side it lies. The tests are masks combined with &
     // and |: the index into kPaints comes without a branch.
     template <typename Value, typename Truths>
-    void PaintIndices(const Value& pointI, const Value& pointY, const Value& pointZ,
-                      Truths& paints) const {
+    [[gnu::always_inline]] void PaintIndices(const Value& pointI, const Value& pointY,
+                                             const Value& pointZ, Truths& paints) const {
         // The outward unit normal (up to the hit's rounding).
         const Value ni = (pointI - centre_.i) * inverseRadius_;
         const Value ny = (pointY - centre_.y) * inverseRadius_;

@@ -183,8 +183,9 @@ class SolidTracer {
     // of the target. Of equal path fractions the lower index, as FirstHit.
     // Worth it where a ray tries several boxes (the ranging poles); for one
     // part the scalar test's early outs are as fast.
-    void FirstBoxHits(const double* offsets, unsigned parts,
-                      std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
+    [[gnu::always_inline]] void FirstBoxHits(
+        const double* offsets, unsigned parts,
+        std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
         constexpr int kLanes = 4;
         using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
         using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
@@ -330,8 +331,9 @@ class SolidTracer {
     // GCC's vector extension as FirstBoxHits (the square roots in a loop
     // of their own, which the compiler packs). hits[l].part is `part`
     // where ray l meets it, else -1.
-    void SphereHits(const double* offsets, int part,
-                    std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
+    [[gnu::always_inline]] void SphereHits(
+        const double* offsets, int part,
+        std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
         constexpr int kLanes = 4;
         using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
         using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
@@ -360,9 +362,9 @@ class SolidTracer {
     // `part`, for rays that are known to meet it first (HitsOver's kOne):
     // SphereHits' lambda, then PointAt, the same operations lane by lane,
     // without the hits' bookkeeping. SphereDepths: their depths z alone.
-    void SpherePoints(const double* offsets, int part, std::array<double, 4>& i,
-                      std::array<double, 4>& y,
-                      std::array<double, 4>& z) const requires std::is_same_v<Real, double> {
+    [[gnu::always_inline]] void SpherePoints(
+        const double* offsets, int part, std::array<double, 4>& i, std::array<double, 4>& y,
+        std::array<double, 4>& z) const requires std::is_same_v<Real, double> {
         using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
         Lanes offset;
         std::memcpy(&offset, offsets, sizeof offset);
@@ -375,8 +377,9 @@ class SolidTracer {
         std::memcpy(y.data(), &pointY, sizeof pointY);
         std::memcpy(z.data(), &pointZ, sizeof pointZ);
     }
-    void SphereDepths(const double* offsets, int part,
-                      std::array<double, 4>& depths) const requires std::is_same_v<Real, double> {
+    [[gnu::always_inline]] void SphereDepths(
+        const double* offsets, int part,
+        std::array<double, 4>& depths) const requires std::is_same_v<Real, double> {
         using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
         Lanes offset;
         std::memcpy(&offset, offsets, sizeof offset);
@@ -394,7 +397,7 @@ class SolidTracer {
     // and PointAt's z, four pixels at once. (Each operation on ranges
     // keeps its result within its result over wider ranges, so the tests
     // HitsOver made over the wider ranges hold for each pixel's.)
-    void SphereDepthBounds(
+    [[gnu::always_inline]] void SphereDepthBounds(
         const RowRange& rows, int part, const std::array<double, 4>& lowOffsets,
         const std::array<double, 4>& highOffsets, std::array<double, 4>& lowZ,
         std::array<double, 4>& highZ) const requires std::is_same_v<Real, double> {
@@ -537,7 +540,8 @@ class SolidTracer {
 
     // SphereHits' lambda of four rays that meet the sphere of `terms`.
     template <typename Lanes>
-    void SphereLambdas(const Lanes& offset, const Terms& terms, Lanes& lambda) const {
+    [[gnu::always_inline]] void SphereLambdas(const Lanes& offset, const Terms& terms,
+                                              Lanes& lambda) const {
         constexpr int kLanes = sizeof(Lanes) / sizeof(double);
         const Lanes lane = scale_ * offset;
         const Lanes quadratic = lane * lane + terms.rowQuadratic;
