@@ -166,10 +166,9 @@ class GlobePaint {
     // At of `count` (at most four) points given by coordinates, four at
     // once in GCC's vector extension (GCC and Clang make packed
     // instructions of it), lane by lane the same operations as At.
-    [[gnu::always_inline]] void ColoursOf(const std::array<double, kLanes>& i,
-                                          const std::array<double, kLanes>& y,
-                                          const std::array<double, kLanes>& z, int count,
-                                          std::array<Colour, kLanes>& colours) const {
+    void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
+                   const std::array<double, kLanes>& z, int count,
+                   std::array<Colour, kLanes>& colours) const {
         Lanes pointI;
         Lanes pointY;
         Lanes pointZ;
