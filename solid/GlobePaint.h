@@ -41,6 +41,8 @@ class GlobePaint {
     // (integers: a frame costs no rounding calls).
     static constexpr int kScaleBits = 8;
     static constexpr int kScaleOne = 1 << kScaleBits;
+    // Points taken at once by ScalesOf and ColoursOf.
+    static constexpr int kLanes = 4;
 
     explicit GlobePaint(const SolidPart& globe)
         : centre_(globe.Centre()), inverseRadius_(1.0 / globe.Radius()) {}
@@ -71,6 +73,66 @@ class GlobePaint {
         return true;
     }
 
+    // The brightness step every depth in [lowZ, highZ] has, where one.
+    bool OneScaleOver(double lowZ, double highZ, int& scale) const {
+        scale = ScaleOf(Brightness(lowZ));
+        return ScaleOf(Brightness(highZ)) == scale;
+    }
+
+    // The brightness steps (ScaleOf(Brightness(z))) of four depths at
+    // once, lane by lane the same operations.
+    [[gnu::always_inline]] void ScalesOf(const std::array<double, kLanes>& z,
+                                         std::array<int, kLanes>& scales) const {
+        Lanes depth;
+        std::memcpy(&depth, z.data(), sizeof depth);
+        Lanes brightness;
+        BrightnessOf(depth, brightness);
+        const Mask steps = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+        for (int l = 0; l < kLanes; ++l) scales[l] = static_cast<int>(steps[l]);
+    }
+    // The channels of `colour` Scaled by each of four steps, summed into
+    // `sums` (red, green, blue).
+    [[gnu::always_inline]] static void AddScaled(Colour colour,
+                                                 const std::array<int, kLanes>& scales,
+                                                 std::array<std::uint32_t, 3>& sums) {
+        const std::array<int, 3> channels{colour.Red(), colour.Green(), colour.Blue()};
+        for (int c = 0; c < 3; ++c) {
+            std::uint32_t sum = 0;
+            for (int l = 0; l < kLanes; ++l) {
+                sum += static_cast<std::uint32_t>((channels[c] * scales[l] + kScaleOne / 2) >>
+                                                  kScaleBits);
+            }
+            sums[c] += sum;
+        }
+    }
+
+    // The colours (At) of four points given by coordinates, summed into
+    // `sums` (red, green, blue), and with `mirrored` those of their mirror
+    // images (AtAndMirrored's) into it: ColoursOf's operations, the
+    // channels taken and scaled in lanes too.
+    [[gnu::always_inline]] void AddColoursOf(const std::array<double, kLanes>& i,
+                                             const std::array<double, kLanes>& y,
+                                             const std::array<double, kLanes>& z,
+                                             std::array<std::uint32_t, 3>& sums,
+                                             std::array<std::uint32_t, 3>* mirrored) const {
+        Lanes pointI;
+        Lanes pointY;
+        Lanes pointZ;
+        std::memcpy(&pointI, i.data(), sizeof pointI);
+        std::memcpy(&pointY, y.data(), sizeof pointY);
+        std::memcpy(&pointZ, z.data(), sizeof pointZ);
+        Mask paints;
+        PaintIndices(pointI, pointY, pointZ, paints);
+        Lanes brightness;
+        BrightnessOf(pointZ, brightness);
+        const Mask scales = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+        AddScaledPaints(paints, scales, sums);
+        if (mirrored == nullptr) return;
+        // MirroredIndex in lanes.
+        const Mask traded = paints ^ ((paints < kLinePaint) & 1);
+        AddScaledPaints(traded, scales, *mirrored);
+    }
+
     // The colour at a point of the surface.
     Colour At(const RestPoint& point) const {
         long long paint = 0;
@@ -78,10 +140,32 @@ class GlobePaint {
         return Scaled(kPaints[paint], ScaleOf(Brightness(point.z)));
     }
 
+    // Mirror images about the equator. For a globe centred on y = 0 the
+    // point (i, -y, z) has the normal of (i, y, z) with n_y negated
+    // exactly (y enters only as y - 0 and products): |n_y|, n_i, n_z and
+    // so every line, the red meridian and the brightness are the same;
+    // only the test n_y < 0 of the chequer's parity turns (n_y is never 0
+    // off the camera row: |y| >= 1/8 there), so the light and the dark
+    // patch trade places. MirroredPaint is that trade on a painted colour
+    // before shading.
+    bool MirrorsAboutEquator() const { return centre_.y == 0.0; }
+    static constexpr Colour MirroredPaint(Colour painted) {
+        if (painted == kLightPatch) return kDarkPatch;
+        if (painted == kDarkPatch) return kLightPatch;
+        return painted;
+    }
+    // At of a point and of its mirror image (i, -y, z), at once.
+    void AtAndMirrored(const RestPoint& point, Colour& colour, Colour& mirrored) const {
+        long long paint = 0;
+        PaintIndices(point.i, point.y, point.z, paint);
+        const int scale = ScaleOf(Brightness(point.z));
+        colour = Scaled(kPaints[paint], scale);
+        mirrored = Scaled(kPaints[MirroredIndex(paint)], scale);
+    }
+
     // At of `count` (at most four) points given by coordinates, four at
     // once in GCC's vector extension (GCC and Clang make packed
     // instructions of it), lane by lane the same operations as At.
-    static constexpr int kLanes = 4;
     void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
                    const std::array<double, kLanes>& z, int count,
                    std::array<Colour, kLanes>& colours) const {
@@ -105,11 +189,33 @@ class GlobePaint {
     static constexpr double kHalf = 0.5;
     static constexpr std::array<Colour, kLanes> kPaints{kLightPatch, kDarkPatch, kLineColour,
                                                         kPrimeColour};
+    static constexpr long long kDarkPaint = 1;
     static constexpr long long kLinePaint = 2;
     static constexpr long long kPrimePaint = 3;
 
     using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
     using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
+
+    // kPaints[paints] Scaled by `scales`, lane by lane, channel by channel
+    // (Scaled's integer operations), the four lanes summed into `sums`.
+    [[gnu::always_inline]] static void AddScaledPaints(const Mask& paints, const Mask& scales,
+                                                       std::array<std::uint32_t, 3>& sums) {
+        const auto channel = [](Colour colour, int c) {
+            return c == 0 ? colour.Red() : c == 1 ? colour.Green() : colour.Blue();
+        };
+        for (int c = 0; c < 3; ++c) {
+            Mask value = Mask{} + channel(kPaints[0], c);
+            value = paints == kDarkPaint ? Mask{} + channel(kPaints[kDarkPaint], c) : value;
+            value = paints == kLinePaint ? Mask{} + channel(kPaints[kLinePaint], c) : value;
+            value = paints == kPrimePaint ? Mask{} + channel(kPaints[kPrimePaint], c) : value;
+            const Mask scaled = (value * scales + kScaleOne / 2) >> kScaleBits;
+            sums[c] += static_cast<std::uint32_t>(scaled[0] + scaled[1] + scaled[2] + scaled[3]);
+        }
+    }
+    // The light (0) and the dark patch (1) trade places, lines keep theirs.
+    static constexpr long long MirroredIndex(long long paint) {
+        return paint < kLinePaint ? paint ^ 1 : paint;
+    }
 
     // The point's tests on one double (At) or on four lanes (ColoursOf),
     // the same operations: a truth as a mask of all bits set, std::abs as
@@ -131,7 +237,7 @@ class GlobePaint {
     }
 
     template <typename Value>
-    void BrightnessOf(const Value& z, Value& brightness) const {
+    [[gnu::always_inline]] void BrightnessOf(const Value& z, Value& brightness) const {
         Value facing;
         Positive((z - centre_.z) * inverseRadius_, facing);
         brightness = kAmbient + kDiffuse * facing;
@@ -150,8 +256,8 @@ class GlobePaint {
     // planes on whose far side it lies. The tests are masks combined with &
     // and |: the index into kPaints comes without a branch.
     template <typename Value, typename Truths>
-    void PaintIndices(const Value& pointI, const Value& pointY, const Value& pointZ,
-                      Truths& paints) const {
+    [[gnu::always_inline]] void PaintIndices(const Value& pointI, const Value& pointY,
+                                             const Value& pointZ, Truths& paints) const {
         // The outward unit normal (up to the hit's rounding).
         const Value ni = (pointI - centre_.i) * inverseRadius_;
         const Value ny = (pointY - centre_.y) * inverseRadius_;

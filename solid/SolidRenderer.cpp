@@ -114,23 +114,48 @@ class GlobeBatch {
     std::array<Raster::Word*, GlobePaint::kLanes> pixels_{};
 };
 
+// The rows of a band (RowBand): whether row j is one of them.
+bool InBand(const RowBand& band, int j) {
+    if (j < kFirstObjectRow || j > kLastObjectRow) return false;
+    if (j >= band.first && j <= band.last) return true;
+    return band.mirrored && j >= 2 * kCameraRow - band.last && j <= 2 * kCameraRow - band.first;
+}
+
 // Rows are handed out one at a time from a shared counter, so the
 // threads of a pool share a frame however its cost lies over the rows;
-// each row is written by one thread only.
+// each row is written by one thread only. Where rows are `mirrored`, only
+// the camera row and those above it are traced, each giving its own
+// pixels and those of its mirror row 2 kCameraRow - j, as far as the band
+// holds them.
 class RowCounter {
   public:
-    explicit RowCounter(RowBand band) : next_(band.first), last_(band.last) {}
-
-    // The next row to trace, or kNoRow once the band is done.
     static constexpr int kNoRow = -1;
-    int Next() {
-        const int row = next_.fetch_add(1, std::memory_order_relaxed);
-        return row <= last_ ? row : kNoRow;
+    struct Row {
+        int traced = kNoRow;  // the row whose rays are traced
+        bool own = false;     // whether its pixels are the band's
+        int mirror = kNoRow;  // the mirror row to write as well, if any
+    };
+
+    RowCounter(RowBand band, bool mirrored)
+        : band_(band), mirrored_(mirrored), next_(mirrored ? kCameraRow : kFirstObjectRow) {}
+
+    // The next row to trace; false once the band is done.
+    bool Next(Row& row) {
+        for (;;) {
+            const int j = next_.fetch_add(1, std::memory_order_relaxed);
+            if (j > kLastObjectRow) return false;
+            row.traced = j;
+            row.own = InBand(band_, j);
+            const int mirror = 2 * kCameraRow - j;
+            row.mirror = mirrored_ && mirror != j && InBand(band_, mirror) ? mirror : kNoRow;
+            if (row.own || row.mirror != kNoRow) return true;
+        }
     }
 
   private:
+    RowBand band_;
+    bool mirrored_;
     std::atomic<int> next_;
-    int last_;
 };
 
 // Both tracing functions are compiled for several instruction sets and
@@ -150,7 +175,8 @@ void TracePointRows(Raster& frame, const SolidObject& object, const RenderState&
     for (int x = 0; x < kFrameWidth; ++x) apparentX[x] = kCameraColumn - x;
     const int count = static_cast<int>(object.Parts().size());
     constexpr int kNoReach = 0;
-    for (int j = rows.Next(); j != RowCounter::kNoRow; j = rows.Next()) {
+    for (RowCounter::Row traced; rows.Next(traced);) {
+        const int j = traced.traced;
         tracer.SetRow(j - kCameraRow);
         spans.Compute(tracer, object);
         if (spans.all.first <= spans.all.last) {
@@ -263,19 +289,36 @@ struct PixelRays {
     return met;
 }
 
+// The colour of rays that show the globe's patch `unshaded` at depths
+// within [lowZ, highZ], where they have one brightness step, and that of
+// their mirror images (GlobePaint::MirrorsAboutEquator).
+bool OneShade(const GlobePaint& globe, Colour unshaded, double lowZ, double highZ, Colour& colour,
+              Colour& mirrored) {
+    int scale = 0;
+    if (!globe.OneScaleOver(lowZ, highZ, scale)) return false;
+    colour = GlobePaint::Scaled(unshaded, scale);
+    mirrored = GlobePaint::Scaled(GlobePaint::MirroredPaint(unshaded), scale);
+    return true;
+}
+
 // The colour that the rays of a face within [low, high] all show, where
 // one: the globe's by its patch and one brightness step, every other
-// paint's by UniformColour. `unshaded` is the globe's patch where that
+// paint's by UniformColour; `mirrored` that of the rays' mirror images
+// (a globe's; else the same). `unshaded` is the globe's patch where that
 // alone is one.
 bool OneColourOver(const SolidPart& part, const GlobePaint* globe, SolidFace face,
-                   const RestPoint& low, const RestPoint& high, Colour& colour,
+                   const RestPoint& low, const RestPoint& high, Colour& colour, Colour& mirrored,
                    std::optional<Colour>& unshaded) {
     unshaded.reset();
-    if (globe == nullptr) return UniformColour(part, face, low, high, colour);
+    if (globe == nullptr) {
+        if (!UniformColour(part, face, low, high, colour)) return false;
+        mirrored = colour;
+        return true;
+    }
     Colour patch;
     if (!UniformUnshadedColour(part, low, high, patch)) return false;
     unshaded = patch;
-    return globe->OneShadeOver(patch, low.z, high.z, colour);
+    return OneShade(*globe, patch, low.z, high.z, colour, mirrored);
 }
 
 // Each globe part's paint, made once a frame (its centre and inverse
@@ -336,41 +379,117 @@ const GlobePaint* GlobeOf(const GlobePaints& globes, int part) {
     return subRows[0].tracer.HitsOver(allRows, range, candidates);
 }
 
-// A pixel's 16 rays, summed. Where the ranges tell that every ray meets
-// one part, that part alone is traced (the first hit of every ray, so the
-// same hits), and where the globe's patch is one over the bounds of their
-// points (`blockUnshaded`: over the block's, which hold the pixel's), only
-// the shading is taken ray by ray; else every ray is traced among the
-// sub-row's candidate parts.
+// Whether every part is a globe centred on the plane of motion y = 0:
+// then the rays of frame row y and those of row -y are mirror images,
+// operation by operation (SolidTracer's sphere test takes y only in y^2
+// and in y times the centre's -0, PointAt's y is lambda y), and so are
+// their points' colours but for the chequer's trade
+// (GlobePaint::MirrorsAboutEquator): the frame's rows below the camera row
+// follow from those above it.
+bool MirrorsAboutCameraRow(const SolidObject& object, const GlobePaints& globes) {
+    const auto parts = object.Parts();
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].shape != SolidShape::kSphere || !globes[k] ||
+            !globes[k]->MirrorsAboutEquator()) {
+            return false;
+        }
+    }
+    return !parts.empty();
+}
+
+// A pixel's 16 rays where each is known to meet the sphere `part`, a
+// globe, first, on its patch `unshaded` (HitsOver's kOne and
+// UniformUnshadedColour over bounds that hold them): only the depths of
+// their points and their brightness steps, a sub-row at a time; with a
+// `mirror`, the mirror images' too.
+[[gnu::always_inline]] inline void SumShadedRays(const std::array<SubRow, kGridSteps>& subRows,
+                                                 int x, int part, const GlobePaint& globe,
+                                                 Colour unshaded, PixelRays& rays,
+                                                 PixelRays* mirror) {
+    const Colour mirrorPatch = GlobePaint::MirroredPaint(unshaded);
+    std::array<std::array<double, kGridSteps>, kGridSteps> depths{};
+    for (int s = 0; s < kGridSteps; ++s) {
+        subRows[s].tracer.SphereDepths(&subRows[s].offsets[x * kGridSteps], part, depths[s]);
+    }
+    for (const std::array<double, kGridSteps>& subRowDepths : depths) {
+        std::array<int, kGridSteps> scales{};
+        globe.ScalesOf(subRowDepths, scales);
+        GlobePaint::AddScaled(unshaded, scales, rays.sums);
+        if (mirror != nullptr) GlobePaint::AddScaled(mirrorPatch, scales, mirror->sums);
+    }
+    rays.met += kGridRays;
+    if (mirror != nullptr) mirror->met += kGridRays;
+}
+
+// A pixel's 16 rays where each is known to meet the sphere `part`, a
+// globe, first (HitsOver's kOne): their points and colours four at once
+// (GlobePaint::AddColoursOf); with a `mirror`, the mirror images' too.
+[[gnu::always_inline]] inline void SumPaintedRays(const std::array<SubRow, kGridSteps>& subRows,
+                                                  int x, int part, const GlobePaint& globe,
+                                                  PixelRays& rays, PixelRays* mirror) {
+    for (const SubRow& sub : subRows) {
+        std::array<double, kGridSteps> pointI{};
+        std::array<double, kGridSteps> pointY{};
+        std::array<double, kGridSteps> pointZ{};
+        sub.tracer.SpherePoints(&sub.offsets[x * kGridSteps], part, pointI, pointY, pointZ);
+        globe.AddColoursOf(pointI, pointY, pointZ, rays.sums,
+                           mirror != nullptr ? &mirror->sums : nullptr);
+    }
+    rays.met += kGridRays;
+    if (mirror != nullptr) mirror->met += kGridRays;
+}
+
+// A pixel's 16 rays, summed, and with a `mirror` those of the mirror
+// images of the rays (the pixel of the mirror row). Where the ranges tell
+// that every ray meets one part, that part alone is traced (the first hit
+// of every ray, so the same hits), and where the globe's patch is one over
+// the bounds of their points (`blockUnshaded`: over the block's, which
+// hold the pixel's), only the shading is taken ray by ray (a globe's rays
+// four at once, SumShadedRays and SumPaintedRays); else every ray is
+// traced among the sub-row's candidate parts.
 [[gnu::always_inline]] inline void SumPixel(const std::array<SubRow, kGridSteps>& subRows,
                                             const SolidTracer<double>::RowRange& allRows,
                                             const SolidObject& object, int x,
                                             const GlobePaints& globes,
                                             const std::optional<Colour>& blockUnshaded,
-                                            PixelRays& rays) {
+                                            PixelRays& rays, PixelRays* mirror) {
     const auto parts = object.Parts();
     const int count = static_cast<int>(parts.size());
     unsigned candidates = 0;
     const RangeHit all = RaysOver(subRows, allRows, count, x, x, candidates);
     if (all.kind == RangeKind::kNone) return;
     Colour colour;
+    Colour mirrored;
     std::optional<Colour> unshaded = blockUnshaded;
+    const auto add = [&rays, mirror](Colour seen, Colour mirrorSeen, int rayCount) {
+        rays.Add(seen, rayCount);
+        if (mirror != nullptr) mirror->Add(mirrorSeen, rayCount);
+    };
     if (all.kind == RangeKind::kOne) {
         const SolidPart& part = parts[all.part];
         const GlobePaint* globe = GlobeOf(globes, all.part);
-        const bool one =
-            unshaded ? globe->OneShadeOver(*unshaded, all.low.z, all.high.z, colour)
-                     : OneColourOver(part, globe, all.face, all.low, all.high, colour, unshaded);
+        const bool one = unshaded
+                             ? OneShade(*globe, *unshaded, all.low.z, all.high.z, colour, mirrored)
+                             : OneColourOver(part, globe, all.face, all.low, all.high, colour,
+                                             mirrored, unshaded);
         if (one) {
-            rays.Add(colour, kGridRays);
+            add(colour, mirrored, kGridRays);
             return;
         }
     } else {
         unshaded.reset();
     }
+    const GlobePaint* globe = all.kind == RangeKind::kOne ? GlobeOf(globes, all.part) : nullptr;
+    if (globe != nullptr && subRows[0].tracer.IsSphere(all.part)) {
+        if (unshaded) {
+            SumShadedRays(subRows, x, all.part, *globe, *unshaded, rays, mirror);
+        } else {
+            SumPaintedRays(subRows, x, all.part, *globe, rays, mirror);
+        }
+        return;
+    }
     std::array<double, kGridSteps> offsets{};
     std::array<SolidTracer<double>::Hit, kGridSteps> hits;
-    const GlobePaint* globe = all.kind == RangeKind::kOne ? GlobeOf(globes, all.part) : nullptr;
     for (const SubRow& sub : subRows) {
         unsigned traced = 0;
         if (all.kind == RangeKind::kOne) {
@@ -380,31 +499,14 @@ const GlobePaint* GlobeOf(const GlobePaints& globes, int part) {
         }
         if (traced == 0) continue;
         const int met = TraceSubRow(sub, x, traced, offsets, hits);
-        if (globe) {
-            // The sub-row's points on the one globe, four colours at once.
-            std::array<double, kGridSteps> pointI{};
-            std::array<double, kGridSteps> pointY{};
-            std::array<double, kGridSteps> pointZ{};
-            for (int k = 0; k < kGridSteps; ++k) {
-                const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
-                pointI[k] = point.i;
-                pointY[k] = point.y;
-                pointZ[k] = point.z;
-            }
-            std::array<Colour, kGridSteps> colours{};
-            if (unshaded) {
-                for (int k = 0; k < met; ++k) {
-                    colours[k] = GlobePaint::Scaled(
-                        *unshaded, GlobePaint::ScaleOf(globe->Brightness(pointZ[k])));
-                }
-            } else {
-                globe->ColoursOf(pointI, pointY, pointZ, met, colours);
-            }
-            for (int k = 0; k < met; ++k) rays.Add(colours[k], 1);
-            continue;
-        }
         for (int k = 0; k < met; ++k) {
             const RestPoint point = sub.tracer.PointAt(offsets[k], hits[k].lambda);
+            if (mirror != nullptr) {
+                // Mirrored rows: every part is a globe.
+                GlobeOf(globes, hits[k].part)->AtAndMirrored(point, colour, mirrored);
+                add(colour, mirrored, 1);
+                continue;
+            }
             rays.Add(unshaded ? ShadedColour(parts[all.part], *unshaded, point)
                               : SurfaceColour(parts[hits[k].part], hits[k].face, point),
                      1);
@@ -417,9 +519,68 @@ const GlobePaint* GlobeOf(const GlobePaints& globes, int part) {
 // see the same, and one test then serves them all.
 constexpr int kBlock = 4;
 
+// A pixel's rays averaged into its word, rays that missed with the colour
+// it has.
+void PutAverage(const PixelRays& rays, Raster::Word& pixel) {
+    pixel = Raster::ToWord(GridAverage(rays.sums, rays.met, Raster::ToColour(pixel)));
+}
+
+// A block of pixels whose rays are all known to meet the globe `part`
+// first on its patch `unshaded`, where only the brightness varies over
+// the block: each pixel one colour where its rays' depths have one
+// brightness step (SphereDepthBounds, four pixels at once), else its rays
+// summed by SumShadedRays; into `row` and `mirrorRow` where given.
+[[gnu::always_inline]] inline void ShadeBlock(const std::array<SubRow, kGridSteps>& subRows,
+                                              const SolidTracer<double>::RowRange& allRows,
+                                              int first, int last, int part,
+                                              const GlobePaint& globe, Colour unshaded,
+                                              Raster::Word* row, Raster::Word* mirrorRow) {
+    static_assert(kBlock == GlobePaint::kLanes);
+    std::array<double, kBlock> low{};
+    std::array<double, kBlock> high{};
+    for (int p = 0; p < kBlock; ++p) {
+        // Lanes past the block's last pixel repeat it.
+        const int x = std::min(first + p, last);
+        low[p] = subRows[0].offsets[x * kGridSteps];
+        high[p] = low[p];
+        for (const SubRow& sub : subRows) {
+            for (int step = 0; step < kGridSteps; ++step) {
+                const double offset = sub.offsets[x * kGridSteps + step];
+                low[p] = offset < low[p] ? offset : low[p];
+                high[p] = offset > high[p] ? offset : high[p];
+            }
+        }
+    }
+    std::array<double, kBlock> lowZ{};
+    std::array<double, kBlock> highZ{};
+    subRows[0].tracer.SphereDepthBounds(allRows, part, low, high, lowZ, highZ);
+    std::array<int, kBlock> lowScales{};
+    std::array<int, kBlock> highScales{};
+    globe.ScalesOf(lowZ, lowScales);
+    globe.ScalesOf(highZ, highScales);
+    const Colour mirrorPatch = GlobePaint::MirroredPaint(unshaded);
+    for (int x = first; x <= last; ++x) {
+        const int p = x - first;
+        if (lowScales[p] == highScales[p]) {
+            if (row != nullptr) row[x] = Raster::ToWord(GlobePaint::Scaled(unshaded, lowScales[p]));
+            if (mirrorRow != nullptr) {
+                mirrorRow[x] = Raster::ToWord(GlobePaint::Scaled(mirrorPatch, lowScales[p]));
+            }
+            continue;
+        }
+        PixelRays rays;
+        PixelRays mirrorRays;
+        SumShadedRays(subRows, x, part, globe, unshaded, rays,
+                      mirrorRow != nullptr ? &mirrorRays : nullptr);
+        if (row != nullptr) PutAverage(rays, row[x]);
+        if (mirrorRow != nullptr) PutAverage(mirrorRays, mirrorRow[x]);
+    }
+}
+
 // One thread's share of an anti-aliased frame, its tables (about 200 kB)
 // on its own stack; blocks of pixels as one where they show one colour,
-// else each pixel's 16 rays summed by SumPixel.
+// else each pixel's 16 rays summed by SumPixel; a traced row's mirror row
+// (RowCounter) from the same rays.
 RELCAM_VECTOR_KERNEL
 void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& state,
                    RowCounter& rows) {
@@ -437,7 +598,8 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
     }
     const GlobePaints globes = GlobePaintsOf(object);
     SolidTracer<double>::RowRange allRows;
-    for (int j = rows.Next(); j != RowCounter::kNoRow; j = rows.Next()) {
+    for (RowCounter::Row traced; rows.Next(traced);) {
+        const int j = traced.traced;
         ColumnSpan touched;
         for (int rowStep = 0; rowStep < kGridSteps; ++rowStep) {
             SubRow& sub = subRows[rowStep];
@@ -463,28 +625,43 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
                                &sub.offsets[sub.first * kGridSteps],
                                (sub.last - sub.first + 1) * kGridSteps);
         }
-        Raster::Word* row = frame.Row(j);
+        Raster::Word* row = traced.own ? frame.Row(j) : nullptr;
+        Raster::Word* mirrorRow =
+            traced.mirror != RowCounter::kNoRow ? frame.Row(traced.mirror) : nullptr;
         PixelRays rays;
+        PixelRays mirrorRays;
         for (int x = touched.first; x <= touched.last; x += kBlock) {
             const int last = std::min(x + kBlock - 1, touched.last);
             unsigned candidates = 0;
             const RangeHit block = RaysOver(subRows, allRows, count, x, last, candidates);
             if (block.kind == RangeKind::kNone) continue;
             Colour colour;
+            Colour mirrored;
             std::optional<Colour> unshaded;
             if (block.kind == RangeKind::kOne &&
                 OneColourOver(parts[block.part], GlobeOf(globes, block.part), block.face, block.low,
-                              block.high, colour, unshaded)) {
-                std::fill(row + x, row + last + 1, Raster::ToWord(colour));
+                              block.high, colour, mirrored, unshaded)) {
+                if (row != nullptr) std::fill(row + x, row + last + 1, Raster::ToWord(colour));
+                if (mirrorRow != nullptr) {
+                    std::fill(mirrorRow + x, mirrorRow + last + 1, Raster::ToWord(mirrored));
+                }
+                continue;
+            }
+            const GlobePaint* globe =
+                block.kind == RangeKind::kOne ? GlobeOf(globes, block.part) : nullptr;
+            if (globe != nullptr && unshaded && frameTracer.IsSphere(block.part)) {
+                ShadeBlock(subRows, allRows, x, last, block.part, *globe, *unshaded, row,
+                           mirrorRow);
                 continue;
             }
             for (int pixel = x; pixel <= last; ++pixel) {
-                rays.sums = {};
-                rays.met = 0;
-                SumPixel(subRows, allRows, object, pixel, globes, unshaded, rays);
+                rays = {};
+                mirrorRays = {};
+                SumPixel(subRows, allRows, object, pixel, globes, unshaded, rays,
+                         mirrorRow != nullptr ? &mirrorRays : nullptr);
                 if (rays.met == 0) continue;
-                row[pixel] =
-                    Raster::ToWord(GridAverage(rays.sums, rays.met, Raster::ToColour(row[pixel])));
+                if (row != nullptr) PutAverage(rays, row[pixel]);
+                if (mirrorRow != nullptr) PutAverage(mirrorRays, mirrorRow[pixel]);
             }
         }
     }
@@ -492,12 +669,33 @@ void TraceGridRows(Raster& frame, const SolidObject& object, const RenderState& 
 
 }  // namespace
 
+RowBand PainterBand(int painter, int painters) {
+    // Distances from the camera row in equal steps (rounded down).
+    const auto limit = [painters](int inner) { return inner * kCameraRow / painters; };
+    const int inner = painters - 1 - painter;
+    RowBand band;
+    band.mirrored = true;
+    band.first = kCameraRow + limit(inner);
+    band.last = std::min(kCameraRow + limit(inner + 1) - 1, kLastObjectRow);
+    return band;
+}
+
+std::array<RowBand, 2> RowRunsOf(const RowBand& band) {
+    const RowBand own{std::max(band.first, kFirstObjectRow), std::min(band.last, kLastObjectRow)};
+    RowBand below{1, 0};
+    if (band.mirrored) {
+        below = {std::max(2 * kCameraRow - band.last, kFirstObjectRow),
+                 std::min(2 * kCameraRow - band.first, own.first - 1)};
+    }
+    return {below, own};
+}
+
 SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
                                    const RenderState& state, RowPool* pool, RowBand band) {
     if (state.cameraDistance < MinimumCameraDistance(object))
         return SolidFrameOutcome::kCameraTooClose;
-    RowCounter rows({std::max(band.first, kFirstObjectRow), std::min(band.last, kLastObjectRow)});
     const bool area = state.sampling == Sampling::kArea;
+    RowCounter rows(band, area && MirrorsAboutCameraRow(object, GlobePaintsOf(object)));
     auto trace = [&](unsigned) {
         if (area) {
             TraceGridRows(frame, object, state, rows);

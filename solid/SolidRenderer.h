@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "imaging/Colour.h"
@@ -45,11 +46,35 @@ enum class SolidFrameOutcome {
 // Allocates nothing. With a `band` only its object rows are traced (the
 // rest of the frame is left as it was): the
 // page's painters each draw one band of a frame, whose rows are the
-// whole frame's, since every row is traced on its own.
+// whole frame's, since every row is traced on its own. A `mirrored` band
+// (first >= kCameraRow) holds rows first..last and their mirror images
+// 2 kCameraRow - last .. 2 kCameraRow - first about the camera row: an
+// object that is its own mirror image about the plane of motion (a globe
+// centred on it) is anti-aliased from the rows at and above the camera
+// row alone, each row below derived from its mirror row's rays, so a band
+// at an equal distance on both sides costs what its upper half costs.
 struct RowBand {
     int first = geometry::kFirstObjectRow;
     int last = geometry::kLastObjectRow;
+    bool mirrored = false;
 };
+// The band of painter `painter` (0 .. painters - 1) of `painters` that
+// share each solid frame, each drawing its own band (the page's painter
+// workers): mirrored bands at growing distances from the camera row, the
+// innermost (rows about the camera row, one run of rows) the last
+// painter's, the outermost (reaching the frame's first and last object
+// rows) painter 0's, each as many rows wide: a globe's frame costs about
+// the same in each of its traced rows at its heaviest (it fills the
+// frame's height, each row about as wide), and a box's rows on both sides
+// of the camera row are traced alike. Together they hold every object row
+// once.
+RowBand PainterBand(int painter, int painters);
+
+// A band's object rows as two runs of rows, each a band that is not
+// mirrored (first > last: none): the mirror rows below the camera row,
+// then the band's own rows (the page's painters transfer these).
+std::array<RowBand, 2> RowRunsOf(const RowBand& band);
+
 [[nodiscard]] SolidFrameOutcome RenderSolidFrame(Raster& frame, const SolidObject& object,
                                                  const RenderState& state, RowPool* pool = nullptr,
                                                  RowBand band = {});

@@ -183,8 +183,9 @@ class SolidTracer {
     // of the target. Of equal path fractions the lower index, as FirstHit.
     // Worth it where a ray tries several boxes (the ranging poles); for one
     // part the scalar test's early outs are as fast.
-    void FirstBoxHits(const double* offsets, unsigned parts,
-                      std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
+    [[gnu::always_inline]] void FirstBoxHits(
+        const double* offsets, unsigned parts,
+        std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
         constexpr int kLanes = 4;
         using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
         using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
@@ -330,8 +331,9 @@ class SolidTracer {
     // GCC's vector extension as FirstBoxHits (the square roots in a loop
     // of their own, which the compiler packs). hits[l].part is `part`
     // where ray l meets it, else -1.
-    void SphereHits(const double* offsets, int part,
-                    std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
+    [[gnu::always_inline]] void SphereHits(
+        const double* offsets, int part,
+        std::array<Hit, 4>& hits) const requires std::is_same_v<Real, double> {
         constexpr int kLanes = 4;
         using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
         using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
@@ -354,6 +356,112 @@ class SolidTracer {
             hits[l].part = met[l] != 0 ? part : -1;
             hits[l].face = SolidFace::kCurved;
         }
+    }
+
+    // The points (PointAt's) where four rays of the row meet the sphere
+    // `part`, for rays that are known to meet it first (HitsOver's kOne):
+    // SphereHits' lambda, then PointAt, the same operations lane by lane,
+    // without the hits' bookkeeping. SphereDepths: their depths z alone.
+    [[gnu::always_inline]] void SpherePoints(
+        const double* offsets, int part, std::array<double, 4>& i, std::array<double, 4>& y,
+        std::array<double, 4>& z) const requires std::is_same_v<Real, double> {
+        using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+        Lanes offset;
+        std::memcpy(&offset, offsets, sizeof offset);
+        Lanes lambda;
+        SphereLambdas(offset, terms_[part], lambda);
+        const Lanes pointI = scale_ * (travelled_ + lambda * offset);
+        const Lanes pointY = lambda * rowOffset_;
+        const Lanes pointZ = distance_ - lambda * distance_;
+        std::memcpy(i.data(), &pointI, sizeof pointI);
+        std::memcpy(y.data(), &pointY, sizeof pointY);
+        std::memcpy(z.data(), &pointZ, sizeof pointZ);
+    }
+    [[gnu::always_inline]] void SphereDepths(
+        const double* offsets, int part,
+        std::array<double, 4>& depths) const requires std::is_same_v<Real, double> {
+        using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+        Lanes offset;
+        std::memcpy(&offset, offsets, sizeof offset);
+        Lanes lambda;
+        SphereLambdas(offset, terms_[part], lambda);
+        const Lanes depth = distance_ - lambda * distance_;
+        std::memcpy(depths.data(), &depth, sizeof depth);
+    }
+
+    // Bounds on the depths z of the points where the rays of four pixels
+    // of the rows `rows` meet the sphere `part`, pixel by pixel (lane l:
+    // the rays whose offsets lie in [lowOffsets[l], highOffsets[l]]), for
+    // rays that are known to meet it first, as HitsOver's kOne over ranges
+    // that hold every pixel's: HitsOver's range operations for the sphere
+    // and PointAt's z, four pixels at once. (Each operation on ranges
+    // keeps its result within its result over wider ranges, so the tests
+    // HitsOver made over the wider ranges hold for each pixel's.)
+    [[gnu::always_inline]] void SphereDepthBounds(
+        const RowRange& rows, int part, const std::array<double, 4>& lowOffsets,
+        const std::array<double, 4>& highOffsets, std::array<double, 4>& lowZ,
+        std::array<double, 4>& highZ) const requires std::is_same_v<Real, double> {
+        constexpr int kLanes = 4;
+        using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+        using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
+        // A double times a range: the ends swap for a negative factor.
+        const auto times = [](double factor, Lanes& low, Lanes& high) {
+            const Lanes a = factor * low;
+            const Lanes b = factor * high;
+            low = factor >= 0.0 ? a : b;
+            high = factor >= 0.0 ? b : a;
+        };
+        // Square(): 0 where the range holds zero.
+        const auto square = [](const Lanes& low, const Lanes& high, Lanes& squareLow,
+                               Lanes& squareHigh) {
+            const Lanes p = low * low;
+            const Lanes q = high * high;
+            const Mask zero = (low <= 0.0) & (high >= 0.0);
+            squareLow = zero ? Lanes{} : (p < q ? p : q);
+            squareHigh = p > q ? p : q;
+        };
+        const Terms& terms = terms_[part];
+        const typename RowRange::Part& row = rows.parts[part];
+        Lanes laneLow;
+        Lanes laneHigh;
+        std::memcpy(&laneLow, lowOffsets.data(), sizeof laneLow);
+        std::memcpy(&laneHigh, highOffsets.data(), sizeof laneHigh);
+        times(scale_, laneLow, laneHigh);
+        Lanes quadraticLow;
+        Lanes quadraticHigh;
+        square(laneLow, laneHigh, quadraticLow, quadraticHigh);
+        quadraticLow += row.quadratic.low;
+        quadraticHigh += row.quadratic.high;
+        Lanes linearLow = laneLow;
+        Lanes linearHigh = laneHigh;
+        times(terms.fromCentreI, linearLow, linearHigh);
+        linearLow += row.linear.low;
+        linearHigh += row.linear.high;
+        Lanes discriminantLow;
+        Lanes discriminantHigh;
+        square(linearLow, linearHigh, discriminantLow, discriminantHigh);
+        times(terms.excess, quadraticLow, quadraticHigh);
+        discriminantLow -= quadraticHigh;
+        discriminantHigh -= quadraticLow;
+        std::array<double, kLanes> rootLow{};
+        std::array<double, kLanes> rootHigh{};
+        for (int l = 0; l < kLanes; ++l) {
+            rootLow[l] = std::sqrt(discriminantLow[l]);
+            rootHigh[l] = std::sqrt(discriminantHigh[l]);
+        }
+        Lanes rootsLow;
+        Lanes rootsHigh;
+        std::memcpy(&rootsLow, rootLow.data(), sizeof rootsLow);
+        std::memcpy(&rootsHigh, rootHigh.data(), sizeof rootsHigh);
+        const Lanes a = terms.excess / (rootsLow - linearHigh);
+        const Lanes b = terms.excess / (rootsHigh - linearLow);
+        Lanes lambdaLow = a < b ? a : b;
+        Lanes lambdaHigh = a > b ? a : b;
+        times(distance_, lambdaLow, lambdaHigh);
+        const Lanes depthLow = distance_ - lambdaHigh;
+        const Lanes depthHigh = distance_ - lambdaLow;
+        std::memcpy(lowZ.data(), &depthLow, sizeof depthLow);
+        std::memcpy(highZ.data(), &depthHigh, sizeof depthHigh);
     }
 
     // Whether `part` is a sphere.
@@ -429,6 +537,22 @@ class SolidTracer {
         Real rowQuadratic = 0;
         Real rowLinear = 0;
     };
+
+    // SphereHits' lambda of four rays that meet the sphere of `terms`.
+    template <typename Lanes>
+    [[gnu::always_inline]] void SphereLambdas(const Lanes& offset, const Terms& terms,
+                                              Lanes& lambda) const {
+        constexpr int kLanes = sizeof(Lanes) / sizeof(double);
+        const Lanes lane = scale_ * offset;
+        const Lanes quadratic = lane * lane + terms.rowQuadratic;
+        const Lanes linear = lane * terms.fromCentreI + terms.rowLinear;
+        const Lanes discriminant = linear * linear - quadratic * terms.excess;
+        std::array<double, kLanes> roots{};
+        for (int l = 0; l < kLanes; ++l) roots[l] = std::sqrt(discriminant[l]);
+        Lanes root;
+        std::memcpy(&root, roots.data(), sizeof root);
+        lambda = terms.excess / (root - linear);
+    }
 
     // Where lambda y lies in [low, high]; false when never.
     bool HeightInterval(Real low, Real high, Interval& interval) const {

@@ -37,11 +37,11 @@ bool FramePainter::SetSolid(int index) {
     return true;
 }
 
-bool FramePainter::SetBand(int first, int last) {
-    if (first < 0 || last >= kFrameHeight || first > last) {
+bool FramePainter::SetBand(int painter, int painters) {
+    if (painter < 0 || painter >= painters) {
         return false;
     }
-    band_ = {first, last};
+    band_ = PainterBand(painter, painters);
     return true;
 }
 

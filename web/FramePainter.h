@@ -34,11 +34,12 @@ class FramePainter {
     // the object picture. False, and nothing changed, for any other index.
     bool SetSolid(int index);
 
-    // The rows of a solid's frames this painter traces (the page's painters
-    // share a frame in bands, each its own); the whole frame by default.
-    // Flat pictures are drawn whole. False, and nothing changed, for rows
-    // outside the frame or first > last.
-    bool SetBand(int first, int last);
+    // The rows of a solid's frames this painter traces: PainterBand's of
+    // painter `painter` of `painters` (the page's painters share a frame
+    // in bands, each its own); the whole frame by default. Flat pictures
+    // are drawn whole. False, and nothing changed, unless 0 <= painter <
+    // painters.
+    bool SetBand(int painter, int painters);
 
     // Draws the frame of `frame` and, where a comparison view is given, the
     // same instant in it, and converts both to RGBA.

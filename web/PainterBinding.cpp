@@ -7,6 +7,7 @@
 #include "imaging/RenderState.h"
 #include "imaging/Sampling.h"
 #include "imaging/ViewKind.h"
+#include "solid/SolidRenderer.h"
 #include "web/FramePainter.h"
 
 namespace {
@@ -32,10 +33,19 @@ EMSCRIPTEN_KEEPALIVE int painter_set_solid(int index) {
     return Painter().SetSolid(index) ? 1 : 0;
 }
 
-// The rows of a solid's frames this painter traces, first..last; 0 when
-// they do not lie in the frame.
-EMSCRIPTEN_KEEPALIVE int painter_set_band(int first, int last) {
-    return Painter().SetBand(first, last) ? 1 : 0;
+// The rows of a solid's frames this painter traces: those of painter
+// `painter` of `painters` (PainterBand); 0 when there is no such painter.
+EMSCRIPTEN_KEEPALIVE int painter_set_band(int painter, int painters) {
+    return Painter().SetBand(painter, painters) ? 1 : 0;
+}
+
+// The first (`end` 0) or last row (`end` 1) of run `run` (RowRunsOf: 0
+// below the camera row, 1 the band's own rows) of painter `painter`'s
+// band of `painters`: the rows it transfers, first > last where none.
+EMSCRIPTEN_KEEPALIVE int painter_band_row(int painter, int painters, int run, int end) {
+    const relcam::RowBand rows =
+        relcam::RowRunsOf(relcam::PainterBand(painter, painters))[run == 0 ? 0 : 1];
+    return end == 0 ? rows.first : rows.last;
 }
 
 // The frame's state as the main module's status gives it: view and

@@ -131,8 +131,7 @@ void PrintWorstFrames(const std::string& name, const Raster& background, const R
                 }
                 double slowest = 0.0;
                 for (int band = 0; band < painters; ++band) {
-                    const RowBand rows{band * kFrameHeight / painters,
-                                       (band + 1) * kFrameHeight / painters - 1};
+                    const RowBand rows = PainterBand(band, painters);
                     slowest = std::max(slowest, ElapsedMilliseconds([&] {
                                            DrawObjectFrame(frame, background, picture, solid, state,
                                                            nullptr, rows);

@@ -134,5 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
                  ViewKind::kLightTravel}),
     [](const testing::TestParamInfo<AreaCase>& info) { return info.param.name; });
 
+// A globe centred off the plane of motion is not its own mirror image
+// about the camera row: its lower rows must be traced, not mirrored.
+TEST(SolidAreaFrameTest, AGlobeOffThePlaneOfMotionIsTracedRowByRow) {
+    for (const double centreY : {0.25, -3.0}) {
+        const SolidObject object = SolidObject::Globe({205.5, centreY, 0.0}, 120.0);
+        RenderState state =
+            RenderState::ForShift(0.99, MinimumCameraDistance(object), 300, ViewKind::kCamera);
+        state.sampling = Sampling::kArea;
+        Raster frame(kFrameWidth, kFrameHeight, colours::kWhite);
+        ASSERT_EQ(RenderSolidFrame(frame, object, state), SolidFrameOutcome::kDrawn);
+        EXPECT_EQ(frame, SixteenRays(object, state)) << "centre y " << centreY;
+    }
+}
+
 }  // namespace
 }  // namespace relcam

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "imaging/ApparentPositionModel.h"
 #include "imaging/FrameRenderer.h"
@@ -294,32 +296,85 @@ TEST(SolidFrame, CarriesNoMarkerRing) {
     EXPECT_EQ(frame, background);
 }
 
-// The page's painters each trace one band of rows: the bands' rows put
-// together are the whole frame, in both samplings, and a band leaves the
-// other rows as they were.
+// The page's painters each trace one band of rows: bands split anywhere
+// (at the camera row, beside it) and bands of rows at equal distances on
+// both sides of it (the painters' bands, whose lower rows a globe takes
+// from its upper ones) together give the whole frame, in both samplings,
+// for the globe and the die (whose lower rows are traced), and a band
+// leaves the other rows as they were.
 TEST(SolidFrame, BandsOfRowsMakeTheWholeFrame) {
-    const SolidObject globe = SolidObject::BuiltIn(BuiltInSolid::kGlobe);
-    for (const Sampling sampling : {Sampling::kPoints, Sampling::kArea}) {
-        RenderState state = RenderState::ForShift(0.90, 160, 250);
-        state.sampling = sampling;
-        Raster whole(kFrameWidth, kFrameHeight, colours::kWhite);
-        ASSERT_EQ(RenderSolidFrame(whole, globe, state), SolidFrameOutcome::kDrawn);
-        constexpr int kSplit = 150;
-        Raster upper(kFrameWidth, kFrameHeight, colours::kWhite);
-        Raster lower(kFrameWidth, kFrameHeight, colours::kWhite);
-        ASSERT_EQ(RenderSolidFrame(upper, globe, state, nullptr, {0, kSplit - 1}),
-                  SolidFrameOutcome::kDrawn);
-        ASSERT_EQ(RenderSolidFrame(lower, globe, state, nullptr, {kSplit, kFrameHeight - 1}),
-                  SolidFrameOutcome::kDrawn);
-        const Raster blank(kFrameWidth, kFrameHeight, colours::kWhite);
-        for (int j = 0; j < kFrameHeight; ++j) {
-            const Raster& drawn = j < kSplit ? upper : lower;
-            const Raster& other = j < kSplit ? lower : upper;
-            for (int x = 0; x < kFrameWidth; ++x) {
-                ASSERT_EQ(drawn.GetPixel(x, j), whole.GetPixel(x, j)) << x << ", " << j;
-                ASSERT_EQ(other.GetPixel(x, j), blank.GetPixel(x, j)) << x << ", " << j;
+    std::vector<std::vector<RowBand>> splits{
+        {{0, kCameraRow - 1}, {kCameraRow, kFrameHeight - 1}},
+        {{0, kCameraRow}, {kCameraRow + 1, kFrameHeight - 1}},
+        {{0, 99}, {100, 220}, {221, kFrameHeight - 1}},
+        {{kCameraRow, kCameraRow, true},
+         {kCameraRow + 1, kCameraRow + 40, true},
+         {kCameraRow + 41, kFrameHeight, true}},
+    };
+    for (int painters = 1; painters <= 4; ++painters) {
+        std::vector<RowBand> bands;
+        for (int painter = 0; painter < painters; ++painter) {
+            bands.push_back(PainterBand(painter, painters));
+        }
+        splits.push_back(bands);
+    }
+    const auto inBand = [](const RowBand& band, int j) {
+        return (j >= band.first && j <= band.last) ||
+               (band.mirrored && j >= 2 * kCameraRow - band.last &&
+                j <= 2 * kCameraRow - band.first);
+    };
+    for (const BuiltInSolid solid : {BuiltInSolid::kGlobe, BuiltInSolid::kDie}) {
+        const SolidObject object = SolidObject::BuiltIn(solid);
+        for (const Sampling sampling : {Sampling::kPoints, Sampling::kArea}) {
+            RenderState state = RenderState::ForShift(0.80, 200, 300);
+            state.sampling = sampling;
+            Raster whole(kFrameWidth, kFrameHeight, colours::kWhite);
+            ASSERT_EQ(RenderSolidFrame(whole, object, state), SolidFrameOutcome::kDrawn);
+            const Raster blank(kFrameWidth, kFrameHeight, colours::kWhite);
+            for (std::size_t s = 0; s < splits.size(); ++s) {
+                SCOPED_TRACE(std::string(BuiltInSolidName(solid)) + ", split " + std::to_string(s));
+                Raster banded = blank;
+                for (const RowBand& band : splits[s]) {
+                    Raster own(kFrameWidth, kFrameHeight, colours::kWhite);
+                    ASSERT_EQ(RenderSolidFrame(own, object, state, nullptr, band),
+                              SolidFrameOutcome::kDrawn);
+                    for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j) {
+                        for (int x = 0; x < kFrameWidth; ++x) {
+                            if (inBand(band, j)) {
+                                banded.SetPixel(x, j, own.GetPixel(x, j));
+                            } else {
+                                ASSERT_EQ(own.GetPixel(x, j), blank.GetPixel(x, j))
+                                    << x << ", " << j;
+                            }
+                        }
+                    }
+                }
+                ASSERT_EQ(banded, whole);
             }
         }
+    }
+}
+
+// The painters' bands hold every object row once, and each transfers its
+// rows in the runs RowRunsOf gives; the last painter's band is one run
+// about the camera row, painter 0's reaches the first and last object rows.
+TEST(SolidFrame, ThePaintersBandsHoldEveryRowOnce) {
+    for (int painters = 1; painters <= 4; ++painters) {
+        std::vector<int> owners(kFrameHeight, 0);
+        for (int painter = 0; painter < painters; ++painter) {
+            for (const RowBand& run : RowRunsOf(PainterBand(painter, painters))) {
+                for (int j = run.first; j <= run.last; ++j) ++owners[static_cast<std::size_t>(j)];
+            }
+        }
+        for (int j = kFirstObjectRow; j <= kLastObjectRow; ++j) {
+            EXPECT_EQ(owners[static_cast<std::size_t>(j)], 1) << painters << " painters, row " << j;
+        }
+        const std::array<RowBand, 2> inner = RowRunsOf(PainterBand(painters - 1, painters));
+        EXPECT_EQ(inner[0].last + 1, kCameraRow) << painters;
+        EXPECT_EQ(inner[1].first, kCameraRow) << painters;
+        const std::array<RowBand, 2> outer = RowRunsOf(PainterBand(0, painters));
+        EXPECT_EQ(outer[0].first, kFirstObjectRow) << painters;
+        EXPECT_EQ(outer[1].last, kLastObjectRow) << painters;
     }
 }
 

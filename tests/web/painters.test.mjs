@@ -1,34 +1,23 @@
 // The page's painter workers: a solid's frame shared in bands of rows by
 // two to four workers, put together by the lead on the canvases, is the
 // module's frame pixel for pixel, gap-free and with the comparison; a run
-// shows every frame. The band split and the worker count run under node.
+// shows every frame. The worker count runs under node.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
   chooseOption, clickButton, launchBrowser, openPage, setSlider, settle, status,
 } from './browser.mjs';
-import { painterCount, rowBands } from '../../web/page/frame-painter.mjs';
+import { painterCount } from '../../web/page/frame-painter.mjs';
 
-describe('the painters\' bands', () => {
-  test('cover every row once, in order, nearly equal', () => {
-    for (const count of [1, 2, 3, 4]) {
-      const bands = rowBands(300, count);
-      assert.equal(bands.length, count);
-      assert.equal(bands[0].first, 0);
-      assert.equal(bands.at(-1).last, 299);
-      bands.slice(1).forEach((band, index) => assert.equal(band.first, bands[index].last + 1));
-      const heights = bands.map(({ first, last }) => last - first + 1);
-      assert.ok(Math.max(...heights) - Math.min(...heights) <= 1, `${count}: ${heights}`);
-    }
-  });
-
+describe('the painters', () => {
   test('two painters at least, one per core beside the page, four at most', () => {
     assert.deepEqual([1, 2, 3, 4, 5, 16].map(painterCount), [2, 2, 2, 3, 4, 4]);
   });
 });
 
 // The globe, gap-free, with the comparison: both canvases show the module's
-// frames, with 2 painters and with 4 (uneven bands of 75 rows).
+// frames, with 2 painters and with 4 (bands of rows at both sides of the
+// camera row, transferred in two runs).
 describe('a solid\'s frame painted in bands', () => {
   let browser;
   before(async () => { browser = await launchBrowser(); });

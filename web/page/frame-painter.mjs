@@ -17,14 +17,6 @@ export function painterCount(cores = navigator.hardwareConcurrency || kFewestPai
   return Math.min(kMostPainters, Math.max(kFewestPainters, cores - 1));
 }
 
-// The frame's rows in `count` bands of (nearly) equal height.
-export function rowBands(height, count) {
-  return Array.from({ length: count }, (_, index) => ({
-    first: Math.floor((index * height) / count),
-    last: Math.floor(((index + 1) * height) / count) - 1,
-  }));
-}
-
 export class FramePainter {
   // `source`: the workers' script; `canvases`: {frame, comparison}, handed
   // to the lead worker for good; `wasmBinary`: the painter module's bytes;
@@ -33,18 +25,20 @@ export class FramePainter {
     const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
     this.workers = Array.from({ length: painters }, () => new Worker(url));
     [this.worker] = this.workers;
-    const bands = rowBands(height, painters);
+    // Painter `painter` of `painters` draws its band (the module's
+    // PainterBand); the lead is painter 0.
     const helpers = this.workers.slice(1).map((worker, index) => {
       const channel = new MessageChannel();
-      const band = bands[index + 1];
-      worker.postMessage({ kind: 'start', wasmBinary, width, height, band, lead: channel.port2 },
-        [channel.port2]);
-      return { port: channel.port1, band };
+      const painter = index + 1;
+      worker.postMessage({
+        kind: 'start', wasmBinary, width, height, painter, painters, lead: channel.port2,
+      }, [channel.port2]);
+      return { port: channel.port1, painter };
     });
     const offscreen = Object.fromEntries(Object.entries(canvases)
       .map(([name, canvas]) => [name, canvas.transferControlToOffscreen()]));
     this.worker.postMessage({
-      kind: 'start', wasmBinary, canvases: offscreen, width, height, band: bands[0], helpers,
+      kind: 'start', wasmBinary, canvases: offscreen, width, height, painter: 0, painters, helpers,
     }, [...Object.values(offscreen), ...helpers.map(({ port }) => port)]);
     // A frame is being painted; a state came while it was (the latest is
     // in `message`, which every frame reuses); the object is a solid, whose

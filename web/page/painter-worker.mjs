@@ -41,25 +41,32 @@ class Inbox {
   }
 }
 
-// The bytes of rows band.first..band.last in a frame's RGBA.
-const bandBytes = (band, width) => ({
-  begin: band.first * width * kRgbaBytes,
-  end: (band.last + 1) * width * kRgbaBytes,
-});
+// The bytes of a painter's band in a frame's RGBA: its runs of rows (the
+// module's RowRunsOf, up to two: the band's rows below the camera row and
+// its own), each {begin, end}, and their sum.
+const kRuns = [0, 1];
+function bandBytes(module, painter, painters, width) {
+  const rowBytes = width * kRgbaBytes;
+  const runs = kRuns.map((run) => ({
+    begin: module._painter_band_row(painter, painters, run, 0) * rowBytes,
+    end: (module._painter_band_row(painter, painters, run, 1) + 1) * rowBytes,
+  })).filter(({ begin, end }) => begin < end);
+  return { runs, length: runs.reduce((sum, { begin, end }) => sum + end - begin, 0) };
+}
 
-async function start({ wasmBinary, canvases, width, height, band, helpers, lead }) {
+async function start({ wasmBinary, canvases, width, height, painter: index, painters, helpers, lead }) {
   const module = await self.createRelcamPainter({ wasmBinary });
-  if (!module._painter_set_band(band.first, band.last)) throw new Error('the painter has no such band');
+  if (!module._painter_set_band(index, painters)) throw new Error('the painter has no such band');
   const rgba = Object.fromEntries(kFrameNames.map((name) => [name,
     // The module's memory never grows: the views stay valid.
     new Uint8Array(module.HEAPU8.buffer, module._painter_rgba(kFrames[name]),
       width * height * kRgbaBytes)]));
-  painter = { module, width, band, rgba };
+  painter = { module, rgba };
   if (lead) {
     // A helper: its band's pixels, in buffers that travel to the lead and back.
-    const { begin, end } = bandBytes(band, width);
+    painter.bytes = bandBytes(module, index, painters, width);
     painter.lead = new Inbox(lead);
-    painter.buffers = kFrameNames.map(() => new ArrayBuffer(end - begin));
+    painter.buffers = kFrameNames.map(() => new ArrayBuffer(painter.bytes.length));
     return;
   }
   painter.views = Object.fromEntries(Object.entries(canvases).map(([name, canvas]) => [name, {
@@ -67,8 +74,8 @@ async function start({ wasmBinary, canvases, width, height, band, helpers, lead 
     image: new ImageData(new Uint8ClampedArray(rgba[name].buffer, rgba[name].byteOffset,
       rgba[name].length), width, height),
   }]));
-  painter.helpers = helpers.map(({ port, band: helperBand }) =>
-    ({ inbox: new Inbox(port), bytes: bandBytes(helperBand, width) }));
+  painter.helpers = helpers.map(({ port, painter: helper }) =>
+    ({ inbox: new Inbox(port), bytes: bandBytes(module, helper, painters, width) }));
 }
 
 function setPicture({ picture, words }) {
@@ -85,12 +92,17 @@ function draw(state) {
 
 // A helper: its band of the frame (and of the comparison frame), to the lead.
 async function paintBand({ state }) {
-  const { lead, rgba, band, width } = painter;
+  const { lead, rgba, bytes } = painter;
   if (!painter.buffers) painter.buffers = await lead.take();
   draw(state);
-  const { begin, end } = bandBytes(band, width);
-  kFrameNames.forEach((name, index) =>
-    new Uint8Array(painter.buffers[index]).set(rgba[name].subarray(begin, end)));
+  kFrameNames.forEach((name, index) => {
+    const buffer = new Uint8Array(painter.buffers[index]);
+    let offset = 0;
+    for (const { begin, end } of bytes.runs) {
+      buffer.set(rgba[name].subarray(begin, end), offset);
+      offset += end - begin;
+    }
+  });
   const sent = painter.buffers;
   painter.buffers = null;
   lead.port.postMessage(sent, sent);
@@ -104,8 +116,13 @@ async function paint({ state, banded }) {
   if (banded) {
     for (const { inbox, bytes } of helpers) {
       const buffers = await inbox.take();
-      kFrameNames.forEach((name, index) =>
-        rgba[name].set(new Uint8Array(buffers[index]), bytes.begin));
+      kFrameNames.forEach((name, index) => {
+        let offset = 0;
+        for (const { begin, end } of bytes.runs) {
+          rgba[name].set(new Uint8Array(buffers[index], offset, end - begin), begin);
+          offset += end - begin;
+        }
+      });
       inbox.port.postMessage(buffers, buffers);
     }
   }
