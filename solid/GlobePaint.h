@@ -115,17 +115,9 @@ class GlobePaint {
                                              const std::array<double, kLanes>& z,
                                              std::array<std::uint32_t, 3>& sums,
                                              std::array<std::uint32_t, 3>* mirrored) const {
-        Lanes pointI;
-        Lanes pointY;
-        Lanes pointZ;
-        std::memcpy(&pointI, i.data(), sizeof pointI);
-        std::memcpy(&pointY, y.data(), sizeof pointY);
-        std::memcpy(&pointZ, z.data(), sizeof pointZ);
         Mask paints;
-        PaintIndices(pointI, pointY, pointZ, paints);
-        Lanes brightness;
-        BrightnessOf(pointZ, brightness);
-        const Mask scales = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+        Mask scales;
+        PaintsAndScalesOf(i, y, z, paints, scales);
         AddScaledPaints(paints, scales, sums);
         if (mirrored == nullptr) return;
         // MirroredIndex in lanes.
@@ -169,17 +161,9 @@ class GlobePaint {
     void ColoursOf(const std::array<double, kLanes>& i, const std::array<double, kLanes>& y,
                    const std::array<double, kLanes>& z, int count,
                    std::array<Colour, kLanes>& colours) const {
-        Lanes pointI;
-        Lanes pointY;
-        Lanes pointZ;
-        std::memcpy(&pointI, i.data(), sizeof pointI);
-        std::memcpy(&pointY, y.data(), sizeof pointY);
-        std::memcpy(&pointZ, z.data(), sizeof pointZ);
         Mask paints;
-        PaintIndices(pointI, pointY, pointZ, paints);
-        Lanes brightness;
-        BrightnessOf(pointZ, brightness);
-        const Mask scales = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+        Mask scales;
+        PaintsAndScalesOf(i, y, z, paints, scales);
         for (int l = 0; l < count; ++l) {
             colours[l] = Scaled(kPaints[paints[l]], static_cast<int>(scales[l]));
         }
@@ -195,6 +179,25 @@ class GlobePaint {
 
     using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
     using Mask = long long __attribute__((vector_size(kLanes * sizeof(double))));
+
+    // Four points' paint indices and brightness steps, in lanes: the part
+    // ColoursOf and AddColoursOf share (inline, so it takes each caller's
+    // instruction set).
+    [[gnu::always_inline]] void PaintsAndScalesOf(const std::array<double, kLanes>& i,
+                                                  const std::array<double, kLanes>& y,
+                                                  const std::array<double, kLanes>& z, Mask& paints,
+                                                  Mask& scales) const {
+        Lanes pointI;
+        Lanes pointY;
+        Lanes pointZ;
+        std::memcpy(&pointI, i.data(), sizeof pointI);
+        std::memcpy(&pointY, y.data(), sizeof pointY);
+        std::memcpy(&pointZ, z.data(), sizeof pointZ);
+        PaintIndices(pointI, pointY, pointZ, paints);
+        Lanes brightness;
+        BrightnessOf(pointZ, brightness);
+        scales = __builtin_convertvector(brightness * kScaleOne + kHalf, Mask);
+    }
 
     // kPaints[paints] Scaled by `scales`, lane by lane, channel by channel
     // (Scaled's integer operations), the four lanes summed into `sums`.
